@@ -1,0 +1,207 @@
+#include "pdfutil/document.h"
+
+#include <qpdf/QPDFExc.hh>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "error.h"
+#include "pdfutil/budget.h"
+
+namespace pdfcore::pdfutil {
+
+using error::PdfCoreError;
+
+namespace {
+
+constexpr int kInheritanceDepth = 64;
+
+float nan_min(float a, float b) { return std::isnan(a) ? b : std::isnan(b) ? a : std::min(a, b); }
+float nan_max(float a, float b) { return std::isnan(a) ? b : std::isnan(b) ? a : std::max(a, b); }
+
+Box normalised(const Box& box) {
+  return {nan_min(box[0], box[2]), nan_min(box[1], box[3]), nan_max(box[0], box[2]),
+          nan_max(box[1], box[3])};
+}
+
+}  // namespace
+
+std::unique_ptr<QPDF> load_document(std::string_view bytes) {
+  register_stream_filters();
+  auto document = std::make_unique<QPDF>();
+  document->setSuppressWarnings(true);
+  try {
+    document->processMemoryFile("input", bytes.data(), bytes.size());
+  } catch (const QPDFExc& failure) {
+    if (!decode_limit_failure() && failure.getErrorCode() == qpdf_e_password)
+      throw PdfCoreError::encrypted_input();
+    throw PdfCoreError::from(failure);
+  } catch (const std::exception& failure) {
+    throw PdfCoreError::from(failure);
+  }
+  if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
+  return document;
+}
+
+bool is_encrypted(QPDF& document) { return document.isEncrypted(); }
+
+PageMap get_pages_or_err(QPDF& document) {
+  PageMap pages;
+  try {
+    pages = document.getAllPages();
+  } catch (const std::exception& failure) {
+    throw PdfCoreError::from(failure);
+  }
+  if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
+  if (pages.empty()) {
+    if (document.getTrailer().getKey("/Encrypt").isDictionary())
+      throw PdfCoreError::encrypted_input();
+    throw PdfCoreError::parse("el PDF de entrada no tiene páginas");
+  }
+  return pages;
+}
+
+std::optional<QPDFObjectHandle> resolve(QPDFObjectHandle object) {
+  if (!object.isInitialized() || object.isNull()) return std::nullopt;
+  return object;
+}
+
+std::optional<QPDFObjectHandle> lookup_dict(QPDFObjectHandle dict, const char* key) {
+  if (!dict.isDictionary() && !dict.isStream()) return std::nullopt;
+  QPDFObjectHandle value = (dict.isStream() ? dict.getDict() : dict).getKey(key);
+  if (value.isDictionary()) return value;
+  return std::nullopt;
+}
+
+std::optional<QPDFObjectHandle> lookup_array(QPDFObjectHandle dict, const char* key) {
+  if (!dict.isDictionary() && !dict.isStream()) return std::nullopt;
+  QPDFObjectHandle value = (dict.isStream() ? dict.getDict() : dict).getKey(key);
+  if (value.isArray()) return value;
+  return std::nullopt;
+}
+
+std::optional<float> object_as_f32(QPDFObjectHandle object) {
+  if (object.isInteger()) return static_cast<float>(object.getIntValue());
+  if (object.isReal()) return static_cast<float>(object.getNumericValue());
+  return std::nullopt;
+}
+
+std::optional<Box> box_of(QPDFObjectHandle object) {
+  if (!object.isArray() || object.getArrayNItems() != 4) return std::nullopt;
+  Box box;
+  for (int i = 0; i < 4; ++i) {
+    auto value = object_as_f32(object.getArrayItem(i));
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    box[static_cast<size_t>(i)] = *value;
+  }
+  return box;
+}
+
+std::optional<QPDFObjectHandle> find_inherited_page_attr(QPDFObjectHandle node, const char* key) {
+  for (int level = 0; level < kInheritanceDepth; ++level) {
+    if (!node.isDictionary()) return std::nullopt;
+    if (node.hasKey(key)) return node.getKey(key);
+    node = node.getKey("/Parent");
+  }
+  return std::nullopt;
+}
+
+std::optional<Box> read_inherited_box(QPDFObjectHandle page, const char* key) {
+  QPDFObjectHandle node = page;
+  for (int level = 0; level < kInheritanceDepth; ++level) {
+    if (!node.isDictionary()) return std::nullopt;
+    if (auto box = box_of(node.getKey(key))) return box;
+    node = node.getKey("/Parent");
+  }
+  return std::nullopt;
+}
+
+Box page_media_box(QPDFObjectHandle page) {
+  auto box = read_inherited_box(page, "/MediaBox");
+  return box ? normalised(*box) : kDefaultPageBox;
+}
+
+std::optional<Box> page_crop_box(QPDFObjectHandle page) {
+  auto box = read_inherited_box(page, "/CropBox");
+  if (!box) return std::nullopt;
+  Box n = normalised(*box);
+  if (!(n[2] - n[0] > 0) || !(n[3] - n[1] > 0)) return std::nullopt;
+  return n;
+}
+
+int normalise_rotation(double degrees) {
+  if (!std::isfinite(degrees)) return 0;
+  double steps = std::round(std::fmod(degrees, 360.0) / 90.0);  // halves away from zero
+  long long turned = static_cast<long long>(steps) * 90 % 360;
+  return static_cast<int>(turned < 0 ? turned + 360 : turned);
+}
+
+int page_rotate(QPDFObjectHandle page) {
+  auto value = find_inherited_page_attr(page, "/Rotate");
+  if (!value || !value->isNumber()) return 0;
+  if (value->isInteger()) {
+    long long v = value->getIntValue();
+    long long r = v >= 0 ? (v % 360 + 45) / 90 * 90 : -(((-v) % 360 + 45) / 90 * 90);
+    r %= 360;
+    return static_cast<int>(r < 0 ? r + 360 : r);
+  }
+  return normalise_rotation(value->getNumericValue());
+}
+
+QPDFObjectHandle page_dict_or_err(QPDFObjectHandle page) {
+  if (!page.isDictionary()) {
+    throw PdfCoreError::parse(fmt::format(
+        "página inválida: {}", page.isInitialized() && !page.isNull()
+                                   ? fmt::format("se esperaba Dictionary y hay {}", page.getTypeName())
+                                   : std::string("el objeto no existe")));
+  }
+  return page;
+}
+
+QPDFObjectHandle leaf_page_dict_with_inherited_attrs(QPDFObjectHandle page) {
+  page_dict_or_err(page);
+  QPDFObjectHandle copy = page.shallowCopy();
+  QPDFObjectHandle parent = page.getKey("/Parent");
+  for (const char* key : {"/Resources", "/Rotate"}) {
+    if (copy.hasKey(key)) continue;
+    if (auto found = find_inherited_page_attr(parent, key)) copy.replaceKey(key, *found);
+  }
+  // An unusable box on the page would hide a usable one of an ancestor that the
+  // copy no longer has: carry the box that readers see.
+  for (const char* key : {"/MediaBox", "/CropBox"}) {
+    if (box_of(copy.getKey(key))) continue;
+    if (auto box = read_inherited_box(page, key)) {
+      copy.replaceKey(key, QPDFObjectHandle::newFromRectangle(
+                               QPDFObjectHandle::Rectangle((*box)[0], (*box)[1], (*box)[2], (*box)[3])));
+    }
+  }
+  return copy;
+}
+
+std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_numbered(
+    const PageMap& pages, const PageSelection& selection) {
+  std::vector<std::pair<uint32_t, QPDFObjectHandle>> chosen;
+  if (!selection || selection->empty()) {
+    chosen.reserve(pages.size());
+    for (size_t i = 0; i < pages.size(); ++i) chosen.emplace_back(static_cast<uint32_t>(i + 1), pages[i]);
+    return chosen;
+  }
+  chosen.reserve(selection->size());
+  for (uint32_t number : *selection) {
+    if (number == 0 || number > pages.size())
+      throw PdfCoreError::invalid_argument(fmt::format("la página {} no existe en el PDF", number));
+    chosen.emplace_back(number, pages[number - 1]);
+  }
+  return chosen;
+}
+
+std::vector<QPDFObjectHandle> resolve_selected_pages(const PageMap& pages,
+                                                     const PageSelection& selection) {
+  std::vector<QPDFObjectHandle> chosen;
+  for (auto& [number, page] : resolve_selected_pages_numbered(pages, selection)) chosen.push_back(page);
+  return chosen;
+}
+
+}  // namespace pdfcore::pdfutil

@@ -1,0 +1,69 @@
+// Loading documents and reading pages and their inherited attributes.
+//
+// The readers answer with nothing instead of failing when an entry is missing,
+// a reference is broken or a value has the wrong kind; the caller chooses.
+#pragma once
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pdfcore::pdfutil {
+
+using Box = std::array<float, 4>;
+inline constexpr Box kDefaultPageBox{0, 0, 595, 842};
+
+// Page i + 1 is element i.
+using PageMap = std::vector<QPDFObjectHandle>;
+using PageSelection = std::optional<std::vector<uint32_t>>;
+
+// Parses `bytes`, which must outlive the document. A file that needs a
+// password is refused as encrypted; one whose user password is empty is
+// decrypted as it is read.
+std::unique_ptr<QPDF> load_document(std::string_view bytes);
+
+bool is_encrypted(QPDF& document);
+
+// Pages in page-tree order; never empty.
+PageMap get_pages_or_err(QPDF& document);
+
+// The object itself, or nothing for null or a reference that leads nowhere.
+std::optional<QPDFObjectHandle> resolve(QPDFObjectHandle object);
+std::optional<QPDFObjectHandle> lookup_dict(QPDFObjectHandle dict, const char* key);
+std::optional<QPDFObjectHandle> lookup_array(QPDFObjectHandle dict, const char* key);
+std::optional<float> object_as_f32(QPDFObjectHandle object);
+std::optional<Box> box_of(QPDFObjectHandle object);
+
+// The value of `key` on `node` or its nearest ancestor (at most 64 levels).
+std::optional<QPDFObjectHandle> find_inherited_page_attr(QPDFObjectHandle node, const char* key);
+// The first usable box under `key` on the page or an ancestor.
+std::optional<Box> read_inherited_box(QPDFObjectHandle page, const char* key);
+// Normalised; the default page box when there is none.
+Box page_media_box(QPDFObjectHandle page);
+// Normalised; nothing when absent or empty.
+std::optional<Box> page_crop_box(QPDFObjectHandle page);
+// 0, 90, 180 or 270.
+int page_rotate(QPDFObjectHandle page);
+// Degrees rounded to a multiple of 90, halves away from zero, into 0..270.
+int normalise_rotation(double degrees);
+
+// A copy of the page with /Resources, /MediaBox, /CropBox and /Rotate filled
+// in from its ancestors, so that it looks the same under another parent.
+QPDFObjectHandle leaf_page_dict_with_inherited_attrs(QPDFObjectHandle page);
+
+std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_numbered(
+    const PageMap& pages, const PageSelection& selection);
+std::vector<QPDFObjectHandle> resolve_selected_pages(const PageMap& pages,
+                                                     const PageSelection& selection);
+
+// The page dictionary, or the "página inválida" error.
+QPDFObjectHandle page_dict_or_err(QPDFObjectHandle page);
+
+}  // namespace pdfcore::pdfutil

@@ -1,0 +1,43 @@
+// Rebuilding a document's page tree as one /Pages node over leaf pages.
+#pragma once
+
+#include <qpdf/QPDF.hh>
+
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+#include "pdfutil/objgen.h"
+#include "pdfutil/writer.h"
+
+namespace pdfcore::pdfutil {
+
+// A direct value copied at every level; an indirect one is returned as it is.
+QPDFObjectHandle deep_copy_direct(QPDFObjectHandle value);
+
+// Replaces the page by its leaf copy, what it inherited made its own, with
+// /Parent set to `parent`.
+void adopt_page(QPDF& document, QPDFObjectHandle page, QPDFObjectHandle parent);
+
+// A new indirect /Pages node over `kids`.
+QPDFObjectHandle new_pages_node(QPDF& document, const std::vector<QPDFObjectHandle>& kids);
+
+// What a writer makes of the old structure once pages moved under new nodes:
+// pages that were left out, page-tree nodes and catalogs other than `keep`
+// become null, and so do references to them from kept objects.
+class RebuiltTree {
+ public:
+  RebuiltTree(const std::vector<QPDFObjectHandle>& all_pages,
+              const std::vector<QPDFObjectHandle>& kept_pages);
+  void keep(QPDFObjectHandle object) { keep_.insert(object.getObjGen()); }
+  void omit(QPDFObjGen og) { omit_.insert(og); }
+  Fate operator()(QPDFObjectHandle object) const;
+
+ private:
+  std::unordered_set<QPDFObjGen, ObjGenHash> pages_;
+  std::unordered_set<QPDFObjGen, ObjGenHash> kept_;
+  std::unordered_set<QPDFObjGen, ObjGenHash> keep_;
+  std::unordered_set<QPDFObjGen, ObjGenHash> omit_;
+};
+
+}  // namespace pdfcore::pdfutil

@@ -1,0 +1,461 @@
+#include "pdfutil/writer.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <bits/hash_bytes.h>
+#include <charconv>
+#include <cstring>
+#include <deque>
+
+#include "error.h"
+#include "pdfutil/parallel.h"
+
+namespace pdfcore::pdfutil {
+
+namespace {
+
+constexpr uint32_t kSynthetic = UINT32_MAX;
+constexpr size_t kObjectsPerStream = 100;
+
+template <class Out>
+void append_number(Out& out, long long value) {
+  char text[24];
+  auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  out.append(text, static_cast<size_t>(end - text));
+}
+
+bool is_regular(unsigned char ch) {
+  if (ch < 0x21 || ch > 0x7e) return false;
+  return !std::strchr("()<>[]{}/%#", ch);
+}
+
+void append_name(std::string& out, const std::string& name) {
+  bool plain = name.size() > 1 && name[0] == '/';
+  for (size_t i = 1; plain && i < name.size(); ++i) plain = is_regular(name[i]);
+  if (plain) {
+    out += name;
+  } else {
+    out += QPDFObjectHandle::newName(name).unparse();
+  }
+}
+
+void append_body(Template& t, uint32_t source, QPDFObjectHandle value);
+
+void append_item(Template& t, uint32_t source, QPDFObjectHandle value, bool element) {
+  if (value.isIndirect()) {
+    t.slots.push_back({static_cast<uint32_t>(t.text.size()), {source, value.getObjGen()}, element});
+    return;
+  }
+  append_body(t, source, value);
+}
+
+void append_body(Template& t, uint32_t source, QPDFObjectHandle value) {
+  switch (value.getTypeCode()) {
+    case ::ot_boolean:
+      t.text += value.getBoolValue() ? "true" : "false";
+      return;
+    case ::ot_integer:
+      append_number(t.text, value.getIntValue());
+      return;
+    case ::ot_real:
+      t.text += value.getRealValue();
+      return;
+    case ::ot_name:
+      append_name(t.text, value.getName());
+      return;
+    case ::ot_string:
+      t.text += value.unparse();
+      return;
+    case ::ot_array: {
+      t.text += '[';
+      bool first = true;
+      for (auto& item : value.aitems()) {
+        if (!first) t.text += ' ';
+        first = false;
+        append_item(t, source, item, true);
+      }
+      t.text += ']';
+      return;
+    }
+    case ::ot_dictionary: {
+      t.text += "<<";
+      for (auto& [key, item] : value.ditems()) {
+        if (!item.isIndirect() && item.isNull()) continue;
+        append_name(t.text, key);
+        t.text += ' ';
+        append_item(t, source, item, false);
+      }
+      t.text += ">>";
+      return;
+    }
+    default:
+      t.text += "null";
+      return;
+  }
+}
+
+bool has_filter(QPDFObjectHandle dict) {
+  QPDFObjectHandle filter = dict.getKey("/Filter");
+  if (filter.isName()) return true;
+  return filter.isArray() && filter.getArrayNItems() > 0;
+}
+
+// Text of a template with each reference numbered by `number` (0: null, -1: left out).
+template <class Number>
+void render(const Template& t, const Number& number, std::string& out) {
+  size_t at = 0;
+  for (const auto& slot : t.slots) {
+    out.append(t.text, at, slot.at - at);
+    at = slot.at;
+    long long n = number(slot.key);
+    if (n > 0) {
+      append_number(out, n);
+      out += " 0 R";
+    } else if (n == 0 || !slot.element) {
+      out += "null";
+    }
+  }
+  out.append(t.text, at, std::string::npos);
+}
+
+struct Deflater {
+  explicit Deflater(int level) : compressor(libdeflate_alloc_compressor(level)) {
+    if (!compressor) throw std::bad_alloc();
+  }
+  ~Deflater() { libdeflate_free_compressor(compressor); }
+  std::string operator()(const char* data, size_t size) const {
+    std::string out(libdeflate_zlib_compress_bound(compressor, size), '\0');
+    size_t n = libdeflate_zlib_compress(compressor, data, size, out.data(), out.size());
+    out.resize(n);
+    return out;
+  }
+  libdeflate_compressor* compressor;
+};
+
+std::string hex_id(uint64_t a, uint64_t b) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string out = "<";
+  for (uint64_t part : {a, b})
+    for (int shift = 60; shift >= 0; shift -= 4) out += digits[(part >> shift) & 15];
+  return out + ">";
+}
+
+}  // namespace
+
+std::shared_ptr<const Template> TemplateCache::find(QPDFObjGen og) const {
+  auto found = templates_.find(og);
+  return found == templates_.end() ? nullptr : found->second;
+}
+
+void TemplateCache::add(QPDFObjGen og, std::shared_ptr<const Template> object) {
+  templates_.emplace(og, std::move(object));
+}
+
+void append_value(Template& out, uint32_t source, QPDFObjectHandle value, bool element) {
+  append_item(out, source, value, element);
+}
+
+std::shared_ptr<const Template> make_template(uint32_t source, QPDFObjectHandle object) {
+  auto t = std::make_shared<Template>();
+  if (object.isStream()) {
+    QPDFObjectHandle dict = object.getDict();
+    t->stream = true;
+    t->has_filter = has_filter(dict);
+    t->text = "<<";
+    for (auto& [key, item] : dict.ditems()) {
+      if (key == "/Length" || (!item.isIndirect() && item.isNull())) continue;
+      append_name(t->text, key);
+      t->text += ' ';
+      append_item(*t, source, item, false);
+    }
+    t->data = object.getRawStreamData();
+  } else {
+    append_body(*t, source, object);
+  }
+  return t;
+}
+
+struct Writer::Part {
+  uint32_t source = 0;
+  std::vector<ObjectKey> roots;
+  std::vector<std::pair<QPDFObjGen, std::shared_ptr<const Template>>> kept;
+  // index + 1 of kept objects; 0 null; -1 left out of arrays
+  std::unordered_map<QPDFObjGen, long long, ObjGenHash> state;
+  long long offset = 0;
+};
+
+Writer::Writer(std::vector<QPDF*> sources) : sources_(std::move(sources)) {}
+
+ObjectKey Writer::add_synthetic(Template object) {
+  synthetic_.push_back(std::make_shared<const Template>(std::move(object)));
+  return {kSynthetic, QPDFObjGen(static_cast<int>(synthetic_.size()), 0)};
+}
+
+Fate Writer::decide(const ObjectKey& key, QPDFObjectHandle object) const {
+  return fate_ ? fate_(key.source, object) : Fate::Keep;
+}
+
+ObjectKey Writer::final_key(ObjectKey key) const {
+  for (int step = 0; step < 8; ++step) {
+    auto found = aliases_.find(key);
+    if (found == aliases_.end()) break;
+    key = found->second;
+  }
+  return key;
+}
+
+Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, QPDFObjectHandle id,
+                          const std::string& version) {
+  std::vector<Part> parts(sources_.size());
+  for (uint32_t s = 0; s < parts.size(); ++s) parts[s].source = s;
+  auto add_root = [&](ObjectKey key) {
+    key = final_key(key);
+    if (key.source != kSynthetic) parts.at(key.source).roots.push_back(key);
+  };
+  add_root(root);
+  if (info) add_root(*info);
+  for (auto& object : synthetic_)
+    for (auto& slot : object->slots) add_root(slot.key);
+  for (auto& [from, to] : aliases_) add_root(to);
+
+  // Walk each source from its roots; the sources are independent documents.
+  parallel_for(parts.size(), [&](size_t index) {
+    Part& part = parts[index];
+    QPDF& document = *sources_[part.source];
+    TemplateCache* cache = caches_.count(part.source) ? caches_.at(part.source) : nullptr;
+    std::deque<QPDFObjGen> queue;
+    auto reach = [&](QPDFObjGen og) {
+      if (part.state.count(og)) return;
+      if (aliases_.count({part.source, og})) {
+        part.state[og] = 0;  // written as the alias target, which is a root
+        return;
+      }
+      QPDFObjectHandle object = document.getObject(og);
+      Fate fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
+      if (fate != Fate::Keep) {
+        part.state[og] = fate == Fate::Null ? 0 : -1;
+        return;
+      }
+      part.kept.emplace_back(og, nullptr);
+      part.state[og] = static_cast<long long>(part.kept.size());
+      queue.push_back(og);
+    };
+    for (auto& key : part.roots) reach(key.og);
+    while (!queue.empty()) {
+      QPDFObjGen og = queue.front();
+      queue.pop_front();
+      std::shared_ptr<const Template> object = cache ? cache->find(og) : nullptr;
+      if (!object) {
+        object = make_template(part.source, document.getObject(og));
+        if (cache) cache->add(og, object);
+      }
+      part.kept[part.state[og] - 1].second = object;
+      for (auto& slot : object->slots) reach(slot.key.og);
+    }
+  }, 8);
+
+  long long next = static_cast<long long>(synthetic_.size());
+  for (auto& part : parts) {
+    part.offset = next;
+    next += static_cast<long long>(part.kept.size());
+  }
+  const long long object_count = next;
+  auto number = [&](const ObjectKey& original) -> long long {
+    ObjectKey key = final_key(original);
+    if (key.source == kSynthetic) return key.og.getObj();
+    const Part& part = parts[key.source];
+    auto found = part.state.find(key.og);
+    if (found == part.state.end()) return 0;
+    return found->second > 0 ? part.offset + found->second : found->second;
+  };
+
+  // Every object in number order.
+  std::vector<const Template*> objects;
+  objects.reserve(static_cast<size_t>(object_count));
+  for (auto& object : synthetic_) objects.push_back(object.get());
+  for (auto& part : parts)
+    for (auto& [og, object] : part.kept) objects.push_back(object.get());
+
+  std::vector<std::string> texts(objects.size());
+  std::vector<std::string> packed_data(objects.size());
+  std::vector<size_t> loose;  // streams, by index
+  std::vector<size_t> packed;
+  for (size_t i = 0; i < objects.size(); ++i) (objects[i]->stream ? loose : packed).push_back(i);
+
+  const size_t batches = (packed.size() + kObjectsPerStream - 1) / kObjectsPerStream;
+  std::vector<std::string> batch_data(batches), batch_header(batches);
+  size_t work = loose.size() + batches;
+  parallel_for((work + 63) / 64, [&](size_t chunk) {
+    thread_local std::unique_ptr<Deflater> dense, normal;
+    for (size_t w = chunk * 64; w < std::min(work, chunk * 64 + 64); ++w) {
+      if (w < loose.size()) {
+        size_t i = loose[w];
+        const Template& t = *objects[i];
+        render(t, number, texts[i]);
+        if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
+          if (!dense) dense = std::make_unique<Deflater>(9);
+          auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
+          std::string deflated = (*dense)(raw, t.data->getSize());
+          if (deflated.size() + 19 < t.data->getSize()) {
+            packed_data[i] = std::move(deflated);
+            texts[i] += "/Filter/FlateDecode";
+          }
+        }
+      } else {
+        size_t b = w - loose.size();
+        std::string body;
+        std::string& header = batch_header[b];
+        size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
+        for (size_t k = b * kObjectsPerStream; k < end; ++k) {
+          size_t i = packed[k];
+          append_number(header, static_cast<long long>(i + 1));
+          header += ' ';
+          append_number(header, static_cast<long long>(body.size()));
+          header += ' ';
+          render(*objects[i], number, body);
+          body += '\n';
+        }
+        if (!normal) normal = std::make_unique<Deflater>(6);
+        batch_data[b] = (*normal)((header + body).data(), header.size() + body.size());
+      }
+    }
+  });
+
+  // Layout: header, streams, object streams, cross-reference stream.
+  const long long xref_number = object_count + static_cast<long long>(batches) + 1;
+  std::vector<uint64_t> offsets(static_cast<size_t>(xref_number) + 1, 0);
+  std::vector<std::pair<uint32_t, uint32_t>> in_stream(objects.size(), {0, 0});
+  Bytes out;
+  size_t estimate = 64 * 1024;
+  for (size_t i : loose)
+    estimate += texts[i].size() + (objects[i]->data ? objects[i]->data->getSize() : 0) + 64;
+  for (auto& data : batch_data) estimate += data.size() + 128;
+  out.reserve(estimate);
+  out += "%PDF-";
+  out += version;
+  out += "\n%\xE2\xE3\xCF\xD3\n";
+  auto open_object = [&](long long n) {
+    offsets[static_cast<size_t>(n)] = out.size();
+    append_number(out, n);
+    out += " 0 obj\n";
+  };
+  for (size_t i : loose) {
+    const Template& t = *objects[i];
+    const std::string& deflated = packed_data[i];
+    size_t length = !deflated.empty() ? deflated.size() : (t.data ? t.data->getSize() : 0);
+    open_object(static_cast<long long>(i + 1));
+    out += texts[i];
+    out += "/Length ";
+    append_number(out, static_cast<long long>(length));
+    out += ">>\nstream\n";
+    if (!deflated.empty()) {
+      out += deflated;
+    } else if (length) {
+      out.append(reinterpret_cast<const char*>(t.data->getBuffer()), length);
+    }
+    out += "\nendstream\nendobj\n";
+    std::string().swap(texts[i]);
+  }
+  for (size_t b = 0; b < batches; ++b) {
+    long long n = object_count + static_cast<long long>(b) + 1;
+    size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
+    for (size_t k = b * kObjectsPerStream; k < end; ++k)
+      in_stream[packed[k]] = {static_cast<uint32_t>(n), static_cast<uint32_t>(k - b * kObjectsPerStream)};
+    open_object(n);
+    out += "<</Type/ObjStm/N ";
+    append_number(out, static_cast<long long>(end - b * kObjectsPerStream));
+    out += "/First ";
+    append_number(out, static_cast<long long>(batch_header[b].size()));
+    out += "/Filter/FlateDecode/Length ";
+    append_number(out, static_cast<long long>(batch_data[b].size()));
+    out += ">>\nstream\n";
+    out += batch_data[b];
+    out += "\nendstream\nendobj\n";
+  }
+
+  const uint64_t xref_offset = out.size();
+  offsets[static_cast<size_t>(xref_number)] = xref_offset;
+  int width = 1;
+  while (width < 8 && (xref_offset >> (8 * width)) != 0) ++width;
+  std::string table;
+  table.reserve(static_cast<size_t>(xref_number + 1) * static_cast<size_t>(width + 3));
+  auto entry = [&](int type, uint64_t field2, unsigned field3) {
+    table += static_cast<char>(type);
+    for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+      table += static_cast<char>((field2 >> shift) & 0xFF);
+    table += static_cast<char>(field3 >> 8);
+    table += static_cast<char>(field3 & 0xFF);
+  };
+  entry(0, 0, 65535);
+  for (long long n = 1; n <= xref_number; ++n) {
+    size_t i = static_cast<size_t>(n - 1);
+    if (i < objects.size() && in_stream[i].first)
+      entry(2, in_stream[i].first, in_stream[i].second);
+    else
+      entry(1, offsets[static_cast<size_t>(n)], 0);
+  }
+  std::string table_data = Deflater(6)(table.data(), table.size());
+
+  uint64_t hash_a = std::_Hash_bytes(out.data(), out.size(), 0x9e3779b9);
+  uint64_t hash_b = std::_Hash_bytes(out.data(), out.size(), 0x7f4a7c15);
+  std::string fresh = hex_id(hash_a, hash_b);
+  std::string first = fresh;
+  if (id.isArray() && id.getArrayNItems() >= 1 && id.getArrayItem(0).isString()) {
+    std::string original = id.getArrayItem(0).getStringValue();
+    if (!original.empty()) first = QPDFObjectHandle::newString(original).unparse();
+  }
+
+  open_object(xref_number);
+  out += "<</Type/XRef/Size ";
+  append_number(out, xref_number + 1);
+  out += "/W[1 ";
+  append_number(out, width);
+  out += " 2]/Root ";
+  append_number(out, number(root));
+  out += " 0 R";
+  if (info) {
+    long long n = number(*info);
+    if (n > 0) {
+      out += "/Info ";
+      append_number(out, n);
+      out += " 0 R";
+    }
+  }
+  out += "/ID[";
+  out += first;
+  out += fresh;
+  out += "]/Filter/FlateDecode/Length ";
+  append_number(out, static_cast<long long>(table_data.size()));
+  out += ">>\nstream\n";
+  out += table_data;
+  out += "\nendstream\nendobj\nstartxref\n";
+  append_number(out, static_cast<long long>(xref_offset));
+  out += "\n%%EOF\n";
+  return out;
+}
+
+std::string save_version(QPDF& document) {
+  std::string version = document.getPDFVersion();
+  bool valid = version.size() >= 3 && std::isdigit(static_cast<unsigned char>(version[0])) &&
+               version[1] == '.';
+  if (!valid) return "1.5";
+  return (version < "1.5" && version[0] == '1') ? "1.5" : version;
+}
+
+Bytes standard_save(QPDF& document, bool compress_plain_streams) {
+  Writer writer({&document});
+  writer.compress_plain_streams(compress_plain_streams);
+  QPDFObjectHandle trailer = document.getTrailer();
+  QPDFObjectHandle root = trailer.getKey("/Root");
+  if (!root.isIndirect()) root = document.makeIndirectObject(root);
+  std::optional<ObjectKey> info;
+  QPDFObjectHandle info_object = trailer.getKey("/Info");
+  if (info_object.isDictionary()) {
+    if (!info_object.isIndirect()) info_object = document.makeIndirectObject(info_object);
+    info = ObjectKey{0, info_object.getObjGen()};
+  }
+  return writer.write({0, root.getObjGen()}, info, trailer.getKey("/ID"), save_version(document));
+}
+
+}  // namespace pdfcore::pdfutil

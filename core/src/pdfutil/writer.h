@@ -1,0 +1,117 @@
+// The engine's PDF writer.
+//
+// It writes only what the trailer reaches, renumbers densely from 1, packs
+// every non-stream object into object streams of at most 100 objects and ends
+// with a cross-reference stream. Stream data is copied as stored. Objects may
+// come from several loaded documents at once and from templates made here
+// (a new page tree over pages of several inputs).
+#pragma once
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bytes.h"
+#include "pdfutil/objgen.h"
+
+namespace pdfcore::pdfutil {
+
+struct ObjectKey {
+  uint32_t source = 0;
+  QPDFObjGen og;
+  bool operator==(const ObjectKey& other) const {
+    return source == other.source && og == other.og;
+  }
+};
+
+struct ObjectKeyHash {
+  size_t operator()(const ObjectKey& key) const {
+    return (static_cast<size_t>(key.source) << 48) ^
+           (static_cast<size_t>(static_cast<uint32_t>(key.og.getObj())) << 16) ^
+           static_cast<size_t>(key.og.getGen());
+  }
+};
+
+// An object's text with its references cut out, so that it can be written
+// under any numbering.
+struct Template {
+  struct Slot {
+    uint32_t at;      // offset in text
+    ObjectKey key;    // the object referred to
+    bool element;     // a whole array element (may be left out)
+  };
+  std::string text;  // for a stream: its dictionary without /Length
+  std::vector<Slot> slots;
+  bool stream = false;
+  bool has_filter = false;
+  std::shared_ptr<Buffer> data;  // raw stream data
+};
+
+// Templates of one loaded document, for writing it several times (split by size).
+class TemplateCache {
+ public:
+  std::shared_ptr<const Template> find(QPDFObjGen og) const;
+  void add(QPDFObjGen og, std::shared_ptr<const Template> object);
+
+ private:
+  std::unordered_map<QPDFObjGen, std::shared_ptr<const Template>, ObjGenHash> templates_;
+};
+
+// What becomes of an object when a reference to it is first met.
+enum class Fate {
+  Keep,
+  Null,  // written as null
+  Omit,  // left out of arrays, null elsewhere
+};
+
+// Serialises a direct value (an indirect one as a reference) into `out`.
+void append_value(Template& out, uint32_t source, QPDFObjectHandle value, bool element);
+// The template of an indirect object.
+std::shared_ptr<const Template> make_template(uint32_t source, QPDFObjectHandle object);
+
+class Writer {
+ public:
+  explicit Writer(std::vector<QPDF*> sources);
+
+  void set_fate(std::function<Fate(uint32_t source, QPDFObjectHandle object)> fate) {
+    fate_ = std::move(fate);
+  }
+  // References to `from` are written as references to `to`.
+  void alias(ObjectKey from, ObjectKey to) { aliases_[from] = to; }
+  // An object made here; the key it gets can be referred to and aliased to.
+  ObjectKey add_synthetic(Template object);
+  void use_cache(uint32_t source, TemplateCache* cache) { caches_[source] = cache; }
+  // Streams without /Filter are deflated at level 9 when that saves 20 bytes or more.
+  void compress_plain_streams(bool on) { compress_plain_ = on; }
+
+  // The whole file. `info` and `id` may be null handles.
+  Bytes write(ObjectKey root, std::optional<ObjectKey> info, QPDFObjectHandle id,
+                    const std::string& version);
+
+ private:
+  struct Part;
+  Fate decide(const ObjectKey& key, QPDFObjectHandle object) const;
+  ObjectKey final_key(ObjectKey key) const;
+
+  std::vector<QPDF*> sources_;
+  std::vector<std::shared_ptr<const Template>> synthetic_;
+  std::unordered_map<ObjectKey, ObjectKey, ObjectKeyHash> aliases_;
+  std::unordered_map<uint32_t, TemplateCache*> caches_;
+  std::function<Fate(uint32_t, QPDFObjectHandle)> fate_;
+  bool compress_plain_ = false;
+};
+
+// The version a rewritten document is saved with: the input's, at least 1.5.
+std::string save_version(QPDF& document);
+
+// The standard save of one document: from its trailer's /Root and /Info.
+Bytes standard_save(QPDF& document, bool compress_plain_streams = false);
+
+}  // namespace pdfcore::pdfutil

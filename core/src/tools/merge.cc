@@ -1,0 +1,137 @@
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "error.h"
+#include "pdfutil/page_tree.h"
+#include "pdfutil/parallel.h"
+#include "pdfutil/writer.h"
+#include "tools/page_tools.h"
+
+namespace pdfcore::tools::merge {
+
+using error::PdfCoreError;
+using pdfutil::ObjectKey;
+using pdfutil::Template;
+
+namespace {
+
+struct Input {
+  std::unique_ptr<QPDF> document;
+  pdfutil::PageMap pages;
+  QPDFObjectHandle parent;  // stands for the new page tree in this input
+  std::unique_ptr<pdfutil::RebuiltTree> tree;
+};
+
+void append_slot(Template& t, ObjectKey key, bool element) {
+  t.slots.push_back({static_cast<uint32_t>(t.text.size()), key, element});
+}
+
+// Each input's optional-content groups and settings, joined.
+void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
+  std::vector<std::pair<uint32_t, QPDFObjectHandle>> configs;
+  for (uint32_t s = 0; s < inputs.size(); ++s) {
+    QPDFObjectHandle properties = inputs[s].document->getRoot().getKey("/OCProperties");
+    if (properties.isDictionary()) configs.emplace_back(s, properties);
+  }
+  if (configs.empty()) return;
+  auto join = [&](const char* key, QPDFObjectHandle (*from)(QPDFObjectHandle, const char*)) {
+    catalog.text += key;
+    catalog.text += '[';
+    for (auto& [source, properties] : configs) {
+      QPDFObjectHandle array = from(properties, key);
+      if (!array.isArray()) continue;
+      for (auto& item : array.aitems()) {
+        pdfutil::append_value(catalog, source, item, true);
+        catalog.text += ' ';
+      }
+    }
+    catalog.text += ']';
+  };
+  auto top = [](QPDFObjectHandle properties, const char* key) { return properties.getKey(key); };
+  auto defaults = [](QPDFObjectHandle properties, const char* key) {
+    return properties.getKey("/D").getKey(key);
+  };
+  catalog.text += "/OCProperties<<";
+  join("/OCGs", top);
+  catalog.text += "/D<<";
+  QPDFObjectHandle first = configs.front().second.getKey("/D");
+  if (first.getKey("/BaseState").isName())
+    catalog.text += "/BaseState " + first.getKey("/BaseState").unparse();
+  join("/ON", defaults);
+  join("/OFF", defaults);
+  join("/Order", defaults);
+  join("/RBGroups", defaults);
+  catalog.text += ">>>>";
+}
+
+}  // namespace
+
+Bytes merge(const std::vector<std::string_view>& sources) {
+  if (sources.size() < 2)
+    throw PdfCoreError::invalid_argument("merge requiere al menos 2 PDFs de entrada");
+
+  // The inputs are independent documents: read them side by side.
+  std::vector<Input> inputs(sources.size());
+  std::vector<std::exception_ptr> failures(sources.size());
+  pdfutil::parallel_for(sources.size(), [&](size_t i) {
+    try {
+      Input& input = inputs[i];
+      input.document = pdfutil::load_document(sources[i]);
+      try {
+        input.pages = input.document->getAllPages();
+      } catch (const std::exception& failure) {
+        throw PdfCoreError::from(failure);
+      }
+      if (input.pages.empty())
+        throw PdfCoreError::parse(
+            "uno de los PDFs de entrada no tiene páginas (¿está cifrado o roto?)");
+      input.parent = input.document->getRoot().getKey("/Pages");
+      if (!input.parent.isIndirect())
+        input.parent = input.document->makeIndirectObject(QPDFObjectHandle::newNull());
+      for (auto& page : input.pages) pdfutil::adopt_page(*input.document, page, input.parent);
+      input.tree = std::make_unique<pdfutil::RebuiltTree>(input.pages, input.pages);
+    } catch (...) {
+      failures[i] = std::current_exception();
+    }
+  });
+  for (auto& failure : failures)
+    if (failure) std::rethrow_exception(failure);
+
+  std::vector<QPDF*> documents;
+  for (auto& input : inputs) documents.push_back(input.document.get());
+  pdfutil::Writer writer(documents);
+
+  Template tree;
+  size_t count = 0;
+  tree.text = "<</Type/Pages/Kids[";
+  for (uint32_t s = 0; s < inputs.size(); ++s) {
+    for (auto& page : inputs[s].pages) {
+      append_slot(tree, {s, page.getObjGen()}, true);
+      tree.text += ' ';
+      ++count;
+    }
+  }
+  tree.text += "]/Count " + std::to_string(count) + ">>";
+  ObjectKey root = writer.add_synthetic(std::move(tree));
+  for (uint32_t s = 0; s < inputs.size(); ++s) writer.alias({s, inputs[s].parent.getObjGen()}, root);
+
+  Template catalog;
+  catalog.text = "<</Type/Catalog/Pages ";
+  append_slot(catalog, root, false);
+  append_optional_content(catalog, inputs);
+  catalog.text += ">>";
+  ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
+
+  writer.set_fate([&inputs](uint32_t source, QPDFObjectHandle object) {
+    if (object.isDictionary()) {
+      QPDFObjectHandle type = object.getKey("/Type");
+      if (type.isName() && (type.getName() == "/Outlines" || type.getName() == "/Outline"))
+        return pdfutil::Fate::Null;
+    }
+    return (*inputs[source].tree)(object);
+  });
+  return writer.write(catalog_key, std::nullopt, QPDFObjectHandle(), "1.5");
+}
+
+}  // namespace pdfcore::tools::merge

@@ -1,0 +1,102 @@
+#include "support/pdf_builder.h"
+
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace fixture {
+
+std::string build_pdf(const std::vector<std::string>& objects, const std::string& trailer,
+                      const std::string& version) {
+  std::string out = "%PDF-" + version + "\n%\xE2\xE3\xCF\xD3\n";
+  std::vector<size_t> offsets;
+  for (size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(out.size());
+    out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  size_t xref = out.size();
+  out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  char line[32];
+  for (size_t offset : offsets) {
+    snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+    out += line;
+  }
+  out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " " + trailer +
+         " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return out;
+}
+
+std::string stream(const std::string& dict_entries, const std::string& data) {
+  return "<< " + dict_entries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" +
+         data + "\nendstream";
+}
+
+std::string deflate(const std::string& data) {
+  uLongf size = compressBound(data.size());
+  std::string out(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                reinterpret_cast<const Bytef*>(data.data()), data.size(), 6) != Z_OK)
+    throw std::runtime_error("compress2");
+  out.resize(size);
+  return out;
+}
+
+std::string pages_pdf(int count) {
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "",
+                                      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+  std::string kids;
+  for (int i = 0; i < count; ++i) {
+    int page = 4 + 2 * i;
+    kids += std::to_string(page) + " 0 R ";
+    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents " +
+                      std::to_string(page + 1) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>");
+    objects.push_back(stream("", "BT /F1 24 Tf 20 20 Td (page " + std::to_string(i + 1) + ") Tj ET"));
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(count) + " >>";
+  return build_pdf(objects);
+}
+
+std::string encrypt(const std::string& pdf, const std::string& user, const std::string& owner) {
+  QPDF document;
+  document.setSuppressWarnings(true);
+  document.processMemoryFile("fixture", pdf.data(), pdf.size());
+  QPDFWriter writer(document);
+  writer.setOutputMemory();
+  writer.setR6EncryptionParameters(user.c_str(), owner.c_str(), true, true, true, true, true, true,
+                                   qpdf_r3p_full, true);
+  writer.write();
+  auto buffer = writer.getBufferSharedPointer();
+  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+std::unique_ptr<QPDF> open(const std::string& pdf, const char* password) {
+  auto document = std::make_unique<QPDF>();
+  document->setSuppressWarnings(true);
+  auto* copy = new std::string(pdf);  // the document reads from it for its whole life
+  static std::vector<std::unique_ptr<std::string>> kept;
+  kept.emplace_back(copy);
+  document->processMemoryFile("result", copy->data(), copy->size(), password);
+  return document;
+}
+
+Result take(PdfBuffer buffer) {
+  Result result;
+  result.status = buffer.error_code;
+  if (buffer.error_message) result.message = buffer.error_message;
+  if (buffer.data && buffer.len) result.bytes.assign(reinterpret_cast<char*>(buffer.data), buffer.len);
+  pdfcore_buffer_free(buffer);
+  return result;
+}
+
+std::string page_text(QPDF& document, int index) {
+  QPDFPageObjectHelper page(document.getAllPages().at(static_cast<size_t>(index)));
+  Pl_Buffer sink("contents");
+  page.pipeContents(&sink);
+  auto buffer = sink.getBufferSharedPointer();
+  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+}  // namespace fixture
