@@ -3,6 +3,7 @@
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFStreamFilter.hh>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <fmt/format.h>
@@ -316,10 +317,33 @@ std::optional<std::string> decode_limit_failure() {
   return budget ? budget->failure() : std::nullopt;
 }
 
+// The fast path for intact data; false when the data needs the lenient decoder.
+bool fast_inflate(std::string& out, std::string_view input, uint64_t cap) {
+  thread_local std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!decompressor) return false;
+  uint64_t room = std::min<uint64_t>(cap + 1, std::max<uint64_t>(4 * input.size(), 16384));
+  while (true) {
+    out.resize(static_cast<size_t>(room));
+    size_t produced = 0;
+    auto status = libdeflate_zlib_decompress(decompressor.get(), input.data(), input.size(),
+                                             out.data(), out.size(), &produced);
+    if (status == LIBDEFLATE_SUCCESS) {
+      out.resize(produced);
+      return true;
+    }
+    if (status != LIBDEFLATE_INSUFFICIENT_SPACE || room > cap) {
+      out.clear();
+      return false;
+    }
+    room = std::min<uint64_t>(cap + 1, room * 4);
+  }
+}
+
 std::string flate_decode(std::string_view input, QPDFObjectHandle parms) {
   uint64_t cap = stage_cap();
   std::string out;
-  if (!input.empty()) {
+  if (!input.empty() && !fast_inflate(out, input, cap)) {
     out.reserve(static_cast<size_t>(std::min<uint64_t>(cap, 2 * input.size())));
     auto* data = reinterpret_cast<const unsigned char*>(input.data());
     if (!inflate_into(out, data, input.size(), 15, cap + 1) && out.empty() && input.size() > 2)

@@ -9,6 +9,10 @@
 
 #include "error.h"
 #include "pdfutil/budget.h"
+#include "pdfutil/objgen.h"
+#include "pdfutil/parallel.h"
+
+#include <unordered_set>
 
 namespace pdfcore::pdfutil {
 
@@ -47,13 +51,48 @@ std::unique_ptr<QPDF> load_document(std::string_view bytes) {
 
 bool is_encrypted(QPDF& document) { return document.isEncrypted(); }
 
-PageMap get_pages_or_err(QPDF& document) {
-  PageMap pages;
-  try {
-    pages = document.getAllPages();
-  } catch (const std::exception& failure) {
-    throw PdfCoreError::from(failure);
+namespace {
+
+// A kid that has /Kids is a tree node, unless it says it is a page.
+bool is_tree_node(QPDFObjectHandle kid) {
+  QPDFObjectHandle type = kid.getKey("/Type");
+  if (type.isName()) {
+    if (type.getName() == "/Pages") return true;
+    if (type.getName() == "/Page") return false;
   }
+  return kid.getKey("/Kids").isArray();
+}
+
+// Depth first through /Kids. Each node is entered once, so a cycle neither
+// loops nor repeats pages; the visits are bounded by the object count.
+struct PageWalk {
+  size_t visit_limit = 0;
+  size_t visits = 0;
+  std::unordered_set<QPDFObjGen, ObjGenHash> nodes;
+  std::vector<QPDFObjGen> pages;
+
+  void kid(QPDFObjectHandle kid, int depth) {
+    if (!kid.isIndirect() || ++visits > visit_limit || !kid.isDictionary()) return;
+    if (!is_tree_node(kid)) {
+      pages.push_back(kid.getObjGen());
+    } else if (depth < 255 && nodes.insert(kid.getObjGen()).second) {
+      QPDFObjectHandle kids = kid.getKey("/Kids");
+      if (kids.isArray())
+        for (auto& item : kids.aitems()) this->kid(item, depth + 1);
+    }
+  }
+};
+
+size_t object_count(QPDF& document) { return document.getXRefTable().size() + 1; }
+
+PageMap handles(QPDF& document, const std::vector<QPDFObjGen>& ids) {
+  PageMap pages;
+  pages.reserve(ids.size());
+  for (auto& og : ids) pages.push_back(document.getObject(og));
+  return pages;
+}
+
+PageMap checked(QPDF& document, PageMap pages) {
   if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
   if (pages.empty()) {
     if (document.getTrailer().getKey("/Encrypt").isDictionary())
@@ -61,6 +100,98 @@ PageMap get_pages_or_err(QPDF& document) {
     throw PdfCoreError::parse("el PDF de entrada no tiene páginas");
   }
   return pages;
+}
+
+QPDFObjectHandle tree_root(QPDF& document) {
+  QPDFObjectHandle root = document.getRoot().getKey("/Pages");
+  return root.isIndirect() && root.isDictionary() ? root : QPDFObjectHandle();
+}
+
+}  // namespace
+
+PageMap get_pages_or_err(QPDF& document) {
+  PageWalk walk;
+  walk.visit_limit = object_count(document);
+  try {
+    QPDFObjectHandle root = tree_root(document);
+    if (root.isInitialized()) {
+      walk.nodes.insert(root.getObjGen());
+      QPDFObjectHandle kids = root.getKey("/Kids");
+      if (kids.isArray())
+        for (auto& item : kids.aitems()) walk.kid(item, 1);
+    }
+  } catch (const std::exception& failure) {
+    throw PdfCoreError::from(failure);
+  }
+  return checked(document, handles(document, walk.pages));
+}
+
+PageMap get_pages_or_err(QPDF& document, std::string_view bytes) {
+  constexpr size_t kParallelFrom = 4u << 20;
+  constexpr size_t kSlices = 8;
+  if (bytes.size() < kParallelFrom) return get_pages_or_err(document);
+  try {
+    // Open the top of the tree here until there is work for several readers.
+    QPDFObjectHandle root = tree_root(document);
+    if (!root.isInitialized()) return checked(document, {});
+    std::unordered_set<QPDFObjGen, ObjGenHash> top_nodes{root.getObjGen()};
+    struct Entry {
+      QPDFObjGen og;
+      bool page;
+    };
+    std::vector<Entry> frontier;
+    for (auto& item : root.getKey("/Kids").aitems())
+      if (item.isIndirect()) frontier.push_back({item.getObjGen(), false});
+    for (int level = 0; level < 4 && frontier.size() < 4 * kSlices; ++level) {
+      std::vector<Entry> next;
+      for (auto& entry : frontier) {
+        QPDFObjectHandle kid = document.getObject(entry.og);
+        if (entry.page || !kid.isDictionary()) {
+          if (entry.page) next.push_back(entry);
+        } else if (!is_tree_node(kid)) {
+          next.push_back({entry.og, true});
+        } else if (top_nodes.insert(entry.og).second) {
+          for (auto& item : kid.getKey("/Kids").aitems())
+            if (item.isIndirect()) next.push_back({item.getObjGen(), false});
+        }
+      }
+      frontier = std::move(next);
+    }
+
+    // The rest of the tree is read by helper documents over the same bytes, side by side;
+    // object numbers are the same in every reading.
+    const size_t per_slice = (frontier.size() + kSlices - 1) / kSlices;
+    std::vector<PageWalk> walks((frontier.size() + per_slice - 1) / std::max<size_t>(per_slice, 1));
+    parallel_for(walks.size(), [&](size_t slice) {
+      auto reader = load_document(bytes);
+      PageWalk& walk = walks[slice];
+      walk.visit_limit = object_count(*reader);
+      walk.nodes = top_nodes;
+      size_t end = std::min(frontier.size(), (slice + 1) * per_slice);
+      for (size_t i = slice * per_slice; i < end; ++i) {
+        if (frontier[i].page) {
+          walk.pages.push_back(frontier[i].og);
+        } else {
+          walk.kid(reader->getObject(frontier[i].og), 1);
+        }
+      }
+    });
+    std::vector<QPDFObjGen> ids;
+    std::unordered_set<QPDFObjGen, ObjGenHash> seen_nodes;
+    size_t node_total = 0;
+    for (auto& walk : walks) {
+      ids.insert(ids.end(), walk.pages.begin(), walk.pages.end());
+      node_total += walk.nodes.size() - top_nodes.size();
+      for (auto& og : walk.nodes) seen_nodes.insert(og);
+    }
+    // A node shared between slices would repeat its pages: read it all here instead.
+    if (seen_nodes.size() - top_nodes.size() != node_total) return get_pages_or_err(document);
+    return checked(document, handles(document, ids));
+  } catch (const PdfCoreError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    throw PdfCoreError::from(failure);
+  }
 }
 
 std::optional<QPDFObjectHandle> resolve(QPDFObjectHandle object) {

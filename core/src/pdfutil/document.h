@@ -31,8 +31,11 @@ std::unique_ptr<QPDF> load_document(std::string_view bytes);
 
 bool is_encrypted(QPDF& document);
 
-// Pages in page-tree order; never empty.
+// Pages in page-tree order; never empty. Handles are not yet read.
 PageMap get_pages_or_err(QPDF& document);
+// The same, reading a large tree with helper documents over `bytes` side by
+// side, for tools that then touch only a few pages.
+PageMap get_pages_or_err(QPDF& document, std::string_view bytes);
 
 // The object itself, or nothing for null or a reference that leads nowhere.
 std::optional<QPDFObjectHandle> resolve(QPDFObjectHandle object);

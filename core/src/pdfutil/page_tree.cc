@@ -19,22 +19,29 @@ QPDFObjectHandle deep_copy_direct(QPDFObjectHandle value) {
   return value;
 }
 
-void adopt_page(QPDF& document, QPDFObjectHandle page, QPDFObjectHandle parent) {
+void adopt_page(QPDFObjectHandle page, QPDFObjectHandle parent) {
+  // Changed in place: replacing the object would make the library read every object.
   QPDFObjectHandle leaf = leaf_page_dict_with_inherited_attrs(page);
   for (const char* key : {"/Resources", "/Rotate", "/MediaBox", "/CropBox"})
-    if (leaf.hasKey(key)) leaf.replaceKey(key, deep_copy_direct(leaf.getKey(key)));
-  leaf.replaceKey("/Parent", parent);
-  document.replaceObject(page.getObjGen(), leaf);
+    if (leaf.hasKey(key)) page.replaceKey(key, deep_copy_direct(leaf.getKey(key)));
+  page.replaceKey("/Parent", parent);
 }
 
-QPDFObjectHandle new_pages_node(QPDF& document, const std::vector<QPDFObjectHandle>& kids) {
-  QPDFObjectHandle node = QPDFObjectHandle::newDictionary();
-  node.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
-  node.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(kids.size())));
-  QPDFObjectHandle array = QPDFObjectHandle::newArray();
-  for (auto& kid : kids) array.appendItem(kid);
-  node.replaceKey("/Kids", array);
-  return document.makeIndirectObject(node);
+QPDFObjectHandle tree_placeholder(QPDF& document) {
+  QPDFObjectHandle pages = document.getRoot().getKey("/Pages");
+  if (pages.isIndirect()) return pages;
+  return document.makeIndirectObject(QPDFObjectHandle::newNull());
+}
+
+Template pages_node(uint32_t source, const std::vector<QPDFObjectHandle>& kids) {
+  Template node;
+  node.text = "<</Type/Pages/Kids[";
+  for (auto& kid : kids) {
+    node.slots.push_back({static_cast<uint32_t>(node.text.size()), {source, kid.getObjGen()}, true});
+    node.text += ' ';
+  }
+  node.text += "]/Count " + std::to_string(kids.size()) + ">>";
+  return node;
 }
 
 RebuiltTree::RebuiltTree(const std::vector<QPDFObjectHandle>& all_pages,
@@ -46,7 +53,7 @@ RebuiltTree::RebuiltTree(const std::vector<QPDFObjectHandle>& all_pages,
 Fate RebuiltTree::operator()(QPDFObjectHandle object) const {
   QPDFObjGen og = object.getObjGen();
   if (omit_.count(og)) return Fate::Omit;
-  if (kept_.count(og) || keep_.count(og)) return Fate::Keep;
+  if (kept_.count(og)) return Fate::Keep;
   if (pages_.count(og)) return Fate::Null;
   if (object.isDictionary()) {
     QPDFObjectHandle type = object.getKey("/Type");

@@ -17,26 +17,29 @@ QPDFObjectHandle deep_copy_direct(QPDFObjectHandle value);
 
 // Replaces the page by its leaf copy, what it inherited made its own, with
 // /Parent set to `parent`.
-void adopt_page(QPDF& document, QPDFObjectHandle page, QPDFObjectHandle parent);
+void adopt_page(QPDFObjectHandle page, QPDFObjectHandle parent);
 
-// A new indirect /Pages node over `kids`.
-QPDFObjectHandle new_pages_node(QPDF& document, const std::vector<QPDFObjectHandle>& kids);
+// The object that stands for a new page tree until a writer puts the tree in
+// its place (an alias): the catalog's /Pages. Adding objects to a loaded
+// document makes the library read every object first, so it is avoided.
+QPDFObjectHandle tree_placeholder(QPDF& document);
+
+// A /Pages node over `kids` of `source`, written by the writer itself.
+Template pages_node(uint32_t source, const std::vector<QPDFObjectHandle>& kids);
 
 // What a writer makes of the old structure once pages moved under new nodes:
-// pages that were left out, page-tree nodes and catalogs other than `keep`
-// become null, and so do references to them from kept objects.
+// pages that were left out, page-tree nodes and catalogs become null, and so
+// do references to them from kept objects.
 class RebuiltTree {
  public:
   RebuiltTree(const std::vector<QPDFObjectHandle>& all_pages,
               const std::vector<QPDFObjectHandle>& kept_pages);
-  void keep(QPDFObjectHandle object) { keep_.insert(object.getObjGen()); }
   void omit(QPDFObjGen og) { omit_.insert(og); }
   Fate operator()(QPDFObjectHandle object) const;
 
  private:
   std::unordered_set<QPDFObjGen, ObjGenHash> pages_;
   std::unordered_set<QPDFObjGen, ObjGenHash> kept_;
-  std::unordered_set<QPDFObjGen, ObjGenHash> keep_;
   std::unordered_set<QPDFObjGen, ObjGenHash> omit_;
 };
 

@@ -44,16 +44,14 @@ Bytes delete_pages(std::string_view input, std::span<const uint32_t> numbers) {
   QPDFObjectHandle catalog = document->getTrailer().getKey("/Root");
   if (!catalog.isIndirect()) throw PdfCoreError::parse("el PDF no tiene catálogo (/Root)");
   if (!catalog.isDictionary()) throw PdfCoreError::parse("el catálogo (/Root) no es un diccionario");
-  QPDFObjectHandle root = pdfutil::new_pages_node(*document, kept);
-  for (auto& page : kept) pdfutil::adopt_page(*document, page, root);
-  catalog.replaceKey("/Pages", root);
+  QPDFObjectHandle placeholder = pdfutil::tree_placeholder(*document);
+  for (auto& page : kept) pdfutil::adopt_page(page, placeholder);
+  catalog.replaceKey("/Pages", placeholder);
 
   pdfutil::RebuiltTree tree(pages, kept);
-  tree.keep(root);
-  tree.keep(catalog);
   // What pointed at a deleted page now holds null; lists lose the annotations that went with it.
   for (auto& og : removed_annots) tree.omit(og);
-  return rebuild::save_rebuilt(*document, catalog, tree);
+  return rebuild::save_with_own_catalog(*document, kept, placeholder, tree);
 }
 
 }  // namespace pdfcore::tools::delete_pages

@@ -89,7 +89,7 @@ Bytes merge(const std::vector<std::string_view>& sources) {
       input.parent = input.document->getRoot().getKey("/Pages");
       if (!input.parent.isIndirect())
         input.parent = input.document->makeIndirectObject(QPDFObjectHandle::newNull());
-      for (auto& page : input.pages) pdfutil::adopt_page(*input.document, page, input.parent);
+      for (auto& page : input.pages) pdfutil::adopt_page(page, input.parent);
       input.tree = std::make_unique<pdfutil::RebuiltTree>(input.pages, input.pages);
     } catch (...) {
       failures[i] = std::current_exception();

@@ -6,32 +6,52 @@ namespace pdfcore::tools::rebuild {
 
 using pdfutil::ObjectKey;
 
-Bytes save_rebuilt(QPDF& document, QPDFObjectHandle catalog, const pdfutil::RebuiltTree& tree) {
+namespace {
+
+std::optional<ObjectKey> info_of(QPDF& document) {
+  QPDFObjectHandle info = document.getTrailer().getKey("/Info");
+  if (info.isIndirect() && info.isDictionary()) return ObjectKey{0, info.getObjGen()};
+  return std::nullopt;
+}
+
+}  // namespace
+
+Bytes save_subset(QPDF& document, const pdfutil::PageMap& all_pages,
+                  const std::vector<QPDFObjectHandle>& kept, QPDFObjectHandle placeholder,
+                  pdfutil::TemplateCache* cache) {
   pdfutil::Writer writer({&document});
+  if (cache) writer.use_cache(0, cache);
+  ObjectKey root = writer.add_synthetic(pdfutil::pages_node(0, kept));
+  writer.alias({0, placeholder.getObjGen()}, root);
+
+  pdfutil::Template catalog;
+  catalog.text = "<</Type/Catalog/Pages ";
+  catalog.slots.push_back({static_cast<uint32_t>(catalog.text.size()), root, false});
+  QPDFObjectHandle old_catalog = document.getRoot();
+  if (old_catalog.isDictionary() && old_catalog.getKey("/OCProperties").isDictionary()) {
+    catalog.text += "/OCProperties ";
+    pdfutil::append_value(catalog, 0, old_catalog.getKey("/OCProperties"), false);
+  }
+  catalog.text += ">>";
+  ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
+
+  pdfutil::RebuiltTree tree(all_pages, kept);
   writer.set_fate([&tree](uint32_t, QPDFObjectHandle object) { return tree(object); });
-  QPDFObjectHandle trailer = document.getTrailer();
-  std::optional<ObjectKey> info;
-  QPDFObjectHandle info_object = trailer.getKey("/Info");
-  if (info_object.isIndirect() && info_object.isDictionary()) info = ObjectKey{0, info_object.getObjGen()};
-  return writer.write({0, catalog.getObjGen()}, info, trailer.getKey("/ID"),
+  return writer.write(catalog_key, info_of(document), document.getTrailer().getKey("/ID"),
                       pdfutil::save_version(document));
 }
 
-Bytes save_with_new_catalog(QPDF& document, const std::vector<QPDFObjectHandle>& all_pages,
-                            const std::vector<QPDFObjectHandle>& kept) {
-  QPDFObjectHandle old_catalog = document.getTrailer().getKey("/Root");
-  QPDFObjectHandle root = pdfutil::new_pages_node(document, kept);
-  for (auto& page : kept) pdfutil::adopt_page(document, page, root);
-  QPDFObjectHandle catalog = QPDFObjectHandle::newDictionary();
-  catalog.replaceKey("/Type", QPDFObjectHandle::newName("/Catalog"));
-  catalog.replaceKey("/Pages", root);
-  if (old_catalog.isDictionary() && old_catalog.getKey("/OCProperties").isDictionary())
-    catalog.replaceKey("/OCProperties", old_catalog.getKey("/OCProperties"));
-  catalog = document.makeIndirectObject(catalog);
-  pdfutil::RebuiltTree tree(all_pages, kept);
-  tree.keep(root);
-  tree.keep(catalog);
-  return save_rebuilt(document, catalog, tree);
+Bytes save_with_own_catalog(QPDF& document, const std::vector<QPDFObjectHandle>& kept,
+                            QPDFObjectHandle placeholder, const pdfutil::RebuiltTree& tree) {
+  pdfutil::Writer writer({&document});
+  ObjectKey root = writer.add_synthetic(pdfutil::pages_node(0, kept));
+  writer.alias({0, placeholder.getObjGen()}, root);
+  QPDFObjectHandle catalog = document.getRoot();
+  writer.set_fate([&tree, &catalog](uint32_t, QPDFObjectHandle object) {
+    return object.getObjGen() == catalog.getObjGen() ? pdfutil::Fate::Keep : tree(object);
+  });
+  return writer.write({0, catalog.getObjGen()}, info_of(document),
+                      document.getTrailer().getKey("/ID"), pdfutil::save_version(document));
 }
 
 }  // namespace pdfcore::tools::rebuild

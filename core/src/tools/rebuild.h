@@ -6,16 +6,22 @@
 #include <vector>
 
 #include "bytes.h"
+#include "pdfutil/document.h"
 #include "pdfutil/page_tree.h"
 
 namespace pdfcore::tools::rebuild {
 
-// A new catalog over `kept` (in order) that carries only the optional-content
-// configuration of the old one, so that hidden layers stay hidden.
-Bytes save_with_new_catalog(QPDF& document, const std::vector<QPDFObjectHandle>& all_pages,
-                            const std::vector<QPDFObjectHandle>& kept);
+// Writes `kept` (leaf pages whose /Parent is `placeholder`) under a new page
+// tree and a new catalog that carries only the optional-content configuration
+// of the old one, so that hidden layers stay hidden. Other pages and the old
+// tree and catalog are not written; references to them become null.
+Bytes save_subset(QPDF& document, const pdfutil::PageMap& all_pages,
+                  const std::vector<QPDFObjectHandle>& kept, QPDFObjectHandle placeholder,
+                  pdfutil::TemplateCache* cache = nullptr);
 
-// Writes from `catalog` with the trailer's /Info and /ID and the fate of `tree`.
-Bytes save_rebuilt(QPDF& document, QPDFObjectHandle catalog, const pdfutil::RebuiltTree& tree);
+// Writes from the document's own catalog, whose /Pages is `placeholder`,
+// with a new page tree over `kept`; `tree` says what else becomes of objects.
+Bytes save_with_own_catalog(QPDF& document, const std::vector<QPDFObjectHandle>& kept,
+                            QPDFObjectHandle placeholder, const pdfutil::RebuiltTree& tree);
 
 }  // namespace pdfcore::tools::rebuild

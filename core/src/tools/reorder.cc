@@ -43,7 +43,7 @@ Bytes reorder(std::string_view input, std::span<const uint32_t> order) {
   kids.reserve(order.size());
   for (uint32_t number : order) kids.push_back(pages[number - 1]);
   for (auto& page : pages) {
-    if (page.isDictionary()) pdfutil::adopt_page(*document, page, root);
+    if (page.isDictionary()) pdfutil::adopt_page(page, root);
   }
   QPDFObjectHandle array = QPDFObjectHandle::newArray();
   for (auto& kid : kids) array.appendItem(kid);

@@ -5,74 +5,33 @@
 #include "pdfutil/writer.h"
 #include "tools/page_tools.h"
 #include "tools/pdf_info.h"
+#include "tools/rebuild.h"
 
 namespace pdfcore::tools::split_by_size {
 
 using error::PdfCoreError;
-using pdfutil::ObjectKey;
-using pdfutil::Template;
 
 namespace {
 
-// Builds and saves part documents of one source, reusing what every part shares.
+// Part documents of one source; what every part shares is serialised once.
 class PartMaker {
  public:
   PartMaker(QPDF& document, const pdfutil::PageMap& pages)
-      : document_(document), pages_(pages), tree_(pages, {}) {
-    parent_ = document.makeIndirectObject(QPDFObjectHandle::newNull());
-    for (auto& page : pages) pdfutil::adopt_page(document, page, parent_);
-    QPDFObjectHandle trailer = document.getTrailer();
-    QPDFObjectHandle info = trailer.getKey("/Info");
-    if (info.isIndirect() && info.isDictionary()) info_ = ObjectKey{0, info.getObjGen()};
-    id_ = trailer.getKey("/ID");
-    version_ = pdfutil::save_version(document);
-    QPDFObjectHandle catalog = document.getRoot();
-    if (catalog.isDictionary() && catalog.getKey("/OCProperties").isDictionary())
-      optional_content_ = catalog.getKey("/OCProperties");
+      : document_(document), pages_(pages), placeholder_(pdfutil::tree_placeholder(document)) {
+    for (auto& page : pages) pdfutil::adopt_page(page, placeholder_);
   }
 
   Bytes make(size_t start, size_t count) {
-    pdfutil::Writer writer({&document_});
-    writer.use_cache(0, &cache_);
-    Template tree;
-    tree.text = "<</Type/Pages/Kids[";
-    std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash> run;
-    for (size_t i = start; i < start + count; ++i) {
-      run.insert(pages_[i].getObjGen());
-      tree.slots.push_back({static_cast<uint32_t>(tree.text.size()), {0, pages_[i].getObjGen()}, true});
-      tree.text += ' ';
-    }
-    tree.text += "]/Count " + std::to_string(count) + ">>";
-    ObjectKey root = writer.add_synthetic(std::move(tree));
-    writer.alias({0, parent_.getObjGen()}, root);
-
-    Template catalog;
-    catalog.text = "<</Type/Catalog/Pages ";
-    catalog.slots.push_back({static_cast<uint32_t>(catalog.text.size()), root, false});
-    if (optional_content_.isInitialized()) {
-      catalog.text += "/OCProperties ";
-      pdfutil::append_value(catalog, 0, optional_content_, false);
-    }
-    catalog.text += ">>";
-    ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
-
-    writer.set_fate([&](uint32_t, QPDFObjectHandle object) {
-      if (run.count(object.getObjGen())) return pdfutil::Fate::Keep;
-      return tree_(object);
-    });
-    return writer.write(catalog_key, info_, id_, version_);
+    std::vector<QPDFObjectHandle> run(pages_.begin() + static_cast<long>(start),
+                                      pages_.begin() + static_cast<long>(start + count));
+    return rebuild::save_subset(document_, pages_, run, placeholder_, &cache_);
   }
 
  private:
   QPDF& document_;
   const pdfutil::PageMap& pages_;
-  pdfutil::RebuiltTree tree_;  // every page left out unless in the run
+  QPDFObjectHandle placeholder_;
   pdfutil::TemplateCache cache_;
-  QPDFObjectHandle parent_;
-  std::optional<ObjectKey> info_;
-  QPDFObjectHandle id_;
-  std::string version_;
-  QPDFObjectHandle optional_content_;
 };
 
 }  // namespace
