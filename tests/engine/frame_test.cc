@@ -62,7 +62,7 @@ TEST(Frame, InternalFaultIsStatus99AndTheNextCallWorks) {
   EXPECT_EQ(fault.status, 99);
   EXPECT_EQ(fault.message, "panic dentro de pdfcore, capturado en la frontera FFI");
   std::string pdf = fixture::pages_pdf(1);
-  auto next = take(pdfcore_rotate(fixture::data(pdf), pdf.size(), 90, nullptr, 0));
+  auto next = take(pdfcore_rotate(fixture::ptr(pdf), pdf.size(), 90, nullptr, 0));
   EXPECT_EQ(next.status, 0) << next.message;
 }
 

@@ -39,7 +39,7 @@ struct Result {
 Result take(PdfBuffer buffer);
 
 // The bytes of a buffer, for the C calls.
-inline const uint8_t* data(const std::string& bytes) {
+inline const uint8_t* ptr(const std::string& bytes) {
   return reinterpret_cast<const uint8_t*>(bytes.data());
 }
 

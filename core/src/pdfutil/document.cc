@@ -109,7 +109,7 @@ QPDFObjectHandle tree_root(QPDF& document) {
 
 }  // namespace
 
-PageMap get_pages_or_err(QPDF& document) {
+PageMap collect_pages(QPDF& document) {
   PageWalk walk;
   walk.visit_limit = object_count(document);
   try {
@@ -123,8 +123,11 @@ PageMap get_pages_or_err(QPDF& document) {
   } catch (const std::exception& failure) {
     throw PdfCoreError::from(failure);
   }
-  return checked(document, handles(document, walk.pages));
+  if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
+  return handles(document, walk.pages);
 }
+
+PageMap get_pages_or_err(QPDF& document) { return checked(document, collect_pages(document)); }
 
 PageMap get_pages_or_err(QPDF& document, std::string_view bytes) {
   constexpr size_t kParallelFrom = 4u << 20;

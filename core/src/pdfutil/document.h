@@ -31,6 +31,8 @@ std::unique_ptr<QPDF> load_document(std::string_view bytes);
 
 bool is_encrypted(QPDF& document);
 
+// Pages in page-tree order, possibly none.
+PageMap collect_pages(QPDF& document);
 // Pages in page-tree order; never empty. Handles are not yet read.
 PageMap get_pages_or_err(QPDF& document);
 // The same, reading a large tree with helper documents over `bytes` side by

@@ -33,15 +33,26 @@ QPDFObjectHandle tree_placeholder(QPDF& document) {
   return document.makeIndirectObject(QPDFObjectHandle::newNull());
 }
 
-Template pages_node(uint32_t source, const std::vector<QPDFObjectHandle>& kids) {
+ObjectKey add_pages_node(Writer& writer,
+                         const std::vector<std::pair<uint32_t, QPDFObjectHandle>>& kids) {
   Template node;
   node.text = "<</Type/Pages/Kids[";
-  for (auto& kid : kids) {
-    node.slots.push_back({static_cast<uint32_t>(node.text.size()), {source, kid.getObjGen()}, true});
+  std::unordered_set<ObjectKey, ObjectKeyHash> listed;
+  for (auto& [source, kid] : kids) {
+    ObjectKey key{source, kid.getObjGen()};
+    if (!listed.insert(key).second) key = writer.add_synthetic(*make_template(source, kid));
+    node.slots.push_back({static_cast<uint32_t>(node.text.size()), key, true});
     node.text += ' ';
   }
   node.text += "]/Count " + std::to_string(kids.size()) + ">>";
-  return node;
+  return writer.add_synthetic(std::move(node));
+}
+
+ObjectKey add_pages_node(Writer& writer, const std::vector<QPDFObjectHandle>& kids) {
+  std::vector<std::pair<uint32_t, QPDFObjectHandle>> from_first;
+  from_first.reserve(kids.size());
+  for (auto& kid : kids) from_first.emplace_back(0, kid);
+  return add_pages_node(writer, from_first);
 }
 
 RebuiltTree::RebuiltTree(const std::vector<QPDFObjectHandle>& all_pages,

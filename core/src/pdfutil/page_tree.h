@@ -24,8 +24,11 @@ void adopt_page(QPDFObjectHandle page, QPDFObjectHandle parent);
 // document makes the library read every object first, so it is avoided.
 QPDFObjectHandle tree_placeholder(QPDF& document);
 
-// A /Pages node over `kids` of `source`, written by the writer itself.
-Template pages_node(uint32_t source, const std::vector<QPDFObjectHandle>& kids);
+// A /Pages node over `kids` (source, page), made by the writer itself. A page
+// that the old tree listed twice is written twice, the second time as a copy.
+ObjectKey add_pages_node(Writer& writer,
+                         const std::vector<std::pair<uint32_t, QPDFObjectHandle>>& kids);
+ObjectKey add_pages_node(Writer& writer, const std::vector<QPDFObjectHandle>& kids);
 
 // What a writer makes of the old structure once pages moved under new nodes:
 // pages that were left out, page-tree nodes and catalogs become null, and so

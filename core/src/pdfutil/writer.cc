@@ -205,8 +205,13 @@ ObjectKey Writer::final_key(ObjectKey key) const {
   return key;
 }
 
-Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, QPDFObjectHandle id,
-                          const std::string& version) {
+Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHandle id,
+                    const std::string& version) {
+  std::optional<ObjectKey> info;
+  if (info_object.isInitialized() && info_object.isDictionary()) {
+    info = info_object.isIndirect() ? ObjectKey{0, info_object.getObjGen()}
+                                    : add_synthetic(*make_template(0, info_object));
+  }
   std::vector<Part> parts(sources_.size());
   for (uint32_t s = 0; s < parts.size(); ++s) parts[s].source = s;
   auto add_root = [&](ObjectKey key) {
@@ -448,14 +453,10 @@ Bytes standard_save(QPDF& document, bool compress_plain_streams) {
   writer.compress_plain_streams(compress_plain_streams);
   QPDFObjectHandle trailer = document.getTrailer();
   QPDFObjectHandle root = trailer.getKey("/Root");
-  if (!root.isIndirect()) root = document.makeIndirectObject(root);
-  std::optional<ObjectKey> info;
-  QPDFObjectHandle info_object = trailer.getKey("/Info");
-  if (info_object.isDictionary()) {
-    if (!info_object.isIndirect()) info_object = document.makeIndirectObject(info_object);
-    info = ObjectKey{0, info_object.getObjGen()};
-  }
-  return writer.write({0, root.getObjGen()}, info, trailer.getKey("/ID"), save_version(document));
+  ObjectKey root_key = root.isIndirect() ? ObjectKey{0, root.getObjGen()}
+                                         : writer.add_synthetic(*make_template(0, root));
+  return writer.write(root_key, trailer.getKey("/Info"), trailer.getKey("/ID"),
+                      save_version(document));
 }
 
 }  // namespace pdfcore::pdfutil

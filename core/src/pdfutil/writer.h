@@ -91,9 +91,9 @@ class Writer {
   // Streams without /Filter are deflated at level 9 when that saves 20 bytes or more.
   void compress_plain_streams(bool on) { compress_plain_ = on; }
 
-  // The whole file. `info` and `id` may be null handles.
-  Bytes write(ObjectKey root, std::optional<ObjectKey> info, QPDFObjectHandle id,
-                    const std::string& version);
+  // The whole file. `info` (of the first source, direct or not) and `id` may be null handles.
+  Bytes write(ObjectKey root, QPDFObjectHandle info, QPDFObjectHandle id,
+              const std::string& version);
 
  private:
   struct Part;

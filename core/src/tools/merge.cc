@@ -23,10 +23,6 @@ struct Input {
   std::unique_ptr<pdfutil::RebuiltTree> tree;
 };
 
-void append_slot(Template& t, ObjectKey key, bool element) {
-  t.slots.push_back({static_cast<uint32_t>(t.text.size()), key, element});
-}
-
 // Each input's optional-content groups and settings, joined.
 void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
   std::vector<std::pair<uint32_t, QPDFObjectHandle>> configs;
@@ -78,11 +74,7 @@ Bytes merge(const std::vector<std::string_view>& sources) {
     try {
       Input& input = inputs[i];
       input.document = pdfutil::load_document(sources[i]);
-      try {
-        input.pages = input.document->getAllPages();
-      } catch (const std::exception& failure) {
-        throw PdfCoreError::from(failure);
-      }
+      input.pages = pdfutil::collect_pages(*input.document);
       if (input.pages.empty())
         throw PdfCoreError::parse(
             "uno de los PDFs de entrada no tiene páginas (¿está cifrado o roto?)");
@@ -102,23 +94,15 @@ Bytes merge(const std::vector<std::string_view>& sources) {
   for (auto& input : inputs) documents.push_back(input.document.get());
   pdfutil::Writer writer(documents);
 
-  Template tree;
-  size_t count = 0;
-  tree.text = "<</Type/Pages/Kids[";
-  for (uint32_t s = 0; s < inputs.size(); ++s) {
-    for (auto& page : inputs[s].pages) {
-      append_slot(tree, {s, page.getObjGen()}, true);
-      tree.text += ' ';
-      ++count;
-    }
-  }
-  tree.text += "]/Count " + std::to_string(count) + ">>";
-  ObjectKey root = writer.add_synthetic(std::move(tree));
+  std::vector<std::pair<uint32_t, QPDFObjectHandle>> kids;
+  for (uint32_t s = 0; s < inputs.size(); ++s)
+    for (auto& page : inputs[s].pages) kids.emplace_back(s, page);
+  ObjectKey root = pdfutil::add_pages_node(writer, kids);
   for (uint32_t s = 0; s < inputs.size(); ++s) writer.alias({s, inputs[s].parent.getObjGen()}, root);
 
   Template catalog;
   catalog.text = "<</Type/Catalog/Pages ";
-  append_slot(catalog, root, false);
+  catalog.slots.push_back({static_cast<uint32_t>(catalog.text.size()), root, false});
   append_optional_content(catalog, inputs);
   catalog.text += ">>";
   ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
@@ -131,7 +115,7 @@ Bytes merge(const std::vector<std::string_view>& sources) {
     }
     return (*inputs[source].tree)(object);
   });
-  return writer.write(catalog_key, std::nullopt, QPDFObjectHandle(), "1.5");
+  return writer.write(catalog_key, QPDFObjectHandle(), QPDFObjectHandle(), "1.5");
 }
 
 }  // namespace pdfcore::tools::merge

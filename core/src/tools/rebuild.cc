@@ -6,22 +6,12 @@ namespace pdfcore::tools::rebuild {
 
 using pdfutil::ObjectKey;
 
-namespace {
-
-std::optional<ObjectKey> info_of(QPDF& document) {
-  QPDFObjectHandle info = document.getTrailer().getKey("/Info");
-  if (info.isIndirect() && info.isDictionary()) return ObjectKey{0, info.getObjGen()};
-  return std::nullopt;
-}
-
-}  // namespace
-
 Bytes save_subset(QPDF& document, const pdfutil::PageMap& all_pages,
                   const std::vector<QPDFObjectHandle>& kept, QPDFObjectHandle placeholder,
                   pdfutil::TemplateCache* cache) {
   pdfutil::Writer writer({&document});
   if (cache) writer.use_cache(0, cache);
-  ObjectKey root = writer.add_synthetic(pdfutil::pages_node(0, kept));
+  ObjectKey root = pdfutil::add_pages_node(writer, kept);
   writer.alias({0, placeholder.getObjGen()}, root);
 
   pdfutil::Template catalog;
@@ -37,20 +27,20 @@ Bytes save_subset(QPDF& document, const pdfutil::PageMap& all_pages,
 
   pdfutil::RebuiltTree tree(all_pages, kept);
   writer.set_fate([&tree](uint32_t, QPDFObjectHandle object) { return tree(object); });
-  return writer.write(catalog_key, info_of(document), document.getTrailer().getKey("/ID"),
+  return writer.write(catalog_key, document.getTrailer().getKey("/Info"), document.getTrailer().getKey("/ID"),
                       pdfutil::save_version(document));
 }
 
 Bytes save_with_own_catalog(QPDF& document, const std::vector<QPDFObjectHandle>& kept,
                             QPDFObjectHandle placeholder, const pdfutil::RebuiltTree& tree) {
   pdfutil::Writer writer({&document});
-  ObjectKey root = writer.add_synthetic(pdfutil::pages_node(0, kept));
+  ObjectKey root = pdfutil::add_pages_node(writer, kept);
   writer.alias({0, placeholder.getObjGen()}, root);
   QPDFObjectHandle catalog = document.getRoot();
   writer.set_fate([&tree, &catalog](uint32_t, QPDFObjectHandle object) {
     return object.getObjGen() == catalog.getObjGen() ? pdfutil::Fate::Keep : tree(object);
   });
-  return writer.write({0, catalog.getObjGen()}, info_of(document),
+  return writer.write({0, catalog.getObjGen()}, document.getTrailer().getKey("/Info"),
                       document.getTrailer().getKey("/ID"), pdfutil::save_version(document));
 }
 
