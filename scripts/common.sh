@@ -22,6 +22,12 @@ install_missing_packages() {
   fi
 }
 
+# Files from npm packages, checked against their SHA-256 and cached outside the build folder.
+fetch_third_party() {
+  TESSARY_THIRD_PARTY="$("$ROOT/scripts/fetch-third-party" | tail -n 1)"
+  export TESSARY_THIRD_PARTY
+}
+
 build_preset() {
   local preset="$1"
   cd "$ROOT"

@@ -1,0 +1,137 @@
+#include "codec/encode.h"
+
+#include <libdeflate.h>
+#include <turbojpeg.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "error.h"
+
+namespace pdfcore::codec {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& why) {
+  throw error::PdfCoreError::write("no se pudo codificar la imagen de salida: " + why);
+}
+
+void check(const RasterView& raster) {
+  if (!raster.pixels || raster.width == 0 || raster.height == 0) fail("imagen vacía");
+  if (raster.channels != 1 && raster.channels != 3 && raster.channels != 4) fail("canales no admitidos");
+  if (raster.stride < static_cast<size_t>(raster.width) * static_cast<size_t>(raster.channels))
+    fail("paso de fila demasiado corto");
+}
+
+void put32(Bytes& out, uint32_t value) {
+  char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                   static_cast<char>(value >> 8), static_cast<char>(value)};
+  out.append(bytes, 4);
+}
+
+void chunk(Bytes& out, const char type[4], const char* data, size_t size) {
+  put32(out, static_cast<uint32_t>(size));
+  size_t start = out.size();
+  out.append(type, 4);
+  out.append(data, size);
+  uint32_t crc = libdeflate_crc32(0, out.data() + start, size + 4);
+  put32(out, crc);
+}
+
+uint8_t paeth(int a, int b, int c) {
+  int p = a + b - c;
+  int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
+  return static_cast<uint8_t>(pb <= pc ? b : c);
+}
+
+// Adaptive filtering: each row takes the filter with the smallest sum of absolute values.
+void filter_row(const uint8_t* row, const uint8_t* prior, size_t n, int bpp, uint8_t* out,
+                std::vector<uint8_t>& trial) {
+  trial.resize(n);
+  uint64_t best_sum = UINT64_MAX;
+  for (int type = 0; type <= 4; ++type) {
+    uint64_t sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+      int a = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
+      int b = prior ? prior[i] : 0;
+      int c = prior && i >= static_cast<size_t>(bpp) ? prior[i - bpp] : 0;
+      int predicted = type == 0 ? 0 : type == 1 ? a : type == 2 ? b : type == 3 ? (a + b) / 2 : paeth(a, b, c);
+      uint8_t value = static_cast<uint8_t>(row[i] - predicted);
+      trial[i] = value;
+      sum += value < 128 ? value : 256 - value;
+    }
+    if (sum < best_sum) {
+      best_sum = sum;
+      out[0] = static_cast<uint8_t>(type);
+      std::memcpy(out + 1, trial.data(), n);
+    }
+  }
+}
+
+}  // namespace
+
+Bytes encode_png(const RasterView& raster, PngEffort effort) {
+  check(raster);
+  const size_t row_bytes = static_cast<size_t>(raster.width) * static_cast<size_t>(raster.channels);
+  std::vector<uint8_t> filtered((row_bytes + 1) * raster.height);
+  std::vector<uint8_t> trial;
+  for (uint32_t y = 0; y < raster.height; ++y) {
+    const uint8_t* row = raster.pixels + y * raster.stride;
+    const uint8_t* prior = y ? raster.pixels + (y - 1) * raster.stride : nullptr;
+    filter_row(row, prior, row_bytes, raster.channels, filtered.data() + y * (row_bytes + 1), trial);
+  }
+  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+      libdeflate_alloc_compressor(effort == PngEffort::Fast ? 1 : 9), libdeflate_free_compressor);
+  if (!compressor) fail("sin memoria para comprimir");
+  std::vector<char> idat(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
+  size_t idat_size = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
+                                              idat.data(), idat.size());
+  if (idat_size == 0) fail("la compresión no cupo");
+
+  static const int kColorType[] = {0, 0, 0, 2, 6};
+  char header[13];
+  for (int i = 0; i < 4; ++i) {
+    header[i] = static_cast<char>(raster.width >> (24 - 8 * i));
+    header[4 + i] = static_cast<char>(raster.height >> (24 - 8 * i));
+  }
+  header[8] = 8;
+  header[9] = static_cast<char>(kColorType[raster.channels]);
+  header[10] = header[11] = header[12] = 0;
+  Bytes out;
+  out.reserve(idat_size + 64);
+  out.append("\x89PNG\r\n\x1a\n", 8);
+  chunk(out, "IHDR", header, sizeof header);
+  chunk(out, "IDAT", idat.data(), idat_size);
+  chunk(out, "IEND", nullptr, 0);
+  return out;
+}
+
+Bytes encode_jpeg(const RasterView& raster, int quality) {
+  check(raster);
+  std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitCompress(), tjDestroy);
+  if (!handle) fail("no se pudo iniciar el codificador JPEG");
+  static const int kFormat[] = {0, TJPF_GRAY, 0, TJPF_RGB, TJPF_RGBX};
+  int subsampling = raster.channels == 1 ? TJSAMP_GRAY : TJSAMP_420;
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  if (tjCompress2(handle.get(), raster.pixels, static_cast<int>(raster.width),
+                  static_cast<int>(raster.stride), static_cast<int>(raster.height),
+                  kFormat[raster.channels], &jpeg, &size, subsampling, std::clamp(quality, 1, 100),
+                  0) != 0) {
+    std::string why = tjGetErrorStr2(handle.get());
+    tjFree(jpeg);
+    fail(why);
+  }
+  Bytes out;
+  out.append(reinterpret_cast<const char*>(jpeg), size);
+  tjFree(jpeg);
+  return out;
+}
+
+}  // namespace pdfcore::codec
