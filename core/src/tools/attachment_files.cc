@@ -71,12 +71,13 @@ EmbeddedFiles embedded_files(QPDF& document, size_t max_entries) {
   QPDFObjectHandle root = names->getKey("/EmbeddedFiles");
   if (!pdfutil::resolve(root)) return files;
   files.root = root;
-  auto tree = pdfutil::walk_name_tree(document, root, kTreeDepth, max_entries);
+  auto tree = pdfutil::walk_name_tree(root, kTreeDepth, max_entries);
   // The walk says nothing of what it left out: one that may go a level deeper and one entry
   // further finds more when it was cut short.
-  auto probe = pdfutil::walk_name_tree(document, root, kTreeDepth + 1, max_entries + 1);
+  auto probe = pdfutil::walk_name_tree(root, kTreeDepth + 1, max_entries + 1);
   files.complete = probe.entries.size() == tree.entries.size();
   for (auto& [key, value] : tree.entries) {
+    files.entries.emplace_back(key, value);
     FoundAttachment found;
     std::string key_text =
         pdfutil::text_of(QPDFObjectHandle::newString(key)).value_or(std::string());
@@ -86,19 +87,15 @@ EmbeddedFiles embedded_files(QPDF& document, size_t max_entries) {
     found.key = key;
     files.attachments.push_back(std::move(found));
   }
-  files.entries = std::move(tree.entries);
   return files;
 }
 
 std::vector<FoundAttachment> annotation_attachments(const pdfutil::PageMap& pages) {
   std::vector<FoundAttachment> found;
   for (size_t i = 0; i < pages.size(); ++i) {
-    QPDFObjectHandle page = pages[i];
-    if (!page.isDictionary()) continue;
-    auto annots = pdfutil::resolve(page.getKey("/Annots"));
-    if (!annots || !annots->isArray()) continue;
-    for (int index = 0; index < annots->getArrayNItems(); ++index) {
-      QPDFObjectHandle entry = annots->getArrayItem(index);
+    auto entries = pdfutil::annots_entries(pages[i]);
+    for (size_t index = 0; index < entries.size(); ++index) {
+      QPDFObjectHandle entry = entries[index];
       auto annotation = dictionary(entry);
       if (!annotation || !annotation->getKey("/Subtype").isNameAndEquals("/FileAttachment"))
         continue;
@@ -110,7 +107,7 @@ std::vector<FoundAttachment> annotation_attachments(const pdfutil::PageMap& page
       attachment.info.page = static_cast<uint32_t>(i + 1);
       attachment.filespec = annotation->getKey("/FS");
       attachment.annotation = entry;
-      attachment.annotation_index = static_cast<size_t>(index);
+      attachment.annotation_index = index;
       found.push_back(std::move(attachment));
     }
   }

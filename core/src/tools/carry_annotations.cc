@@ -7,6 +7,7 @@
 
 #include "error.h"
 #include "pdfutil/budget.h"
+#include "pdfutil/content.h"
 #include "pdfutil/edit.h"
 #include "pdfutil/forms.h"
 #include "pdfutil/objgen.h"
@@ -31,15 +32,6 @@ bool is_widget(QPDFObjectHandle annotation) {
 }
 bool is_link(QPDFObjectHandle annotation) {
   return annotation.getKey("/Subtype").isNameAndEquals("/Link");
-}
-
-std::vector<QPDFObjectHandle> annots_of(QPDFObjectHandle page) {
-  std::vector<QPDFObjectHandle> entries;
-  if (!page.isDictionary()) return entries;
-  auto annots = pdfutil::resolve(page.getKey("/Annots"));
-  if (annots && annots->isArray())
-    for (auto& entry : annots->aitems()) entries.push_back(entry);
-  return entries;
 }
 
 // Whether an object of the original means the same as one of the edited copy, whatever
@@ -187,13 +179,13 @@ bool carry_page_annotations(const pdfutil::PageMap& pages, const pdfutil::PageMa
   bool changed = false;
   for (size_t i = 0; i < pages.size(); ++i) {
     std::vector<QPDFObjectHandle> kept, markups, edited_markups;
-    for (auto& entry : annots_of(pages[i])) {
+    for (auto& entry : pdfutil::annots_entries(pages[i])) {
       auto annotation = pdfutil::resolve(entry);
       bool fixed = !annotation || !annotation->isDictionary() || is_link(*annotation) ||
                    is_widget(*annotation);
       (fixed ? kept : markups).push_back(entry);
     }
-    for (auto& entry : annots_of(edited_pages[i])) {
+    for (auto& entry : pdfutil::annots_entries(edited_pages[i])) {
       auto annotation = pdfutil::resolve(entry);
       if (annotation && annotation->isDictionary() && !is_link(*annotation) &&
           !is_widget(*annotation))

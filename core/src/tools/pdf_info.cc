@@ -118,12 +118,9 @@ void describe(QPDF& document, PdfInfo& info, bool strings_readable) {
     pdfutil::Box box = pdfutil::page_crop_box(page).value_or(pdfutil::page_media_box(page));
     info.page_sizes.push_back({static_cast<uint32_t>(i + 1), shown(box[2] - box[0]),
                                shown(box[3] - box[1]), pdfutil::page_rotate(page)});
-    if (!page.isDictionary()) continue;
-    auto annots = pdfutil::resolve(page.getKey("/Annots"));
-    if (annots && annots->isArray())
-      for (auto& annot : annots->aitems())
-        if (auto resolved = pdfutil::resolve(annot); resolved && resolved->isDictionary())
-          ++info.annotation_count;
+    for (auto& annot : pdfutil::annots_entries(page))
+      if (auto resolved = pdfutil::resolve(annot); resolved && resolved->isDictionary())
+        ++info.annotation_count;
   }
   if (!catalog.isDictionary()) return;
   info.has_xmp_metadata = catalog.getKey("/Metadata").isStream();
@@ -138,7 +135,7 @@ void describe(QPDF& document, PdfInfo& info, bool strings_readable) {
       info.has_javascript = info.has_javascript || runs_javascript(action);
   QPDFObjectHandle names = catalog.getKey("/Names");
   if (names.isDictionary() && !names.getKey("/JavaScript").isNull()) {
-    auto scripts = pdfutil::walk_name_tree(document, names.getKey("/JavaScript"), kTreeDepth, 1);
+    auto scripts = pdfutil::walk_name_tree(names.getKey("/JavaScript"), kTreeDepth, 1);
     info.has_javascript = info.has_javascript || !scripts.entries.empty();
   }
 

@@ -1,6 +1,7 @@
 #include <unordered_set>
 
 #include "error.h"
+#include "pdfutil/content.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/writer.h"
 #include "tools/inspection.h"
@@ -54,10 +55,7 @@ void strip_information(QPDF& document, const std::vector<MetadataField>& fields)
 
 void strip_annotation_authors(QPDF& document) {
   for (auto& page : pdfutil::collect_pages(document)) {
-    if (!page.isDictionary()) continue;
-    auto annots = pdfutil::resolve(page.getKey("/Annots"));
-    if (!annots || !annots->isArray()) continue;
-    for (auto& entry : annots->aitems()) {
+    for (auto& entry : pdfutil::annots_entries(page)) {
       auto annotation = pdfutil::resolve(entry);
       if (!annotation || !annotation->isDictionary()) continue;
       if (annotation->getKey("/Subtype").isNameAndEquals("/Widget") || annotation->hasKey("/FT"))
