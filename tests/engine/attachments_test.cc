@@ -1,16 +1,16 @@
 // The attachment tools through their C entry points, judged by reading the results back
 // with the PDF library and with Poppler's pdfdetach.
-#include <gtest/gtest.h>
-#include <qpdf/QPDFObjectHandle.hh>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <qpdf/QPDFObjectHandle.hh>
 #include <sstream>
 
 #include "support/pdf_builder.h"
@@ -136,9 +136,9 @@ std::string read_file(const std::filesystem::path& path) {
 
 // A name tree over `count` entries, as a flat node or a chain of single kids `depth` deep.
 std::string tree_pdf(int count, int depth) {
-  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R /Names << /EmbeddedFiles 4 0 R >> >>",
-                                      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                                      "<< /Type /Page /Parent 2 0 R >>"};
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R /Names << /EmbeddedFiles 4 0 R >> >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", "<< /Type /Page /Parent 2 0 R >>"};
   for (int level = 0; level < depth; ++level)
     objects.push_back("<< /Kids [" + std::to_string(objects.size() + 2) + " 0 R] >>");
   std::string names;
@@ -156,13 +156,14 @@ std::string tree_pdf(int count, int depth) {
 TEST(Attachments, ListsTheNameTreeAndFileAttachmentAnnotations) {
   auto listed = list(attached_pdf());
   ASSERT_EQ(listed.status, 0) << listed.message;
-  EXPECT_EQ(listed.bytes,
-            "[{\"name\":\"a.txt\",\"size\":14,\"mimeType\":\"text/plain\",\"description\":\"primero\","
-            "\"source\":\"names\",\"page\":null},"
-            "{\"name\":\"z.bin\",\"size\":null,\"mimeType\":null,\"description\":null,"
-            "\"source\":\"names\",\"page\":null},"
-            "{\"name\":\"nota.pdf\",\"size\":13,\"mimeType\":null,\"description\":\"nota\","
-            "\"source\":\"annotation\",\"page\":1}]");
+  EXPECT_EQ(
+      listed.bytes,
+      "[{\"name\":\"a.txt\",\"size\":14,\"mimeType\":\"text/plain\",\"description\":\"primero\","
+      "\"source\":\"names\",\"page\":null},"
+      "{\"name\":\"z.bin\",\"size\":null,\"mimeType\":null,\"description\":null,"
+      "\"source\":\"names\",\"page\":null},"
+      "{\"name\":\"nota.pdf\",\"size\":13,\"mimeType\":null,\"description\":\"nota\","
+      "\"source\":\"annotation\",\"page\":1}]");
   EXPECT_EQ(list(fixture::pages_pdf(1)).bytes, "[]");
 }
 
@@ -172,7 +173,8 @@ TEST(Attachments, ExtractsWholeFilesOrFails) {
   EXPECT_EQ(extract(pdf, "nota.pdf").bytes, "%PDF-1.4 tiny");
   auto damaged = extract(pdf, "z.bin");
   EXPECT_EQ(damaged.status, 2);
-  EXPECT_EQ(damaged.message.rfind("error de parseo PDF: el adjunto \"z.bin\" no se pudo descomprimir: ", 0),
+  EXPECT_EQ(damaged.message.rfind(
+                "error de parseo PDF: el adjunto \"z.bin\" no se pudo descomprimir: ", 0),
             0u)
       << damaged.message;
   EXPECT_TRUE(damaged.bytes.empty());
@@ -213,18 +215,19 @@ TEST(Attachments, AddsUnderFreeNamesAndPopplerReadsThemBackByteForByte) {
   QPDFObjectHandle entries = tree.getKey("/Names");
   ASSERT_EQ(entries.getArrayNItems(), 14);
   for (int i = 2; i < entries.getArrayNItems(); i += 2)
-    EXPECT_LT(entries.getArrayItem(i - 2).getStringValue(), entries.getArrayItem(i).getStringValue());
+    EXPECT_LT(entries.getArrayItem(i - 2).getStringValue(),
+              entries.getArrayItem(i).getStringValue());
 
-  auto folder = std::filesystem::temp_directory_path() /
-                ("tessary-attachments-" + std::to_string(getpid()));
+  auto folder =
+      std::filesystem::temp_directory_path() / ("tessary-attachments-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder / "files");
   std::ofstream(folder / "out.pdf", std::ios::binary) << out;
   ASSERT_EQ(run({"pdfdetach", "-saveall", "-o", (folder / "files").string() + "/",
                  (folder / "out.pdf").string()}),
             0);
-  std::map<std::string, std::string> expected = {{"a (2).txt", "segunda a"}, {"b.csv", binary},
-                                                 {"adjunto", "sin nombre"},  {"c.dat", "datos"},
-                                                 {"vacío.txt", ""},          {"a.txt", "contenido de a"}};
+  std::map<std::string, std::string> expected = {
+      {"a (2).txt", "segunda a"}, {"b.csv", binary}, {"adjunto", "sin nombre"},
+      {"c.dat", "datos"},         {"vacío.txt", ""}, {"a.txt", "contenido de a"}};
   for (auto& [name, contents] : expected) {
     EXPECT_EQ(read_file(folder / "files" / name), contents) << name;
     EXPECT_EQ(extract(out, name).bytes, contents) << name;
@@ -267,8 +270,8 @@ TEST(Attachments, AddChecksItsArgumentsAndLimitsBeforeReading) {
       {"mime_types_lens es NULL con count > 0",
        [&](PdfBuffer* r) {
          return pdfcore_add_attachments(ptr(pdf), pdf.size(), one.items.data(), one.lens.data(),
-                                        files, lens, one.items.data(), nullptr, nullptr, nullptr,
-                                        1, r);
+                                        files, lens, one.items.data(), nullptr, nullptr, nullptr, 1,
+                                        r);
        }},
   };
   for (auto& c : cases) {
@@ -306,11 +309,12 @@ TEST(Attachments, RemovesFromTreeAnnotationsAndAssociatedFiles) {
   auto removed = remove(pdf, {"nota.pdf", "a.txt", "falta", "a.txt"});
   ASSERT_EQ(removed.result.status, 0) << removed.result.message;
   std::string out = removed.result.bytes;
-  EXPECT_EQ(removed.report.bytes,
-            "{\"removed\":[\"nota.pdf\",\"a.txt\"],\"notFound\":[\"falta\"],\"remaining\":[\"z.bin\"],"
-            "\"removedBytes\":" +
-                std::to_string(static_cast<long long>(pdf.size()) - static_cast<long long>(out.size())) +
-                ",\"changed\":true}");
+  EXPECT_EQ(
+      removed.report.bytes,
+      "{\"removed\":[\"nota.pdf\",\"a.txt\"],\"notFound\":[\"falta\"],\"remaining\":[\"z.bin\"],"
+      "\"removedBytes\":" +
+          std::to_string(static_cast<long long>(pdf.size()) - static_cast<long long>(out.size())) +
+          ",\"changed\":true}");
   EXPECT_EQ(list(out).bytes,
             "[{\"name\":\"z.bin\",\"size\":null,\"mimeType\":null,\"description\":null,"
             "\"source\":\"names\",\"page\":null}]");

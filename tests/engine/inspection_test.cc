@@ -1,11 +1,11 @@
 // The inspection tools through their C entry points: information, metadata removal,
 // bookmarks and carrying a viewer's edits, judged by reading the results back.
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
-
-#include <functional>
 
 #include "support/pdf_builder.h"
 
@@ -114,7 +114,8 @@ TEST(PdfInfo, DescribesStructureFormScriptsAttachmentsAndMetadata) {
       {"<< /Type /Catalog /Pages 2 0 R /OpenAction << /S /GoTo /D [3 0 R /Fit] /Next 4 0 R >> >>",
        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", "<< /Type /Page /Parent 2 0 R >>",
        "<< /S /JavaScript /JS (1) >>"});
-  EXPECT_NE(info(scripted).find("\"hasJavaScript\":true,\"hasOpenAction\":true"), std::string::npos);
+  EXPECT_NE(info(scripted).find("\"hasJavaScript\":true,\"hasOpenAction\":true"),
+            std::string::npos);
 }
 
 TEST(PdfInfo, ReadsWhatItCanOfAFileThatNeedsAPassword) {
@@ -163,7 +164,8 @@ TEST(StripMetadata, RemovesTheChosenFieldsAndLeavesNoTraceOfThem) {
   QPDFObjectHandle info = document->getTrailer().getKey("/Info");
   EXPECT_TRUE(info.hasKey("/Title"));
   EXPECT_TRUE(info.hasKey("/Author"));
-  for (const char* gone : {"/Producer", "/CreationDate", "/ModDate"}) EXPECT_FALSE(info.hasKey(gone));
+  for (const char* gone : {"/Producer", "/CreationDate", "/ModDate"})
+    EXPECT_FALSE(info.hasKey(gone));
   EXPECT_EQ(everything_in(producer.bytes).find("Imprenta secreta"), std::string::npos);
 
   auto none = strip(pdf, {"none"}, false);
@@ -189,7 +191,8 @@ TEST(StripMetadata, TakesAnnotationAuthorsAndXmpOnlyWhenAsked) {
   // Metadata below the catalog goes too.
   std::string deep = fixture::build_pdf(
       {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-       "<< /Type /Page /Parent 2 0 R /PieceInfo << /App << /Private 5 0 R >> >> /LastModified (D:2024)"
+       "<< /Type /Page /Parent 2 0 R /PieceInfo << /App << /Private 5 0 R >> >> /LastModified "
+       "(D:2024)"
        " /Resources << /XObject << /Im 4 0 R >> >> >>",
        fixture::stream("/Type /XObject /Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8"
                        " /ColorSpace /DeviceGray /Metadata 5 0 R",
@@ -206,9 +209,10 @@ TEST(StripMetadata, RefusesBadFieldListsAndEncryptedInput) {
   std::string pdf = described_pdf();
   auto capital = strip(pdf, {"Title"}, false);
   EXPECT_EQ(capital.status, 1);
-  EXPECT_EQ(capital.message,
-            "argumento inválido: campo de metadatos desconocido: \"Title\" (válidos: title, author, "
-            "subject, keywords, creator, producer, dates, annotation-authors)");
+  EXPECT_EQ(
+      capital.message,
+      "argumento inválido: campo de metadatos desconocido: \"Title\" (válidos: title, author, "
+      "subject, keywords, creator, producer, dates, annotation-authors)");
   std::string field = "title";
   const uint8_t* items[] = {ptr(field), ptr(field)};
   auto no_lens = take(pdfcore_strip_metadata(ptr(pdf), pdf.size(), items, nullptr, 2, 0));
@@ -303,20 +307,23 @@ std::string form_pdf() {
   return fixture::build_pdf({
       "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [6 0 R 9 0 R] >> >>",
       "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 5 0 R /Annots [6 0 R 8 0 R 9 0 R] >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 5 0 R /Annots [6 0 R 8 0 R 9 "
+      "0 R] >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Annots [10 0 R] >>",
       fixture::stream("", "0 0 1 rg 10 10 50 50 re f"),
       "<< /Type /Annot /Subtype /Widget /FT /Tx /T (nombre) /V (Ana) /Rect [10 100 110 120]"
       " /P 3 0 R /AP << /N 7 0 R >> >>",
       fixture::stream("/Type /XObject /Subtype /Form /BBox [0 0 100 20]", "BT (Ana) Tj ET"),
-      "<< /Type /Annot /Subtype /Link /Rect [0 0 20 20] /A << /S /URI /URI (https://a.example) >> >>",
+      "<< /Type /Annot /Subtype /Link /Rect [0 0 20 20] /A << /S /URI /URI (https://a.example) >> "
+      ">>",
       "<< /Type /Annot /Subtype /Widget /FT /Sig /T (firma) /Rect [0 0 0 0] /P 3 0 R >>",
       "<< /Type /Annot /Subtype /Text /Rect [5 5 25 25] /Contents (antes) /P 4 0 R >>",
   });
 }
 
 fixture::Result carry(const std::string& original, const std::string& edited) {
-  return take(pdfcore_carry_annotations(ptr(original), original.size(), ptr(edited), edited.size()));
+  return take(
+      pdfcore_carry_annotations(ptr(original), original.size(), ptr(edited), edited.size()));
 }
 
 }  // namespace
@@ -347,8 +354,8 @@ TEST(CarryAnnotations, TakesCommentsAndFieldValuesKeepingLinksFieldsAndContent) 
   auto pages = edited->getAllPages();
   QPDFObjectHandle comment = edited->makeIndirectObject(QPDFObjectHandle::parse(
       "<< /Type /Annot /Subtype /Text /Rect [50 50 70 70] /Contents (nuevo) >>"));
-  QPDFObjectHandle popup = edited->makeIndirectObject(QPDFObjectHandle::parse(
-      "<< /Type /Annot /Subtype /Popup /Rect [70 70 150 150] >>"));
+  QPDFObjectHandle popup = edited->makeIndirectObject(
+      QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Popup /Rect [70 70 150 150] >>"));
   comment.replaceKey("/Popup", popup);
   comment.replaceKey("/P", pages[1]);
   popup.replaceKey("/Parent", comment);
@@ -356,10 +363,12 @@ TEST(CarryAnnotations, TakesCommentsAndFieldValuesKeepingLinksFieldsAndContent) 
   QPDFObjectHandle field = pages[0].getKey("/Annots").getArrayItem(0);
   field.replaceKey("/V", QPDFObjectHandle::newUnicodeString("Beatriz"));
   QPDFObjectHandle appearance = edited->newStream("BT (Beatriz) Tj ET");
-  appearance.replaceDict(QPDFObjectHandle::parse("<< /Type /XObject /Subtype /Form /BBox [0 0 100 20] >>"));
+  appearance.replaceDict(
+      QPDFObjectHandle::parse("<< /Type /XObject /Subtype /Form /BBox [0 0 100 20] >>"));
   field.replaceKey("/AP", QPDFObjectHandle::parse("<< >>"));
   field.getKey("/AP").replaceKey("/N", appearance);
-  pages[0].replaceKey("/Annots", QPDFObjectHandle::newArray({field, pages[0].getKey("/Annots").getArrayItem(2)}));
+  pages[0].replaceKey(
+      "/Annots", QPDFObjectHandle::newArray({field, pages[0].getKey("/Annots").getArrayItem(2)}));
   std::string edited_bytes = rewritten_by_library(*edited);
 
   auto result = carry(original, edited_bytes);

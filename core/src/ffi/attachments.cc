@@ -1,11 +1,12 @@
 // Entry points of the attachment tools.
+#include "tools/attachments.h"
+
 #include <fmt/format.h>
 
 #include "error.h"
 #include "ffi/args.h"
 #include "ffi/frame.h"
 #include "pdfutil/text.h"
-#include "tools/attachments.h"
 
 using namespace pdfcore;
 using namespace pdfcore::ffi;
@@ -48,7 +49,8 @@ PDFCORE_API PdfBuffer pdfcore_add_attachments(
     auto lengths = raw_sizes(file_lens, count);
     auto name_texts = strings_from_raw(names, name_lens, count, "names");
     auto mime_texts = strings_from_raw(mime_types, mime_type_lens, count, "mime_types");
-    auto description_texts = strings_from_raw(descriptions, description_lens, count, "descriptions");
+    auto description_texts =
+        strings_from_raw(descriptions, description_lens, count, "descriptions");
     auto given = [](const std::optional<std::vector<std::string>>& column,
                     size_t i) -> std::optional<std::string> {
       if (!column || (*column)[i].empty()) return std::nullopt;
@@ -77,7 +79,8 @@ PDFCORE_API PdfBuffer pdfcore_add_attachments(
 
 PDFCORE_API PdfBuffer pdfcore_list_attachments(const uint8_t* input, size_t input_len) {
   return finish(guarded([&] {
-    return Bytes(attach::attachments_to_json(attach::list_attachments(document_arg(input, input_len))));
+    return Bytes(
+        attach::attachments_to_json(attach::list_attachments(document_arg(input, input_len))));
   }));
 }
 

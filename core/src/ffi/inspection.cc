@@ -1,11 +1,12 @@
 // Entry points of the inspection tools.
+#include "tools/inspection.h"
+
 #include <fmt/format.h>
 
 #include "error.h"
 #include "ffi/args.h"
 #include "ffi/frame.h"
 #include "pdfutil/text.h"
-#include "tools/inspection.h"
 
 using namespace pdfcore;
 using namespace pdfcore::ffi;

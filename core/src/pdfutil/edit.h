@@ -6,12 +6,11 @@
 // is written anew in place of the old one (every reference to the old one then leads to it).
 #pragma once
 
-#include <qpdf/QPDF.hh>
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <qpdf/QPDF.hh>
 #include <string>
 #include <vector>
 

@@ -1,10 +1,9 @@
 #include "pdfutil/text.h"
 
-#include <qpdf/QUtil.hh>
-
 #include <fmt/format.h>
 
 #include <cctype>
+#include <qpdf/QUtil.hh>
 
 namespace pdfcore::pdfutil {
 

@@ -1,9 +1,8 @@
 // PDF text strings, dates and quoted names, as the reports and messages show them.
 #pragma once
 
-#include <qpdf/QPDFObjectHandle.hh>
-
 #include <optional>
+#include <qpdf/QPDFObjectHandle.hh>
 #include <string>
 #include <string_view>
 

@@ -1,11 +1,10 @@
-#include <libdeflate.h>
-#include <qpdf/Buffer.hh>
-
 #include <fmt/format.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <qpdf/Buffer.hh>
 #include <set>
 
 #include "error.h"
@@ -82,9 +81,8 @@ bool is_bidi_control(uint32_t code) {
 
 // The last path component, without control characters and outer white space.
 std::string cleaned_name(const std::string& name) {
-  std::string base = name.substr(name.find_last_of("/\\") == std::string::npos
-                                     ? 0
-                                     : name.find_last_of("/\\") + 1);
+  std::string base =
+      name.substr(name.find_last_of("/\\") == std::string::npos ? 0 : name.find_last_of("/\\") + 1);
   std::string out;
   for (size_t at = 0; at < base.size();) {
     auto lead = static_cast<unsigned char>(base[at]);
@@ -154,8 +152,7 @@ Template file_specification(const std::string& name, const AttachmentInput& file
   Template spec;
   std::string text = pdfutil::text_string(name).unparse();
   spec.text = "<</Type/Filespec/F " + text + "/UF " + text;
-  if (file.description)
-    spec.text += "/Desc " + pdfutil::text_string(*file.description).unparse();
+  if (file.description) spec.text += "/Desc " + pdfutil::text_string(*file.description).unparse();
   spec.text += "/EF<<";
   refer(spec, "/F", stream);
   refer(spec, "/UF", stream);

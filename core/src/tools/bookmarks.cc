@@ -46,7 +46,8 @@ Bytes bookmarks(std::string_view input, const std::vector<Bookmark>& entries) {
     if (i + 1 < entries.size()) refer(item, "/Next", items[i + 1]);
     item.text += "/Dest[";
     item.slots.push_back({static_cast<uint32_t>(item.text.size()),
-                          {0, pages[entries[i].page - 1].getObjGen()}, true});
+                          {0, pages[entries[i].page - 1].getObjGen()},
+                          true});
     item.text += " /XYZ null null null]>>";
     edit.define(items[i], std::move(item));
   }

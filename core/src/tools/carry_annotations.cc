@@ -36,7 +36,8 @@ bool is_link(QPDFObjectHandle annotation) {
 
 // Whether an object of the original means the same as one of the edited copy, whatever
 // their numbering and stream encoding. Pages match by position. A pair met again is taken
-// as equal within one comparison, which settles cycles; a comparison that grows too large counts as a difference.
+// as equal within one comparison, which settles cycles; a comparison that grows too large counts as
+// a difference.
 class Sameness {
  public:
   Sameness(const pdfutil::PageMap& original, const pdfutil::PageMap& edited) {
@@ -98,7 +99,8 @@ class Sameness {
 
   bool same_data(QPDFObjectHandle a, QPDFObjectHandle b) {
     if (a.getDict().getKey("/Filter").unparse() == b.getDict().getKey("/Filter").unparse() &&
-        a.getDict().getKey("/DecodeParms").unparse() == b.getDict().getKey("/DecodeParms").unparse() &&
+        a.getDict().getKey("/DecodeParms").unparse() ==
+            b.getDict().getKey("/DecodeParms").unparse() &&
         same_bytes(*a.getRawStreamData(), *b.getRawStreamData()))
       return true;
     try {
@@ -118,8 +120,8 @@ bool raw_equal(QPDFObjectHandle a, QPDFObjectHandle b) { return a.unparse() == b
 
 // The widgets of two readings of one field, in pairs: by position when both list as many,
 // else by rectangle.
-std::vector<std::pair<QPDFObjectHandle, QPDFObjectHandle>> widget_pairs(
-    pdfutil::FormField original, pdfutil::FormField edited) {
+std::vector<std::pair<QPDFObjectHandle, QPDFObjectHandle>> widget_pairs(pdfutil::FormField original,
+                                                                        pdfutil::FormField edited) {
   std::vector<std::pair<QPDFObjectHandle, QPDFObjectHandle>> pairs;
   if (original.widgets.size() == edited.widgets.size()) {
     for (size_t i = 0; i < original.widgets.size(); ++i)
@@ -159,7 +161,8 @@ bool carry_fields(QPDF& original, QPDF& edited, Sameness& sameness, pdfutil::Doc
     auto pairs = widget_pairs(field, other);
     bool state_changed = false;
     for (auto& [widget, edited_widget] : pairs)
-      state_changed = state_changed || !sameness.same(widget.getKey("/AS"), edited_widget.getKey("/AS"));
+      state_changed =
+          state_changed || !sameness.same(widget.getKey("/AS"), edited_widget.getKey("/AS"));
     if (!value_changed && !state_changed) continue;
     changed = true;
     carry_entry(edit, field.field, other.field, "/V");
@@ -221,8 +224,9 @@ Bytes carry_annotations(std::string_view original, std::string_view edited) {
   auto pages = pdfutil::get_pages_or_err(*document);
   auto edited_pages = pdfutil::get_pages_or_err(*edited_document);
   if (pages.size() != edited_pages.size())
-    throw PdfCoreError::invalid_argument(fmt::format(
-        "las dos versiones no tienen las mismas páginas ({} y {})", pages.size(), edited_pages.size()));
+    throw PdfCoreError::invalid_argument(
+        fmt::format("las dos versiones no tienen las mismas páginas ({} y {})", pages.size(),
+                    edited_pages.size()));
   if (original == edited) return Bytes(original);
 
   pdfutil::DocumentEdit edit({document.get(), edited_document.get()});

@@ -61,8 +61,8 @@ enum class MetadataField : uint8_t {
 std::optional<MetadataField> parse_metadata_field(std::string_view token);
 
 // No list: the seven information-dictionary fields.
-Bytes strip_metadata(std::string_view input, const std::optional<std::vector<MetadataField>>& fields,
-                     bool strip_xmp);
+Bytes strip_metadata(std::string_view input,
+                     const std::optional<std::vector<MetadataField>>& fields, bool strip_xmp);
 
 }  // namespace pdf_info
 

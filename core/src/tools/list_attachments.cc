@@ -1,14 +1,13 @@
-#include <libdeflate.h>
-
 #include <fmt/format.h>
+#include <libdeflate.h>
 
 #include <memory>
 
 #include "error.h"
 #include "pdfutil/budget.h"
+#include "pdfutil/text.h"
 #include "tools/attachment_files.h"
 #include "tools/pdf_info.h"
-#include "pdfutil/text.h"
 
 namespace pdfcore::tools::add_attachments {
 
@@ -48,12 +47,11 @@ std::string inflate_whole(std::string_view input) {
     while (true) {
       out.resize(static_cast<size_t>(room));
       size_t used = 0, produced = 0;
-      auto status = zlib ? libdeflate_zlib_decompress_ex(decompressor.get(), input.data(),
-                                                         input.size(), out.data(), out.size(),
-                                                         &used, &produced)
-                         : libdeflate_deflate_decompress_ex(decompressor.get(), input.data(),
-                                                            input.size(), out.data(), out.size(),
-                                                            &used, &produced);
+      auto status =
+          zlib ? libdeflate_zlib_decompress_ex(decompressor.get(), input.data(), input.size(),
+                                               out.data(), out.size(), &used, &produced)
+               : libdeflate_deflate_decompress_ex(decompressor.get(), input.data(), input.size(),
+                                                  out.data(), out.size(), &used, &produced);
       if (status == LIBDEFLATE_SUCCESS) {
         out.resize(produced);
         if (budget) budget->charge(out.size());

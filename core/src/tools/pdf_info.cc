@@ -1,3 +1,5 @@
+#include "tools/pdf_info.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <unordered_set>
@@ -10,7 +12,6 @@
 #include "pdfutil/text.h"
 #include "tools/attachment_files.h"
 #include "tools/inspection.h"
-#include "tools/pdf_info.h"
 
 namespace pdfcore::tools::pdf_info {
 
@@ -78,8 +79,8 @@ std::string document_version(QPDF& document) {
   QPDFObjectHandle catalog_version = document.getRoot().getKey("/Version");
   if (catalog_version.isName()) {
     std::string later = catalog_version.getName().substr(1);
-    if (later.size() >= 3 && later.size() <= 4 && std::isdigit(static_cast<unsigned char>(later[0])) &&
-        later[1] == '.' && later > version)
+    if (later.size() >= 3 && later.size() <= 4 &&
+        std::isdigit(static_cast<unsigned char>(later[0])) && later[1] == '.' && later > version)
       version = later;
   }
   return version;

@@ -99,16 +99,19 @@ RemoveAttachmentsResult remove_attachments(std::string_view input,
       if (!wanted.count(found.info.name)) return false;
       matched.insert(found.info.name);
       auto spec = pdfutil::resolve(found.filespec);
-      if (spec && spec->isIndirect() && spec->isDictionary()) removed_specs.insert(spec->getObjGen());
+      if (spec && spec->isIndirect() && spec->isDictionary())
+        removed_specs.insert(spec->getObjGen());
       return true;
     };
     std::vector<bool> tree_removed(files.entries.size());
-    for (size_t i = 0; i < files.attachments.size(); ++i) tree_removed[i] = take(files.attachments[i]);
+    for (size_t i = 0; i < files.attachments.size(); ++i)
+      tree_removed[i] = take(files.attachments[i]);
     std::vector<bool> annotation_removed(annotations.size());
     for (size_t i = 0; i < annotations.size(); ++i) annotation_removed[i] = take(annotations[i]);
     // An entry that shares a removed file specification goes with it.
     for (size_t i = 0; i < files.entries.size(); ++i)
-      tree_removed[i] = tree_removed[i] || names_removed_spec(files.entries[i].second, removed_specs);
+      tree_removed[i] =
+          tree_removed[i] || names_removed_spec(files.entries[i].second, removed_specs);
     for (size_t i = 0; i < annotations.size(); ++i)
       annotation_removed[i] =
           annotation_removed[i] || names_removed_spec(annotations[i].filespec, removed_specs);
@@ -152,7 +155,8 @@ RemoveAttachmentsResult remove_attachments(std::string_view input,
     throw PdfCoreError::from(failure);
   }
   result.bytes = pdfutil::standard_save(*document);
-  result.removed_bytes = static_cast<int64_t>(input.size()) - static_cast<int64_t>(result.bytes.size());
+  result.removed_bytes =
+      static_cast<int64_t>(input.size()) - static_cast<int64_t>(result.bytes.size());
   return result;
 }
 

@@ -12,9 +12,10 @@ using error::PdfCoreError;
 
 namespace {
 
-constexpr MetadataField kInformationFields[] = {
-    MetadataField::Title,   MetadataField::Author,   MetadataField::Subject, MetadataField::Keywords,
-    MetadataField::Creator, MetadataField::Producer, MetadataField::Dates};
+constexpr MetadataField kInformationFields[] = {MetadataField::Title,   MetadataField::Author,
+                                                MetadataField::Subject, MetadataField::Keywords,
+                                                MetadataField::Creator, MetadataField::Producer,
+                                                MetadataField::Dates};
 
 std::vector<const char*> info_keys(MetadataField field) {
   switch (field) {
@@ -92,27 +93,24 @@ void strip_xmp_everywhere(QPDF& document) {
 
 std::optional<MetadataField> parse_metadata_field(std::string_view token) {
   static constexpr std::pair<std::string_view, MetadataField> kTokens[] = {
-      {"title", MetadataField::Title},
-      {"author", MetadataField::Author},
-      {"subject", MetadataField::Subject},
-      {"keywords", MetadataField::Keywords},
-      {"creator", MetadataField::Creator},
-      {"producer", MetadataField::Producer},
-      {"dates", MetadataField::Dates},
-      {"annotation-authors", MetadataField::AnnotationAuthors},
+      {"title", MetadataField::Title},     {"author", MetadataField::Author},
+      {"subject", MetadataField::Subject}, {"keywords", MetadataField::Keywords},
+      {"creator", MetadataField::Creator}, {"producer", MetadataField::Producer},
+      {"dates", MetadataField::Dates},     {"annotation-authors", MetadataField::AnnotationAuthors},
   };
   for (auto& [text, field] : kTokens)
     if (token == text) return field;
   return std::nullopt;
 }
 
-Bytes strip_metadata(std::string_view input, const std::optional<std::vector<MetadataField>>& fields,
-                     bool strip_xmp) {
+Bytes strip_metadata(std::string_view input,
+                     const std::optional<std::vector<MetadataField>>& fields, bool strip_xmp) {
   auto document = pdfutil::load_document(input);
   if (pdfutil::is_encrypted(*document)) throw PdfCoreError::encrypted_input();
   const std::vector<MetadataField> chosen =
-      fields ? *fields : std::vector<MetadataField>(std::begin(kInformationFields),
-                                                    std::end(kInformationFields));
+      fields ? *fields
+             : std::vector<MetadataField>(std::begin(kInformationFields),
+                                          std::end(kInformationFields));
   try {
     strip_information(*document, chosen);
     if (std::find(chosen.begin(), chosen.end(), MetadataField::AnnotationAuthors) != chosen.end())
