@@ -28,11 +28,19 @@ Bytes unlock(std::string_view input, const std::string& password) {
 }
 
 bool opens_as_user(std::string_view input, const std::string& password) {
-  auto document = open_protected(input, password);
+  std::unique_ptr<QPDF> document;
+  try {
+    document = open_protected(input, password);
+  } catch (const error::PdfCoreError& failure) {
+    // A file whose user password is empty opens for anyone: any other text
+    // is then simply not the user password.
+    if (failure.kind() != error::Kind::WrongPassword || password.empty()) throw;
+    open_protected(input, "");
+    return false;
+  }
   if (!document->userPasswordMatched()) return false;
   if (password.empty()) return true;
-  // The library opens a file whose user password is empty whatever text it is
-  // given; then the text given is not the user password.
+  // The owner password of such a file also matches the (empty) user password.
   try {
     pdfutil::load_document_with_password(input, "");
   } catch (const PdfCoreError&) {
