@@ -1,6 +1,7 @@
 // PAdES signing sessions through the C entry points, judged by pdfsig, by
 // OpenSSL's CMS verification and by qpdf reading the signed revision.
 #include <gtest/gtest.h>
+#include <openssl/bn.h>
 #include <openssl/cms.h>
 #include <openssl/ec.h>
 #include <openssl/evp.h>
@@ -492,4 +493,21 @@ TEST(Signing, ACmsLargerThanTheGapAsksForMoreRoomAndStaysSigned) {
   EXPECT_EQ(std::stoul(sizes[2]), std::stoul(sizes[1]) + 1024);
   EXPECT_EQ(session.tbs().bytes, tbs.bytes) << "still signed, not finished";
   EXPECT_EQ(session.finish().status, 1);
+}
+
+TEST(Signing, AnEcdsaValueGivenAsRawRAndSIsEncodedForTheCms) {
+  Session session(form_pdf(), request_for(ec()));
+  ASSERT_NE(session.handle, nullptr) << session.begun.message;
+  std::string der = ec().sign(session.tbs().bytes);
+  const auto* p = reinterpret_cast<const unsigned char*>(der.data());
+  ECDSA_SIG* parsed = d2i_ECDSA_SIG(nullptr, &p, static_cast<long>(der.size()));
+  ASSERT_NE(parsed, nullptr);
+  std::string raw(64, '\0');
+  BN_bn2binpad(ECDSA_SIG_get0_r(parsed), reinterpret_cast<unsigned char*>(raw.data()), 32);
+  BN_bn2binpad(ECDSA_SIG_get0_s(parsed), reinterpret_cast<unsigned char*>(raw.data()) + 32, 32);
+  ECDSA_SIG_free(parsed);
+  ASSERT_EQ(session.set(raw).status, 0);
+  auto result = session.finish();
+  ASSERT_EQ(result.status, 0) << result.message;
+  EXPECT_TRUE(valid(pdfsig(result.bytes).at(0)));
 }
