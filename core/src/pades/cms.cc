@@ -158,14 +158,14 @@ Certificate decode_certificate(std::string_view der, const std::string& what) {
   return certificate;
 }
 
-std::string sha256(std::initializer_list<std::string_view> pieces) {
+std::string sha256(std::initializer_list<std::string_view> parts) {
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
                                                                   EVP_MD_CTX_free);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   bool ok = context && EVP_DigestInit_ex2(context.get(), EVP_sha256(), nullptr) == 1;
-  for (auto piece : pieces)
-    ok = ok && EVP_DigestUpdate(context.get(), piece.data(), piece.size()) == 1;
+  for (auto part : parts)
+    ok = ok && EVP_DigestUpdate(context.get(), part.data(), part.size()) == 1;
   ok = ok && EVP_DigestFinal_ex(context.get(), digest, &length) == 1;
   if (!ok) encoding_failed("el resumen SHA-256");
   return std::string(reinterpret_cast<char*>(digest), length);

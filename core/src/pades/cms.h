@@ -1,4 +1,4 @@
-// The CMS pieces of a PAdES signature, in DER.
+// The CMS parts of a PAdES signature, in DER.
 #pragma once
 
 #include <openssl/x509.h>
@@ -22,7 +22,7 @@ struct Certificate {
 // Decodes one DER X.509 certificate; `what` names it in the error.
 Certificate decode_certificate(std::string_view der, const std::string& what);
 
-std::string sha256(std::initializer_list<std::string_view> pieces);
+std::string sha256(std::initializer_list<std::string_view> parts);
 
 // The signed attributes as a DER SET OF: content type (data), the message
 // digest and the signing-certificate-v2 reference to `signer`.

@@ -111,16 +111,16 @@ void aes256_encrypt_into(const std::string& file_key, std::string_view plain, st
   auto* at = reinterpret_cast<unsigned char*>(out.data() + start);
   std::memcpy(at, iv, sizeof iv);
   at += sizeof iv;
-  // EVP lengths are int: feed large streams in pieces.
-  constexpr size_t kPiece = 1u << 30;
+  // EVP lengths are int: feed large streams in chunks.
+  constexpr size_t kChunk = 1u << 30;
   const auto* in = reinterpret_cast<const unsigned char*>(plain.data());
   for (size_t done = 0; done < plain.size();) {
-    int piece = static_cast<int>(std::min(kPiece, plain.size() - done));
+    int chunk = static_cast<int>(std::min(kChunk, plain.size() - done));
     int written = 0;
-    if (EVP_EncryptUpdate(context.get(), at, &written, in + done, piece) != 1)
+    if (EVP_EncryptUpdate(context.get(), at, &written, in + done, chunk) != 1)
       setup_failed(openssl_error_text());
     at += written;
-    done += static_cast<size_t>(piece);
+    done += static_cast<size_t>(chunk);
   }
   int written = 0;
   if (EVP_EncryptFinal_ex(context.get(), at, &written) != 1) setup_failed(openssl_error_text());
