@@ -216,6 +216,15 @@ TEST(SvgConvert, TextIsDrawnWithTheEmbeddedFace) {
   size_t inked = 0;
   for (size_t i = 3; i < image.pixels.size(); i += 4) inked += image.pixels[i] > 128;
   EXPECT_GT(inked, 100u);
+  // Families of the system, serif or not, and none at all: all drawn with the one face.
+  for (const char* family : {"DejaVu Serif", "serif", "monospace", "Liberation Sans"}) {
+    std::string named = text;
+    named.replace(named.find("No Such Font"), 12, family);
+    EXPECT_EQ(converted_png(named).pixels, image.pixels) << family;
+  }
+  std::string unnamed = text;
+  unnamed.erase(unnamed.find(" font-family"), 27);
+  EXPECT_EQ(converted_png(unnamed).pixels, image.pixels);
 }
 
 TEST(SvgConvert, EmbeddedImagesOverTheCapAreNotDrawn) {

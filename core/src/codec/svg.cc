@@ -265,7 +265,11 @@ class PrivateFonts {
   }
   ~PrivateFonts() {
     pango_cairo_font_map_set_default(nullptr);
-    if (map_) g_object_unref(map_);
+    if (map_) {
+      // Pango keeps its reference to the configuration past the map's end unless it is taken back.
+      pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map_), nullptr);
+      g_object_unref(map_);
+    }
     if (config_) FcConfigDestroy(config_);
     if (fd_ >= 0) close(fd_);
   }
