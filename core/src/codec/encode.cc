@@ -1,9 +1,9 @@
 #include "codec/encode.h"
 
+#include <fmt/format.h>
 #include <libdeflate.h>
 #include <turbojpeg.h>
-
-#include <fmt/format.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,7 +23,8 @@ namespace {
 
 void check(const RasterView& raster) {
   if (!raster.pixels || raster.width == 0 || raster.height == 0) fail("imagen vacía");
-  if (raster.channels != 1 && raster.channels != 3 && raster.channels != 4) fail("canales no admitidos");
+  if (raster.channels != 1 && raster.channels != 3 && raster.channels != 4)
+    fail("canales no admitidos");
   if (raster.stride < static_cast<size_t>(raster.width) * static_cast<size_t>(raster.channels))
     fail("paso de fila demasiado corto");
 }
@@ -61,7 +62,11 @@ void filter_row(const uint8_t* row, const uint8_t* prior, size_t n, int bpp, uin
       int a = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
       int b = prior ? prior[i] : 0;
       int c = prior && i >= static_cast<size_t>(bpp) ? prior[i - bpp] : 0;
-      int predicted = type == 0 ? 0 : type == 1 ? a : type == 2 ? b : type == 3 ? (a + b) / 2 : paeth(a, b, c);
+      int predicted = type == 0   ? 0
+                      : type == 1 ? a
+                      : type == 2 ? b
+                      : type == 3 ? (a + b) / 2
+                                  : paeth(a, b, c);
       uint8_t value = static_cast<uint8_t>(row[i] - predicted);
       trial[i] = value;
       sum += value < 128 ? value : 256 - value;
@@ -84,7 +89,8 @@ Bytes encode_png(const RasterView& raster, PngEffort effort) {
   for (uint32_t y = 0; y < raster.height; ++y) {
     const uint8_t* row = raster.pixels + y * raster.stride;
     const uint8_t* prior = y ? raster.pixels + (y - 1) * raster.stride : nullptr;
-    filter_row(row, prior, row_bytes, raster.channels, filtered.data() + y * (row_bytes + 1), trial);
+    filter_row(row, prior, row_bytes, raster.channels, filtered.data() + y * (row_bytes + 1),
+               trial);
   }
   std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
       libdeflate_alloc_compressor(effort == PngEffort::Fast ? 1 : 9), libdeflate_free_compressor);
@@ -131,6 +137,71 @@ Bytes encode_jpeg(const RasterView& raster, int quality) {
   Bytes out;
   out.append(reinterpret_cast<const char*>(jpeg), size);
   tjFree(jpeg);
+  return out;
+}
+
+namespace {
+
+const char* webp_error_text(WebPEncodingError error) {
+  switch (error) {
+    case VP8_ENC_ERROR_OUT_OF_MEMORY:
+    case VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY:
+      return "sin memoria";
+    case VP8_ENC_ERROR_BAD_DIMENSION:
+      return "dimensiones no admitidas (hasta 16383 px por lado)";
+    case VP8_ENC_ERROR_FILE_TOO_BIG:
+      return "el archivo pasaría de 4 GiB";
+    default:
+      return "fallo del codificador";
+  }
+}
+
+}  // namespace
+
+Bytes encode_webp_lossless(const RasterView& raster) {
+  check(raster);
+  std::vector<uint8_t> rgba;
+  const uint8_t* pixels = raster.pixels;
+  size_t stride = raster.stride;
+  if (raster.channels != 4) {
+    rgba.resize(size_t{raster.width} * raster.height * 4);
+    for (uint32_t y = 0; y < raster.height; ++y) {
+      const uint8_t* row = raster.pixels + y * raster.stride;
+      uint8_t* out = rgba.data() + size_t{y} * raster.width * 4;
+      for (uint32_t x = 0; x < raster.width; ++x, out += 4) {
+        const uint8_t* p = row + size_t{x} * static_cast<size_t>(raster.channels);
+        out[0] = p[0];
+        out[1] = raster.channels == 3 ? p[1] : p[0];
+        out[2] = raster.channels == 3 ? p[2] : p[0];
+        out[3] = 255;
+      }
+    }
+    pixels = rgba.data();
+    stride = size_t{raster.width} * 4;
+  }
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+    fail("versión de libwebp incompatible");
+  config.lossless = 1;
+  picture.use_argb = 1;
+  picture.width = static_cast<int>(raster.width);
+  picture.height = static_cast<int>(raster.height);
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  bool ok = raster.width <= WEBP_MAX_DIMENSION && raster.height <= WEBP_MAX_DIMENSION &&
+            WebPPictureImportRGBA(&picture, pixels, static_cast<int>(stride)) &&
+            WebPEncode(&config, &picture);
+  WebPEncodingError error = raster.width > WEBP_MAX_DIMENSION || raster.height > WEBP_MAX_DIMENSION
+                                ? VP8_ENC_ERROR_BAD_DIMENSION
+                                : picture.error_code;
+  WebPPictureFree(&picture);
+  Bytes out;
+  if (ok) out.append(reinterpret_cast<const char*>(writer.mem), writer.size);
+  WebPMemoryWriterClear(&writer);
+  if (!ok) fail(webp_error_text(error));
   return out;
 }
 
