@@ -1,5 +1,6 @@
 // Entry points of password protection.
 #include "tools/security.h"
+#include "tools/sign.h"
 
 #include "error.h"
 #include "ffi/args.h"
@@ -37,6 +38,25 @@ PDFCORE_API int32_t pdfcore_password_opens_as_user(const uint8_t* input, size_t 
     auto document = document_arg(input, input_len);
     std::string text = bytes_to_string(password, password_len, "password");
     return tools::unlock::opens_as_user(document, text) ? 1 : 0;
+  }));
+}
+
+}  // extern "C"
+
+extern "C" {
+
+PDFCORE_API PdfBuffer pdfcore_sign(const uint8_t* input, size_t input_len,
+                                   const uint8_t* signature, size_t signature_len, uint32_t page,
+                                   float x, float y, float width, float height) {
+  return finish(guarded([&] {
+    if (!input) throw PdfCoreError::invalid_argument("input es NULL");
+    if (!signature || signature_len == 0)
+      throw PdfCoreError::invalid_argument("signature es NULL o está vacía");
+    check_length(input_len);
+    check_length(signature_len);
+    std::string_view document(reinterpret_cast<const char*>(input), input_len);
+    std::string_view image(reinterpret_cast<const char*>(signature), signature_len);
+    return tools::sign::sign(document, image, {page, x, y, width, height});
   }));
 }
 
