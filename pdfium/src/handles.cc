@@ -158,4 +158,36 @@ void Page::render(const Lock& lock, Bitmap& bitmap, int flags) const {
     api.FPDF_FFLDraw(form_, bitmap.get(), handle_, 0, 0, bitmap.width(), bitmap.height(), 0, flags);
 }
 
+// ---- text page
+
+TextPage::TextPage(const Api& api, FPDF_TEXTPAGE handle) : api_(&api), handle_(handle) {}
+
+TextPage::TextPage(TextPage&& other) noexcept
+    : api_(other.api_), handle_(std::exchange(other.handle_, nullptr)) {}
+
+std::optional<TextPage> TextPage::load(const Lock& lock, const Page& page) {
+  FPDF_TEXTPAGE handle = lock.api().FPDFText_LoadPage(page.get());
+  if (!handle) return std::nullopt;
+  opened();
+  return TextPage(lock.api(), handle);
+}
+
+TextPage::~TextPage() {
+  if (!handle_) return;
+  Lock lock(*api_);
+  api_->FPDFText_ClosePage(handle_);
+  closed();
+}
+
+std::u16string TextPage::text(const Lock& lock) const {
+  int count = lock.api().FPDFText_CountChars(handle_);
+  if (count <= 0) return {};
+  // PDFium writes a terminating NUL after the characters.
+  std::u16string text(static_cast<size_t>(count) + 1, u'\0');
+  int written = lock.api().FPDFText_GetText(handle_, 0, count,
+                                            reinterpret_cast<unsigned short*>(text.data()));
+  text.resize(written > 0 ? static_cast<size_t>(written - 1) : 0);
+  return text;
+}
+
 }  // namespace tessary::pdfium

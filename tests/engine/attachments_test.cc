@@ -103,7 +103,9 @@ std::string everything_in(const std::string& pdf) {
   for (auto& object : document->getAllObjects()) {
     all += object.isStream() ? object.getDict().unparse() : object.unparse();
     if (object.isStream()) {
-      auto data = object.getStreamData(qpdf_dl_generalized);
+      // Image data stays as stored.
+      bool decodable = !object.getDict().getKey("/Subtype").isNameAndEquals("/Image");
+      auto data = decodable ? object.getStreamData(qpdf_dl_generalized) : object.getRawStreamData();
       all.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
     }
   }

@@ -6,7 +6,9 @@
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <tessary/pdfium.h>
 
+#include "support/image_fixtures.h"
 #include "support/pdf_builder.h"
 
 using fixture::open;
@@ -14,6 +16,10 @@ using fixture::ptr;
 using fixture::take;
 
 namespace {
+
+// The PDFium that the build lays out, unless the environment names another.
+[[maybe_unused]] const bool kPdfiumNamed =
+    setenv("PDFCORE_PDFIUM_PATH", TESSARY_TEST_PDFIUM_PATH, 0) == 0;
 
 // Two pages, a form of two terminal fields, document JavaScript, an attachment, XMP and an
 // information dictionary whose producer is an object of its own.
@@ -65,7 +71,9 @@ std::string everything_in(const std::string& pdf) {
   for (auto& object : document->getAllObjects()) {
     all += object.isStream() ? object.getDict().unparse() : object.unparse();
     if (object.isStream()) {
-      auto data = object.getStreamData(qpdf_dl_generalized);
+      // Image data stays as stored.
+      bool decodable = !object.getDict().getKey("/Subtype").isNameAndEquals("/Image");
+      auto data = decodable ? object.getStreamData(qpdf_dl_generalized) : object.getRawStreamData();
       all.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
     }
     all += '\n';
@@ -188,21 +196,37 @@ TEST(StripMetadata, TakesAnnotationAuthorsAndXmpOnlyWhenAsked) {
   EXPECT_FALSE(document->getRoot().hasKey("/Metadata"));
   EXPECT_EQ(everything_in(result.bytes).find("xmpmeta"), std::string::npos);
 
-  // Metadata below the catalog goes too.
+  // Metadata below the catalog goes too, and that of JPEG images.
+  std::string photo =
+      fixture::with_segment(fixture::jpeg(fixture::photo(8, 8, 3)), 0xFE, "camera serial 1234");
   std::string deep = fixture::build_pdf(
       {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
        "<< /Type /Page /Parent 2 0 R /PieceInfo << /App << /Private 5 0 R >> >> /LastModified "
        "(D:2024)"
-       " /Resources << /XObject << /Im 4 0 R >> >> >>",
+       " /Resources << /XObject << /Im 4 0 R /Photo 6 0 R >> >> >>",
        fixture::stream("/Type /XObject /Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8"
                        " /ColorSpace /DeviceGray /Metadata 5 0 R",
                        "\x80"),
-       fixture::stream("/Type /Metadata /Subtype /XML", "<image-xmp/>")});
+       fixture::stream("/Type /Metadata /Subtype /XML", "<image-xmp/>"),
+       fixture::stream("/Type /XObject /Subtype /Image /Width 8 /Height 8 /BitsPerComponent 8"
+                       " /ColorSpace /DeviceRGB /Filter [/DCTDecode]",
+                       photo)});
+  auto kept = strip(deep, {"none"}, false);
+  ASSERT_EQ(kept.status, 0) << kept.message;
+  EXPECT_NE(everything_in(kept.bytes).find("camera serial 1234"), std::string::npos);
   auto cleaned = strip(deep, {"none"}, true);
   ASSERT_EQ(cleaned.status, 0) << cleaned.message;
   std::string left = everything_in(cleaned.bytes);
-  for (const char* gone : {"image-xmp", "/PieceInfo", "/LastModified", "/Metadata"})
+  for (const char* gone :
+       {"image-xmp", "/PieceInfo", "/LastModified", "/Metadata", "camera serial 1234"})
     EXPECT_EQ(left.find(gone), std::string::npos) << gone;
+  // The photo lost its comment segment and nothing else.
+  auto stripped = open(cleaned.bytes);
+  auto photo_out = page(*stripped, 0).getKey("/Resources").getKey("/XObject").getKey("/Photo");
+  auto data = photo_out.getRawStreamData();
+  std::string stored(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+  EXPECT_EQ(stored.rfind("\xFF\xD8", 0), 0u);
+  EXPECT_EQ(stored.size() + 4 + 18, photo.size());  // marker, length and text
 }
 
 TEST(StripMetadata, RefusesBadFieldListsAndEncryptedInput) {
@@ -397,4 +421,39 @@ TEST(CarryAnnotations, TakesCommentsAndFieldValuesKeepingLinksFieldsAndContent) 
   // Nothing else of the edited copy came along.
   EXPECT_EQ(document->getAllPages().size(), 2u);
   EXPECT_EQ(everything_in(result.bytes).find("antes"), std::string::npos);
+}
+
+TEST(ExtractText, GivesTheChosenPagesAsUtf8) {
+  std::string pdf = fixture::pages_pdf(3);
+  auto all = take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 5));
+  ASSERT_EQ(all.status, 0) << all.message;
+  EXPECT_EQ(all.bytes, "page 1\n\npage 2\n\npage 3\n");
+  uint32_t chosen[] = {3, 1, 3};
+  auto some = take(pdfcore_extract_text(ptr(pdf), pdf.size(), chosen, 3));
+  EXPECT_EQ(some.bytes, "page 3\n\npage 1\n\npage 3\n");
+  uint32_t missing[] = {2, 4};
+  auto refused = take(pdfcore_extract_text(ptr(pdf), pdf.size(), missing, 2));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.message, "argumento inválido: la página 4 no existe en el PDF");
+
+  // Two lines in a Latin-1 font.
+  std::string accented = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Contents 5 0 R"
+      " /Resources << /Font << /F1 4 0 R >> >> >>",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+      fixture::stream("",
+                      "BT /F1 12 Tf 20 200 Td (Canci\xf3n de \xe9l) Tj 0 -20 Td (ma\xf1"
+                      "ana) Tj ET"),
+  });
+  auto text = take(pdfcore_extract_text(ptr(accented), accented.size(), nullptr, 0));
+  ASSERT_EQ(text.status, 0) << text.message;
+  EXPECT_EQ(text.bytes, "Canción de él\nmañana\n");
+
+  std::string locked = fixture::encrypt(pdf, "u", "o");
+  EXPECT_EQ(take(pdfcore_extract_text(ptr(locked), locked.size(), nullptr, 0)).status, 4);
+  std::string broken = "%PDF-1.4 broken";
+  EXPECT_EQ(take(pdfcore_extract_text(ptr(broken), broken.size(), nullptr, 0)).status, 2);
+  EXPECT_EQ(tessary::pdfium::open_handles(), 0);
 }

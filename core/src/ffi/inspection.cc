@@ -58,6 +58,14 @@ PDFCORE_API PdfBuffer pdfcore_strip_metadata(const uint8_t* input, size_t input_
   }));
 }
 
+PDFCORE_API PdfBuffer pdfcore_extract_text(const uint8_t* input, size_t input_len,
+                                           const uint32_t* pages, size_t page_count) {
+  return finish(guarded([&] {
+    auto document = document_arg(input, input_len);
+    return Bytes(tools::extract_text::extract_text(document, pages_from_raw(pages, page_count)));
+  }));
+}
+
 PDFCORE_API PdfBuffer pdfcore_bookmarks(const uint8_t* input, size_t input_len,
                                         const uint8_t* const* titles, const size_t* title_lens,
                                         const uint32_t* bookmark_pages, size_t count) {

@@ -1,6 +1,7 @@
 #include <unordered_set>
 
 #include "error.h"
+#include "jpeg.h"
 #include "pdfutil/content.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/writer.h"
@@ -70,6 +71,21 @@ void strip_annotation_authors(QPDF& document) {
   }
 }
 
+bool only_dct(QPDFObjectHandle dict) {
+  QPDFObjectHandle filter = dict.getKey("/Filter");
+  if (filter.isArray() && filter.getArrayNItems() == 1) filter = filter.getArrayItem(0);
+  return filter.isNameAndEquals("/DCTDecode");
+}
+
+void strip_jpeg_metadata(QPDFObjectHandle stream) {
+  QPDFObjectHandle dict = stream.getDict();
+  auto data = stream.getRawStreamData();
+  auto stripped = jpeg::strip_metadata(
+      std::string_view(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+  if (stripped)
+    stream.replaceStreamData(*stripped, dict.getKey("/Filter"), dict.getKey("/DecodeParms"));
+}
+
 // Every object the trailer reaches, once: what the writer will write.
 void strip_xmp_everywhere(QPDF& document) {
   std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash> seen;
@@ -85,6 +101,7 @@ void strip_xmp_everywhere(QPDF& document) {
     if (!object.isDictionary() && !object.isStream()) continue;
     QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
     for (const char* key : {"/Metadata", "/PieceInfo", "/LastModified"}) dict.removeKey(key);
+    if (object.isStream() && only_dct(dict)) strip_jpeg_metadata(object);
     for (auto& [key, item] : dict.ditems()) pending.push_back(item);
   }
 }

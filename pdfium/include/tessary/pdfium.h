@@ -23,6 +23,7 @@ using FPDF_DOCUMENT = struct DocumentHandle*;
 using FPDF_PAGE = struct PageHandle*;
 using FPDF_BITMAP = struct BitmapHandle*;
 using FPDF_FORMHANDLE = struct FormHandleHandle*;
+using FPDF_TEXTPAGE = struct TextPageHandle*;
 struct FormFillInfo;
 
 // The upstream calls the project uses, with their upstream signatures; nothing else is resolved.
@@ -52,7 +53,12 @@ struct FormFillInfo;
   X(void, FORM_OnBeforeClosePage, (FPDF_PAGE page, FPDF_FORMHANDLE form))                         \
   X(void, FPDF_FFLDraw,                                                                           \
     (FPDF_FORMHANDLE form, FPDF_BITMAP bitmap, FPDF_PAGE page, int x, int y, int width,           \
-     int height, int rotate, int flags))
+     int height, int rotate, int flags))                                                          \
+  X(FPDF_TEXTPAGE, FPDFText_LoadPage, (FPDF_PAGE page))                                           \
+  X(void, FPDFText_ClosePage, (FPDF_TEXTPAGE text_page))                                          \
+  X(int, FPDFText_CountChars, (FPDF_TEXTPAGE text_page))                                          \
+  X(int, FPDFText_GetText,                                                                        \
+    (FPDF_TEXTPAGE text_page, int start_index, int count, unsigned short* result))
 
 struct Api {
 #define TESSARY_PDFIUM_MEMBER(result, name, parameters) result(*name) parameters = nullptr;
@@ -195,6 +201,23 @@ class TESSARY_PDFIUM_API Page {
   const Api* api_;
   FPDF_PAGE handle_;
   FPDF_FORMHANDLE form_;
+};
+
+// The text of a loaded page, which must outlive it.
+class TESSARY_PDFIUM_API TextPage {
+ public:
+  // Nothing when PDFium cannot read the page's text.
+  static std::optional<TextPage> load(const Lock& lock, const Page& page);
+  TextPage(TextPage&& other) noexcept;
+  TextPage& operator=(TextPage&&) = delete;
+  ~TextPage();
+  // The characters in PDFium's reading order, as UTF-16 code units; lines end in CR LF.
+  std::u16string text(const Lock& lock) const;
+
+ private:
+  TextPage(const Api& api, FPDF_TEXTPAGE handle);
+  const Api* api_;
+  FPDF_TEXTPAGE handle_;
 };
 
 }  // namespace tessary::pdfium

@@ -1,0 +1,109 @@
+#include <fmt/format.h>
+#include <tessary/pdfium.h>
+
+#include "error.h"
+#include "tools/inspection.h"
+#include "tools/pdf_to_images.h"
+
+namespace pdfcore::tools::extract_text {
+
+namespace pdfium = tessary::pdfium;
+using error::PdfCoreError;
+
+namespace {
+
+[[noreturn]] void cannot_extract(const std::string& why) {
+  throw PdfCoreError::parse(fmt::format("no se pudo extraer texto: {}", why));
+}
+
+void append_code_point(std::string& out, uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | code >> 6);
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | code >> 12);
+    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | code >> 18);
+    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// UTF-8 with lines ending in LF; a lone surrogate or a NUL becomes U+FFFD.
+void append_utf8(std::string& out, const std::u16string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    uint32_t unit = text[i];
+    if (unit == u'\r') {
+      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      out += '\n';
+    } else if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+               text[i + 1] <= 0xDFFF) {
+      append_code_point(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      ++i;
+    } else if ((unit >= 0xD800 && unit <= 0xDFFF) || unit == 0) {
+      append_code_point(out, 0xFFFD);
+    } else {
+      append_code_point(out, unit);
+    }
+  }
+}
+
+}  // namespace
+
+std::string extract_text(std::string_view input, const pdfutil::PageSelection& pages) {
+  // The engine's own reading first, for its errors and limits.
+  pdfutil::load_document(input);
+
+  const pdfium::Binding& binding = pdfium::bind(pdf_to_images::default_pdfium_path());
+  if (!binding.api) cannot_extract(fmt::format("no se pudo cargar libpdfium: {}", binding.failure));
+  const pdfium::Api& api = *binding.api;
+  unsigned long code = pdfium::kErrorSuccess;
+  std::optional<pdfium::Document> document = [&] {
+    pdfium::Lock lock(api);
+    return pdfium::Document::open(lock, input, code);
+  }();
+  if (!document) throw pdf_to_images::pdfium_open_error(code);
+  const int page_total = [&] {
+    pdfium::Lock lock(api);
+    return std::max(0, document->page_count(lock));
+  }();
+
+  std::vector<uint32_t> numbers;
+  if (pages && !pages->empty()) {
+    for (uint32_t number : *pages)
+      if (number == 0 || number > static_cast<uint32_t>(page_total))
+        throw PdfCoreError::invalid_argument(
+            fmt::format("la página {} no existe en el PDF", number));
+    numbers = *pages;
+  } else {
+    for (int i = 1; i <= page_total; ++i) numbers.push_back(static_cast<uint32_t>(i));
+  }
+
+  std::string out;
+  for (size_t n = 0; n < numbers.size(); ++n) {
+    std::u16string text;
+    {
+      // One page at a time under the lock; the conversion happens outside it.
+      pdfium::Lock lock(api);
+      auto page = pdfium::Page::load(lock, *document, static_cast<int>(numbers[n] - 1));
+      if (!page) cannot_extract(fmt::format("la página {} no se pudo cargar", numbers[n]));
+      auto text_page = pdfium::TextPage::load(lock, *page);
+      if (!text_page)
+        cannot_extract(fmt::format("la página {} no tiene capa de texto legible", numbers[n]));
+      text = text_page->text(lock);
+    }
+    if (n > 0) out += "\n\n";
+    size_t before = out.size();
+    append_utf8(out, text);
+    while (out.size() > before && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  }
+  if (!out.empty()) out += '\n';
+  return out;
+}
+
+}  // namespace pdfcore::tools::extract_text
