@@ -21,6 +21,7 @@ const char kPlain[] =
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drop(pdfcore_pdf_info(data, size));
+  drop(pdfcore_extract_text(data, size, nullptr, 0));
   const uint8_t* fields[] = {text("title"), text("annotation-authors")};
   size_t field_lens[] = {5, 18};
   drop(pdfcore_strip_metadata(data, size, fields, field_lens, 2, 1));
