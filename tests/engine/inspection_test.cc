@@ -354,7 +354,14 @@ fixture::Result carry(const std::string& original, const std::string& edited) {
 
 TEST(CarryAnnotations, ReturnsTheOriginalBytesWhenTheEditedCopyMeansTheSame) {
   std::string original = form_pdf();
+  // Renumbered and recompressed, with a field's appearance drawn anew for the same value and
+  // the signature field given a value: a viewer's save of a document nobody edited.
   auto reading = open(original);
+  QPDFObjectHandle first_page = reading->getAllPages().at(0);
+  QPDFObjectHandle field = first_page.getKey("/Annots").getArrayItem(0);
+  QPDFObjectHandle redrawn = reading->newStream("BT (Ana) Tj ET ");
+  field.getKey("/AP").replaceKey("/N", redrawn);
+  first_page.getKey("/Annots").getArrayItem(2).replaceKey("/V", QPDFObjectHandle::parse("<< >>"));
   std::string renumbered = rewritten_by_library(*reading);
   ASSERT_NE(renumbered, original);
   auto result = carry(original, renumbered);
