@@ -7,6 +7,9 @@
 
 #include <stdexcept>
 
+#include "pdfutil/document.h"
+#include "pdfutil/writer.h"
+
 namespace fixture {
 
 std::string build_pdf(const std::vector<std::string>& objects, const std::string& trailer,
@@ -42,6 +45,14 @@ std::string deflate(const std::string& data) {
     throw std::runtime_error("compress2");
   out.resize(size);
   return out;
+}
+
+std::string one_page_pdf(const std::string& page_entries, const std::vector<std::string>& more) {
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                      "<< /Type /Page /Parent 2 0 R " + page_entries + " >>"};
+  objects.insert(objects.end(), more.begin(), more.end());
+  return build_pdf(objects);
 }
 
 std::string pages_pdf(int count) {
@@ -80,6 +91,24 @@ std::unique_ptr<QPDF> open(const std::string& pdf, const char* password) {
   kept.emplace_back(copy);
   document->processMemoryFile("result", copy->data(), copy->size(), password);
   return document;
+}
+
+QPDFObjectHandle Loaded::page(int index) const {
+  return pdfcore::pdfutil::get_pages_or_err(*document).at(static_cast<size_t>(index));
+}
+
+Loaded load(const std::string& pdf) {
+  Loaded loaded;
+  loaded.bytes = std::make_unique<std::string>(pdf);
+  loaded.document = pdfcore::pdfutil::load_document(*loaded.bytes);
+  return loaded;
+}
+
+std::string saved(QPDF& document) { return pdfcore::pdfutil::standard_save(document).str(); }
+
+std::string stream_text(QPDFObjectHandle stream) {
+  auto buffer = stream.getStreamData(qpdf_dl_generalized);
+  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
 }
 
 Result take(PdfBuffer buffer) {

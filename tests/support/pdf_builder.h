@@ -21,11 +21,32 @@ std::string stream(const std::string& dict_entries, const std::string& data);
 // zlib-compressed data.
 std::string deflate(const std::string& data);
 
+// Catalog 1, page tree 2 and one page 3 with `page_entries` (besides /Type
+// and /Parent); `more` become objects 4, 5, ...
+std::string one_page_pdf(const std::string& page_entries,
+                         const std::vector<std::string>& more = {});
+
 // A document of `count` pages, each drawing its number, sized 200 x 300.
 std::string pages_pdf(int count);
 
 // The same file encrypted with AES-256 (user and owner passwords).
 std::string encrypt(const std::string& pdf, const std::string& user, const std::string& owner);
+
+// A document read by the engine, with the bytes it reads from.
+struct Loaded {
+  std::unique_ptr<std::string> bytes;
+  std::unique_ptr<QPDF> document;
+  QPDF& operator*() const { return *document; }
+  QPDF* operator->() const { return document.get(); }
+  QPDFObjectHandle page(int index) const;  // 0-based
+};
+Loaded load(const std::string& pdf);
+
+// The engine's standard save of a document.
+std::string saved(QPDF& document);
+
+// A stream's data with its filters undone, read by the PDF library.
+std::string stream_text(QPDFObjectHandle stream);
 
 // An outside reading of a result, for inspection.
 std::unique_ptr<QPDF> open(const std::string& pdf, const char* password = nullptr);

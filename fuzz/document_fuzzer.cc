@@ -1,0 +1,29 @@
+// Arbitrary bytes as a document, through every page-structure and size tool.
+#include <pdfcore.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void drop(PdfBuffer buffer) { pdfcore_buffer_free(buffer); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  uint32_t first[] = {1};
+  uint32_t order[] = {1, 2};
+  drop(pdfcore_rotate(data, size, 90, nullptr, 0));
+  drop(pdfcore_crop(data, size, first, 1, 10, 10, 100, 100, 1));
+  drop(pdfcore_reorder(data, size, order, 2));
+  drop(pdfcore_delete_pages(data, size, first, 1));
+  drop(pdfcore_split(data, size, 1, 1));
+  drop(pdfcore_compress(data, size));
+  const uint8_t* inputs[] = {data, data};
+  size_t lens[] = {size, size};
+  drop(pdfcore_merge(inputs, lens, 2));
+  PdfBuffer report{};
+  pdfcore_buffer_list_free(pdfcore_split_by_size(data, size, 4000, &report));
+  drop(report);
+  return 0;
+}
