@@ -1,4 +1,4 @@
-// Arbitrary bytes as a document, through every page-structure and size tool.
+// Arbitrary bytes as a document, through every page-structure, size and stamping tool.
 #include <pdfcore.h>
 
 #include <cstddef>
@@ -25,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PdfBuffer report{};
   pdfcore_buffer_list_free(pdfcore_split_by_size(data, size, 4000, &report));
   drop(report);
+  const uint8_t text[] = "{page} / {total} \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE4\xB8\xAD";
+  drop(pdfcore_page_numbers(data, size, text, sizeof text - 1, 4, 10, nullptr, 0));
+  drop(pdfcore_header_footer(data, size, text, sizeof text - 1, 0, text, 6, 2, 9, nullptr, 0));
+  drop(pdfcore_watermark(data, size, text, sizeof text - 1, 40, 0.3f, 0, 0, nullptr, 0));
   return 0;
 }

@@ -2,13 +2,13 @@
 // subset TrueType program, with widths, a CID-to-glyph map and a ToUnicode map.
 #include <fmt/format.h>
 #include <hb-subset.h>
-#include <libdeflate.h>
 #include <unicode/unistr.h>
 
 #include <cmath>
 
 #include "error.h"
 #include "fonts/text_fonts.h"
+#include "pdfutil/flate.h"
 
 namespace pdfcore::fonts {
 
@@ -20,26 +20,6 @@ QPDFObjectHandle name(std::string_view text) {
   return QPDFObjectHandle::newName(std::string(text));
 }
 QPDFObjectHandle integer(long long value) { return QPDFObjectHandle::newInteger(value); }
-
-// A new stream holding `data` deflated, or as it is when deflating fails.
-QPDFObjectHandle flate_stream(QPDF& document, std::string_view data) {
-  QPDFObjectHandle stream = QPDFObjectHandle::newStream(&document);
-  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-      libdeflate_alloc_compressor(9), libdeflate_free_compressor);
-  std::string deflated;
-  if (compressor) {
-    deflated.resize(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
-    deflated.resize(libdeflate_zlib_compress(compressor.get(), data.data(), data.size(),
-                                             deflated.data(), deflated.size()));
-  }
-  if (compressor && !deflated.empty()) {
-    stream.replaceStreamData(deflated, name("/FlateDecode"), QPDFObjectHandle::newNull());
-  } else {
-    stream.replaceStreamData(std::string(data), QPDFObjectHandle::newNull(),
-                             QPDFObjectHandle::newNull());
-  }
-  return stream;
-}
 
 // Font units to thousandths of an em, halves away from zero.
 long long scaled(const FontSlot& slot, int units) {
@@ -148,7 +128,7 @@ void write_slot(QPDF& document, const FontSlot& slot) {
   Subset subset = subset_font(slot);
   const std::string font_name = subset_tag(slot.used_glyphs()) + "+" + std::string(slot.key());
 
-  QPDFObjectHandle program = flate_stream(document, subset.program);
+  QPDFObjectHandle program = pdfutil::new_flate_stream(document, subset.program);
   program.getDict().replaceKey("/Length1", integer(static_cast<long long>(subset.program.size())));
 
   const DescriptorMetrics metrics = slot.face().descriptor_metrics();
@@ -177,7 +157,7 @@ void write_slot(QPDF& document, const FontSlot& slot) {
     cid_to_gid += static_cast<char>(mapped & 0xFF);
     widths.appendItem(integer(std::lround(slot.advance_1000(glyph))));
   }
-  QPDFObjectHandle cid_map = flate_stream(document, cid_to_gid);
+  QPDFObjectHandle cid_map = pdfutil::new_flate_stream(document, cid_to_gid);
 
   QPDFObjectHandle system_info = QPDFObjectHandle::newDictionary();
   system_info.replaceKey("/Registry", QPDFObjectHandle::newString("Adobe"));
@@ -196,7 +176,8 @@ void write_slot(QPDF& document, const FontSlot& slot) {
   descendant.replaceKey("/CIDToGIDMap", cid_map);
   descendant = document.makeIndirectObject(descendant);
 
-  QPDFObjectHandle to_unicode = flate_stream(document, to_unicode_cmap(slot.cid_text()));
+  QPDFObjectHandle to_unicode =
+      pdfutil::new_flate_stream(document, to_unicode_cmap(slot.cid_text()));
 
   // Filled in place: the pages already refer to the reserved object.
   QPDFObjectHandle type0 = document.getObject(*slot.font_id);

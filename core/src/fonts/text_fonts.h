@@ -23,6 +23,7 @@
 
 #include "fonts/font_data.h"
 #include "fonts/sfnt.h"
+#include "pdfutil/content.h"
 
 namespace pdfcore::fonts {
 
@@ -116,6 +117,17 @@ class TextFonts {
   // One (name, font) per slot the line uses, in slot order; reserves a font
   // object for a slot the first time it is placed.
   std::vector<FontResource> font_resources(QPDF& document, const ShapedLine& line);
+
+  // Registers the line's fonts in the page's /Resources/Font; the first
+  // failure ends the registration.
+  void add_to_page(QPDF& document, QPDFObjectHandle page, const ShapedLine& line);
+
+  // Draws the line with its baseline starting at (x, y), turned `rotation`
+  // degrees counter-clockwise about that point, in gray level `gray`.
+  pdfutil::ContentOperations draw_operations(const ShapedLine& line,
+                                             const std::optional<std::string>& graphics_state,
+                                             float size, float x, float y, float rotation,
+                                             float gray) const;
 
   // Writes a subset font for every slot that was placed; the run ends here.
   // Failure: Write "no se pudo recortar la fuente {key}: {what}".
