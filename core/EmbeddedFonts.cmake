@@ -1,6 +1,6 @@
-# The six fonts stamped text is drawn with, carried whole inside the engine.
-# Liberation Sans comes from Debian's fonts-liberation; the Noto fonts are npm
-# files that scripts/fetch-third-party puts in the third-party cache.
+# The fonts stamped text is drawn with, carried whole inside the engine: the
+# Noto fonts are npm files that scripts/fetch-third-party puts in the
+# third-party cache. Liberation Sans is the one SVG text uses (SVG_FONT).
 set(TESSARY_THIRD_PARTY "$ENV{TESSARY_THIRD_PARTY}")
 if(NOT TESSARY_THIRD_PARTY)
   if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
@@ -14,18 +14,17 @@ if(NOT TESSARY_THIRD_PARTY)
   endif()
 endif()
 
-set(FONT_LIBERATION_SANS /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf)
 set(FONT_NOTO_SANS_ARABIC ${TESSARY_THIRD_PARTY}/NotoSansArabic-Regular.ttf)
 set(FONT_NOTO_SANS_HEBREW ${TESSARY_THIRD_PARTY}/NotoSansHebrew-Regular.ttf)
 set(FONT_NOTO_SANS_SC ${TESSARY_THIRD_PARTY}/NotoSansSC-Regular.ttf)
 set(FONT_NOTO_SANS_JP ${TESSARY_THIRD_PARTY}/NotoSansJP-Regular.ttf)
 set(FONT_NOTO_SANS_KR ${TESSARY_THIRD_PARTY}/NotoSansKR-Regular.ttf)
-set(EMBEDDED_FONT_FILES ${FONT_LIBERATION_SANS} ${FONT_NOTO_SANS_ARABIC} ${FONT_NOTO_SANS_HEBREW}
+set(EMBEDDED_FONT_FILES ${FONT_NOTO_SANS_ARABIC} ${FONT_NOTO_SANS_HEBREW}
     ${FONT_NOTO_SANS_SC} ${FONT_NOTO_SANS_JP} ${FONT_NOTO_SANS_KR})
 foreach(font ${EMBEDDED_FONT_FILES})
   if(NOT EXISTS ${font})
-    message(FATAL_ERROR "Font ${font} is missing: install fonts-liberation and run "
-                        "scripts/fetch-third-party (TESSARY_THIRD_PARTY names its folder).")
+    message(FATAL_ERROR "Font ${font} is missing: run scripts/fetch-third-party "
+                        "(TESSARY_THIRD_PARTY names its folder).")
   endif()
 endforeach()
 

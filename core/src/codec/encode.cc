@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 #include <turbojpeg.h>
+#include <webp/encode.h>
 
 #include <fmt/format.h>
 
@@ -43,35 +44,59 @@ void chunk(Bytes& out, const char type[4], const char* data, size_t size) {
   put32(out, crc);
 }
 
-uint8_t paeth(int a, int b, int c) {
-  int p = a + b - c;
-  int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
-  return static_cast<uint8_t>(pb <= pc ? b : c);
+inline uint8_t paeth_of(uint8_t a, uint8_t b, uint8_t c) {
+  int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// Adaptive filtering: each row takes the filter with the smallest sum of absolute values.
-void filter_row(const uint8_t* row, const uint8_t* prior, size_t n, int bpp, uint8_t* out,
-                std::vector<uint8_t>& trial) {
-  trial.resize(n);
+// Calls emit(i, prediction) for each byte of a row under one filter type. Bytes left of the first
+// pixel count as zero; `up` is the row above, zeros for the first row. One plain loop per type,
+// so that the compiler can vectorise each.
+template <class Emit>
+void predict_row(int type, const uint8_t* row, const uint8_t* up, size_t n, size_t bpp,
+                 Emit&& emit) {
+  size_t head = std::min(bpp, n);
+  switch (type) {
+    case 0:
+      for (size_t i = 0; i < n; ++i) emit(i, 0);
+      break;
+    case 1:
+      for (size_t i = 0; i < head; ++i) emit(i, 0);
+      for (size_t i = head; i < n; ++i) emit(i, row[i - bpp]);
+      break;
+    case 2:
+      for (size_t i = 0; i < n; ++i) emit(i, up[i]);
+      break;
+    case 3:
+      for (size_t i = 0; i < head; ++i) emit(i, up[i] >> 1);
+      for (size_t i = head; i < n; ++i) emit(i, (row[i - bpp] + up[i]) >> 1);
+      break;
+    default:
+      for (size_t i = 0; i < head; ++i) emit(i, up[i]);
+      for (size_t i = head; i < n; ++i) emit(i, paeth_of(row[i - bpp], up[i], up[i - bpp]));
+  }
+}
+
+// Adaptive filtering: each row takes the filter whose bytes, read as signed, have the smallest
+// sum of absolute values (the lower type on a tie); only that filter is written.
+void filter_row(const uint8_t* row, const uint8_t* up, size_t n, size_t bpp, uint8_t* out) {
+  int best = 0;
   uint64_t best_sum = UINT64_MAX;
   for (int type = 0; type <= 4; ++type) {
     uint64_t sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-      int a = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
-      int b = prior ? prior[i] : 0;
-      int c = prior && i >= static_cast<size_t>(bpp) ? prior[i - bpp] : 0;
-      int predicted = type == 0 ? 0 : type == 1 ? a : type == 2 ? b : type == 3 ? (a + b) / 2 : paeth(a, b, c);
+    predict_row(type, row, up, n, bpp, [&](size_t i, int predicted) {
       uint8_t value = static_cast<uint8_t>(row[i] - predicted);
-      trial[i] = value;
       sum += value < 128 ? value : 256 - value;
-    }
+    });
     if (sum < best_sum) {
       best_sum = sum;
-      out[0] = static_cast<uint8_t>(type);
-      std::memcpy(out + 1, trial.data(), n);
+      best = type;
     }
   }
+  out[0] = static_cast<uint8_t>(best);
+  predict_row(best, row, up, n, bpp, [&](size_t i, int predicted) {
+    out[1 + i] = static_cast<uint8_t>(row[i] - predicted);
+  });
 }
 
 }  // namespace
@@ -80,11 +105,12 @@ Bytes encode_png(const RasterView& raster, PngEffort effort) {
   check(raster);
   const size_t row_bytes = static_cast<size_t>(raster.width) * static_cast<size_t>(raster.channels);
   std::vector<uint8_t> filtered((row_bytes + 1) * raster.height);
-  std::vector<uint8_t> trial;
+  const std::vector<uint8_t> above_first(row_bytes, 0);
   for (uint32_t y = 0; y < raster.height; ++y) {
     const uint8_t* row = raster.pixels + y * raster.stride;
-    const uint8_t* prior = y ? raster.pixels + (y - 1) * raster.stride : nullptr;
-    filter_row(row, prior, row_bytes, raster.channels, filtered.data() + y * (row_bytes + 1), trial);
+    const uint8_t* up = y ? row - raster.stride : above_first.data();
+    filter_row(row, up, row_bytes, static_cast<size_t>(raster.channels),
+               filtered.data() + y * (row_bytes + 1));
   }
   std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
       libdeflate_alloc_compressor(effort == PngEffort::Fast ? 1 : 9), libdeflate_free_compressor);
@@ -131,6 +157,71 @@ Bytes encode_jpeg(const RasterView& raster, int quality) {
   Bytes out;
   out.append(reinterpret_cast<const char*>(jpeg), size);
   tjFree(jpeg);
+  return out;
+}
+
+namespace {
+
+const char* webp_error_text(WebPEncodingError error) {
+  switch (error) {
+    case VP8_ENC_ERROR_OUT_OF_MEMORY:
+    case VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY:
+      return "sin memoria";
+    case VP8_ENC_ERROR_BAD_DIMENSION:
+      return "dimensiones no admitidas (hasta 16383 px por lado)";
+    case VP8_ENC_ERROR_FILE_TOO_BIG:
+      return "el archivo pasaría de 4 GiB";
+    default:
+      return "fallo del codificador";
+  }
+}
+
+}  // namespace
+
+Bytes encode_webp_lossless(const RasterView& raster) {
+  check(raster);
+  std::vector<uint8_t> rgba;
+  const uint8_t* pixels = raster.pixels;
+  size_t stride = raster.stride;
+  if (raster.channels != 4) {
+    rgba.resize(size_t{raster.width} * raster.height * 4);
+    for (uint32_t y = 0; y < raster.height; ++y) {
+      const uint8_t* row = raster.pixels + y * raster.stride;
+      uint8_t* out = rgba.data() + size_t{y} * raster.width * 4;
+      for (uint32_t x = 0; x < raster.width; ++x, out += 4) {
+        const uint8_t* p = row + size_t{x} * static_cast<size_t>(raster.channels);
+        out[0] = p[0];
+        out[1] = raster.channels == 3 ? p[1] : p[0];
+        out[2] = raster.channels == 3 ? p[2] : p[0];
+        out[3] = 255;
+      }
+    }
+    pixels = rgba.data();
+    stride = size_t{raster.width} * 4;
+  }
+  WebPConfig config;
+  WebPPicture picture;
+  if (!WebPConfigInit(&config) || !WebPPictureInit(&picture))
+    fail("versión de libwebp incompatible");
+  config.lossless = 1;
+  picture.use_argb = 1;
+  picture.width = static_cast<int>(raster.width);
+  picture.height = static_cast<int>(raster.height);
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  bool ok = raster.width <= WEBP_MAX_DIMENSION && raster.height <= WEBP_MAX_DIMENSION &&
+            WebPPictureImportRGBA(&picture, pixels, static_cast<int>(stride)) &&
+            WebPEncode(&config, &picture);
+  WebPEncodingError error = raster.width > WEBP_MAX_DIMENSION || raster.height > WEBP_MAX_DIMENSION
+                                ? VP8_ENC_ERROR_BAD_DIMENSION
+                                : picture.error_code;
+  WebPPictureFree(&picture);
+  Bytes out;
+  if (ok) out.append(reinterpret_cast<const char*>(writer.mem), writer.size);
+  WebPMemoryWriterClear(&writer);
+  if (!ok) fail(webp_error_text(error));
   return out;
 }
 

@@ -1,4 +1,4 @@
-// Encoding 8-bit rasters as PNG and JPEG.
+// Encoding 8-bit rasters as PNG, JPEG and WebP.
 #pragma once
 
 #include <cstddef>
@@ -23,5 +23,7 @@ enum class PngEffort { Fast, Small };
 Bytes encode_png(const RasterView& raster, PngEffort effort);
 // Baseline JPEG; an alpha channel is dropped. quality 1..100.
 Bytes encode_jpeg(const RasterView& raster, int quality);
+// Lossless WebP with the encoder's default settings; grey and RGB count as opaque.
+Bytes encode_webp_lossless(const RasterView& raster);
 
 }  // namespace pdfcore::codec

@@ -64,9 +64,14 @@ void append_body(Template& t, uint32_t source, QPDFObjectHandle value) {
     case ::ot_name:
       append_name(t.text, value.getName());
       return;
-    case ::ot_string:
+    case ::ot_string: {
+      const size_t at = t.text.size();
       t.text += value.unparse();
+      if (t.stream)
+        t.strings.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(t.text.size() - at),
+                             value.getStringValue()});
       return;
+    }
     case ::ot_array: {
       t.text += '[';
       bool first = true;
@@ -116,6 +121,47 @@ void render(const Template& t, const Number& number, std::string& out) {
       out += "null";
     }
   }
+  out.append(t.text, at, std::string::npos);
+}
+
+void append_hex(std::string& out, std::string_view bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  out += '<';
+  for (unsigned char ch : bytes) {
+    out += digits[ch >> 4];
+    out += digits[ch & 15];
+  }
+  out += '>';
+}
+
+// The same with each string of the template encrypted.
+template <class Number>
+void render_encrypted(const Template& t, const Number& number, const Encryption& encryption,
+                      std::string& out) {
+  if (t.strings.empty()) return render(t, number, out);
+  size_t at = 0;
+  size_t next_string = 0;
+  auto strings_before = [&](size_t limit) {
+    for (; next_string < t.strings.size() && t.strings[next_string].at < limit; ++next_string) {
+      const auto& string = t.strings[next_string];
+      out.append(t.text, at, string.at - at);
+      append_hex(out, aes256_encrypt(encryption.file_key, string.value));
+      at = string.at + string.length;
+    }
+  };
+  for (const auto& slot : t.slots) {
+    strings_before(slot.at);
+    out.append(t.text, at, slot.at - at);
+    at = slot.at;
+    long long n = number(slot.key);
+    if (n > 0) {
+      append_number(out, n);
+      out += " 0 R";
+    } else if (n == 0 || !slot.element) {
+      out += "null";
+    }
+  }
+  strings_before(t.text.size());
   out.append(t.text, at, std::string::npos);
 }
 
@@ -297,7 +343,11 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
       if (w < loose.size()) {
         size_t i = loose[w];
         const Template& t = *objects[i];
-        render(t, number, texts[i]);
+        if (encryption_) {
+          render_encrypted(t, number, *encryption_, texts[i]);
+        } else {
+          render(t, number, texts[i]);
+        }
         if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
           if (!dense) dense = std::make_unique<Deflater>(9);
           auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
@@ -306,6 +356,12 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
             packed_data[i] = std::move(deflated);
             texts[i] += "/Filter/FlateDecode";
           }
+        }
+        if (encryption_) {
+          std::string_view plain = packed_data[i];
+          if (plain.empty() && t.data)
+            plain = {reinterpret_cast<const char*>(t.data->getBuffer()), t.data->getSize()};
+          packed_data[i] = aes256_encrypt(encryption_->file_key, plain);
         }
       } else {
         size_t b = w - loose.size();
@@ -323,12 +379,16 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
         }
         if (!normal) normal = std::make_unique<Deflater>(6);
         batch_data[b] = (*normal)((header + body).data(), header.size() + body.size());
+        if (encryption_) batch_data[b] = aes256_encrypt(encryption_->file_key, batch_data[b]);
       }
     }
   });
 
-  // Layout: header, streams, object streams, cross-reference stream.
-  const long long xref_number = object_count + static_cast<long long>(batches) + 1;
+  // Layout: header, streams, object streams, the encryption dictionary (never
+  // inside an object stream), cross-reference stream.
+  const long long after_packed = object_count + static_cast<long long>(batches) + 1;
+  const long long encrypt_number = encryption_ ? after_packed : 0;
+  const long long xref_number = encryption_ ? after_packed + 1 : after_packed;
   std::vector<uint64_t> offsets(static_cast<size_t>(xref_number) + 1, 0);
   std::vector<std::pair<uint32_t, uint32_t>> in_stream(objects.size(), {0, 0});
   Bytes out;
@@ -377,6 +437,11 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
     out += ">>\nstream\n";
     out += batch_data[b];
     out += "\nendstream\nendobj\n";
+  }
+  if (encryption_) {
+    open_object(encrypt_number);
+    out += encryption_->dictionary;
+    out += "\nendobj\n";
   }
 
   const uint64_t xref_offset = out.size();
@@ -427,6 +492,11 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
       out += " 0 R";
     }
   }
+  if (encryption_) {
+    out += "/Encrypt ";
+    append_number(out, encrypt_number);
+    out += " 0 R";
+  }
   out += "/ID[";
   out += first;
   out += fresh;
@@ -448,15 +518,17 @@ std::string save_version(QPDF& document) {
   return (version < "1.5" && version[0] == '1') ? "1.5" : version;
 }
 
-Bytes standard_save(QPDF& document, bool compress_plain_streams) {
+Bytes standard_save(QPDF& document, bool compress_plain_streams, const Encryption* encryption) {
   Writer writer({&document});
   writer.compress_plain_streams(compress_plain_streams);
+  writer.encrypt(encryption);
   QPDFObjectHandle trailer = document.getTrailer();
   QPDFObjectHandle root = trailer.getKey("/Root");
   ObjectKey root_key = root.isIndirect() ? ObjectKey{0, root.getObjGen()}
                                          : writer.add_synthetic(*make_template(0, root));
-  return writer.write(root_key, trailer.getKey("/Info"), trailer.getKey("/ID"),
-                      save_version(document));
+  std::string version = save_version(document);
+  if (encryption && version[0] == '1' && version < "1.7") version = "1.7";
+  return writer.write(root_key, trailer.getKey("/Info"), trailer.getKey("/ID"), version);
 }
 
 }  // namespace pdfcore::pdfutil

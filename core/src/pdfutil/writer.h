@@ -7,18 +7,18 @@
 // (a new page tree over pages of several inputs).
 #pragma once
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "bytes.h"
+#include "pdfutil/encryption.h"
 #include "pdfutil/objgen.h"
 
 namespace pdfcore::pdfutil {
@@ -49,6 +49,13 @@ struct Template {
   };
   std::string text;  // for a stream: its dictionary without /Length
   std::vector<Slot> slots;
+  // Strings of a stream dictionary, which an encrypted file must encrypt one by one.
+  struct String {
+    uint32_t at;
+    uint32_t length;
+    std::string value;
+  };
+  std::vector<String> strings;
   bool stream = false;
   bool has_filter = false;
   std::shared_ptr<Buffer> data;  // raw stream data
@@ -90,6 +97,8 @@ class Writer {
   void use_cache(uint32_t source, TemplateCache* cache) { caches_[source] = cache; }
   // Streams without /Filter are deflated at level 9 when that saves 20 bytes or more.
   void compress_plain_streams(bool on) { compress_plain_ = on; }
+  // Encrypts every string and stream and writes the /Encrypt dictionary; null for none.
+  void encrypt(const Encryption* encryption) { encryption_ = encryption; }
 
   // The whole file. `info` (of the first source, direct or not) and `id` may be null handles.
   Bytes write(ObjectKey root, QPDFObjectHandle info, QPDFObjectHandle id,
@@ -106,12 +115,15 @@ class Writer {
   std::unordered_map<uint32_t, TemplateCache*> caches_;
   std::function<Fate(uint32_t, QPDFObjectHandle)> fate_;
   bool compress_plain_ = false;
+  const Encryption* encryption_ = nullptr;
 };
 
 // The version a rewritten document is saved with: the input's, at least 1.5.
 std::string save_version(QPDF& document);
 
-// The standard save of one document: from its trailer's /Root and /Info.
-Bytes standard_save(QPDF& document, bool compress_plain_streams = false);
+// The standard save of one document: from its trailer's /Root and /Info. An
+// encrypted save is at least version 1.7.
+Bytes standard_save(QPDF& document, bool compress_plain_streams = false,
+                    const Encryption* encryption = nullptr);
 
 }  // namespace pdfcore::pdfutil

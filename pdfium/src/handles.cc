@@ -1,0 +1,161 @@
+#include <atomic>
+#include <new>
+#include <utility>
+
+#include "tessary/pdfium.h"
+
+namespace tessary::pdfium {
+
+namespace {
+std::atomic<int> handles_open{0};
+void opened() { handles_open.fetch_add(1, std::memory_order_relaxed); }
+void closed() { handles_open.fetch_sub(1, std::memory_order_relaxed); }
+}  // namespace
+
+int open_handles() { return handles_open.load(std::memory_order_relaxed); }
+
+// Upstream FPDF_FORMFILLINFO. Every callback serves an interactive viewer and is left unset:
+// PDFium checks each for null before calling it.
+struct FormFillInfo {
+  int version = 1;
+  void* callbacks[15] = {};     // Release to FFI_DoGoToAction
+  void* js_platform = nullptr;  // m_pJsPlatform: no JavaScript
+  int xfa_disabled = 0;         // version 2 members, zeroed in case a build reads them
+  void* xfa_callbacks[17] = {};
+};
+
+// ---- form handle
+
+FormHandle::FormHandle(const Api& api, std::unique_ptr<FormFillInfo> info, FPDF_FORMHANDLE handle)
+    : api_(&api), info_(std::move(info)), handle_(handle) {}
+
+std::unique_ptr<FormHandle> FormHandle::create(const Lock& lock, FPDF_DOCUMENT document) {
+  auto info = std::make_unique<FormFillInfo>();
+  FPDF_FORMHANDLE handle = lock.api().FPDFDOC_InitFormFillEnvironment(document, info.get());
+  if (!handle) return nullptr;
+  opened();
+  return std::unique_ptr<FormHandle>(new FormHandle(lock.api(), std::move(info), handle));
+}
+
+FormHandle::~FormHandle() {
+  Lock lock(*api_);
+  api_->FPDFDOC_ExitFormFillEnvironment(handle_);
+  closed();
+}
+
+// ---- document
+
+Document::Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<FormHandle> form)
+    : api_(&api), handle_(handle), form_(std::move(form)) {}
+
+Document::Document(Document&& other) noexcept
+    : api_(other.api_),
+      handle_(std::exchange(other.handle_, nullptr)),
+      form_(std::move(other.form_)) {}
+
+std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
+                                       unsigned long& error) {
+  const Api& api = lock.api();
+  FPDF_DOCUMENT handle = api.FPDF_LoadMemDocument64(bytes.data(), bytes.size(), nullptr);
+  if (!handle) {
+    error = api.FPDF_GetLastError();
+    return std::nullopt;
+  }
+  error = kErrorSuccess;
+  opened();
+  std::unique_ptr<FormHandle> form;
+  if (api.FPDF_GetFormType(handle) != kFormTypeNone) form = FormHandle::create(lock, handle);
+  return Document(api, handle, std::move(form));
+}
+
+Document::~Document() {
+  if (!handle_) return;
+  Lock lock(*api_);
+  form_.reset();  // the form environment refers to the document
+  api_->FPDF_CloseDocument(handle_);
+  closed();
+}
+
+int Document::page_count(const Lock& lock) const { return lock.api().FPDF_GetPageCount(handle_); }
+
+// ---- bitmap
+
+Bitmap::Bitmap(const Api& api, FPDF_BITMAP handle, Pixels pixels)
+    : api_(&api), handle_(handle), pixels_(std::move(pixels)) {}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : api_(other.api_),
+      handle_(std::exchange(other.handle_, nullptr)),
+      pixels_(std::move(other.pixels_)) {}
+
+std::optional<Bitmap> Bitmap::create(const Lock& lock, int width, int height) {
+  if (width <= 0 || height <= 0 || width > INT32_MAX / 4) return std::nullopt;
+  Pixels pixels;
+  pixels.width = width;
+  pixels.height = height;
+  pixels.stride = static_cast<size_t>(width) * 4;
+  pixels.data.reset(new (std::nothrow) uint8_t[pixels.stride * static_cast<size_t>(height)]);
+  if (!pixels.data) return std::nullopt;
+  FPDF_BITMAP handle = lock.api().FPDFBitmap_CreateEx(width, height, kBitmapFormatBgra,
+                                                      pixels.data.get(), width * 4);
+  if (!handle) return std::nullopt;
+  opened();
+  return Bitmap(lock.api(), handle, std::move(pixels));
+}
+
+Bitmap::~Bitmap() {
+  if (!handle_) return;
+  Lock lock(*api_);
+  api_->FPDFBitmap_Destroy(handle_);
+  closed();
+}
+
+bool Bitmap::fill(const Lock& lock, uint32_t argb) {
+  return lock.api().FPDFBitmap_FillRect(handle_, 0, 0, pixels_.width, pixels_.height, argb) != 0;
+}
+
+Bitmap::Pixels Bitmap::release(const Lock& lock) && {
+  if (handle_) {
+    lock.api().FPDFBitmap_Destroy(std::exchange(handle_, nullptr));
+    closed();
+  }
+  return std::move(pixels_);
+}
+
+// ---- page
+
+Page::Page(const Api& api, FPDF_PAGE handle, FPDF_FORMHANDLE form)
+    : api_(&api), handle_(handle), form_(form) {}
+
+Page::Page(Page&& other) noexcept
+    : api_(other.api_), handle_(std::exchange(other.handle_, nullptr)), form_(other.form_) {}
+
+std::optional<Page> Page::load(const Lock& lock, const Document& document, int index) {
+  const Api& api = lock.api();
+  FPDF_PAGE handle = api.FPDF_LoadPage(document.get(), index);
+  if (!handle) return std::nullopt;
+  opened();
+  FPDF_FORMHANDLE form = document.form() ? document.form()->get() : nullptr;
+  if (form) api.FORM_OnAfterLoadPage(handle, form);
+  return Page(api, handle, form);
+}
+
+Page::~Page() {
+  if (!handle_) return;
+  Lock lock(*api_);
+  if (form_) api_->FORM_OnBeforeClosePage(handle_, form_);
+  api_->FPDF_ClosePage(handle_);
+  closed();
+}
+
+float Page::width(const Lock& lock) const { return lock.api().FPDF_GetPageWidthF(handle_); }
+float Page::height(const Lock& lock) const { return lock.api().FPDF_GetPageHeightF(handle_); }
+
+void Page::render(const Lock& lock, Bitmap& bitmap, int flags) const {
+  const Api& api = lock.api();
+  api.FPDF_RenderPageBitmap(bitmap.get(), handle_, 0, 0, bitmap.width(), bitmap.height(), 0, flags);
+  if (form_)
+    api.FPDF_FFLDraw(form_, bitmap.get(), handle_, 0, 0, bitmap.width(), bitmap.height(), 0, flags);
+}
+
+}  // namespace tessary::pdfium
