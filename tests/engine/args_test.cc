@@ -83,15 +83,15 @@ TEST(PageLists, AbsentMeansAllPagesAndACopyKeepsTheCallersOrder) {
 
   // At an entry point: (NULL, 5) rotates every page; an absurd count is refused unread.
   std::string pdf = fixture::pages_pdf(2);
-  auto all = take(pdfcore_rotate(fixture::data(pdf), pdf.size(), 90, nullptr, 5));
+  auto all = take(pdfcore_rotate(fixture::ptr(pdf), pdf.size(), 90, nullptr, 5));
   ASSERT_EQ(all.status, 0) << all.message;
   auto rotated = fixture::open(all.bytes);
   for (QPDFObjectHandle page : rotated->getAllPages())
     EXPECT_EQ(page.getKey("/Rotate").getIntValue(), 90);
-  auto absurd = take(pdfcore_rotate(fixture::data(pdf), pdf.size(), 90, pages, size_t{1} << 61));
+  auto absurd = take(pdfcore_rotate(fixture::ptr(pdf), pdf.size(), 90, pages, size_t{1} << 61));
   EXPECT_EQ(absurd.status, 1);
   EXPECT_EQ(absurd.message, kInvalid + "longitud fuera de rango: 2305843009213693952");
-  auto huge_document = take(pdfcore_rotate(fixture::data(pdf), SIZE_MAX, 90, nullptr, 0));
+  auto huge_document = take(pdfcore_rotate(fixture::ptr(pdf), SIZE_MAX, 90, nullptr, 0));
   EXPECT_EQ(huge_document.message, kInvalid + "longitud fuera de rango: 18446744073709551615");
 }
 

@@ -141,7 +141,7 @@ std::string object_stream_pdf(const std::vector<Packed>& streams) {
 }
 
 fixture::Result rotate(const std::string& pdf) {
-  return take(pdfcore_rotate(fixture::data(pdf), pdf.size(), 90, nullptr, 0));
+  return take(pdfcore_rotate(fixture::ptr(pdf), pdf.size(), 90, nullptr, 0));
 }
 
 // The message of what `body` throws, or "" when it returns.
@@ -255,7 +255,7 @@ TEST(DecompressionBudget, TwoGibibyteBombInAnObjectStreamStaysWithinMemory) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    auto result = take(pdfcore_compress(fixture::data(bomb), bomb.size()));
+    auto result = take(pdfcore_compress(fixture::ptr(bomb), bomb.size()));
     std::string report = std::to_string(result.status) + " " + result.message;
     ssize_t written = write(channel[1], report.data(), report.size());
     _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
@@ -673,7 +673,7 @@ std::string nested_array_pdf(int depth) {
 }
 
 fixture::Result compress(const std::string& pdf) {
-  return take(pdfcore_compress(fixture::data(pdf), pdf.size()));
+  return take(pdfcore_compress(fixture::ptr(pdf), pdf.size()));
 }
 
 }  // namespace
