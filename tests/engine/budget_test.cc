@@ -540,8 +540,15 @@ TEST(Predictors, RowsThatCannotBeReadFail) {
         "<< /Predictor 12 /Colors 4 /BitsPerComponent 16 /Columns 4611686018427387904 >>",
         "<< /Predictor 2 /Columns 268435457 >>"})
     EXPECT_EQ(failure_of([&] { pdfutil::flate_decode(fixture::deflate("abcd"), parms(huge)); }),
-              "couldn't decompress stream: decompressed stream exceeds the 268435456-byte limit")
+              "PNG predictor row is longer than the stream")
         << huge;
+  // Damage in one stream is not a limit of the call: nothing sticks.
+  pdfutil::with_decompression_budget(1u << 20, [] {
+    EXPECT_ANY_THROW(pdfutil::flate_decode(fixture::deflate("abcd"),
+                                           parms("<< /Predictor 12 /Columns 268435457 >>")));
+    EXPECT_FALSE(pdfutil::decode_limit_failure());
+    return 0;
+  });
 }
 
 // ---- whole streams ---------------------------------------------------------

@@ -101,12 +101,15 @@ PredictorParms predictor_parms(QPDFObjectHandle parms) {
   return p;
 }
 
-// Bytes per row of samples, or the limit error when the row is absurd.
-size_t row_bytes(const PredictorParms& p) {
+// Bytes per row of samples. A row that the data cannot fill even once is damage
+// in this one stream, not a decoding limit: it fails the stream, not the call.
+size_t row_bytes(const PredictorParms& p, size_t data_size) {
+  const char* damaged = "PNG predictor row is longer than the stream";
   if (p.colors < 1 || p.bits < 1 || p.columns < 1 || p.colors > 256 || p.bits > 32)
-    fail_limit(kPerStreamCap);
+    throw std::runtime_error(damaged);
   unsigned __int128 bits = static_cast<unsigned __int128>(p.colors) * p.bits * p.columns;
   unsigned __int128 bytes = (bits + 7) / 8;
+  if (bytes > data_size) throw std::runtime_error(damaged);
   if (bytes > kPerStreamCap) fail_limit(kPerStreamCap);
   return static_cast<size_t>(bytes);
 }
@@ -119,8 +122,8 @@ uint8_t paeth(int a, int b, int c) {
 }
 
 std::string undo_png(const std::string& data, const PredictorParms& p) {
-  size_t width = row_bytes(p);
   if (data.empty()) return {};
+  size_t width = row_bytes(p, data.size());
   if (data.size() <= width) throw std::runtime_error("PNG predictor row is longer than the stream");
   size_t bpp = std::max<size_t>(1, static_cast<size_t>(p.colors * p.bits / 8));
   std::string out;
@@ -160,7 +163,8 @@ std::string undo_png(const std::string& data, const PredictorParms& p) {
 
 // Horizontal differencing: each sample is stored as its difference from the one to its left.
 void undo_tiff(std::string& data, const PredictorParms& p) {
-  size_t width = row_bytes(p);
+  if (data.empty()) return;
+  size_t width = row_bytes(p, data.size());
   int bits = static_cast<int>(p.bits);
   if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) return;
   size_t colors = static_cast<size_t>(p.colors);
