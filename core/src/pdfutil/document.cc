@@ -9,6 +9,7 @@
 
 #include "error.h"
 #include "pdfutil/budget.h"
+#include "pdfutil/chain_depth.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/parallel.h"
 
@@ -32,12 +33,16 @@ Box normalised(const Box& box) {
 
 }  // namespace
 
-std::unique_ptr<QPDF> load_document(std::string_view bytes) {
+namespace {
+
+// `trusted`: bytes that load_document has already read once, for helper readers.
+std::unique_ptr<QPDF> open_document(std::string_view bytes, bool trusted) {
   register_stream_filters();
   auto document = std::make_unique<QPDF>();
   document->setSuppressWarnings(true);
   try {
     document->processMemoryFile("input", bytes.data(), bytes.size());
+    if (!trusted) check_chain_depth(*document, bytes);
   } catch (const QPDFExc& failure) {
     if (!decode_limit_failure() && failure.getErrorCode() == qpdf_e_password)
       throw PdfCoreError::encrypted_input();
@@ -48,6 +53,10 @@ std::unique_ptr<QPDF> load_document(std::string_view bytes) {
   if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
   return document;
 }
+
+}  // namespace
+
+std::unique_ptr<QPDF> load_document(std::string_view bytes) { return open_document(bytes, false); }
 
 bool is_encrypted(QPDF& document) { return document.isEncrypted(); }
 
@@ -166,7 +175,7 @@ PageMap get_pages_or_err(QPDF& document, std::string_view bytes) {
     const size_t per_slice = (frontier.size() + kSlices - 1) / kSlices;
     std::vector<PageWalk> walks((frontier.size() + per_slice - 1) / std::max<size_t>(per_slice, 1));
     parallel_for(walks.size(), [&](size_t slice) {
-      auto reader = load_document(bytes);
+      auto reader = open_document(bytes, true);
       PageWalk& walk = walks[slice];
       walk.visit_limit = object_count(*reader);
       walk.nodes = top_nodes;
