@@ -163,9 +163,10 @@ TEST(Shaping, LanguageTagsChooseTheHanFont) {
 
 TEST(Shaping, AFontThatDoesNotParseStopsTheRun) {
   const uint8_t junk[] = {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', 0, 0, 0, 0, 0, 0};
-  const pdfcore::fonts::EmbeddedFont broken[] = {{"Broken", std::span<const uint8_t>(junk)}};
+  auto fonts = pdfcore::fonts::embedded_fonts();
+  fonts[2] = {"Broken", std::span<const uint8_t>(junk)};
   try {
-    TextFonts::embed("F", broken);
+    TextFonts::embed("F", fonts);
     FAIL() << "a damaged font was accepted";
   } catch (const pdfcore::error::PdfCoreError& error) {
     EXPECT_EQ(error.status(), 2);

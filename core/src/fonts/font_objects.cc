@@ -203,7 +203,7 @@ TextFonts TextFonts::embed(std::string prefix) {
   return embed(std::move(prefix), embedded_fonts());
 }
 
-TextFonts TextFonts::embed(std::string prefix, std::span<const EmbeddedFont> fonts) {
+TextFonts TextFonts::embed(std::string prefix, std::span<const EmbeddedFont, kSlotCount> fonts) {
   std::vector<FontSlot> slots;
   slots.reserve(fonts.size());
   for (const EmbeddedFont& font : fonts) slots.emplace_back(font.data, font.key);

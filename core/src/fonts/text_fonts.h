@@ -104,7 +104,7 @@ class TextFonts {
   // The six embedded fonts; resource names are `prefix` followed by the slot number.
   static TextFonts embed(std::string prefix);
   // The same over other font files, in slot order (for tests of damaged fonts).
-  static TextFonts embed(std::string prefix, std::span<const EmbeddedFont> fonts);
+  static TextFonts embed(std::string prefix, std::span<const EmbeddedFont, kSlotCount> fonts);
 
   // One line in visual order: normalised, controls dropped, right-to-left
   // runs reordered, each character from the first font that covers it.
@@ -146,10 +146,6 @@ class TextFonts {
 size_t cjk_hint();
 // "ja..." chooses the Japanese font, "ko..." the Korean one, anything else Chinese.
 void set_text_language(std::string_view tag);
-
-}  // namespace pdfcore::fonts
-
-namespace pdfcore::fonts {
 
 // UTF-16 code units of a UTF-8 text, for ToUnicode maps and /ActualText.
 std::u16string to_utf16(std::string_view text);
