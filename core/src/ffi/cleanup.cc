@@ -6,6 +6,7 @@
 #include "error.h"
 #include "ffi/args.h"
 #include "ffi/frame.h"
+#include "tools/flatten.h"
 #include "tools/pdf_info.h"
 #include "tools/remove_annotations.h"
 #include "tools/sanitize.h"
@@ -83,6 +84,31 @@ PDFCORE_API PdfBuffer pdfcore_count_annotations(const uint8_t* input, size_t inp
   return finish(guarded([&] {
     auto document = document_arg(input, input_len);
     return annotation_counts_json(tools::remove_annotations::count_annotations(document));
+  }));
+}
+
+PDFCORE_API PdfBuffer pdfcore_flatten(const uint8_t* input, size_t input_len, int32_t forms,
+                                      int32_t annotations, PdfBuffer* report) {
+  auto outcome = guarded([&] {
+    auto document = document_arg(input, input_len);
+    return tools::flatten::flatten(document, forms != 0, annotations != 0);
+  });
+  if (outcome.value) {
+    write_report(report, outcome.value->summary.to_json());
+    return ok_buffer(std::move(outcome.value->bytes));
+  }
+  if (outcome.error) {
+    write_report(report, *outcome.error);
+    return err_buffer(*outcome.error);
+  }
+  write_fault_report(report);
+  return err_buffer();
+}
+
+PDFCORE_API PdfBuffer pdfcore_count_flatten_targets(const uint8_t* input, size_t input_len) {
+  return finish(guarded([&] {
+    auto document = document_arg(input, input_len);
+    return Bytes(tools::flatten::count_flatten_targets(document).to_json());
   }));
 }
 
