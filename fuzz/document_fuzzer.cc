@@ -1,4 +1,4 @@
-// Arbitrary bytes as a document, through every page-structure, size and stamping tool.
+// Arbitrary bytes as a document, through every tool that takes one.
 #include <pdfcore.h>
 
 #include <cstddef>
@@ -29,5 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drop(pdfcore_page_numbers(data, size, text, sizeof text - 1, 4, 10, nullptr, 0));
   drop(pdfcore_header_footer(data, size, text, sizeof text - 1, 0, text, 6, 2, 9, nullptr, 0));
   drop(pdfcore_watermark(data, size, text, sizeof text - 1, 40, 0.3f, 0, 0, nullptr, 0));
+  drop(pdfcore_sanitize(data, size, 0));
+  drop(pdfcore_sanitize(data, size, 1));
+  drop(pdfcore_inspect_active_content(data, size));
+  drop(pdfcore_remove_annotations(data, size, 1, 1, 0, 1));
+  drop(pdfcore_count_annotations(data, size));
+  PdfBuffer flattened{};
+  drop(pdfcore_flatten(data, size, 1, 1, &flattened));
+  drop(flattened);
+  drop(pdfcore_count_flatten_targets(data, size));
   return 0;
 }
