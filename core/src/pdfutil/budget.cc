@@ -1,16 +1,15 @@
 #include "pdfutil/budget.h"
 
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFStreamFilter.hh>
+#include <fmt/format.h>
 #include <libdeflate.h>
 #include <zlib.h>
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFStreamFilter.hh>
 #include <stdexcept>
 
 #include "error.h"
@@ -173,7 +172,8 @@ void undo_tiff(std::string& data, const PredictorParms& p) {
   for (size_t at = 0; at + width <= data.size(); at += width) {
     uint8_t* row = bytes + at;
     if (bits == 8) {
-      for (size_t i = colors; i < width; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - colors]);
+      for (size_t i = colors; i < width; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + row[i - colors]);
     } else if (bits == 16) {
       for (size_t i = colors; i < samples; ++i) {
         unsigned value = (row[2 * i] << 8 | row[2 * i + 1]) +
@@ -190,7 +190,8 @@ void undo_tiff(std::string& data, const PredictorParms& p) {
       auto put = [&](size_t i, unsigned v) {
         size_t bit = i * bits;
         int shift = static_cast<int>(8 - bits - bit % 8);
-        row[bit / 8] = static_cast<uint8_t>((row[bit / 8] & ~(mask << shift)) | ((v & mask) << shift));
+        row[bit / 8] =
+            static_cast<uint8_t>((row[bit / 8] & ~(mask << shift)) | ((v & mask) << shift));
       };
       for (size_t i = colors; i < samples; ++i) put(i, get(i) + get(i - colors));
     }
@@ -331,8 +332,8 @@ enum class Inflated { Done, NoRoom, Damaged };
 
 // Intact zlib data inflated in one pass into exactly `room` bytes of `out`.
 Inflated inflate_whole(std::string& out, std::string_view input, uint64_t room) {
-  thread_local std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
-      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  thread_local std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)>
+      decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   if (!decompressor) return Inflated::Damaged;
   std::string().swap(out);  // a retry starts over: drop the old output before the new one
   out.resize(static_cast<size_t>(room));
@@ -479,7 +480,8 @@ std::string ascii85_decode(std::string_view input) {
   for (char ch : input) {
     if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\f' || ch == '\r') continue;
     if (ch == 'z') {
-      if (digits != 0) throw std::runtime_error("z character is not allowed in the middle of a group");
+      if (digits != 0)
+        throw std::runtime_error("z character is not allowed in the middle of a group");
       out.append(4, '\0');
       continue;
     }

@@ -1,19 +1,17 @@
 #include "pdfutil/document.h"
 
-#include <qpdf/QPDFExc.hh>
-
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <qpdf/QPDFExc.hh>
+#include <unordered_set>
 
 #include "error.h"
 #include "pdfutil/budget.h"
 #include "pdfutil/chain_depth.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/parallel.h"
-
-#include <unordered_set>
 
 namespace pdfcore::pdfutil {
 
@@ -295,10 +293,11 @@ int page_rotate(QPDFObjectHandle page) {
 
 QPDFObjectHandle page_dict_or_err(QPDFObjectHandle page) {
   if (!page.isDictionary()) {
-    throw PdfCoreError::parse(fmt::format(
-        "página inválida: {}", page.isInitialized() && !page.isNull()
-                                   ? fmt::format("se esperaba Dictionary y hay {}", page.getTypeName())
-                                   : std::string("el objeto no existe")));
+    throw PdfCoreError::parse(
+        fmt::format("página inválida: {}",
+                    page.isInitialized() && !page.isNull()
+                        ? fmt::format("se esperaba Dictionary y hay {}", page.getTypeName())
+                        : std::string("el objeto no existe")));
   }
   return page;
 }
@@ -316,8 +315,8 @@ QPDFObjectHandle leaf_page_dict_with_inherited_attrs(QPDFObjectHandle page) {
   for (const char* key : {"/MediaBox", "/CropBox"}) {
     if (box_of(copy.getKey(key))) continue;
     if (auto box = read_inherited_box(page, key)) {
-      copy.replaceKey(key, QPDFObjectHandle::newFromRectangle(
-                               QPDFObjectHandle::Rectangle((*box)[0], (*box)[1], (*box)[2], (*box)[3])));
+      copy.replaceKey(key, QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(
+                               (*box)[0], (*box)[1], (*box)[2], (*box)[3])));
     }
   }
   return copy;
@@ -328,7 +327,8 @@ std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_number
   std::vector<std::pair<uint32_t, QPDFObjectHandle>> chosen;
   if (!selection || selection->empty()) {
     chosen.reserve(pages.size());
-    for (size_t i = 0; i < pages.size(); ++i) chosen.emplace_back(static_cast<uint32_t>(i + 1), pages[i]);
+    for (size_t i = 0; i < pages.size(); ++i)
+      chosen.emplace_back(static_cast<uint32_t>(i + 1), pages[i]);
     return chosen;
   }
   chosen.reserve(selection->size());
@@ -343,7 +343,8 @@ std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_number
 std::vector<QPDFObjectHandle> resolve_selected_pages(const PageMap& pages,
                                                      const PageSelection& selection) {
   std::vector<QPDFObjectHandle> chosen;
-  for (auto& [number, page] : resolve_selected_pages_numbered(pages, selection)) chosen.push_back(page);
+  for (auto& [number, page] : resolve_selected_pages_numbered(pages, selection))
+    chosen.push_back(page);
   return chosen;
 }
 
