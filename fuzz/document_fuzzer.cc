@@ -1,4 +1,4 @@
-// Arbitrary bytes as a document, through every page-structure and size tool.
+// Arbitrary bytes as a document, through every tool that takes one.
 #include <pdfcore.h>
 
 #include <cstddef>
@@ -25,5 +25,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PdfBuffer report{};
   pdfcore_buffer_list_free(pdfcore_split_by_size(data, size, 4000, &report));
   drop(report);
+  const uint8_t text[] = "{page} / {total} \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE4\xB8\xAD";
+  drop(pdfcore_page_numbers(data, size, text, sizeof text - 1, 4, 10, nullptr, 0));
+  drop(pdfcore_header_footer(data, size, text, sizeof text - 1, 0, text, 6, 2, 9, nullptr, 0));
+  drop(pdfcore_watermark(data, size, text, sizeof text - 1, 40, 0.3f, 0, 0, nullptr, 0));
+  drop(pdfcore_sanitize(data, size, 0));
+  drop(pdfcore_sanitize(data, size, 1));
+  drop(pdfcore_inspect_active_content(data, size));
+  drop(pdfcore_remove_annotations(data, size, 1, 1, 0, 1));
+  drop(pdfcore_count_annotations(data, size));
+  PdfBuffer flattened{};
+  drop(pdfcore_flatten(data, size, 1, 1, &flattened));
+  drop(flattened);
+  drop(pdfcore_count_flatten_targets(data, size));
   return 0;
 }

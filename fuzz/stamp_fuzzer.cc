@@ -12,7 +12,8 @@ const std::string& document() {
     std::string objects[] = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /CropBox [10 10 290 390] /Rotate 90 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /CropBox [10 10 290 390] /Rotate 90 "
+        ">>",
     };
     std::string out = "%PDF-1.4\n";
     std::string table;
@@ -23,8 +24,8 @@ const std::string& document() {
       out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
     }
     size_t start = out.size();
-    out += "xref\n0 4\n0000000000 65535 f \n" + table + "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(start) + "\n%%EOF\n";
+    out += "xref\n0 4\n0000000000 65535 f \n" + table +
+           "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + std::to_string(start) + "\n%%EOF\n";
     return out;
   }();
   return pdf;

@@ -1,12 +1,12 @@
 // A growable byte buffer whose memory can be handed to a C caller as it is.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
-#include <algorithm>
 #include <string_view>
 
 namespace pdfcore {
@@ -15,7 +15,8 @@ class Bytes {
  public:
   Bytes() = default;
   explicit Bytes(std::string_view text) { append(text); }
-  Bytes(Bytes&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+  Bytes(Bytes&& other) noexcept
+      : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
     other.data_ = nullptr;
     other.size_ = other.capacity_ = 0;
   }

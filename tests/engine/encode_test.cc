@@ -1,3 +1,5 @@
+#include "codec/encode.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <turbojpeg.h>
@@ -5,7 +7,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "codec/encode.h"
 #include "error.h"
 
 using namespace pdfcore;
@@ -29,7 +30,9 @@ TEST(Encode, PngReadsBackPixelForPixel) {
       png_image image{};
       image.version = PNG_IMAGE_VERSION;
       ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
-      image.format = channels == 1 ? PNG_FORMAT_GRAY : channels == 3 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+      image.format = channels == 1   ? PNG_FORMAT_GRAY
+                     : channels == 3 ? PNG_FORMAT_RGB
+                                     : PNG_FORMAT_RGBA;
       std::vector<uint8_t> back(PNG_IMAGE_SIZE(image));
       ASSERT_TRUE(png_image_finish_read(&image, nullptr, back.data(), 0, nullptr)) << image.message;
       EXPECT_EQ(image.width, 37u);

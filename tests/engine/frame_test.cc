@@ -1,9 +1,10 @@
+#include "ffi/frame.h"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <cstring>
 
-#include "ffi/frame.h"
 #include "support/pdf_builder.h"
 
 using namespace pdfcore;
@@ -49,9 +50,8 @@ TEST(Frame, EmptyResultHasAPlaceholderThatOwnsNothing) {
 }
 
 TEST(Frame, MessagesWithNulAreReplacedKeepingTheStatus) {
-  PdfBuffer buffer = ffi::finish(ffi::guarded([]() -> Bytes {
-    throw error::PdfCoreError::write(std::string("a\0b", 3));
-  }));
+  PdfBuffer buffer = ffi::finish(
+      ffi::guarded([]() -> Bytes { throw error::PdfCoreError::write(std::string("a\0b", 3)); }));
   auto result = take(buffer);
   EXPECT_EQ(result.status, 3);
   EXPECT_EQ(result.message, "pdfcore: mensaje de error inválido (NUL embebido)");

@@ -24,8 +24,8 @@ std::string red_png() {
 
 fixture::Result sign(const std::string& pdf, const std::string& image, uint32_t page, float x,
                      float y, float width, float height) {
-  return take(pdfcore_sign(ptr(pdf), pdf.size(), ptr(image), image.size(), page, x, y, width,
-                           height));
+  return take(
+      pdfcore_sign(ptr(pdf), pdf.size(), ptr(image), image.size(), page, x, y, width, height));
 }
 
 }  // namespace
@@ -60,7 +60,8 @@ TEST(SignImage, RefusesBadPlacementsAndImages) {
   } cases[] = {
       {1, 0, 0, 1, "argumento inválido: width y height de la firma deben ser > 0"},
       {1, 0, NAN, 1, "argumento inválido: width y height de la firma deben ser > 0"},
-      {1, INFINITY, 10, 1, "argumento inválido: la posición de la firma tiene coordenadas no finitas"},
+      {1, INFINITY, 10, 1,
+       "argumento inválido: la posición de la firma tiene coordenadas no finitas"},
       {2, 0, 10, 1, "argumento inválido: la página 2 no existe en el PDF (tiene 1)"},
       {0, 0, 10, 1, "argumento inválido: la página 0 no existe en el PDF (tiene 1)"},
   };

@@ -1,17 +1,17 @@
 // The page-structure, size and compression tools through their C entry points,
 // judged by reading the results back.
 #include <gtest/gtest.h>
-#include <qpdf/QPDFObjectHandle.hh>
 
 #include <cmath>
 #include <functional>
+#include <qpdf/QPDFObjectHandle.hh>
 #include <set>
 
 #include "support/pdf_builder.h"
 
-using fixture::ptr;
 using fixture::open;
 using fixture::page_text;
+using fixture::ptr;
 using fixture::take;
 
 namespace {
@@ -44,7 +44,8 @@ std::vector<std::string> texts(const std::string& pdf) {
   for (int i = 0; i < static_cast<int>(document->getAllPages().size()); ++i) {
     std::string text = page_text(*document, i);
     auto at = text.find("(page ");
-    out.push_back(at == std::string::npos ? text : text.substr(at + 6, text.find(')', at) - at - 6));
+    out.push_back(at == std::string::npos ? text
+                                          : text.substr(at + 6, text.find(')', at) - at - 6));
   }
   return out;
 }
@@ -66,7 +67,8 @@ size_t unreferenced(QPDF& document) {
     if (object.isArray()) {
       for (auto& item : object.aitems()) visit(item);
     } else if (object.isDictionary() || object.isStream()) {
-      for (auto& [key, item] : (object.isStream() ? object.getDict() : object).ditems()) visit(item);
+      for (auto& [key, item] : (object.isStream() ? object.getDict() : object).ditems())
+        visit(item);
     }
   };
   visit(document.getTrailer());
@@ -110,7 +112,8 @@ TEST(Rotate, AddsToEachPagesOwnOrInheritedRotation) {
     const char* own;
     int angle;
     long long expected;
-  } cases[] = {{"0", -90, 270}, {"270", 90, 0}, {"450", 0, 90}, {"90.0", 90, 180}, {"-90", 720, 270}};
+  } cases[] = {
+      {"0", -90, 270}, {"270", 90, 0}, {"450", 0, 90}, {"90.0", 90, 180}, {"-90", 720, 270}};
   for (auto& c : cases) {
     std::string one = fixture::build_pdf(
         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
@@ -126,8 +129,8 @@ TEST(Rotate, RefusesOtherAnglesBeforeReadingAndTurnsRepeatedPagesTwice) {
   for (int angle : {45, -1}) {
     auto result = rotate("not a pdf", angle);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.message,
-              "argumento inválido: angle debe ser múltiplo de 90 (recibido " + std::to_string(angle) + ")");
+    EXPECT_EQ(result.message, "argumento inválido: angle debe ser múltiplo de 90 (recibido " +
+                                  std::to_string(angle) + ")");
   }
   auto twice = rotate(fixture::pages_pdf(3), 90, {2, 2});
   ASSERT_EQ(twice.status, 0);
@@ -151,9 +154,10 @@ TEST(Crop, WritesTheBoxAndRefusesEmptyOrInfiniteRectangles) {
 
   auto empty = take(pdfcore_crop(ptr(pdf), pdf.size(), nullptr, 0, 0, 0, 0, 100, 0));
   EXPECT_EQ(empty.status, 1);
-  EXPECT_EQ(empty.message,
-            "argumento inválido: rectángulo de crop inválido: (0, 0, 0, 100) — se requiere llx < urx "
-            "y lly < ury");
+  EXPECT_EQ(
+      empty.message,
+      "argumento inválido: rectángulo de crop inválido: (0, 0, 0, 100) — se requiere llx < urx "
+      "y lly < ury");
   auto infinite = take(pdfcore_crop(ptr(pdf), pdf.size(), nullptr, 0, -INFINITY, 0, 100, 100, 0));
   EXPECT_EQ(infinite.status, 1);
   EXPECT_NE(infinite.message.find("(-inf, 0, 100, 100)"), std::string::npos) << infinite.message;
@@ -246,11 +250,9 @@ TEST(Split, KeepsTheRangeAndNothingOfTheRest) {
        "/D << /OFF [8 0 R] >> >> >>",
        "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
        "<< /Type /Page /Parent 2 0 R /Annots [6 0 R] /Contents 9 0 R >>",
-       "<< /Type /Page /Parent 2 0 R >>",
-       "<< /Type /Page /Parent 2 0 R /Contents 7 0 R >>",
+       "<< /Type /Page /Parent 2 0 R >>", "<< /Type /Page /Parent 2 0 R /Contents 7 0 R >>",
        "<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] /Dest [5 0 R /Fit] >>",
-       fixture::stream("", "% " + big),
-       "<< /Type /OCG /Name (hidden) >>",
+       fixture::stream("", "% " + big), "<< /Type /OCG /Name (hidden) >>",
        fixture::stream("", "/OC /L0 BDC 0 0 10 10 re f EMC")},
       "/Root 1 0 R /Info << /Title (kept) >>");
   auto result = split(pdf, 1, 1);
@@ -269,9 +271,9 @@ TEST(Split, KeepsTheRangeAndNothingOfTheRest) {
 TEST(Split, ChecksTheRange) {
   for (auto [from, to] : {std::pair{0u, 3u}, {3u, 0u}, {4u, 2u}}) {
     auto refused = split("not a pdf", from, to);
-    EXPECT_EQ(refused.message, "argumento inválido: rango de páginas inválido: " + std::to_string(from) +
-                                   "-" + std::to_string(to) +
-                                   " (1-indexed, from <= to, ambos > 0)");
+    EXPECT_EQ(refused.message,
+              "argumento inválido: rango de páginas inválido: " + std::to_string(from) + "-" +
+                  std::to_string(to) + " (1-indexed, from <= to, ambos > 0)");
   }
   EXPECT_EQ(split(fixture::pages_pdf(8), 1, 10).message,
             "argumento inválido: to_page (10) excede el número de páginas del PDF (8)");
@@ -331,10 +333,8 @@ TEST(Compress, DeflatesPlainStreamsDropsOrphansOrReturnsTheInput) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += "0 0 m 100 100 l S\n";
   std::string pdf = fixture::build_pdf({
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /Contents 4 0 R >>",
-      fixture::stream("", text),
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /Contents 4 0 R >>", fixture::stream("", text),
       fixture::stream("", text),  // nothing refers to it
   });
   auto result = take(pdfcore_compress(ptr(pdf), pdf.size()));
@@ -369,9 +369,11 @@ TEST(SplitBySize, FindsTheLongestRunsAndMarksOversizedPages) {
   for (int i = 0; i < 5; ++i) {
     int page = 3 + 2 * i;
     kids += std::to_string(page) + " 0 R ";
-    objects.push_back("<< /Type /Page /Parent 2 0 R /Contents " + std::to_string(page + 1) + " 0 R >>");
+    objects.push_back("<< /Type /Page /Parent 2 0 R /Contents " + std::to_string(page + 1) +
+                      " 0 R >>");
     // Page 4 carries a picture too large for any part.
-    objects.push_back(fixture::stream("", i == 3 ? std::string(30000, 'q') : "% " + std::to_string(i)));
+    objects.push_back(
+        fixture::stream("", i == 3 ? std::string(30000, 'q') : "% " + std::to_string(i)));
   }
   objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count 5 >>";
   std::string pdf = fixture::build_pdf(objects, "/Root 1 0 R /Info << /Title (t) >>");
@@ -385,7 +387,8 @@ TEST(SplitBySize, FindsTheLongestRunsAndMarksOversizedPages) {
   for (size_t i = 0; i < list.count; ++i)
     parts.emplace_back(reinterpret_cast<char*>(list.items[i].data), list.items[i].len);
   pdfcore_buffer_list_free(list);
-  EXPECT_EQ(json.rfind("{\"totalPages\":5,\"partCount\":3,\"oversizedPages\":[4],\"parts\":[{", 0), 0u)
+  EXPECT_EQ(json.rfind("{\"totalPages\":5,\"partCount\":3,\"oversizedPages\":[4],\"parts\":[{", 0),
+            0u)
       << json;
   EXPECT_NE(json.find("\"start\":4,\"end\":4,\"size\":"), std::string::npos) << json;
   EXPECT_NE(json.find("\"oversized\":true},{\"start\":5,\"end\":5"), std::string::npos) << json;

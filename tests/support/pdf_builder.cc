@@ -1,10 +1,10 @@
 #include "support/pdf_builder.h"
 
+#include <zlib.h>
+
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <zlib.h>
-
 #include <stdexcept>
 
 #include "pdfutil/document.h"
@@ -33,8 +33,8 @@ std::string build_pdf(const std::vector<std::string>& objects, const std::string
 }
 
 std::string stream(const std::string& dict_entries, const std::string& data) {
-  return "<< " + dict_entries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" +
-         data + "\nendstream";
+  return "<< " + dict_entries + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data +
+         "\nendstream";
 }
 
 std::string deflate(const std::string& data) {
@@ -64,7 +64,8 @@ std::string pages_pdf(int count) {
     kids += std::to_string(page) + " 0 R ";
     objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents " +
                       std::to_string(page + 1) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>");
-    objects.push_back(stream("", "BT /F1 24 Tf 20 20 Td (page " + std::to_string(i + 1) + ") Tj ET"));
+    objects.push_back(
+        stream("", "BT /F1 24 Tf 20 20 Td (page " + std::to_string(i + 1) + ") Tj ET"));
   }
   objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(count) + " >>";
   return build_pdf(objects);
@@ -115,7 +116,8 @@ Result take(PdfBuffer buffer) {
   Result result;
   result.status = buffer.error_code;
   if (buffer.error_message) result.message = buffer.error_message;
-  if (buffer.data && buffer.len) result.bytes.assign(reinterpret_cast<char*>(buffer.data), buffer.len);
+  if (buffer.data && buffer.len)
+    result.bytes.assign(reinterpret_cast<char*>(buffer.data), buffer.len);
   pdfcore_buffer_free(buffer);
   return result;
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <pdfcore.h>
-#include <qpdf/QPDF.hh>
 
 #include <memory>
+#include <qpdf/QPDF.hh>
 #include <string>
 #include <vector>
 

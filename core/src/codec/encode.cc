@@ -1,10 +1,9 @@
 #include "codec/encode.h"
 
+#include <fmt/format.h>
 #include <libdeflate.h>
 #include <turbojpeg.h>
 #include <webp/encode.h>
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +23,8 @@ namespace {
 
 void check(const RasterView& raster) {
   if (!raster.pixels || raster.width == 0 || raster.height == 0) fail("imagen vacía");
-  if (raster.channels != 1 && raster.channels != 3 && raster.channels != 4) fail("canales no admitidos");
+  if (raster.channels != 1 && raster.channels != 3 && raster.channels != 4)
+    fail("canales no admitidos");
   if (raster.stride < static_cast<size_t>(raster.width) * static_cast<size_t>(raster.channels))
     fail("paso de fila demasiado corto");
 }

@@ -109,7 +109,8 @@ std::optional<std::vector<std::string>> strings_from_raw(const uint8_t* const* i
                                                          const size_t* lengths, size_t count,
                                                          std::string_view name) {
   if (!items || count == 0) return std::nullopt;
-  if (!lengths) throw PdfCoreError::invalid_argument(fmt::format("{}_lens es NULL con count > 0", name));
+  if (!lengths)
+    throw PdfCoreError::invalid_argument(fmt::format("{}_lens es NULL con count > 0", name));
   if (count >= (size_t{1} << 60)) out_of_range(count);
   std::vector<std::string> texts;
   texts.reserve(count);
@@ -131,7 +132,8 @@ ImageFormat image_format_from_i32(int32_t value) {
       "de un raster no se puede reconstruir el vector");
 }
 OverlayMode overlay_mode_from_i32(int32_t value) {
-  return decode_enum<OverlayMode>(value, 1, "mode fuera de rango (0=repetir, 1=secuencial, recibido {})");
+  return decode_enum<OverlayMode>(value, 1,
+                                  "mode fuera de rango (0=repetir, 1=secuencial, recibido {})");
 }
 OverlayPosition overlay_position_from_i32(int32_t value) {
   return decode_enum<OverlayPosition>(value, 4, "position fuera de rango (0-4, recibido {})");

@@ -1,11 +1,11 @@
 #include "ffi/frame.h"
 
 #include <pthread.h>
-#include <qpdf/QPDFExc.hh>
 
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <qpdf/QPDFExc.hh>
 
 #include "pdfutil/budget.h"
 
@@ -43,8 +43,8 @@ bool run_on_worker(const std::function<void()>& job) {
   if (pthread_attr_init(&attr) != 0) return false;
   pthread_attr_setstacksize(&attr, kWorkerStack);
   pthread_t thread;
-  bool started = pthread_create(&thread, &attr, worker_main,
-                                const_cast<std::function<void()>*>(&job)) == 0;
+  bool started =
+      pthread_create(&thread, &attr, worker_main, const_cast<std::function<void()>*>(&job)) == 0;
   pthread_attr_destroy(&attr);
   if (started) pthread_join(thread, nullptr);
   return started;
@@ -69,7 +69,8 @@ void run_body(const std::function<void()>& body, std::optional<PdfCoreError>& er
     }
     // Decoders hit by a limit may have been silenced by the PDF library.
     if (done) {
-      if (auto limit = pdfutil::decode_limit_failure()) error = PdfCoreError::limit_exceeded(*limit);
+      if (auto limit = pdfutil::decode_limit_failure())
+        error = PdfCoreError::limit_exceeded(*limit);
     }
   });
 }

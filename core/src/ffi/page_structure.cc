@@ -42,8 +42,8 @@ PDFCORE_API PdfBuffer pdfcore_crop(const uint8_t* input, size_t input_len, const
   }));
 }
 
-PDFCORE_API PdfBuffer pdfcore_reorder(const uint8_t* input, size_t input_len,
-                                      const uint32_t* order, size_t order_len) {
+PDFCORE_API PdfBuffer pdfcore_reorder(const uint8_t* input, size_t input_len, const uint32_t* order,
+                                      size_t order_len) {
   return finish(guarded([&] {
     auto numbers = required_numbers(order, order_len, "order es NULL o vacío", input, input_len);
     return tools::reorder::reorder(document_arg(input, input_len), numbers);
@@ -60,9 +60,8 @@ PDFCORE_API PdfBuffer pdfcore_delete_pages(const uint8_t* input, size_t input_le
 
 PDFCORE_API PdfBuffer pdfcore_split(const uint8_t* input, size_t input_len, uint32_t from_page,
                                     uint32_t to_page) {
-  return finish(guarded([&] {
-    return tools::split::split(document_arg(input, input_len), from_page, to_page);
-  }));
+  return finish(guarded(
+      [&] { return tools::split::split(document_arg(input, input_len), from_page, to_page); }));
 }
 
 PDFCORE_API PdfBuffer pdfcore_merge(const uint8_t* const* inputs, const size_t* lens,

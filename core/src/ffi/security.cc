@@ -1,10 +1,10 @@
 // Entry points of password protection.
 #include "tools/security.h"
-#include "tools/sign.h"
 
 #include "error.h"
 #include "ffi/args.h"
 #include "ffi/frame.h"
+#include "tools/sign.h"
 
 using namespace pdfcore;
 using namespace pdfcore::ffi;
@@ -45,9 +45,9 @@ PDFCORE_API int32_t pdfcore_password_opens_as_user(const uint8_t* input, size_t 
 
 extern "C" {
 
-PDFCORE_API PdfBuffer pdfcore_sign(const uint8_t* input, size_t input_len,
-                                   const uint8_t* signature, size_t signature_len, uint32_t page,
-                                   float x, float y, float width, float height) {
+PDFCORE_API PdfBuffer pdfcore_sign(const uint8_t* input, size_t input_len, const uint8_t* signature,
+                                   size_t signature_len, uint32_t page, float x, float y,
+                                   float width, float height) {
   return finish(guarded([&] {
     if (!input) throw PdfCoreError::invalid_argument("input es NULL");
     if (!signature || signature_len == 0)

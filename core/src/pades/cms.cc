@@ -164,8 +164,7 @@ std::string sha256(std::initializer_list<std::string_view> parts) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   bool ok = context && EVP_DigestInit_ex2(context.get(), EVP_sha256(), nullptr) == 1;
-  for (auto part : parts)
-    ok = ok && EVP_DigestUpdate(context.get(), part.data(), part.size()) == 1;
+  for (auto part : parts) ok = ok && EVP_DigestUpdate(context.get(), part.data(), part.size()) == 1;
   ok = ok && EVP_DigestFinal_ex(context.get(), digest, &length) == 1;
   if (!ok) encoding_failed("el resumen SHA-256");
   return std::string(reinterpret_cast<char*>(digest), length);

@@ -1,16 +1,15 @@
 #include "pdfutil/budget.h"
 
-#include <qpdf/Pipeline.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFStreamFilter.hh>
+#include <fmt/format.h>
 #include <libdeflate.h>
 #include <zlib.h>
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFStreamFilter.hh>
 #include <stdexcept>
 
 #include "error.h"
@@ -101,12 +100,15 @@ PredictorParms predictor_parms(QPDFObjectHandle parms) {
   return p;
 }
 
-// Bytes per row of samples, or the limit error when the row is absurd.
-size_t row_bytes(const PredictorParms& p) {
+// Bytes per row of samples. A row that the data cannot fill even once is damage
+// in this one stream, not a decoding limit: it fails the stream, not the call.
+size_t row_bytes(const PredictorParms& p, size_t data_size) {
+  const char* damaged = "PNG predictor row is longer than the stream";
   if (p.colors < 1 || p.bits < 1 || p.columns < 1 || p.colors > 256 || p.bits > 32)
-    fail_limit(kPerStreamCap);
+    throw std::runtime_error(damaged);
   unsigned __int128 bits = static_cast<unsigned __int128>(p.colors) * p.bits * p.columns;
   unsigned __int128 bytes = (bits + 7) / 8;
+  if (bytes > data_size) throw std::runtime_error(damaged);
   if (bytes > kPerStreamCap) fail_limit(kPerStreamCap);
   return static_cast<size_t>(bytes);
 }
@@ -119,8 +121,8 @@ uint8_t paeth(int a, int b, int c) {
 }
 
 std::string undo_png(const std::string& data, const PredictorParms& p) {
-  size_t width = row_bytes(p);
   if (data.empty()) return {};
+  size_t width = row_bytes(p, data.size());
   if (data.size() <= width) throw std::runtime_error("PNG predictor row is longer than the stream");
   size_t bpp = std::max<size_t>(1, static_cast<size_t>(p.colors * p.bits / 8));
   std::string out;
@@ -160,7 +162,8 @@ std::string undo_png(const std::string& data, const PredictorParms& p) {
 
 // Horizontal differencing: each sample is stored as its difference from the one to its left.
 void undo_tiff(std::string& data, const PredictorParms& p) {
-  size_t width = row_bytes(p);
+  if (data.empty()) return;
+  size_t width = row_bytes(p, data.size());
   int bits = static_cast<int>(p.bits);
   if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) return;
   size_t colors = static_cast<size_t>(p.colors);
@@ -169,7 +172,8 @@ void undo_tiff(std::string& data, const PredictorParms& p) {
   for (size_t at = 0; at + width <= data.size(); at += width) {
     uint8_t* row = bytes + at;
     if (bits == 8) {
-      for (size_t i = colors; i < width; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - colors]);
+      for (size_t i = colors; i < width; ++i)
+        row[i] = static_cast<uint8_t>(row[i] + row[i - colors]);
     } else if (bits == 16) {
       for (size_t i = colors; i < samples; ++i) {
         unsigned value = (row[2 * i] << 8 | row[2 * i + 1]) +
@@ -186,7 +190,8 @@ void undo_tiff(std::string& data, const PredictorParms& p) {
       auto put = [&](size_t i, unsigned v) {
         size_t bit = i * bits;
         int shift = static_cast<int>(8 - bits - bit % 8);
-        row[bit / 8] = static_cast<uint8_t>((row[bit / 8] & ~(mask << shift)) | ((v & mask) << shift));
+        row[bit / 8] =
+            static_cast<uint8_t>((row[bit / 8] & ~(mask << shift)) | ((v & mask) << shift));
       };
       for (size_t i = colors; i < samples; ++i) put(i, get(i) + get(i - colors));
     }
@@ -317,38 +322,89 @@ std::optional<std::string> decode_limit_failure() {
   return budget ? budget->failure() : std::nullopt;
 }
 
-// The fast path for intact data; false when the data needs the lenient decoder.
-bool fast_inflate(std::string& out, std::string_view input, uint64_t cap) {
-  thread_local std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
-      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-  if (!decompressor) return false;
-  uint64_t room = std::min<uint64_t>(cap + 1, std::max<uint64_t>(4 * input.size(), 16384));
-  while (true) {
-    out.resize(static_cast<size_t>(room));
-    size_t produced = 0;
-    auto status = libdeflate_zlib_decompress(decompressor.get(), input.data(), input.size(),
-                                             out.data(), out.size(), &produced);
-    if (status == LIBDEFLATE_SUCCESS) {
-      out.resize(produced);
-      return true;
-    }
-    if (status != LIBDEFLATE_INSUFFICIENT_SPACE || room > cap) {
-      out.clear();
-      return false;
-    }
-    room = std::min<uint64_t>(cap + 1, room * 4);
+namespace {
+
+// Beyond this, a stream's size is measured before its output is held, so
+// that a bomb costs a counter instead of the cap in memory.
+constexpr uint64_t kGuessedRoom = 32u << 20;
+
+enum class Inflated { Done, NoRoom, Damaged };
+
+// Intact zlib data inflated in one pass into exactly `room` bytes of `out`.
+Inflated inflate_whole(std::string& out, std::string_view input, uint64_t room) {
+  thread_local std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)>
+      decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!decompressor) return Inflated::Damaged;
+  std::string().swap(out);  // a retry starts over: drop the old output before the new one
+  out.resize(static_cast<size_t>(room));
+  size_t produced = 0;
+  auto status = libdeflate_zlib_decompress(decompressor.get(), input.data(), input.size(),
+                                           out.data(), out.size(), &produced);
+  if (status == LIBDEFLATE_SUCCESS) {
+    out.resize(produced);
+    return Inflated::Done;
   }
+  out.clear();
+  return status == LIBDEFLATE_INSUFFICIENT_SPACE ? Inflated::NoRoom : Inflated::Damaged;
 }
+
+// How many bytes the zlib data inflates to, up to its end or its damage,
+// counting no further than `limit`. Nothing is kept.
+uint64_t inflated_size(std::string_view input, uint64_t limit) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return limit;
+  unsigned char scratch[32 * 1024];
+  uint64_t total = 0;
+  const unsigned char* next_in = reinterpret_cast<const unsigned char*>(input.data());
+  size_t left_in = input.size();
+  while (total < limit) {
+    if (z.avail_in == 0) {
+      z.avail_in = static_cast<uInt>(std::min<size_t>(left_in, UINT_MAX));
+      z.next_in = const_cast<unsigned char*>(next_in);
+      next_in += z.avail_in;
+      left_in -= z.avail_in;
+    }
+    z.next_out = scratch;
+    z.avail_out = sizeof scratch;
+    int status = inflate(&z, Z_NO_FLUSH);
+    total += sizeof scratch - z.avail_out;
+    if (status != Z_OK || (z.avail_in == 0 && left_in == 0 && z.avail_out != 0)) break;
+  }
+  inflateEnd(&z);
+  return std::min(total, limit);
+}
+
+}  // namespace
 
 std::string flate_decode(std::string_view input, QPDFObjectHandle parms) {
   uint64_t cap = stage_cap();
   std::string out;
-  if (!input.empty() && !fast_inflate(out, input, cap)) {
-    out.reserve(static_cast<size_t>(std::min<uint64_t>(cap, 2 * input.size())));
-    auto* data = reinterpret_cast<const unsigned char*>(input.data());
-    if (!inflate_into(out, data, input.size(), 15, cap + 1) && out.empty() && input.size() > 2)
-      inflate_into(out, data + 2, input.size() - 2, -15, cap + 1);
-    if (out.size() > cap) fail_limit(cap);
+  if (!input.empty()) {
+    uint64_t room = std::min<uint64_t>(cap + 1, std::max<uint64_t>(4 * input.size(), 16384));
+    Inflated result = inflate_whole(out, input, room);
+    std::optional<uint64_t> measured;
+    while (result == Inflated::NoRoom && !measured) {
+      if (room > cap) fail_limit(cap);
+      if (room * 4 <= kGuessedRoom) {
+        room = std::min(cap + 1, room * 4);
+      } else {
+        measured = inflated_size(input, cap + 1);
+        if (*measured > cap) fail_limit(cap);
+        room = *measured;
+      }
+      result = inflate_whole(out, input, room);
+    }
+    if (result == Inflated::NoRoom) result = Inflated::Damaged;
+    if (result == Inflated::Damaged) {
+      // What a lenient reading gets: as zlib data, else as raw deflate data
+      // after the two header bytes when that gave nothing.
+      out.reserve(static_cast<size_t>(measured ? *measured + 1
+                                               : std::min<uint64_t>(cap, 2 * input.size())));
+      auto* data = reinterpret_cast<const unsigned char*>(input.data());
+      if (!inflate_into(out, data, input.size(), 15, cap + 1) && out.empty() && input.size() > 2)
+        inflate_into(out, data + 2, input.size() - 2, -15, cap + 1);
+      if (out.size() > cap) fail_limit(cap);
+    }
   }
   apply_predictor(out, parms);
   charge(out.size());
@@ -424,7 +480,8 @@ std::string ascii85_decode(std::string_view input) {
   for (char ch : input) {
     if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\f' || ch == '\r') continue;
     if (ch == 'z') {
-      if (digits != 0) throw std::runtime_error("z character is not allowed in the middle of a group");
+      if (digits != 0)
+        throw std::runtime_error("z character is not allowed in the middle of a group");
       out.append(4, '\0');
       continue;
     }

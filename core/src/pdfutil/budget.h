@@ -5,12 +5,11 @@
 // it on every way out, success included (decode_limit_failure).
 #pragma once
 
-#include <qpdf/QPDFObjectHandle.hh>
-
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <qpdf/QPDFObjectHandle.hh>
 #include <string>
 
 namespace pdfcore::pdfutil {

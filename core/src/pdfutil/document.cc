@@ -1,18 +1,17 @@
 #include "pdfutil/document.h"
 
-#include <qpdf/QPDFExc.hh>
-
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <qpdf/QPDFExc.hh>
+#include <unordered_set>
 
 #include "error.h"
 #include "pdfutil/budget.h"
+#include "pdfutil/chain_depth.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/parallel.h"
-
-#include <unordered_set>
 
 namespace pdfcore::pdfutil {
 
@@ -32,12 +31,16 @@ Box normalised(const Box& box) {
 
 }  // namespace
 
-std::unique_ptr<QPDF> load_document(std::string_view bytes) {
+namespace {
+
+// `trusted`: bytes that load_document has already read once, for helper readers.
+std::unique_ptr<QPDF> open_document(std::string_view bytes, bool trusted) {
   register_stream_filters();
   auto document = std::make_unique<QPDF>();
   document->setSuppressWarnings(true);
   try {
     document->processMemoryFile("input", bytes.data(), bytes.size());
+    if (!trusted) check_chain_depth(*document, bytes);
   } catch (const QPDFExc& failure) {
     if (!decode_limit_failure() && failure.getErrorCode() == qpdf_e_password)
       throw PdfCoreError::encrypted_input();
@@ -48,6 +51,10 @@ std::unique_ptr<QPDF> load_document(std::string_view bytes) {
   if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
   return document;
 }
+
+}  // namespace
+
+std::unique_ptr<QPDF> load_document(std::string_view bytes) { return open_document(bytes, false); }
 
 bool is_encrypted(QPDF& document) { return document.isEncrypted(); }
 
@@ -166,7 +173,7 @@ PageMap get_pages_or_err(QPDF& document, std::string_view bytes) {
     const size_t per_slice = (frontier.size() + kSlices - 1) / kSlices;
     std::vector<PageWalk> walks((frontier.size() + per_slice - 1) / std::max<size_t>(per_slice, 1));
     parallel_for(walks.size(), [&](size_t slice) {
-      auto reader = load_document(bytes);
+      auto reader = open_document(bytes, true);
       PageWalk& walk = walks[slice];
       walk.visit_limit = object_count(*reader);
       walk.nodes = top_nodes;
@@ -286,10 +293,11 @@ int page_rotate(QPDFObjectHandle page) {
 
 QPDFObjectHandle page_dict_or_err(QPDFObjectHandle page) {
   if (!page.isDictionary()) {
-    throw PdfCoreError::parse(fmt::format(
-        "página inválida: {}", page.isInitialized() && !page.isNull()
-                                   ? fmt::format("se esperaba Dictionary y hay {}", page.getTypeName())
-                                   : std::string("el objeto no existe")));
+    throw PdfCoreError::parse(
+        fmt::format("página inválida: {}",
+                    page.isInitialized() && !page.isNull()
+                        ? fmt::format("se esperaba Dictionary y hay {}", page.getTypeName())
+                        : std::string("el objeto no existe")));
   }
   return page;
 }
@@ -307,8 +315,8 @@ QPDFObjectHandle leaf_page_dict_with_inherited_attrs(QPDFObjectHandle page) {
   for (const char* key : {"/MediaBox", "/CropBox"}) {
     if (box_of(copy.getKey(key))) continue;
     if (auto box = read_inherited_box(page, key)) {
-      copy.replaceKey(key, QPDFObjectHandle::newFromRectangle(
-                               QPDFObjectHandle::Rectangle((*box)[0], (*box)[1], (*box)[2], (*box)[3])));
+      copy.replaceKey(key, QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(
+                               (*box)[0], (*box)[1], (*box)[2], (*box)[3])));
     }
   }
   return copy;
@@ -319,7 +327,8 @@ std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_number
   std::vector<std::pair<uint32_t, QPDFObjectHandle>> chosen;
   if (!selection || selection->empty()) {
     chosen.reserve(pages.size());
-    for (size_t i = 0; i < pages.size(); ++i) chosen.emplace_back(static_cast<uint32_t>(i + 1), pages[i]);
+    for (size_t i = 0; i < pages.size(); ++i)
+      chosen.emplace_back(static_cast<uint32_t>(i + 1), pages[i]);
     return chosen;
   }
   chosen.reserve(selection->size());
@@ -334,7 +343,8 @@ std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_number
 std::vector<QPDFObjectHandle> resolve_selected_pages(const PageMap& pages,
                                                      const PageSelection& selection) {
   std::vector<QPDFObjectHandle> chosen;
-  for (auto& [number, page] : resolve_selected_pages_numbered(pages, selection)) chosen.push_back(page);
+  for (auto& [number, page] : resolve_selected_pages_numbered(pages, selection))
+    chosen.push_back(page);
   return chosen;
 }
 

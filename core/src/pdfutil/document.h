@@ -4,13 +4,12 @@
 // a reference is broken or a value has the wrong kind; the caller chooses.
 #pragma once
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
 #include <string_view>
 #include <utility>
 #include <vector>

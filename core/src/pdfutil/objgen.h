@@ -1,10 +1,9 @@
 // Hashing object ids.
 #pragma once
 
-#include <qpdf/QPDFObjGen.hh>
-
 #include <cstddef>
 #include <cstdint>
+#include <qpdf/QPDFObjGen.hh>
 
 namespace pdfcore::pdfutil {
 

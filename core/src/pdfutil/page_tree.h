@@ -1,9 +1,8 @@
 // Rebuilding a document's page tree as one /Pages node over leaf pages.
 #pragma once
 
-#include <qpdf/QPDF.hh>
-
 #include <functional>
+#include <qpdf/QPDF.hh>
 #include <unordered_set>
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "pdfutil/writer.h"
 
+#include <bits/hash_bytes.h>
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <bits/hash_bytes.h>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -271,40 +271,43 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   for (auto& [from, to] : aliases_) add_root(to);
 
   // Walk each source from its roots; the sources are independent documents.
-  parallel_for(parts.size(), [&](size_t index) {
-    Part& part = parts[index];
-    QPDF& document = *sources_[part.source];
-    TemplateCache* cache = caches_.count(part.source) ? caches_.at(part.source) : nullptr;
-    std::deque<QPDFObjGen> queue;
-    auto reach = [&](QPDFObjGen og) {
-      if (part.state.count(og)) return;
-      if (aliases_.count({part.source, og})) {
-        part.state[og] = 0;  // written as the alias target, which is a root
-        return;
-      }
-      QPDFObjectHandle object = document.getObject(og);
-      Fate fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
-      if (fate != Fate::Keep) {
-        part.state[og] = fate == Fate::Null ? 0 : -1;
-        return;
-      }
-      part.kept.emplace_back(og, nullptr);
-      part.state[og] = static_cast<long long>(part.kept.size());
-      queue.push_back(og);
-    };
-    for (auto& key : part.roots) reach(key.og);
-    while (!queue.empty()) {
-      QPDFObjGen og = queue.front();
-      queue.pop_front();
-      std::shared_ptr<const Template> object = cache ? cache->find(og) : nullptr;
-      if (!object) {
-        object = make_template(part.source, document.getObject(og));
-        if (cache) cache->add(og, object);
-      }
-      part.kept[part.state[og] - 1].second = object;
-      for (auto& slot : object->slots) reach(slot.key.og);
-    }
-  }, 8);
+  parallel_for(
+      parts.size(),
+      [&](size_t index) {
+        Part& part = parts[index];
+        QPDF& document = *sources_[part.source];
+        TemplateCache* cache = caches_.count(part.source) ? caches_.at(part.source) : nullptr;
+        std::deque<QPDFObjGen> queue;
+        auto reach = [&](QPDFObjGen og) {
+          if (part.state.count(og)) return;
+          if (aliases_.count({part.source, og})) {
+            part.state[og] = 0;  // written as the alias target, which is a root
+            return;
+          }
+          QPDFObjectHandle object = document.getObject(og);
+          Fate fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
+          if (fate != Fate::Keep) {
+            part.state[og] = fate == Fate::Null ? 0 : -1;
+            return;
+          }
+          part.kept.emplace_back(og, nullptr);
+          part.state[og] = static_cast<long long>(part.kept.size());
+          queue.push_back(og);
+        };
+        for (auto& key : part.roots) reach(key.og);
+        while (!queue.empty()) {
+          QPDFObjGen og = queue.front();
+          queue.pop_front();
+          std::shared_ptr<const Template> object = cache ? cache->find(og) : nullptr;
+          if (!object) {
+            object = make_template(part.source, document.getObject(og));
+            if (cache) cache->add(og, object);
+          }
+          part.kept[part.state[og] - 1].second = object;
+          for (auto& slot : object->slots) reach(slot.key.og);
+        }
+      },
+      8);
 
   long long next = static_cast<long long>(synthetic_.size());
   for (auto& part : parts) {
@@ -426,7 +429,8 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
     long long n = object_count + static_cast<long long>(b) + 1;
     size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
     for (size_t k = b * kObjectsPerStream; k < end; ++k)
-      in_stream[packed[k]] = {static_cast<uint32_t>(n), static_cast<uint32_t>(k - b * kObjectsPerStream)};
+      in_stream[packed[k]] = {static_cast<uint32_t>(n),
+                              static_cast<uint32_t>(k - b * kObjectsPerStream)};
     open_object(n);
     out += "<</Type/ObjStm/N ";
     append_number(out, static_cast<long long>(end - b * kObjectsPerStream));

@@ -26,9 +26,7 @@ namespace pdfcore::pdfutil {
 struct ObjectKey {
   uint32_t source = 0;
   QPDFObjGen og;
-  bool operator==(const ObjectKey& other) const {
-    return source == other.source && og == other.og;
-  }
+  bool operator==(const ObjectKey& other) const { return source == other.source && og == other.og; }
 };
 
 struct ObjectKeyHash {
@@ -43,9 +41,9 @@ struct ObjectKeyHash {
 // under any numbering.
 struct Template {
   struct Slot {
-    uint32_t at;      // offset in text
-    ObjectKey key;    // the object referred to
-    bool element;     // a whole array element (may be left out)
+    uint32_t at;    // offset in text
+    ObjectKey key;  // the object referred to
+    bool element;   // a whole array element (may be left out)
   };
   std::string text;  // for a stream: its dictionary without /Length
   std::vector<Slot> slots;

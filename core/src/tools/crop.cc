@@ -25,17 +25,17 @@ QPDFObjectHandle box_array(const Rect& rect) {
 
 Bytes crop(std::string_view input, Rect rect, const pdfutil::PageSelection& pages,
            bool also_media_box) {
-  const std::string shown = fmt::format("({}, {}, {}, {})", format_real(rect.llx),
-                                        format_real(rect.lly), format_real(rect.urx),
-                                        format_real(rect.ury));
+  const std::string shown =
+      fmt::format("({}, {}, {}, {})", format_real(rect.llx), format_real(rect.lly),
+                  format_real(rect.urx), format_real(rect.ury));
   if (!(rect.llx < rect.urx && rect.lly < rect.ury))
-    throw PdfCoreError::invalid_argument(fmt::format(
-        "rectángulo de crop inválido: {} — se requiere llx < urx y lly < ury", shown));
+    throw PdfCoreError::invalid_argument(
+        fmt::format("rectángulo de crop inválido: {} — se requiere llx < urx y lly < ury", shown));
   // A PDF number cannot say infinity.
   if (!std::isfinite(rect.llx) || !std::isfinite(rect.lly) || !std::isfinite(rect.urx) ||
       !std::isfinite(rect.ury))
-    throw PdfCoreError::invalid_argument(fmt::format(
-        "rectángulo de crop inválido: {} — las coordenadas deben ser finitas", shown));
+    throw PdfCoreError::invalid_argument(
+        fmt::format("rectángulo de crop inválido: {} — las coordenadas deben ser finitas", shown));
 
   auto document = pdfutil::load_document(input);
   auto page_map = pdfutil::get_pages_or_err(*document);

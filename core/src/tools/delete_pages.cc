@@ -43,7 +43,8 @@ Bytes delete_pages(std::string_view input, std::span<const uint32_t> numbers) {
 
   QPDFObjectHandle catalog = document->getTrailer().getKey("/Root");
   if (!catalog.isIndirect()) throw PdfCoreError::parse("el PDF no tiene catálogo (/Root)");
-  if (!catalog.isDictionary()) throw PdfCoreError::parse("el catálogo (/Root) no es un diccionario");
+  if (!catalog.isDictionary())
+    throw PdfCoreError::parse("el catálogo (/Root) no es un diccionario");
   QPDFObjectHandle placeholder = pdfutil::tree_placeholder(*document);
   for (auto& page : kept) pdfutil::adopt_page(page, placeholder);
   catalog.replaceKey("/Pages", placeholder);

@@ -98,7 +98,8 @@ Bytes merge(const std::vector<std::string_view>& sources) {
   for (uint32_t s = 0; s < inputs.size(); ++s)
     for (auto& page : inputs[s].pages) kids.emplace_back(s, page);
   ObjectKey root = pdfutil::add_pages_node(writer, kids);
-  for (uint32_t s = 0; s < inputs.size(); ++s) writer.alias({s, inputs[s].parent.getObjGen()}, root);
+  for (uint32_t s = 0; s < inputs.size(); ++s)
+    writer.alias({s, inputs[s].parent.getObjGen()}, root);
 
   Template catalog;
   catalog.text = "<</Type/Catalog/Pages ";

@@ -27,8 +27,8 @@ Bytes save_subset(QPDF& document, const pdfutil::PageMap& all_pages,
 
   pdfutil::RebuiltTree tree(all_pages, kept);
   writer.set_fate([&tree](uint32_t, QPDFObjectHandle object) { return tree(object); });
-  return writer.write(catalog_key, document.getTrailer().getKey("/Info"), document.getTrailer().getKey("/ID"),
-                      pdfutil::save_version(document));
+  return writer.write(catalog_key, document.getTrailer().getKey("/Info"),
+                      document.getTrailer().getKey("/ID"), pdfutil::save_version(document));
 }
 
 Bytes save_with_own_catalog(QPDF& document, const std::vector<QPDFObjectHandle>& kept,

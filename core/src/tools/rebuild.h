@@ -2,7 +2,6 @@
 #pragma once
 
 #include <qpdf/QPDF.hh>
-
 #include <vector>
 
 #include "bytes.h"

@@ -12,8 +12,8 @@ namespace {
 
 void validate_permutation(std::span<const uint32_t> order, size_t count) {
   if (order.size() != count)
-    throw PdfCoreError::invalid_argument(fmt::format(
-        "order tiene {} elementos pero el PDF tiene {} páginas", order.size(), count));
+    throw PdfCoreError::invalid_argument(
+        fmt::format("order tiene {} elementos pero el PDF tiene {} páginas", order.size(), count));
   std::vector<bool> seen(count, false);
   for (uint32_t number : order) {
     if (number == 0 || number > count)
@@ -34,7 +34,8 @@ Bytes reorder(std::string_view input, std::span<const uint32_t> order) {
 
   QPDFObjectHandle catalog = document->getTrailer().getKey("/Root");
   if (!catalog.isDictionary())
-    throw PdfCoreError::parse("el PDF no tiene /Catalog: el /Root del trailer no es un diccionario");
+    throw PdfCoreError::parse(
+        "el PDF no tiene /Catalog: el /Root del trailer no es un diccionario");
   QPDFObjectHandle root = catalog.getKey("/Pages");
   if (!root.isIndirect() || !root.isDictionary())
     throw PdfCoreError::parse("/Catalog sin /Pages válido: no es una referencia a un diccionario");

@@ -26,17 +26,17 @@ Bytes sign(std::string_view input, std::string_view image, const Placement& plac
   auto document = pdfutil::load_document(input);
   auto pages = pdfutil::get_pages_or_err(*document);
   if (placement.page == 0 || placement.page > pages.size())
-    throw PdfCoreError::invalid_argument(fmt::format("la página {} no existe en el PDF (tiene {})",
-                                                     placement.page, pages.size()));
+    throw PdfCoreError::invalid_argument(
+        fmt::format("la página {} no existe en el PDF (tiene {})", placement.page, pages.size()));
   QPDFObjectHandle page = pdfutil::page_dict_or_err(pages[placement.page - 1]);
 
   auto embedded = image_xobject::embed_image(*document, image);
   std::string name = image_xobject::unique_xobject_name(*document, page.getObjGen(), "PdfCoreSign");
   // A photo shot sideways is stored as shot; the matrix turns it upright in the rectangle.
   const bool turned = embedded.orientation >= 5;
-  auto shown = image_xobject::upright(embedded.orientation,
-                                      turned ? placement.height : placement.width,
-                                      turned ? placement.width : placement.height);
+  auto shown =
+      image_xobject::upright(embedded.orientation, turned ? placement.height : placement.width,
+                             turned ? placement.width : placement.height);
   auto& m = shown.matrix;
 
   pdfutil::ensure_own_resources(page);

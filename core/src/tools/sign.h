@@ -9,7 +9,7 @@
 namespace pdfcore::tools::sign {
 
 struct Placement {
-  uint32_t page = 0;  // 1-based
+  uint32_t page = 0;                          // 1-based
   float x = 0, y = 0, width = 0, height = 0;  // lower-left corner and size, in points
 };
 

@@ -1,0 +1,601 @@
+// Page numbers, header and footer and watermark through their C entry points,
+// judged by reading back what was drawn: where, which way up and which text.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <regex>
+
+#include "fonts/text_fonts.h"
+#include "support/pdf_builder.h"
+
+using fixture::open;
+using fixture::ptr;
+using fixture::take;
+
+namespace {
+
+// ---- Calls
+
+fixture::Result page_numbers(const std::string& pdf, const std::string& text, int32_t corner,
+                             float size, std::vector<uint32_t> pages = {}) {
+  return take(pdfcore_page_numbers(ptr(pdf), pdf.size(), ptr(text), text.size(), corner, size,
+                                   pages.data(), pages.size()));
+}
+
+fixture::Result header_footer(const std::string& pdf, const std::string& header,
+                              int32_t header_align, const std::string& footer, int32_t footer_align,
+                              float size, std::vector<uint32_t> pages = {}) {
+  return take(pdfcore_header_footer(ptr(pdf), pdf.size(), ptr(header), header.size(), header_align,
+                                    ptr(footer), footer.size(), footer_align, size, pages.data(),
+                                    pages.size()));
+}
+
+fixture::Result watermark(const std::string& pdf, const std::string& text, float size,
+                          float opacity, std::optional<float> rotation = std::nullopt,
+                          std::vector<uint32_t> pages = {}) {
+  return take(pdfcore_watermark(ptr(pdf), pdf.size(), ptr(text), text.size(), size, opacity,
+                                rotation.has_value(), rotation.value_or(0), pages.data(),
+                                pages.size()));
+}
+
+// ---- Fixtures
+
+// One page with the given entries (a box, /Rotate) and a line of content.
+std::string page_pdf(const std::string& entries) {
+  return fixture::build_pdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                             "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                             "<< /Type /Page /Parent 2 0 R " + entries + " /Contents 4 0 R >>",
+                             fixture::stream("", "0 0 m 10 10 l S")});
+}
+
+const std::string kA4 = page_pdf("/MediaBox [0 0 595.28 841.89]");
+
+float text_width(const std::string& text, float size) {
+  return pdfcore::fonts::TextFonts::embed("W").shape(text).width * size / 1000;
+}
+
+// ---- Reading content back
+
+// The pages of a result; the document stays open for the rest of the run.
+std::vector<QPDFObjectHandle> pages_of(const std::string& pdf) {
+  static std::vector<std::unique_ptr<QPDF>> documents;
+  documents.push_back(open(pdf));
+  return documents.back()->getAllPages();
+}
+QPDFObjectHandle first_page(const std::string& pdf) { return pages_of(pdf)[0]; }
+
+struct Op {
+  std::string op;
+  mutable std::vector<QPDFObjectHandle> args;
+  double num(size_t i) const { return args.at(i).getNumericValue(); }
+};
+
+class Collector : public QPDFObjectHandle::ParserCallbacks {
+ public:
+  std::vector<Op> ops;
+  void handleObject(QPDFObjectHandle object) override {
+    if (object.isOperator()) {
+      ops.push_back({object.getOperatorValue(), std::move(pending_)});
+      pending_.clear();
+    } else {
+      pending_.push_back(object);
+    }
+  }
+  void handleEOF() override {}
+
+ private:
+  std::vector<QPDFObjectHandle> pending_;
+};
+
+std::vector<Op> ops_of(QPDFObjectHandle stream) {
+  Collector collector;
+  QPDFObjectHandle::parseContentStream(stream, &collector);
+  return collector.ops;
+}
+
+std::vector<QPDFObjectHandle> contents(QPDFObjectHandle page) {
+  QPDFObjectHandle value = page.getKey("/Contents");
+  return value.isArray() ? value.getArrayAsVector() : std::vector<QPDFObjectHandle>{value};
+}
+
+// What the stamping added to the page: its last content stream, without the
+// Q's that close the enclosure put around the page's own content.
+std::vector<Op> added_ops(QPDFObjectHandle page) {
+  std::vector<Op> ops = ops_of(contents(page).back());
+  auto own = std::find_if(ops.begin(), ops.end(), [](const Op& o) { return o.op != "Q"; });
+  return std::vector<Op>(own, ops.end());
+}
+
+std::string utf8_of_utf16_hex(const std::string& hex) {
+  std::u16string units;
+  for (size_t i = 0; i + 4 <= hex.size(); i += 4)
+    units += static_cast<char16_t>(std::stoul(hex.substr(i, 4), nullptr, 16));
+  std::string out;
+  for (size_t i = 0; i < units.size(); ++i) {
+    char32_t c = units[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size())
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | c >> 6);
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | c >> 12);
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | c >> 18);
+      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::map<unsigned, std::string> unicode_map(QPDFObjectHandle font) {
+  auto data = font.getKey("/ToUnicode").getStreamData(qpdf_dl_generalized);
+  std::string cmap(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+  std::map<unsigned, std::string> map;
+  std::regex entry("<([0-9A-F]{4})> <([0-9A-F]+)>\n");
+  for (auto it = std::sregex_iterator(cmap.begin(), cmap.end(), entry);
+       it != std::sregex_iterator(); ++it)
+    if ((*it)[1] != "0000" || (*it)[2] != "FFFF")
+      map[std::stoul((*it)[1], nullptr, 16)] = utf8_of_utf16_hex((*it)[2]);
+  return map;
+}
+
+// The characters drawn, in drawing order, through each font's ToUnicode map.
+std::string drawn_text(const std::vector<Op>& ops, QPDFObjectHandle resources) {
+  std::string out;
+  std::map<unsigned, std::string> map;
+  for (const Op& op : ops) {
+    if (op.op == "Tf") map = unicode_map(resources.getKey("/Font").getKey(op.args[0].getName()));
+    if (op.op != "Tj") continue;
+    std::string codes = op.args[0].getStringValue();
+    for (size_t i = 0; i + 1 < codes.size(); i += 2)
+      out += map[static_cast<uint8_t>(codes[i]) << 8 | static_cast<uint8_t>(codes[i + 1])];
+  }
+  return out;
+}
+
+std::string page_stamp(QPDFObjectHandle page) {
+  return drawn_text(added_ops(page), page.getKey("/Resources"));
+}
+
+using Matrix = std::array<double, 6>;
+Matrix times(const Matrix& m, const Matrix& n) {  // m applied first, then n
+  return {m[0] * n[0] + m[1] * n[2],        m[0] * n[1] + m[1] * n[3],
+          m[2] * n[0] + m[3] * n[2],        m[2] * n[1] + m[3] * n[3],
+          m[4] * n[0] + m[5] * n[2] + n[4], m[4] * n[1] + m[5] * n[3] + n[5]};
+}
+
+// The matrix in force at the first `op` (its own Tm included for text).
+Matrix matrix_at(const std::vector<Op>& ops, const std::string& op) {
+  std::vector<Matrix> saved;
+  Matrix ctm{1, 0, 0, 1, 0, 0};
+  for (const Op& o : ops) {
+    if (o.op == "q") saved.push_back(ctm);
+    if (o.op == "Q") ctm = saved.back(), saved.pop_back();
+    if (o.op == "cm" || (o.op == op && op == "Tm")) {
+      Matrix m{o.num(0), o.num(1), o.num(2), o.num(3), o.num(4), o.num(5)};
+      if (o.op == op) return times(m, ctm);
+      ctm = times(m, ctm);
+    }
+    if (o.op == op) return ctm;
+  }
+  ADD_FAILURE() << "no " << op;
+  return ctm;
+}
+
+struct Seen {
+  double x, y;    // origin on the displayed page, from its lower-left corner
+  double dx, dy;  // direction of the text's x axis there
+};
+
+// Page space to the page as a reader shows it: the visible box, turned clockwise.
+Seen as_displayed(const Matrix& m, std::array<double, 4> box, int rotation) {
+  const double x = m[4], y = m[5], vx = m[0], vy = m[1];
+  const double norm = std::hypot(vx, vy);
+  const auto [x0, y0, x1, y1] = box;
+  switch (rotation) {
+    case 90:
+      return {y - y0, x1 - x, vy / norm, -vx / norm};
+    case 180:
+      return {x1 - x, y1 - y, -vx / norm, -vy / norm};
+    case 270:
+      return {y1 - y, x - x0, -vy / norm, vx / norm};
+    default:
+      return {x - x0, y - y0, vx / norm, vy / norm};
+  }
+}
+
+}  // namespace
+
+// ---- Page numbers
+
+TEST(PageNumbers, FillsTheTemplateOnTheChosenPagesInOrder) {
+  const std::string pdf = fixture::pages_pdf(3);
+  auto all = page_numbers(pdf, "{page} / {total}", 4, 10);
+  ASSERT_EQ(all.status, 0) << all.message;
+  auto doc = open(all.bytes);
+  auto pages = doc->getAllPages();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(page_stamp(pages[i]), std::to_string(i + 1) + " / 3");
+
+  auto some = page_numbers(pdf, "p{page}-{page} of {total}", 4, 10, {3, 1});
+  ASSERT_EQ(some.status, 0) << some.message;
+  auto doc2 = open(some.bytes);
+  auto pages2 = doc2->getAllPages();
+  EXPECT_EQ(page_stamp(pages2[0]), "p1-1 of 3");
+  EXPECT_EQ(page_stamp(pages2[2]), "p3-3 of 3");
+  EXPECT_EQ(contents(pages2[1]).size(), 1u);  // page 2 untouched
+  EXPECT_NE(fixture::page_text(*doc2, 1).find("(page 2)"), std::string::npos);
+
+  // A page listed twice is stamped twice.
+  auto once = page_numbers(pdf, "{page}", 0, 10, {2});
+  auto twice = page_numbers(pdf, "{page}", 0, 10, {2, 2});
+  ASSERT_EQ(twice.status, 0) << twice.message;
+  EXPECT_EQ(contents(pages_of(twice.bytes)[1]).size(),
+            contents(pages_of(once.bytes)[1]).size() + 1);
+}
+
+TEST(PageNumbers, EachCornerMeasuresFromThePagesOwnEdges) {
+  const std::string pdf = page_pdf("/MediaBox [100 100 712 892]");
+  const float size = 11, w = text_width("7 / 9", size);
+  const std::pair<int32_t, std::pair<float, float>> cases[] = {
+      {0, {136, 892 - 36 - 0.8f * size}},
+      {1, {100 + (612 - w) * 0.5f, 892 - 36 - 0.8f * size}},
+      {2, {712 - 36 - w, 892 - 36 - 0.8f * size}},
+      {3, {136, 136}},
+      {4, {100 + (612 - w) * 0.5f, 136}},
+      {5, {712 - 36 - w, 136}},
+      {6, {100 + (612 - w) * 0.5f, 100 + (792 - size) * 0.5f}},
+  };
+  for (auto [corner, at] : cases) {
+    auto result = page_numbers(pdf, "7 / 9", corner, size);
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto ops = added_ops(first_page(result.bytes));
+    // On a page that is neither cropped nor turned the one cm holds the position as computed.
+    ASSERT_EQ(std::count_if(ops.begin(), ops.end(), [](const Op& o) { return o.op == "cm"; }), 1);
+    const Matrix m = matrix_at(ops, "BT");
+    EXPECT_EQ(static_cast<float>(m[4]), at.first) << corner;
+    EXPECT_EQ(static_cast<float>(m[5]), at.second) << corner;
+  }
+  // Without any MediaBox the page is 595 x 842.
+  auto bare = page_numbers(page_pdf(""), "x", 3, 10);
+  ASSERT_EQ(bare.status, 0) << bare.message;
+  auto m = matrix_at(added_ops(first_page(bare.bytes)), "BT");
+  EXPECT_EQ(m[4], 36);
+  EXPECT_EQ(m[5], 36);
+}
+
+TEST(Stamps, SitUprightInsideWhatTheReaderShows) {
+  struct Case {
+    std::string entries;
+    std::array<double, 4> visible;
+    int rotation;
+    double width, height;  // displayed
+  };
+  const Case cases[] = {
+      {"/MediaBox [0 0 600 800]", {0, 0, 600, 800}, 0, 600, 800},
+      {"/MediaBox [0 0 600 800] /CropBox [50 100 450 700]", {50, 100, 450, 700}, 0, 400, 600},
+      {"/MediaBox [0 0 600 800] /CropBox [50 100 450 700] /Rotate 90",
+       {50, 100, 450, 700},
+       90,
+       600,
+       400},
+      {"/MediaBox [0 0 600 800] /Rotate 180", {0, 0, 600, 800}, 180, 600, 800},
+      {"/MediaBox [0 0 600 800] /CropBox [50 100 450 700] /Rotate -90",
+       {50, 100, 450, 700},
+       270,
+       600,
+       400},
+  };
+  const float size = 12;
+  const double w = text_width("12", size);
+  for (const Case& c : cases) {
+    const std::string pdf = page_pdf(c.entries);
+    SCOPED_TRACE(c.entries);
+
+    auto numbered = page_numbers(pdf, "12", 5, size);  // bottom right
+    ASSERT_EQ(numbered.status, 0) << numbered.message;
+    Seen seen =
+        as_displayed(matrix_at(added_ops(first_page(numbered.bytes)), "BT"), c.visible, c.rotation);
+    EXPECT_NEAR(seen.x, c.width - 36 - w, 1e-3);
+    EXPECT_NEAR(seen.y, 36, 1e-3);
+    EXPECT_NEAR(seen.dx, 1, 1e-6);
+    EXPECT_NEAR(seen.dy, 0, 1e-6);
+
+    auto banded = header_footer(pdf, "12", 0, "", 0, size);  // header on the left
+    ASSERT_EQ(banded.status, 0) << banded.message;
+    seen =
+        as_displayed(matrix_at(added_ops(first_page(banded.bytes)), "BT"), c.visible, c.rotation);
+    EXPECT_NEAR(seen.x, 36, 1e-3);
+    EXPECT_NEAR(seen.y, c.height - 36 - 0.8 * size, 1e-3);
+    EXPECT_NEAR(seen.dx, 1, 1e-6);
+
+    auto marked = watermark(pdf, "12", 48, 0.5);  // 45 degrees as displayed, centred
+    ASSERT_EQ(marked.status, 0) << marked.message;
+    seen =
+        as_displayed(matrix_at(added_ops(first_page(marked.bytes)), "Do"), c.visible, c.rotation);
+    EXPECT_NEAR(seen.x, c.width / 2, 1e-3);
+    EXPECT_NEAR(seen.y, c.height / 2, 1e-3);
+    EXPECT_NEAR(seen.dx, std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(seen.dy, std::sqrt(0.5), 1e-6);
+  }
+}
+
+TEST(PageNumbers, AnEmptyLineDrawsNothingAndWritesNoFont) {
+  auto result = page_numbers(kA4, "\n", 4, 10);
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto doc = open(result.bytes);
+  std::vector<std::string> names;
+  for (auto& op : added_ops(doc->getAllPages()[0])) names.push_back(op.op);
+  EXPECT_EQ(names, (std::vector<std::string>{"q", "cm", "BT", "g", "ET", "Q"}));
+  for (auto& object : doc->getAllObjects())
+    EXPECT_FALSE(object.isDictionary() && object.getKey("/Type").isNameAndEquals("/Font"));
+}
+
+// ---- Header and footer
+
+TEST(HeaderFooter, DrawsTheBandsThatHaveText) {
+  const std::string pdf = fixture::pages_pdf(2);
+  struct Case {
+    std::string header, footer;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Confidencial", "", {"Confidencial"}},
+      {"", "Pie", {"Pie"}},
+      {"Arriba", "Abajo", {"Arriba", "Abajo"}},
+  };
+  for (const Case& c : cases) {
+    auto result = header_footer(pdf, c.header, 1, c.footer, 2, 9);
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto doc = open(result.bytes);
+    for (auto& page : doc->getAllPages()) {
+      auto ops = added_ops(page);
+      EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const Op& o) { return o.op == "BT"; }),
+                static_cast<long>(c.lines.size()));
+      std::string joined;
+      for (auto& line : c.lines) joined += line;
+      EXPECT_EQ(page_stamp(page), joined);
+    }
+  }
+}
+
+TEST(HeaderFooter, RightToLeftTextEndsAtTheMarginAndCarriesItsLogicalText) {
+  const std::string arabic = "تقرير سري";
+  auto result = header_footer(kA4, arabic, 2, "", 0, 10);
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto ops = added_ops(first_page(result.bytes));
+  EXPECT_FLOAT_EQ(static_cast<float>(matrix_at(ops, "BT")[4]),
+                  595.28f - 36 - text_width(arabic, 10));
+  auto span = std::find_if(ops.begin(), ops.end(), [](const Op& o) { return o.op == "BDC"; });
+  ASSERT_NE(span, ops.end());
+  std::string actual = span->args[1].getKey("/ActualText").getStringValue();
+  EXPECT_EQ(actual.substr(0, 2), "\xFE\xFF");
+  EXPECT_EQ(QPDFObjectHandle::newString(actual).getUTF8Value(), arabic);
+  EXPECT_EQ(ops.back().op, "Q");
+  EXPECT_EQ(ops[ops.size() - 2].op, "EMC");
+}
+
+// ---- Watermark
+
+TEST(Watermark, OneFormDrawnThroughEachPagesOwnOpacity) {
+  const std::string pdf = fixture::pages_pdf(3);
+  auto result = watermark(pdf, "Borrador שלום", 48, 0.25, std::nullopt, {3, 3, 1});
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto doc = open(result.bytes);
+  auto pages = doc->getAllPages();
+  EXPECT_EQ(contents(pages[2]).size(), contents(pages[0]).size() + 1);  // drawn twice
+  EXPECT_EQ(contents(pages[1]).size(), 1u);
+  QPDFObjectHandle form =
+      pages[0].getKey("/Resources").getKey("/XObject").getKey("/PdfCoreWatermarkForm");
+  EXPECT_EQ(
+      form.getObjGen(),
+      pages[2].getKey("/Resources").getKey("/XObject").getKey("/PdfCoreWatermarkForm").getObjGen());
+  EXPECT_EQ(pages[0]
+                .getKey("/Resources")
+                .getKey("/ExtGState")
+                .getKey("/PdfCoreWatermarkGS")
+                .getKey("/ca")
+                .getNumericValue(),
+            0.25);
+
+  QPDFObjectHandle dict = form.getDict();
+  EXPECT_EQ(dict.getKey("/Subtype").getName(), "/Form");
+  EXPECT_TRUE(dict.getKey("/Group").getKey("/I").getBoolValue());
+  EXPECT_TRUE(dict.getKey("/Group").getKey("/K").getBoolValue());
+  const float half = text_width("Borrador שלום", 48) / 2 + 96;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_FLOAT_EQ(static_cast<float>(dict.getKey("/BBox").getArrayItem(i).getNumericValue()),
+                    i < 2 ? -half : half);
+  // Only the fonts the line uses: Latin and Hebrew.
+  EXPECT_EQ(dict.getKey("/Resources").getKey("/Font").getKeys(),
+            (std::set<std::string>{"/PdfCoreWatermark0", "/PdfCoreWatermark2"}));
+  auto form_ops = ops_of(form);
+  EXPECT_EQ(drawn_text(form_ops, dict.getKey("/Resources")), "Borrador םולש");
+  auto gray =
+      std::find_if(form_ops.begin(), form_ops.end(), [](const Op& o) { return o.op == "g"; });
+  EXPECT_FLOAT_EQ(static_cast<float>(gray->num(0)), 0.55f);
+
+  std::vector<std::string> names;
+  for (auto& op : added_ops(pages[0])) names.push_back(op.op);
+  EXPECT_EQ(names, (std::vector<std::string>{"q", "gs", "cm", "Do", "Q"}));
+}
+
+TEST(Watermark, AnglesCentresAndOpacities) {
+  struct Case {
+    std::string entries;
+    std::optional<float> rotation;
+    float opacity;
+    std::array<double, 6> matrix;
+    double alpha;  // a knockout group only when the text is translucent
+  };
+  const double r = std::sqrt(0.5);
+  const Case cases[] = {
+      {"/MediaBox [100 100 500 700]", std::nullopt, 0.3f, {r, r, -r, r, 300, 400}, 0.3},
+      {"", 0.0f, -0.2f, {1, 0, 0, 1, 297.5, 421}, 0},
+      {"/MediaBox [0 0 200 200]", -90.0f, 2.0f, {0, -1, 1, 0, 100, 100}, 1},
+      {"/MediaBox [0 0 200 200]",
+       30.0f,
+       -INFINITY,
+       {std::cos(M_PI / 6), 0.5, -0.5, std::cos(M_PI / 6), 100, 100},
+       0},
+      {"/MediaBox [0 0 200 200]", 45.0f, INFINITY, {r, r, -r, r, 100, 100}, 1},
+  };
+  for (const Case& c : cases) {
+    auto result = watermark(page_pdf(c.entries), "Copia", 40, c.opacity, c.rotation);
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto page = first_page(result.bytes);
+    Matrix m = matrix_at(added_ops(page), "Do");
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(m[i], c.matrix[i], 1e-6) << c.entries << " " << i;
+    auto resources = page.getKey("/Resources");
+    EXPECT_EQ(resources.getKey("/ExtGState")
+                  .getKey("/PdfCoreWatermarkGS")
+                  .getKey("/CA")
+                  .getNumericValue(),
+              c.alpha);
+    EXPECT_EQ(
+        resources.getKey("/XObject").getKey("/PdfCoreWatermarkForm").getDict().hasKey("/Group"),
+        c.alpha > 0 && c.alpha < 1);
+  }
+}
+
+TEST(Watermark, ALaterRunTakesFreshNames) {
+  std::string pdf = kA4;
+  for (const char* prefix : {"PdfCoreWatermark", "PdfCoreWatermark_2", "PdfCoreWatermark_3"}) {
+    auto result = watermark(pdf, "Otra", 30, 0.5);
+    ASSERT_EQ(result.status, 0) << result.message;
+    pdf = result.bytes;
+    auto resources = first_page(pdf).getKey("/Resources");
+    EXPECT_TRUE(resources.getKey("/XObject").hasKey(std::string("/") + prefix + "Form")) << prefix;
+    EXPECT_TRUE(resources.getKey("/ExtGState").hasKey(std::string("/") + prefix + "GS")) << prefix;
+  }
+  auto page = first_page(pdf);
+  EXPECT_EQ(page.getKey("/Resources").getKey("/XObject").getKeys().size(), 3u);
+  size_t drawings = 0;
+  for (auto& stream : contents(page))
+    for (auto& op : ops_of(stream)) drawings += op.op == "Do";
+  EXPECT_EQ(drawings, 3u);
+}
+
+// ---- Arguments and refusals
+
+TEST(Stamps, ArgumentsAreCheckedInOrderBeforeTheDocumentIsRead) {
+  const std::string pdf = fixture::pages_pdf(3), junk = "not a pdf";
+  struct Case {
+    const char* what;
+    fixture::Result result;
+    int32_t status;
+    std::string message;
+  };
+  const std::string bad_utf8 = "\xC3\x28";
+  const Case cases[] = {
+      {"empty template", page_numbers(junk, "", 0, 0), 1,
+       "argumento inválido: template no puede estar vacío"},
+      {"zero size", page_numbers(junk, "x", 0, 0), 1, "argumento inválido: font_size debe ser > 0"},
+      {"NaN size", page_numbers(pdf, "x", 0, NAN), 1, "argumento inválido: font_size debe ser > 0"},
+      {"infinite size", page_numbers(pdf, "x", 0, INFINITY), 1,
+       "argumento inválido: font_size debe ser finito (recibido inf)"},
+      {"position 7", page_numbers(pdf, "x", 7, 10), 1,
+       "argumento inválido: position fuera de rango (0-6, recibido 7)"},
+      {"position -1", page_numbers(pdf, "x", -1, 10), 1,
+       "argumento inválido: position fuera de rango (0-6, recibido -1)"},
+      {"missing page", page_numbers(pdf, "x", 0, 10, {9}), 1,
+       "argumento inválido: la página 9 no existe en el PDF"},
+      {"no bands", header_footer(pdf, "", 0, "", 0, 10), 1,
+       "argumento inválido: header_footer requiere al menos un header o footer no vacío"},
+      {"header align 3", header_footer(pdf, "h", 3, "", 0, 10), 1,
+       "argumento inválido: align fuera de rango (0-2, recibido 3)"},
+      {"footer not UTF-8", header_footer(pdf, "h", 3, bad_utf8, 0, 10), 1,
+       "argumento inválido: footer no es UTF-8 válido"},
+      {"negative size", header_footer(junk, "h", 0, "", 0, -1), 1,
+       "argumento inválido: font_size debe ser > 0"},
+      {"empty text", watermark(junk, "", 0, 0.5), 1,
+       "argumento inválido: text no puede estar vacío"},
+      {"infinite size", watermark(pdf, "x", -INFINITY, 0.5), 1,
+       "argumento inválido: font_size debe ser > 0"},
+      {"NaN opacity", watermark(pdf, "x", 10, NAN), 1,
+       "argumento inválido: opacity debe ser un número (recibido NaN)"},
+      {"infinite rotation", watermark(pdf, "x", 10, 0.5, INFINITY), 1,
+       "argumento inválido: rotation debe ser finita (recibido inf)"},
+      {"NaN rotation", watermark(pdf, "x", 10, 0.5, NAN), 1,
+       "argumento inválido: rotation debe ser finita (recibido NaN)"},
+      {"size too large for the text", watermark(pdf, "x", 3e38f, 0.5), 1,
+       "argumento inválido: font_size 300000000549775575777803994281145270272 es demasiado grande "
+       "para el texto"},
+      {"unreadable input", watermark(junk, "x", 10, 0.5), 2, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.result.status, c.status) << c.what << ": " << c.result.message;
+    if (!c.message.empty()) {
+      EXPECT_EQ(c.result.message, c.message) << c.what;
+    }
+  }
+  // NULL with length 0 is an empty template, refused by the tool.
+  auto null_template =
+      take(pdfcore_page_numbers(ptr(pdf), pdf.size(), nullptr, 0, 0, 10, nullptr, 0));
+  EXPECT_EQ(null_template.message, "argumento inválido: template no puede estar vacío");
+  // An empty band's alignment is never looked at; without a rotation its value is not either.
+  EXPECT_EQ(header_footer(pdf, "", 99, "pie", 2, 10).status, 0);
+  EXPECT_EQ(take(pdfcore_watermark(ptr(pdf), pdf.size(), ptr(std::string("x")), 1, 10, 0.5, 0, NAN,
+                                   nullptr, 0))
+                .status,
+            0);
+}
+
+TEST(Stamps, DocumentsThatNeedAPasswordAreRefused) {
+  const std::string locked = fixture::encrypt(fixture::pages_pdf(1), "user", "owner");
+  for (auto result : {page_numbers(locked, "{page}", 0, 10),
+                      header_footer(locked, "h", 0, "", 0, 10), watermark(locked, "x", 10, 0.5)})
+    EXPECT_EQ(result.status, 4) << result.message;
+}
+
+TEST(Stamps, TextInEveryScriptAddsLittle) {
+  const std::string pdf = fixture::pages_pdf(20);
+  const std::string text = "Tessary مرحبا שלום 中文 かな 한국어 12";
+  auto marked = watermark(pdf, text, 48, 0.3);
+  ASSERT_EQ(marked.status, 0) << marked.message;
+  auto numbered = page_numbers(marked.bytes, "{page} " + text, 4, 9);
+  ASSERT_EQ(numbered.status, 0) << numbered.message;
+  EXPECT_LT(numbered.bytes.size() - pdf.size(), 100u * 1024);
+  auto doc = open(numbered.bytes);
+  std::set<std::string> fonts;
+  for (auto& object : doc->getAllObjects())
+    if (object.isDictionary() && object.getKey("/Subtype").isNameAndEquals("/CIDFontType2"))
+      fonts.insert(object.getKey("/BaseFont").getName().substr(8));
+  EXPECT_EQ(fonts, (std::set<std::string>{"LiberationSans", "NotoSansArabic", "NotoSansHebrew",
+                                          "NotoSansJP", "NotoSansKR"}));
+}
+
+TEST(Stamps, TheLanguageHintChoosesTheHanFontOfLaterCalls) {
+  auto han_font = [] {
+    auto result = watermark(kA4, "中文", 20, 0.5);
+    EXPECT_EQ(result.status, 0) << result.message;
+    auto form = first_page(result.bytes)
+                    .getKey("/Resources")
+                    .getKey("/XObject")
+                    .getKey("/PdfCoreWatermarkForm");
+    return form.getDict().getKey("/Resources").getKey("/Font").getKey("/PdfCoreWatermark3").isNull()
+               ? (form.getDict().getKey("/Resources").getKey("/Font").hasKey("/PdfCoreWatermark4")
+                      ? 4
+                      : 5)
+               : 3;
+  };
+  EXPECT_EQ(han_font(), 3);
+  pdfcore_set_text_language("ja-JP");
+  EXPECT_EQ(han_font(), 4);
+  pdfcore_set_text_language(nullptr);
+  pdfcore_set_text_language("\xFF\xFE");
+  EXPECT_EQ(han_font(), 4);
+  pdfcore_set_text_language("ko");
+  EXPECT_EQ(han_font(), 5);
+  pdfcore_set_text_language("zh-CN");
+  EXPECT_EQ(han_font(), 3);
+}
