@@ -1,12 +1,12 @@
 // The inspection tools through their C entry points: information, metadata removal,
 // bookmarks and carrying a viewer's edits, judged by reading the results back.
 #include <gtest/gtest.h>
+#include <tessary/pdfium.h>
 
 #include <functional>
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <tessary/pdfium.h>
 
 #include "support/image_fixtures.h"
 #include "support/pdf_builder.h"
