@@ -12,25 +12,6 @@ using namespace pdfcore;
 using namespace pdfcore::ffi;
 namespace attach = pdfcore::tools::add_attachments;
 
-namespace {
-
-// The report gets the outcome as the main result does.
-template <class Result>
-PdfBuffer finish_with_report(Outcome<Result>&& outcome, PdfBuffer* report) {
-  if (outcome.value) {
-    write_report(report, outcome.value->to_json());
-    return ok_buffer(std::move(outcome.value->bytes));
-  }
-  if (outcome.error) {
-    write_report(report, *outcome.error);
-    return err_buffer(*outcome.error);
-  }
-  write_fault_report(report);
-  return err_buffer();
-}
-
-}  // namespace
-
 extern "C" {
 
 PDFCORE_API PdfBuffer pdfcore_add_attachments(
@@ -74,7 +55,8 @@ PDFCORE_API PdfBuffer pdfcore_add_attachments(
     return attach::add_attachments(document, std::move(rows), attach::kMaxTotalBytes,
                                    attach::kMaxCount);
   });
-  return finish_with_report(std::move(outcome), report);
+  return finish_with_report(std::move(outcome), report,
+                            [](auto& value) { return value.to_json(); });
 }
 
 PDFCORE_API PdfBuffer pdfcore_list_attachments(const uint8_t* input, size_t input_len) {
@@ -107,7 +89,8 @@ PDFCORE_API PdfBuffer pdfcore_remove_attachments(const uint8_t* input, size_t in
     auto wanted = strings_from_raw(names, name_lens, count, "names");
     return attach::remove_attachments(document, wanted.value_or(std::vector<std::string>{}));
   });
-  return finish_with_report(std::move(outcome), report);
+  return finish_with_report(std::move(outcome), report,
+                            [](auto& value) { return value.to_json(); });
 }
 
 }  // extern "C"

@@ -93,16 +93,8 @@ PDFCORE_API PdfBuffer pdfcore_flatten(const uint8_t* input, size_t input_len, in
     auto document = document_arg(input, input_len);
     return tools::flatten::flatten(document, forms != 0, annotations != 0);
   });
-  if (outcome.value) {
-    write_report(report, outcome.value->summary.to_json());
-    return ok_buffer(std::move(outcome.value->bytes));
-  }
-  if (outcome.error) {
-    write_report(report, *outcome.error);
-    return err_buffer(*outcome.error);
-  }
-  write_fault_report(report);
-  return err_buffer();
+  return finish_with_report(std::move(outcome), report,
+                            [](auto& value) { return value.summary.to_json(); });
 }
 
 PDFCORE_API PdfBuffer pdfcore_count_flatten_targets(const uint8_t* input, size_t input_len) {

@@ -60,6 +60,22 @@ void write_report(PdfBuffer* out, const std::string& json);
 void write_report(PdfBuffer* out, const PdfCoreError& error);
 void write_fault_report(PdfBuffer* out);
 
+// For entry points with a report: the value's bytes as the result and `json(value)` in the
+// report; an error or a fault goes into both.
+template <class Result, class Json>
+PdfBuffer finish_with_report(Outcome<Result>&& outcome, PdfBuffer* report, Json json) {
+  if (outcome.value) {
+    write_report(report, json(*outcome.value));
+    return ok_buffer(std::move(outcome.value->bytes));
+  }
+  if (outcome.error) {
+    write_report(report, *outcome.error);
+    return err_buffer(*outcome.error);
+  }
+  write_fault_report(report);
+  return err_buffer();
+}
+
 // For entry points that return an integer: the value, or the negated status.
 int32_t finish_int(Outcome<int32_t>&& outcome);
 

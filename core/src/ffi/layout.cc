@@ -81,16 +81,8 @@ PDFCORE_API PdfBuffer pdfcore_overlay(const uint8_t* base, size_t base_len, cons
     options.scale_to_fit = scale_to_fit != 0;
     return tools::overlay::overlay(base_document, overlay_document, options);
   });
-  if (outcome.value) {
-    write_report(report, outcome.value->report.to_json());
-    return ok_buffer(std::move(outcome.value->bytes));
-  }
-  if (outcome.error) {
-    write_report(report, *outcome.error);
-    return err_buffer(*outcome.error);
-  }
-  write_fault_report(report);
-  return err_buffer();
+  return finish_with_report(std::move(outcome), report,
+                            [](auto& value) { return value.report.to_json(); });
 }
 
 }  // extern "C"

@@ -10,6 +10,7 @@
 #include "pdfutil/document.h"
 #include "pdfutil/numbers.h"
 #include "pdfutil/page_tree.h"
+#include "pdfutil/text.h"
 #include "tools/pdf_info.h"
 #include "tools/rebuild.h"
 
@@ -40,44 +41,14 @@ std::string preset_ids() {
   return ids;
 }
 
-// The id as a quoted string with its escapes, the way it is shown in messages.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char ch : text) {
-    switch (ch) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (ch < 0x20 || ch == 0x7f) {
-          out += fmt::format("\\u{{{:x}}}", ch);
-        } else {
-          out += static_cast<char>(ch);
-        }
-    }
-  }
-  return out + '"';
-}
-
 std::pair<float, float> resolve_target(const ScaleTarget& target, const PageGeometry& first) {
   std::pair<float, float> size;
   if (const auto* preset = std::get_if<Preset>(&target)) {
     auto found = preset_size(preset->id);
     if (!found)
-      throw PdfCoreError::invalid_argument(fmt::format(
-          "tamaño de página desconocido: {} (válidos: {})", quoted(preset->id), preset_ids()));
+      throw PdfCoreError::invalid_argument(
+          fmt::format("tamaño de página desconocido: {} (válidos: {})", pdfutil::quoted(preset->id),
+                      preset_ids()));
     size = *found;
   } else if (std::holds_alternative<MatchFirst>(target)) {
     size = {first.width, first.height};
