@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "options.h"
 #include "pdfutil/document.h"
+#include "tools/image_convert.h"
 
 namespace pdfcore::ffi {
 
@@ -31,12 +33,12 @@ std::optional<std::vector<std::string>> strings_from_raw(const uint8_t* const* i
                                                          const size_t* lengths, size_t count,
                                                          std::string_view name);
 
-enum class Corner { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight, Center };
-enum class HAlign { Left, Center, Right };
-enum class ImageFormat { Png, Jpeg, WebP };
-enum class OverlayMode { Repeat, Sequential };
-enum class OverlayPosition { Center, TopLeft, TopRight, BottomLeft, BottomRight };
-enum class SheetOrientation { Portrait, Landscape };
+using pdfcore::Corner;
+using pdfcore::HAlign;
+using pdfcore::OverlayMode;
+using pdfcore::OverlayPosition;
+using pdfcore::SheetOrientation;
+using tools::image_convert::ImageFormat;
 
 Corner corner_from_i32(int32_t value);
 HAlign halign_from_i32(int32_t value);

@@ -50,7 +50,7 @@ PDFCORE_API PdfBuffer pdfcore_image_convert(const uint8_t* input, size_t input_l
                                             int32_t quality, float svg_scale) {
   return finish(guarded([&] {
     std::string_view image = document_arg(input, input_len);
-    auto chosen = static_cast<tools::image_convert::ImageFormat>(image_format_from_i32(format));
+    auto chosen = image_format_from_i32(format);
     tools::image_convert::ConvertOptions options{
         svg_scale, static_cast<uint8_t>(std::clamp(quality, 1, 100)), chosen};
     return tools::image_convert::image_convert(image, options);

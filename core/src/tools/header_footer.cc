@@ -8,7 +8,6 @@
 namespace pdfcore::tools::header_footer {
 
 using error::PdfCoreError;
-using ffi::HAlign;
 
 namespace {
 

@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "bytes.h"
-#include "ffi/args.h"
+#include "options.h"
 
 namespace pdfcore::tools::n_up {
 
-using ffi::SheetOrientation;
 
 struct NUpOptions {
   // Width and height; none takes the first page's displayed size.

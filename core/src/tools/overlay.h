@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "bytes.h"
-#include "ffi/args.h"
+#include "options.h"
 
 namespace pdfcore::tools::overlay {
 
-using ffi::OverlayMode;
-using ffi::OverlayPosition;
 
 struct OverlayOptions {
   float opacity = 1;  // 0..1

@@ -11,7 +11,6 @@
 namespace pdfcore::tools::page_numbers {
 
 using error::PdfCoreError;
-using ffi::Corner;
 
 namespace {
 

@@ -6,21 +6,21 @@
 #include <string_view>
 
 #include "bytes.h"
-#include "ffi/args.h"
+#include "options.h"
 #include "pdfutil/document.h"
 
 namespace pdfcore::tools {
 
 namespace page_numbers {
 // `text` with "{page}" and "{total}" filled in, at `position` of each page.
-Bytes page_numbers(std::string_view input, std::string_view text, ffi::Corner position,
+Bytes page_numbers(std::string_view input, std::string_view text, pdfcore::Corner position,
                    float font_size, const pdfutil::PageSelection& pages);
 }  // namespace page_numbers
 
 namespace header_footer {
 struct Band {
   std::string text;
-  ffi::HAlign align;
+  pdfcore::HAlign align;
 };
 Bytes header_footer(std::string_view input, const std::optional<Band>& header,
                     const std::optional<Band>& footer, float font_size,
