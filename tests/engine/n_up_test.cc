@@ -16,6 +16,7 @@ using fixture::error_of;
 using fixture::fill;
 using fixture::ptr;
 using fixture::take;
+using pdfcore::SheetOrientation;
 
 namespace {
 

@@ -15,6 +15,8 @@ using fixture::error_of;
 using fixture::fill;
 using fixture::ptr;
 using fixture::take;
+using pdfcore::OverlayMode;
+using pdfcore::OverlayPosition;
 
 namespace {
 

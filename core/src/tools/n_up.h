@@ -14,7 +14,6 @@
 
 namespace pdfcore::tools::n_up {
 
-
 struct NUpOptions {
   // Width and height; none takes the first page's displayed size.
   std::optional<std::pair<float, float>> sheet_size;

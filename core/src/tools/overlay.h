@@ -10,7 +10,6 @@
 
 namespace pdfcore::tools::overlay {
 
-
 struct OverlayOptions {
   float opacity = 1;  // 0..1
   OverlayPosition position = OverlayPosition::Center;
