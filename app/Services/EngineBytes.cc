@@ -8,9 +8,8 @@ EngineBytes EngineBytes::adopt(PdfBuffer buffer) {
   if (buffer.data && buffer.len) {
     bytes.data_ = buffer.data;
     bytes.size_ = buffer.len;
-    bytes.owner_ = std::shared_ptr<const void>(buffer.data, [buffer](const void*) {
-      pdfcore_buffer_free(buffer);
-    });
+    bytes.owner_ = std::shared_ptr<const void>(
+        buffer.data, [buffer](const void*) { pdfcore_buffer_free(buffer); });
   }
   return bytes;
 }

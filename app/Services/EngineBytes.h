@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-
 #include <memory>
 
 namespace tessary {
@@ -29,7 +28,9 @@ class EngineBytes {
   // A QByteArray over the same memory; valid while this object (or a copy) lives.
   QByteArray unsafeRawArray() const;
 
-  friend bool operator==(const EngineBytes& a, const EngineBytes& b) { return a.view() == b.view(); }
+  friend bool operator==(const EngineBytes& a, const EngineBytes& b) {
+    return a.view() == b.view();
+  }
 
  private:
   std::shared_ptr<const void> owner_;
