@@ -106,20 +106,24 @@ bool has_filter(QPDFObjectHandle dict) {
   return filter.isArray() && filter.getArrayNItems() > 0;
 }
 
-// Text of a template with each reference numbered by `number` (0: null, -1: left out).
+// A reference numbered n: 0 is written null, -1 is left out of arrays (null elsewhere).
+void append_reference(std::string& out, long long n, bool element) {
+  if (n > 0) {
+    append_number(out, n);
+    out += " 0 R";
+  } else if (n == 0 || !element) {
+    out += "null";
+  }
+}
+
+// Text of a template with each reference numbered by `number`.
 template <class Number>
 void render(const Template& t, const Number& number, std::string& out) {
   size_t at = 0;
   for (const auto& slot : t.slots) {
     out.append(t.text, at, slot.at - at);
     at = slot.at;
-    long long n = number(slot.key);
-    if (n > 0) {
-      append_number(out, n);
-      out += " 0 R";
-    } else if (n == 0 || !slot.element) {
-      out += "null";
-    }
+    append_reference(out, number(slot.key), slot.element);
   }
   out.append(t.text, at, std::string::npos);
 }
@@ -153,13 +157,7 @@ void render_encrypted(const Template& t, const Number& number, const Encryption&
     strings_before(slot.at);
     out.append(t.text, at, slot.at - at);
     at = slot.at;
-    long long n = number(slot.key);
-    if (n > 0) {
-      append_number(out, n);
-      out += " 0 R";
-    } else if (n == 0 || !slot.element) {
-      out += "null";
-    }
+    append_reference(out, number(slot.key), slot.element);
   }
   strings_before(t.text.size());
   out.append(t.text, at, std::string::npos);
