@@ -12,6 +12,7 @@
 namespace pdfcore::tools::add_attachments {
 
 using error::PdfCoreError;
+using pdf_info::json_field_text;
 using pdf_info::json_string;
 
 namespace {
@@ -109,18 +110,6 @@ std::string undo_filters(QPDFObjectHandle stream) {
   return data;
 }
 
-void json_optional_text(std::string& out, std::string_view key,
-                        const std::optional<std::string>& value) {
-  out += ',';
-  json_string(out, key);
-  out += ':';
-  if (value) {
-    json_string(out, *value);
-  } else {
-    out += "null";
-  }
-}
-
 void json_optional_number(std::string& out, std::string_view key,
                           const std::optional<uint64_t>& value) {
   if (value) {
@@ -157,8 +146,8 @@ std::string attachments_to_json(const std::vector<Attachment>& attachments) {
     out += ':';
     json_string(out, a.name);
     json_optional_number(out, "size", a.size);
-    json_optional_text(out, "mimeType", a.mime_type);
-    json_optional_text(out, "description", a.description);
+    json_field_text(out, "mimeType", false, a.mime_type);
+    json_field_text(out, "description", false, a.description);
     out += ",\"source\":";
     out += a.source == Source::Names ? "\"names\"" : "\"annotation\"";
     json_optional_number(out, "page", a.page);

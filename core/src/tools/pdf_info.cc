@@ -147,18 +147,6 @@ void describe(QPDF& document, PdfInfo& info, bool strings_readable) {
   info.metadata = read_metadata(document);
 }
 
-void json_text_or_null(std::string& out, std::string_view key, bool first,
-                       const std::optional<std::string>& value) {
-  if (!first) out += ',';
-  json_string(out, key);
-  out += ':';
-  if (value) {
-    json_string(out, *value);
-  } else {
-    out += "null";
-  }
-}
-
 }  // namespace
 
 PdfInfo inspect_pdf(std::string_view input) {
@@ -215,14 +203,14 @@ std::string PdfInfo::to_json() const {
     json_string(out, attachments[i]);
   }
   out += "],\"metadata\":{";
-  json_text_or_null(out, "title", true, metadata.title);
-  json_text_or_null(out, "author", false, metadata.author);
-  json_text_or_null(out, "subject", false, metadata.subject);
-  json_text_or_null(out, "keywords", false, metadata.keywords);
-  json_text_or_null(out, "creator", false, metadata.creator);
-  json_text_or_null(out, "producer", false, metadata.producer);
-  json_text_or_null(out, "creationDate", false, metadata.creation_date);
-  json_text_or_null(out, "modificationDate", false, metadata.modification_date);
+  json_field_text(out, "title", true, metadata.title);
+  json_field_text(out, "author", false, metadata.author);
+  json_field_text(out, "subject", false, metadata.subject);
+  json_field_text(out, "keywords", false, metadata.keywords);
+  json_field_text(out, "creator", false, metadata.creator);
+  json_field_text(out, "producer", false, metadata.producer);
+  json_field_text(out, "creationDate", false, metadata.creation_date);
+  json_field_text(out, "modificationDate", false, metadata.modification_date);
   out += "}}";
   return out;
 }

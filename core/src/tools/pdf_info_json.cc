@@ -54,4 +54,16 @@ void json_field_bool(std::string& out, std::string_view key, bool value) {
   out += value ? ":true" : ":false";
 }
 
+void json_field_text(std::string& out, std::string_view key, bool first,
+                     const std::optional<std::string>& value) {
+  if (!first) out += ',';
+  json_string(out, key);
+  out += ':';
+  if (value) {
+    json_string(out, *value);
+  } else {
+    out += "null";
+  }
+}
+
 }  // namespace pdfcore::tools::pdf_info
