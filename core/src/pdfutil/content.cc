@@ -23,29 +23,6 @@ using error::PdfCoreError;
 
 namespace {
 
-const char* kind_name(QPDFObjectHandle object) {
-  switch (object.getTypeCode()) {
-    case ::ot_boolean:
-      return "Boolean";
-    case ::ot_integer:
-      return "Integer";
-    case ::ot_real:
-      return "Real";
-    case ::ot_name:
-      return "Name";
-    case ::ot_string:
-      return "String";
-    case ::ot_array:
-      return "Array";
-    case ::ot_dictionary:
-      return "Dictionary";
-    case ::ot_stream:
-      return "Stream";
-    default:
-      return "Null";
-  }
-}
-
 // A copy that shares nothing direct with the original.
 QPDFObjectHandle copy_as_stored(QPDFObjectHandle value) {
   if (value.isIndirect() || value.isStream()) return value;
@@ -152,17 +129,11 @@ void append_operand(std::string& out, QPDFObjectHandle value) {
       return;
     }
     default:
-      throw std::invalid_argument(
-          fmt::format("un {} no cabe en el contenido", value.getTypeName()));
+      throw std::invalid_argument(fmt::format("un {} no cabe en el contenido", kind_name(value)));
   }
 }
 
 }  // namespace
-
-std::string describe_mismatch(QPDFObjectHandle object, const char* expected) {
-  if (!object.isInitialized() || object.isNull()) return "el objeto no existe";
-  return fmt::format("se esperaba {} y hay {}", expected, kind_name(object));
-}
 
 // ---- Name trees
 

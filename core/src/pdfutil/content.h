@@ -117,8 +117,6 @@ std::vector<QPDFObjectHandle> annots_entries(QPDFObjectHandle page);
 
 // ---- Shared with the form embedding
 
-// "el objeto no existe", or "se esperaba <expected> y hay <kind>".
-std::string describe_mismatch(QPDFObjectHandle object, const char* expected);
 // The existing /Contents as a list of entries, a referenced array flattened.
 std::vector<QPDFObjectHandle> contents_entries(QPDFObjectHandle page);
 // A new stream holding `data` with no filter.

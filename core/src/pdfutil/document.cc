@@ -291,14 +291,37 @@ int page_rotate(QPDFObjectHandle page) {
   return normalise_rotation(value->getNumericValue());
 }
 
-QPDFObjectHandle page_dict_or_err(QPDFObjectHandle page) {
-  if (!page.isDictionary()) {
-    throw PdfCoreError::parse(
-        fmt::format("página inválida: {}",
-                    page.isInitialized() && !page.isNull()
-                        ? fmt::format("se esperaba Dictionary y hay {}", page.getTypeName())
-                        : std::string("el objeto no existe")));
+const char* kind_name(QPDFObjectHandle object) {
+  switch (object.getTypeCode()) {
+    case ::ot_boolean:
+      return "Boolean";
+    case ::ot_integer:
+      return "Integer";
+    case ::ot_real:
+      return "Real";
+    case ::ot_name:
+      return "Name";
+    case ::ot_string:
+      return "String";
+    case ::ot_array:
+      return "Array";
+    case ::ot_dictionary:
+      return "Dictionary";
+    case ::ot_stream:
+      return "Stream";
+    default:
+      return "Null";
   }
+}
+
+std::string describe_mismatch(QPDFObjectHandle object, const char* expected) {
+  if (!object.isInitialized() || object.isNull()) return "el objeto no existe";
+  return fmt::format("se esperaba {} y hay {}", expected, kind_name(object));
+}
+
+QPDFObjectHandle page_dict_or_err(QPDFObjectHandle page) {
+  if (!page.isDictionary())
+    throw PdfCoreError::parse("página inválida: " + describe_mismatch(page, "Dictionary"));
   return page;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -66,6 +67,12 @@ std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_number
     const PageMap& pages, const PageSelection& selection);
 std::vector<QPDFObjectHandle> resolve_selected_pages(const PageMap& pages,
                                                      const PageSelection& selection);
+
+// The kind of an object in the words of messages: Null, Boolean, Integer, Real, Name, String,
+// Array, Dictionary or Stream.
+const char* kind_name(QPDFObjectHandle object);
+// Why an object is not of the expected kind: it does not exist, or it is another kind.
+std::string describe_mismatch(QPDFObjectHandle object, const char* expected);
 
 // The page dictionary, or the "página inválida" error.
 QPDFObjectHandle page_dict_or_err(QPDFObjectHandle page);
