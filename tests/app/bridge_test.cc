@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cstdlib>
 
 #include "PdfCoreBridge.h"
 
@@ -10,6 +11,11 @@ using tessary::PdfCoreError;
 using Bridge = PdfCoreBridge;
 
 namespace {
+
+// The PDFium that the build lays out, unless the environment names another: under the address
+// sanitizer the library search no longer starts from the engine's folder.
+[[maybe_unused]] const bool kPdfiumNamed =
+    setenv("PDFCORE_PDFIUM_PATH", TESSARY_TEST_PDFIUM_PATH, 0) == 0;
 
 // A readable PDF: one object per entry, the offsets and the table generated.
 QByteArray buildPdf(const QList<QByteArray>& objects, const QByteArray& trailer) {
