@@ -14,6 +14,24 @@ EngineBytes EngineBytes::adopt(PdfBuffer buffer) {
   return bytes;
 }
 
+QList<EngineBytes> EngineBytes::adoptList(PdfBufferList list) {
+  list.error_message = nullptr;  // as with adopt: the message stays the caller's
+  auto owner = std::shared_ptr<const void>(list.items,
+                                           [list](const void*) { pdfcore_buffer_list_free(list); });
+  QList<EngineBytes> items;
+  items.reserve(qsizetype(list.count));
+  for (size_t i = 0; i < list.count; ++i) {
+    EngineBytes bytes;
+    if (list.items[i].len > 0) {
+      bytes.data_ = list.items[i].data;
+      bytes.size_ = list.items[i].len;
+      bytes.owner_ = owner;
+    }
+    items.push_back(std::move(bytes));
+  }
+  return items;
+}
+
 EngineBytes EngineBytes::fromByteArray(QByteArray array) {
   EngineBytes bytes;
   auto owned = std::make_shared<const QByteArray>(std::move(array));

@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+
 #include <memory>
 
 namespace tessary {
@@ -18,6 +20,9 @@ class EngineBytes {
   EngineBytes() = default;
   // Takes over a successful engine result (its data, never its message).
   static EngineBytes adopt(PdfBuffer buffer);
+  // Takes over a successful engine list: each item shares the list, which goes back to
+  // the engine as a whole when the last item is dropped.
+  static QList<EngineBytes> adoptList(PdfBufferList list);
   // Shares Qt-owned bytes (read from a file, say).
   static EngineBytes fromByteArray(QByteArray bytes);
 
