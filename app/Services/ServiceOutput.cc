@@ -1,0 +1,282 @@
+#include "Services/ServiceOutput.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+
+#include "AppPreferences.h"
+
+namespace tessary {
+
+namespace {
+
+using Step = WriteFailure::Step;
+
+// Beyond this many taken names something else is wrong with the folder.
+constexpr int kLastNumber = 9999;
+
+WriteOutcome failed(Step step, int error) { return {QString(), WriteFailure{step, error}}; }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+int openFolder(const FileSystemCalls& fs, const QString& folder) {
+  return fs.openAt(AT_FDCWD, QFile::encodeName(folder).constData(),
+                   O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+}
+
+// 0 or the errno of the failing write.
+int writeAll(const FileSystemCalls& fs, int fd, const uint8_t* data, size_t size) {
+  while (size > 0) {
+    ssize_t written = fs.write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (written == 0) return EIO;  // would loop for ever
+    data += written;
+    size -= size_t(written);
+  }
+  return 0;
+}
+
+struct Temporary {
+  int fd = -1;
+  QByteArray name;
+};
+
+// A new hidden file in the folder; the random part keeps concurrent writers apart.
+std::optional<Temporary> createTemporary(const FileSystemCalls& fs, int folder, mode_t mode,
+                                         int* error) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    Temporary temporary;
+    temporary.name =
+        ".tessary-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".part";
+    temporary.fd = fs.openAt(folder, temporary.name.constData(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (temporary.fd >= 0) return temporary;
+    if (errno != EEXIST) break;
+  }
+  *error = errno;
+  return std::nullopt;
+}
+
+// Writes and syncs the temporary and closes it; on failure it is removed too.
+std::optional<WriteFailure> fillTemporary(const FileSystemCalls& fs, int folder,
+                                          const Temporary& temporary, const EngineBytes& bytes) {
+  std::optional<WriteFailure> failure;
+  if (int error = writeAll(fs, temporary.fd, bytes.data(), bytes.size()); error != 0) {
+    failure = WriteFailure{Step::write, error};
+  } else if (fs.sync(temporary.fd) != 0) {
+    failure = WriteFailure{Step::sync, errno};
+  }
+  // Some file systems report a failed write only when the file is closed.
+  if (::close(temporary.fd) != 0 && !failure) failure = WriteFailure{Step::write, errno};
+  if (failure) fs.unlinkAt(folder, temporary.name.constData());
+  return failure;
+}
+
+// Gives the temporary the name `target` unless that name is taken: 0 or an errno (EEXIST when
+// taken). Falls back to link and unlink where the file system knows no such rename.
+int publishWithoutReplacing(const FileSystemCalls& fs, int folder, const QByteArray& temporary,
+                            const QByteArray& target) {
+  if (fs.renameAt(folder, temporary.constData(), target.constData(), RENAME_NOREPLACE) == 0) {
+    return 0;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (fs.linkAt(folder, temporary.constData(), target.constData()) != 0) return errno;
+  fs.unlinkAt(folder, temporary.constData());
+  return 0;
+}
+
+bool isPlainName(const QString& name) {
+  return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+         !name.contains(QChar(0));
+}
+
+// The last resort for a folder that takes no new file: writes over the file itself, putting
+// the old contents back when that fails.
+WriteOutcome overwriteInPlace(const FileSystemCalls& fs, int folder, const QByteArray& name,
+                              const QString& path, const EngineBytes& bytes) {
+  int fd = fs.openAt(folder, name.constData(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) return failed(Step::createTemporary, errno);
+  FileDescriptor file(fd);
+  QByteArray original;
+  char chunk[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return failed(Step::write, errno);
+    if (got == 0) break;
+    original.append(chunk, got);
+  }
+  auto replaceContents = [&](const uint8_t* data, size_t size) -> int {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+    if (int error = writeAll(fs, fd, data, size); error != 0) return error;
+    if (::ftruncate(fd, off_t(size)) != 0) return errno;
+    return fs.sync(fd) == 0 ? 0 : errno;
+  };
+  if (int error = replaceContents(bytes.data(), bytes.size()); error != 0) {
+    replaceContents(reinterpret_cast<const uint8_t*>(original.constData()),
+                    size_t(original.size()));
+    return failed(Step::write, error);
+  }
+  return {path, std::nullopt};
+}
+
+}  // namespace
+
+const FileSystemCalls& FileSystemCalls::system() {
+  static const FileSystemCalls calls{
+      [](int dir, const char* name, int flags, mode_t mode) {
+        return ::openat(dir, name, flags, mode);
+      },
+      [](int fd, const void* data, size_t size) { return ::write(fd, data, size); },
+      [](int fd) { return ::fsync(fd); },
+      [](int dir, const char* from, const char* to, unsigned flags) {
+        return ::renameat2(dir, from, dir, to, flags);
+      },
+      [](int dir, const char* from, const char* to) { return ::linkat(dir, from, dir, to, 0); },
+      [](int dir, const char* name) { return ::unlinkat(dir, name, 0); },
+  };
+  return calls;
+}
+
+QString WriteFailure::describe() const { return qt_error_string(error); }
+
+QString ServiceOutput::numberedName(const QString& name, int n) {
+  const QString number = QStringLiteral(" (%1)").arg(n);
+  // A leading dot starts a hidden name, not an extension.
+  const qsizetype dot = name.lastIndexOf('.');
+  if (dot <= 0) return name + number;
+  return name.left(dot) + number + name.mid(dot);
+}
+
+WriteOutcome ServiceOutput::writeNew(const QString& folder, const QString& name,
+                                     const EngineBytes& bytes, const FileSystemCalls& fs) {
+  if (!isPlainName(name)) return failed(Step::publish, EINVAL);
+  FileDescriptor dir(openFolder(fs, folder));
+  if (dir.fd() < 0) return failed(Step::openFolder, errno);
+
+  int error = 0;
+  std::optional<Temporary> temporary = createTemporary(fs, dir.fd(), 0666, &error);
+  if (!temporary) return failed(Step::createTemporary, error);
+  if (auto failure = fillTemporary(fs, dir.fd(), *temporary, bytes)) return {QString(), failure};
+
+  for (int n = 1; n <= kLastNumber; ++n) {
+    const QString candidate = n == 1 ? name : numberedName(name, n);
+    const QByteArray target = QFile::encodeName(candidate);
+    if (target.size() > NAME_MAX) {
+      error = ENAMETOOLONG;
+      break;
+    }
+    error = publishWithoutReplacing(fs, dir.fd(), temporary->name, target);
+    if (error == EEXIST) continue;
+    if (error != 0) break;
+    if (fs.sync(dir.fd()) != 0) {
+      // Not known to survive a crash: take it back so that a failure leaves nothing.
+      error = errno;
+      fs.unlinkAt(dir.fd(), target.constData());
+      return failed(Step::syncFolder, error);
+    }
+    return {folder + '/' + candidate, std::nullopt};
+  }
+  fs.unlinkAt(dir.fd(), temporary->name.constData());
+  return failed(error == EEXIST ? Step::noFreeName : Step::publish, error);
+}
+
+WriteOutcome ServiceOutput::writeReplacingSafely(const QString& path, const EngineBytes& bytes,
+                                                 const FileSystemCalls& fs) {
+  const QFileInfo info(path);
+  const QByteArray name = QFile::encodeName(info.fileName());
+  if (!isPlainName(info.fileName())) return failed(Step::publish, EINVAL);
+  FileDescriptor dir(openFolder(fs, info.absolutePath()));
+  if (dir.fd() < 0) return failed(Step::openFolder, errno);
+
+  struct stat existing {};
+  const bool exists = ::fstatat(dir.fd(), name.constData(), &existing, 0) == 0;
+  int error = 0;
+  std::optional<Temporary> temporary = createTemporary(fs, dir.fd(), 0666, &error);
+  if (!temporary) {
+    if (exists && (error == EACCES || error == EPERM)) {
+      return overwriteInPlace(fs, dir.fd(), name, path, bytes);
+    }
+    return failed(Step::createTemporary, error);
+  }
+  // The replacement keeps the permissions of the file it replaces.
+  if (exists) ::fchmod(temporary->fd, existing.st_mode & 07777);
+  if (auto failure = fillTemporary(fs, dir.fd(), *temporary, bytes)) return {QString(), failure};
+
+  if (fs.renameAt(dir.fd(), temporary->name.constData(), name.constData(), 0) != 0) {
+    error = errno;
+    fs.unlinkAt(dir.fd(), temporary->name.constData());
+    return failed(Step::publish, error);
+  }
+  // The new contents are in place; this failure only means they may not survive a crash.
+  if (fs.sync(dir.fd()) != 0) return {path, WriteFailure{Step::syncFolder, errno}};
+  return {path, std::nullopt};
+}
+
+std::optional<QString> ServiceOutput::usableFixedFolder(const AppPreferences& preferences) {
+  if (preferences.outputMode() != AppPreferences::OutputMode::fixedFolder) return std::nullopt;
+  const QString folder = preferences.outputFolder();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return std::nullopt;
+  if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) return std::nullopt;
+  return folder;
+}
+
+std::optional<QString> ServiceOutput::writeToolResult(const EngineBytes& bytes,
+                                                      const QString& suggestedName, bool mayOpen,
+                                                      const AppPreferences& preferences,
+                                                      const Interaction& interaction,
+                                                      const FileSystemCalls& fs) {
+  std::optional<QString> written;
+  const std::optional<QString> fixedFolder = usableFixedFolder(preferences);
+  bool fixedFolderUnavailable =
+      preferences.outputMode() == AppPreferences::OutputMode::fixedFolder && !fixedFolder;
+  if (fixedFolder) {
+    WriteOutcome outcome = writeNew(*fixedFolder, suggestedName, bytes, fs);
+    if (outcome.ok()) {
+      written = outcome.path;
+    } else {
+      fixedFolderUnavailable = true;
+    }
+  }
+  if (!written) {
+    if (!interaction.askSavePath) return std::nullopt;
+    const std::optional<QString> chosen =
+        interaction.askSavePath(suggestedName, fixedFolderUnavailable);
+    if (!chosen) return std::nullopt;
+    WriteOutcome outcome = writeReplacingSafely(*chosen, bytes, fs);
+    if (!outcome.ok()) {
+      if (interaction.reportFailure) interaction.reportFailure(*chosen, *outcome.failure);
+      return std::nullopt;
+    }
+    written = outcome.path;
+  }
+  if (mayOpen && preferences.openResultOnFinish() && interaction.openFile) {
+    interaction.openFile(*written);
+  }
+  return written;
+}
+
+}  // namespace tessary

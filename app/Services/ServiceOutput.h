@@ -1,0 +1,91 @@
+// Writing results to disk.
+//
+// Two functions touch the destination: `writeNew` creates an output file under a name that
+// replaces nothing, and `writeReplacingSafely` replaces a file atomically. Both write the whole
+// result to a temporary file in the destination folder and sync it before it gets its name, so
+// a reader never sees a partial file and a failure leaves the folder as it was.
+#pragma once
+
+#include <sys/types.h>
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "Services/EngineBytes.h"
+
+namespace tessary {
+
+class AppPreferences;
+
+// The system calls the writers make, so that tests can make any one of them fail.
+struct FileSystemCalls {
+  std::function<int(int dir, const char* name, int flags, mode_t mode)> openAt;
+  std::function<ssize_t(int fd, const void* data, size_t size)> write;
+  std::function<int(int fd)> sync;
+  // renameat2 semantics: `flags` may hold RENAME_NOREPLACE.
+  std::function<int(int dir, const char* from, const char* to, unsigned flags)> renameAt;
+  std::function<int(int dir, const char* from, const char* to)> linkAt;
+  std::function<int(int dir, const char* name)> unlinkAt;
+
+  static const FileSystemCalls& system();
+};
+
+// Why a write did not happen. `step` names the call that failed; `error` is its errno (EEXIST
+// when every numbered name was taken).
+struct WriteFailure {
+  enum class Step { openFolder, createTemporary, write, sync, publish, syncFolder, noFreeName };
+  Step step;
+  int error;
+
+  QString describe() const;
+};
+
+struct WriteOutcome {
+  QString path;  // the file written; empty unless it was
+  std::optional<WriteFailure> failure;
+
+  bool ok() const { return !failure; }
+};
+
+class ServiceOutput {
+ public:
+  // `name` with " (n)" before its extension, or appended when it has none: "a.pdf" -> "a (2).pdf".
+  static QString numberedName(const QString& name, int n);
+
+  // Creates `name` in `folder`, or the first free numbered name from " (2)" on when it is taken,
+  // and fills it with `bytes`. Many writers racing for one name all get distinct files and none
+  // replaces another's. On failure nothing is left in the folder.
+  static WriteOutcome writeNew(const QString& folder, const QString& name, const EngineBytes& bytes,
+                               const FileSystemCalls& fs = FileSystemCalls::system());
+
+  // Replaces (or creates) the file at `path` with `bytes` in one step, keeping its permissions.
+  // Every failure before the swap leaves the original byte for byte. Only when the folder refuses
+  // a temporary file (no write permission on it) is an existing writable file overwritten in
+  // place, and then its old contents are written back should that fail.
+  static WriteOutcome writeReplacingSafely(const QString& path, const EngineBytes& bytes,
+                                           const FileSystemCalls& fs = FileSystemCalls::system());
+
+  // The fixed output folder of the preferences when it is in use, exists and can be written to.
+  static std::optional<QString> usableFixedFolder(const AppPreferences& preferences);
+
+  // What writeToolResult needs of a window; each may be left empty where there is none.
+  struct Interaction {
+    // Asks where to save; `fixedFolderUnavailable` tells the panel to say why it is asking.
+    std::function<std::optional<QString>(const QString& suggestedName, bool fixedFolderUnavailable)>
+        askSavePath;
+    std::function<void(const QString& path, const WriteFailure& failure)> reportFailure;
+    std::function<void(const QString& path)> openFile;
+  };
+
+  // Writes a tool's result: into the fixed output folder under a free name without asking when
+  // there is one, else (or when that fails) where `askSavePath` says, replacing safely. Opens the
+  // result when `mayOpen` and the preferences ask for it. The path written, or nothing when the
+  // user cancelled or the write failed (the failure reported).
+  static std::optional<QString> writeToolResult(
+      const EngineBytes& bytes, const QString& suggestedName, bool mayOpen,
+      const AppPreferences& preferences, const Interaction& interaction,
+      const FileSystemCalls& fs = FileSystemCalls::system());
+};
+
+}  // namespace tessary
