@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
-
 #include <memory>
 
 namespace tessary {
