@@ -356,6 +356,21 @@ std::array<float, 4> transformed_bbox(const Box& box, const Matrix& m) {
   return {min_x, min_y, max_x - min_x, max_y - min_y};
 }
 
+std::optional<Placement> fill_rect(QPDFObjectHandle form, const Rect& rect) {
+  auto bbox = read_numbers(form, "/BBox", 4);
+  if (!bbox) return std::nullopt;
+  Matrix matrix{1, 0, 0, 1, 0, 0};
+  if (auto numbers = read_numbers(form, "/Matrix", 6))
+    std::copy(numbers->begin(), numbers->end(), matrix.begin());
+  auto [mx, my, w, h] = transformed_bbox({(*bbox)[0], (*bbox)[1], (*bbox)[2], (*bbox)[3]}, matrix);
+  Placement placement;
+  placement.sx = w > 0 ? rect.width / w : 1;
+  placement.sy = h > 0 ? rect.height / h : 1;
+  placement.tx = rect.x - mx * placement.sx;
+  placement.ty = rect.y - my * placement.sy;
+  return placement;
+}
+
 void place_existing_form_in_rect(QPDF& document, QPDFObjectHandle page, QPDFObjGen form,
                                  std::string_view form_name, const Rect& rect) {
   if (!all_finite(std::array{rect.x, rect.y, rect.width, rect.height}))
@@ -366,18 +381,9 @@ void place_existing_form_in_rect(QPDF& document, QPDFObjectHandle page, QPDFObjG
   if (!appearance.isStream())
     throw PdfCoreError::parse(fmt::format("la apariencia no es un stream: {}",
                                           pdfutil::describe_mismatch(appearance, "Stream")));
-  auto bbox = read_numbers(appearance, "/BBox", 4);
-  if (!bbox) throw PdfCoreError::parse("la apariencia no tiene una /BBox utilizable");
-  Matrix matrix{1, 0, 0, 1, 0, 0};
-  if (auto numbers = read_numbers(appearance, "/Matrix", 6))
-    std::copy(numbers->begin(), numbers->end(), matrix.begin());
-
-  auto [mx, my, w, h] = transformed_bbox({(*bbox)[0], (*bbox)[1], (*bbox)[2], (*bbox)[3]}, matrix);
-  Placement placement;
-  placement.sx = w > 0 ? rect.width / w : 1;
-  placement.sy = h > 0 ? rect.height / h : 1;
-  placement.tx = rect.x - mx * placement.sx;
-  placement.ty = rect.y - my * placement.sy;
+  auto filled = fill_rect(appearance, rect);
+  if (!filled) throw PdfCoreError::parse("la apariencia no tiene una /BBox utilizable");
+  const Placement& placement = *filled;
   if (!all_finite(std::array{placement.sx, placement.sy, placement.tx, placement.ty}))
     throw PdfCoreError::parse("la apariencia da una transformación no finita");
 

@@ -91,6 +91,10 @@ std::optional<std::vector<float>> read_numbers(QPDFObjectHandle dict, const char
 // [min x, min y, width, height] of the box's corners under the matrix.
 std::array<float, 4> transformed_bbox(const Box& box, const Matrix& matrix);
 
+// How a form fills a rectangle: its bounds under its own /Matrix stretched onto it, without
+// keeping the aspect ratio. Nothing when it has no usable /BBox; the numbers may not be finite.
+std::optional<Placement> fill_rect(QPDFObjectHandle form, const Rect& rect);
+
 // Draws an existing form (an annotation appearance) so that its bounds under
 // its own /Matrix fill `rect`, without keeping the aspect ratio.
 void place_existing_form_in_rect(QPDF& document, QPDFObjectHandle page, QPDFObjGen form,

@@ -260,26 +260,18 @@ class Flattener {
 
   // All of a page's drawings go into one content stream. Placing them one
   // by one (place_existing_form_in_rect) would decode the page's content
-  // again for every annotation, so the placement is computed here, the same way.
+  // again for every annotation.
   void draw(QPDFObjectHandle page, std::vector<Drawing>& drawings) {
     pdfutil::ContentOperations operations;
     for (auto& drawing : drawings) {
       auto rect = form_xobject::read_numbers(drawing.annotation, "/Rect", 4);
       QPDFObjectHandle stream = drawing.stream;
-      auto bbox = form_xobject::read_numbers(stream, "/BBox", 4);
-      if (!rect || !bbox) continue;
-      form_xobject::Matrix matrix{1, 0, 0, 1, 0, 0};
-      if (auto numbers = form_xobject::read_numbers(stream, "/Matrix", 6))
-        std::copy(numbers->begin(), numbers->end(), matrix.begin());
-      auto [mx, my, w, h] =
-          form_xobject::transformed_bbox({(*bbox)[0], (*bbox)[1], (*bbox)[2], (*bbox)[3]}, matrix);
+      if (!rect) continue;
       float x0 = std::min((*rect)[0], (*rect)[2]), x1 = std::max((*rect)[0], (*rect)[2]);
       float y0 = std::min((*rect)[1], (*rect)[3]), y1 = std::max((*rect)[1], (*rect)[3]);
-      form_xobject::Placement placement;
-      placement.sx = w > 0 ? (x1 - x0) / w : 1;
-      placement.sy = h > 0 ? (y1 - y0) / h : 1;
-      placement.tx = x0 - mx * placement.sx;
-      placement.ty = y0 - my * placement.sy;
+      auto filled = form_xobject::fill_rect(stream, {x0, y0, x1 - x0, y1 - y0});
+      if (!filled) continue;
+      const form_xobject::Placement& placement = *filled;
       // What a viewer cannot place it does not draw either.
       if (!std::isfinite(placement.sx) || !std::isfinite(placement.sy) ||
           !std::isfinite(placement.tx) || !std::isfinite(placement.ty))
