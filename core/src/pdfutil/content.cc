@@ -251,6 +251,13 @@ void add_xobject_resource(QPDFObjectHandle page, QPDFObjectHandle object, std::s
   own_subdictionary(own_resources(page), "/XObject").replaceKey(key_of(name), object);
 }
 
+void add_gstate_resource(QPDFObjectHandle page, QPDFObjectHandle state, std::string_view name) {
+  if (!page.isDictionary())
+    throw PdfCoreError::write(
+        fmt::format("no se pudo añadir /ExtGState: {}", describe_mismatch(page, "Dictionary")));
+  own_subdictionary(own_resources(page), "/ExtGState").replaceKey(key_of(name), state);
+}
+
 // ---- Content
 
 QPDFObjectHandle real_operand(float value) { return QPDFObjectHandle::newReal(format_real(value)); }

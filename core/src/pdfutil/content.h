@@ -61,6 +61,8 @@ void add_alpha_gstate(QPDF& document, QPDFObjectHandle page, std::string_view na
 
 // /Resources/XObject/<name> = reference to `object`.
 void add_xobject_resource(QPDFObjectHandle page, QPDFObjectHandle object, std::string_view name);
+// /Resources/ExtGState/<name> = reference to an existing graphics state (one shared by many pages).
+void add_gstate_resource(QPDFObjectHandle page, QPDFObjectHandle state, std::string_view name);
 
 // ---- Content
 

@@ -52,18 +52,6 @@ QPDFObjectHandle new_alpha_state(QPDF& document, float opacity) {
   return document.makeIndirectObject(state);
 }
 
-// Registers the one shared state in the page's own resources, copying each
-// level it changes so that pages sharing resources keep theirs.
-void register_state(QPDFObjectHandle page, QPDFObjectHandle state, const std::string& name) {
-  pdfutil::ensure_own_resources(page);
-  QPDFObjectHandle resources = page.getKey("/Resources").shallowCopy();
-  QPDFObjectHandle states = resources.getKey("/ExtGState");
-  states = states.isDictionary() ? states.shallowCopy() : QPDFObjectHandle::newDictionary();
-  states.replaceKey("/" + name, state);
-  resources.replaceKey("/ExtGState", states);
-  page.replaceKey("/Resources", resources);
-}
-
 Placement placement_on(QPDFObjectHandle page, const EmbeddedForm& form,
                        const OverlayOptions& options) {
   const pdfutil::Box box = form_xobject::page_geometry(page).visible_box;
@@ -138,7 +126,7 @@ OverlayResult overlay(std::string_view base_bytes, std::string_view overlay_byte
     const Placement placement = placement_on(page, form, options);
     std::optional<std::string_view> gstate;
     if (translucent) {
-      register_state(page, state, state_name);
+      pdfutil::add_gstate_resource(page, state, state_name);
       gstate = state_name;
     }
     if (options.behind) {
