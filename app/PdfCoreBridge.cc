@@ -32,23 +32,25 @@ const char* PdfCoreError::descriptionKey() const {
   if (kind_ == Kind::ffi) {
     switch (code_) {
       case PDFCORE_INVALID_ARGUMENT:
-        return "engine.error.invalidArgument";
+        return LKey("engine.error.invalidArgument");
       case PDFCORE_PARSE_ERROR:
-        return "engine.error.parse";
+        return LKey("engine.error.parse");
       case PDFCORE_WRITE_ERROR:
-        return "engine.error.write";
+        return LKey("engine.error.write");
       case PDFCORE_ENCRYPTED:
-        return "engine.error.encrypted";
+        return LKey("engine.error.encrypted");
       case PDFCORE_WRONG_PASSWORD:
-        return "engine.error.wrongPassword";
+        return LKey("engine.error.wrongPassword");
       case PDFCORE_LIMIT_EXCEEDED:
-        return "engine.error.limit";
+        return LKey("engine.error.limit");
       default:
         break;
     }
   }
-  return "engine.error.internal";
+  return LKey("engine.error.internal");
 }
+
+QString PdfCoreError::description() const { return L(descriptionKey()); }
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Localization/L10n.h"
 #include "Services/EngineBytes.h"
 
 namespace tessary {
@@ -32,6 +33,8 @@ class PdfCoreError : public std::exception {
   const QString& message() const { return message_; }
   // The string-table key of the text shown to the user for this failure.
   const char* descriptionKey() const;
+  // That text in the interface language.
+  QString description() const;
   const char* what() const noexcept override { return what_.constData(); }
 
  private:
@@ -169,7 +172,7 @@ class PdfCoreBridge {
     bool changed = false;
   };
 
-  static constexpr const char* kFallbackFileNameKey = "attachments.fallbackFileName";
+  static constexpr const char* kFallbackFileNameKey = LKey("attachments.fallbackFileName");
 
   struct Attachment {
     enum class Source { names, annotation };
@@ -183,7 +186,7 @@ class PdfCoreBridge {
     // A name that is safe to create in a folder: no path, no control or direction
     // characters, no leading dots, at most 200 characters and 255 bytes of UTF-8;
     // `fallback` when nothing is left.
-    QString safeFileName(const QString& fallback = QString::fromLatin1(kFallbackFileNameKey)) const;
+    QString safeFileName(const QString& fallback = L(kFallbackFileNameKey)) const;
   };
 
   struct NewAttachment {

@@ -461,5 +461,5 @@ TEST(PdfCoreBridge, SafeFileNames) {
     EXPECT_LE(safe.toUtf8().size(), 255);
   }
   Bridge::Attachment empty;
-  EXPECT_EQ(empty.safeFileName(), QStringLiteral("attachments.fallbackFileName"));
+  EXPECT_EQ(empty.safeFileName(), tessary::L("attachments.fallbackFileName"));
 }

@@ -1,0 +1,201 @@
+#include "L10n.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QMutex>
+#include <QTranslator>
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "AppPreferences.h"
+#include "PdfCoreBridge.h"
+
+namespace tessary {
+
+namespace {
+
+// The context every message of the tables belongs to.
+constexpr const char* kContext = "L";
+
+std::unique_ptr<QTranslator> loadTable(const QString& code) {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QStringLiteral(":/i18n/tessary_%1.qm").arg(code))) return nullptr;
+  return translator;
+}
+
+bool isSupported(const QString& code) {
+  for (const auto& language : L10n::supportedLanguages())
+    if (code == QLatin1String(language.code)) return true;
+  return false;
+}
+
+// "pt-BR" and "pt_BR" both give "pt".
+QString primaryTag(const QString& code) {
+  return code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+}  // namespace
+
+struct L10n::State {
+  mutable QMutex mutex;
+  std::optional<QString> override;
+  QString effective;
+  // Tables are loaded on first use and kept; there are few and they are small.
+  mutable std::map<QString, std::unique_ptr<QTranslator>> tables;
+  // Qt's own texts (standard buttons and dialogs) in the interface language.
+  std::unique_ptr<QTranslator> qtTexts;
+
+  const QTranslator* table(const QString& code) const {
+    auto found = tables.find(code);
+    if (found == tables.end()) found = tables.emplace(code, loadTable(code)).first;
+    return found->second.get();
+  }
+};
+
+const std::vector<L10n::Language>& L10n::supportedLanguages() {
+  static const std::vector<Language> languages{
+      {"es", "Español"},  {"en", "English"},   {"fr", "Français"},   {"de", "Deutsch"},
+      {"it", "Italiano"}, {"pt", "Português"}, {"nl", "Nederlands"}, {"pl", "Polski"},
+      {"tr", "Türkçe"},   {"ru", "Русский"},   {"ja", "日本語"},     {"ko", "한국어"},
+      {"zh", "中文"},     {"ar", "العربية"},
+  };
+  return languages;
+}
+
+L10n& L10n::shared() {
+  static L10n* instance = new L10n;  // Never destroyed: worker threads may look up at exit.
+  return *instance;
+}
+
+L10n::L10n() : state_(std::make_unique<State>()) { state_->effective = effectiveLanguage(); }
+
+L10n::~L10n() = default;
+
+std::optional<QString> L10n::languageOverride() const {
+  QMutexLocker lock(&state_->mutex);
+  return state_->override;
+}
+
+QString L10n::effectiveLanguage() const {
+  std::optional<QString> chosen = languageOverride();
+  if (chosen) return *chosen;
+  for (const QString& code : QLocale::system().uiLanguages()) {
+    if (isSupported(primaryTag(code))) return primaryTag(code);
+  }
+  return QStringLiteral("en");
+}
+
+QLocale L10n::locale() const {
+  std::optional<QString> chosen = languageOverride();
+  return chosen ? QLocale(*chosen) : QLocale();
+}
+
+void L10n::setLanguageOverride(const std::optional<QString>& code) {
+  QString before;
+  {
+    QMutexLocker lock(&state_->mutex);
+    if (state_->override == code) return;
+    state_->override = code;
+    before = state_->effective;
+  }
+  QString now = effectiveLanguage();
+  {
+    QMutexLocker lock(&state_->mutex);
+    state_->effective = now;
+  }
+  // The engine picks fonts for Han text by this language.
+  PdfCoreBridge::setTextLanguage(now);
+  if (auto* app = QCoreApplication::instance()) {
+    if (state_->qtTexts) app->removeTranslator(state_->qtTexts.get());
+    state_->qtTexts = std::make_unique<QTranslator>();
+    if (state_->qtTexts->load(QStringLiteral("qtbase_") + now,
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      app->installTranslator(state_->qtTexts.get());
+    } else {
+      state_->qtTexts.reset();
+    }
+  }
+  if (now != before) emit languageChanged(now);
+}
+
+void L10n::follow(AppPreferences& preferences) {
+  setLanguageOverride(preferences.languageOverride());
+  connect(&preferences, &AppPreferences::changed, this,
+          [this, prefs = &preferences](AppPreferences::Setting setting) {
+            if (setting == AppPreferences::Setting::languageOverride)
+              setLanguageOverride(prefs->languageOverride());
+          });
+}
+
+std::optional<QString> L10n::entry(const QString& language, const char* key, int count) {
+  L10n& self = shared();
+  QMutexLocker lock(&self.state_->mutex);
+  const QTranslator* table = self.state_->table(language);
+  if (!table) return std::nullopt;
+  QString found = table->translate(kContext, key, nullptr, count);
+  if (found.isEmpty()) return std::nullopt;
+  return found;
+}
+
+QString L10n::text(const char* key, int count) const {
+  const QString language = effectiveLanguage();
+  if (auto found = entry(language, key, count)) return *found;
+  if (auto found = entry(QStringLiteral("en"), key, count)) return *found;
+  return QString::fromUtf8(key);
+}
+
+QString L10n::format(const QString& format, std::initializer_list<LArg> args,
+                     const QLocale& locale) {
+  const std::vector<LArg> values(args);
+  QString result;
+  result.reserve(format.size());
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    const QChar c = format[i];
+    if (c != QLatin1Char('%') || i + 1 == format.size()) {
+      result += c;
+      continue;
+    }
+    const QChar next = format[i + 1];
+    if (next == QLatin1Char('%')) {
+      result += c;
+      ++i;
+      continue;
+    }
+    // One or two digits: %1 to %99.
+    qsizetype end = i + 1;
+    int number = 0;
+    while (end < format.size() && end < i + 3 && format[end].isDigit()) {
+      number = number * 10 + format[end].digitValue();
+      ++end;
+    }
+    if (number < 1 || size_t(number) > values.size()) {
+      result += c;  // Not ours to fill: kept as written.
+      continue;
+    }
+    const LArg& value = values[size_t(number) - 1];
+    if (const auto* integer = std::get_if<qlonglong>(&value))
+      result += locale.toString(*integer);
+    else
+      result += std::get<QString>(value);
+    i = end - 1;
+  }
+  return result;
+}
+
+QString lookUp(const char* key, std::initializer_list<LArg> args) {
+  L10n& l10n = L10n::shared();
+  int count = -1;
+  for (const LArg& arg : args) {
+    if (const auto* integer = std::get_if<qlonglong>(&arg)) {
+      // Plural rules read magnitudes; -1 would mean "no count".
+      count = int(std::min<qlonglong>(qAbs(*integer), std::numeric_limits<int>::max()));
+      break;
+    }
+  }
+  const QString text = l10n.text(key, count);
+  if (args.size() == 0) return text;
+  return L10n::format(text, args, l10n.locale());
+}
+
+}  // namespace tessary

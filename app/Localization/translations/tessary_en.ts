@@ -1,0 +1,54 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>L</name>
+    <message>
+        <source>attachments.fallbackFileName</source>
+        <translation>attachment</translation>
+    </message>
+    <message>
+        <source>engine.error.encrypted</source>
+        <translation>The PDF is encrypted. Open it with its password and try again.</translation>
+    </message>
+    <message>
+        <source>engine.error.internal</source>
+        <translation>Internal error in the PDF engine.</translation>
+    </message>
+    <message>
+        <source>engine.error.invalidArgument</source>
+        <translation>The options of the operation are not valid.</translation>
+    </message>
+    <message>
+        <source>engine.error.limit</source>
+        <translation>The PDF exceeds the size or complexity limits that can be processed.</translation>
+    </message>
+    <message>
+        <source>engine.error.parse</source>
+        <translation>The PDF could not be read: the file is damaged or is not a PDF.</translation>
+    </message>
+    <message>
+        <source>engine.error.wrongPassword</source>
+        <translation>The password is not correct.</translation>
+    </message>
+    <message>
+        <source>engine.error.write</source>
+        <translation>The resulting PDF could not be produced.</translation>
+    </message>
+    <message>
+        <source>save.failed</source>
+        <translation>“%1” could not be saved.</translation>
+    </message>
+    <message numerus="yes">
+        <source>search.matchCount</source>
+        <translation>
+            <numerusform>%1 match</numerusform>
+            <numerusform>%1 matches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,245 @@
+#include "Localization/L10n.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <map>
+#include <set>
+
+#include "AppPreferences.h"
+#include "PdfCoreBridge.h"
+
+using tessary::AppPreferences;
+using tessary::L;
+using tessary::L10n;
+
+namespace {
+
+// ---- the tables as written ------------------------------------------------------------------
+
+struct Message {
+  bool finished = false;
+  bool numerus = false;
+  QStringList forms;
+};
+
+struct Catalogue {
+  QString language;
+  std::map<QString, Message> messages;
+};
+
+Catalogue readCatalogue(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  Catalogue catalogue;
+  QXmlStreamReader xml(&file);
+  QString source;
+  Message message;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      if (xml.name() == u"TS") {
+        catalogue.language = xml.attributes().value("language").toString();
+      } else if (xml.name() == u"message") {
+        message = {};
+        message.numerus = xml.attributes().value("numerus") == u"yes";
+      } else if (xml.name() == u"source") {
+        source = xml.readElementText();
+      } else if (xml.name() == u"translation") {
+        message.finished = xml.attributes().value("type").isEmpty();
+        if (!message.numerus) message.forms = {xml.readElementText()};
+      } else if (xml.name() == u"numerusform") {
+        message.forms << xml.readElementText();
+      }
+    } else if (xml.isEndElement() && xml.name() == u"message") {
+      catalogue.messages[source] = message;
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+  return catalogue;
+}
+
+std::set<QString> placeholders(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("%(\\d+)"));
+  std::set<QString> found;
+  for (const auto& match : pattern.globalMatch(QString(text).replace("%%", "")))
+    found.insert(match.captured(0));
+  return found;
+}
+
+// Every key the application's sources look up: L("…") calls and LKey("…") marks.
+std::set<QString> keysInSources() {
+  static const QRegularExpression call(QStringLiteral(R"(\bL(?:Key)?\(\s*"((?:[^"\\]|\\.)*)\")"));
+  std::set<QString> keys;
+  QDirIterator files(QStringLiteral(TESSARY_APP_SOURCE_DIR), {"*.cc", "*.h"}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const auto& match : call.globalMatch(text)) keys.insert(match.captured(1));
+  }
+  return keys;
+}
+
+std::string show(const QString& text) { return text.toStdString(); }
+
+TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
+  std::map<QString, Catalogue> catalogues;
+  for (const auto& language : L10n::supportedLanguages()) {
+    const QString code = QString::fromLatin1(language.code);
+    Catalogue catalogue = readCatalogue(QStringLiteral(TESSARY_APP_SOURCE_DIR) +
+                                        "/Localization/translations/tessary_" + code + ".ts");
+    EXPECT_EQ(catalogue.language, code);
+    catalogues[code] = std::move(catalogue);
+  }
+  ASSERT_EQ(catalogues.size(), 14u);
+  const Catalogue& spanish = catalogues["es"];
+
+  const std::set<QString> used = keysInSources();
+  // The scan itself must see the bridge's keys, or this test would check nothing.
+  EXPECT_TRUE(used.count("engine.error.wrongPassword"));
+  EXPECT_TRUE(used.count("attachments.fallbackFileName"));
+  for (const QString& key : used) {
+    for (const char* code : {"es", "en"}) {
+      auto found = catalogues[code].messages.find(key);
+      if (found == catalogues[code].messages.end()) {
+        ADD_FAILURE() << code << " lacks " << show(key);
+        continue;
+      }
+      EXPECT_TRUE(found->second.finished) << code << " " << show(key);
+      for (const QString& form : found->second.forms)
+        EXPECT_FALSE(form.isEmpty()) << code << " " << show(key);
+    }
+  }
+
+  for (const auto& [code, catalogue] : catalogues) {
+    // The same keys in every table, so each language is laid out in full.
+    std::set<QString> keys, spanishKeys;
+    for (const auto& entry : catalogue.messages) keys.insert(entry.first);
+    for (const auto& entry : spanish.messages) spanishKeys.insert(entry.first);
+    EXPECT_EQ(keys, spanishKeys) << show(code);
+
+    for (const auto& [key, message] : catalogue.messages) {
+      auto source = spanish.messages.find(key);
+      if (source == spanish.messages.end()) continue;
+      EXPECT_EQ(message.numerus, source->second.numerus) << show(code) << " " << show(key);
+      if (!message.finished) continue;
+      const auto expected = placeholders(source->second.forms.value(0));
+      for (const QString& form : message.forms)
+        EXPECT_EQ(placeholders(form), expected)
+            << show(code) << " " << show(key) << ": " << show(form);
+    }
+  }
+}
+
+// ---- lookup and the live change ----------------------------------------------------------------
+
+class L10nTest : public ::testing::Test {
+ protected:
+  void TearDown() override { L10n::shared().setLanguageOverride(std::nullopt); }
+};
+
+TEST_F(L10nTest, LooksUpInTheOverrideLanguageWithEnglishThenTheKeyAsFallback) {
+  L10n& l10n = L10n::shared();
+  l10n.setLanguageOverride(QStringLiteral("es"));
+  EXPECT_EQ(l10n.effectiveLanguage(), "es");
+  EXPECT_EQ(L("engine.error.wrongPassword"), QStringLiteral("La contraseña no es correcta."));
+  EXPECT_EQ(tessary::PdfCoreError::ffi(5, "x").description(), L("engine.error.wrongPassword"));
+  EXPECT_EQ(L("save.failed", QStringLiteral("informe.pdf")),
+            QStringLiteral("No se pudo guardar «informe.pdf»."));
+
+  l10n.setLanguageOverride(QStringLiteral("en"));
+  EXPECT_EQ(L("engine.error.wrongPassword"), QStringLiteral("The password is not correct."));
+  EXPECT_EQ(tessary::PdfCoreError::invalidUTF8().description(),
+            QStringLiteral("Internal error in the PDF engine."));
+
+  // A laid-out table with nothing translated yet answers in English.
+  l10n.setLanguageOverride(QStringLiteral("ja"));
+  EXPECT_EQ(L("engine.error.wrongPassword"), QStringLiteral("The password is not correct."));
+  EXPECT_FALSE(L10n::entry("ja", "engine.error.wrongPassword"));
+
+  EXPECT_EQ(L("no.such.key"), QStringLiteral("no.such.key"));
+  EXPECT_EQ(L("Texto sin entrada %1", 3), QStringLiteral("Texto sin entrada 3"));
+}
+
+TEST_F(L10nTest, CountsChoosePluralFormsAndNumbersFollowTheLocale) {
+  struct Case {
+    const char* language;
+    long long count;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"en", 1, "1 match"},
+      {"en", 0, "0 matches"},
+      {"en", 2, "2 matches"},
+      {"en", 12345, "12,345 matches"},
+      {"es", 1, "1 coincidencia"},
+      {"es", 3, "3 coincidencias"},
+      {"es", 12345, "12.345 coincidencias"},
+  };
+  for (const Case& c : cases) {
+    L10n::shared().setLanguageOverride(QString::fromLatin1(c.language));
+    EXPECT_EQ(L("search.matchCount", c.count), QString::fromUtf8(c.text))
+        << c.language << " " << c.count;
+  }
+}
+
+TEST(L10nFormat, FillsPlaceholdersInOnePass) {
+  const QLocale english(QLocale::English);
+  struct Case {
+    const char* format;
+    std::initializer_list<tessary::LArg> args;
+    const char* result;
+  };
+  const Case cases[] = {
+      // An argument that looks like a placeholder stays as given.
+      {"%1 and %2", {QStringLiteral("%2"), QStringLiteral("b")}, "%2 and b"},
+      {"%2 before %1", {QStringLiteral("a"), QStringLiteral("b")}, "b before a"},
+      {"100%% of %1", {qlonglong(1000)}, "100% of 1,000"},
+      {"%1 %3", {QStringLiteral("a")}, "a %3"},
+      {"trailing %", {QStringLiteral("a")}, "trailing %"},
+      {"%10!", {1ll, 2ll, 3ll, 4ll, 5ll, 6ll, 7ll, 8ll, 9ll, QStringLiteral("ten")}, "ten!"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(L10n::format(QString::fromUtf8(c.format), c.args, english),
+              QString::fromUtf8(c.result))
+        << c.format;
+}
+
+TEST_F(L10nTest, ALanguageChangeIsSignalledOnceAndFollowsThePreferences) {
+  L10n& l10n = L10n::shared();
+  l10n.setLanguageOverride(QStringLiteral("es"));
+  QStringList signalled;
+  QObject receiver;
+  QObject::connect(&l10n, &L10n::languageChanged, &receiver,
+                   [&](const QString& code) { signalled << code; });
+
+  l10n.setLanguageOverride(QStringLiteral("es"));
+  EXPECT_TRUE(signalled.isEmpty());
+  l10n.setLanguageOverride(QStringLiteral("en"));
+  EXPECT_EQ(signalled, QStringList{"en"});
+
+  QTemporaryDir folder;
+  AppPreferences preferences(
+      std::make_unique<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat));
+  preferences.setLanguageOverride(QStringLiteral("es"));
+  l10n.follow(preferences);
+  EXPECT_EQ(l10n.languageOverride(), QStringLiteral("es"));
+  EXPECT_EQ(L("engine.error.wrongPassword"), QStringLiteral("La contraseña no es correcta."));
+
+  preferences.setLanguageOverride(QStringLiteral("en"));
+  EXPECT_EQ(l10n.languageOverride(), QStringLiteral("en"));
+  EXPECT_EQ(signalled, (QStringList{"en", "es", "en"}));
+  EXPECT_EQ(L("engine.error.wrongPassword"), QStringLiteral("The password is not correct."));
+
+  preferences.setLanguageOverride(std::nullopt);
+  EXPECT_FALSE(l10n.languageOverride());
+}
+
+}  // namespace
