@@ -185,8 +185,12 @@ void TYColor::refreshDesktopScheme() {
 }
 
 DesktopScheme TYColor::readDesktopScheme() {
-  DesktopScheme scheme;
   QDBusConnection bus = QDBusConnection::sessionBus();
+  return readDesktopScheme(bus);
+}
+
+DesktopScheme TYColor::readDesktopScheme(QDBusConnection& bus) {
+  DesktopScheme scheme;
   if (!bus.isConnected()) return scheme;
   // 1 prefers dark, 2 prefers light, 0 states no preference.
   if (const auto colorScheme = readPortalSetting(bus, QStringLiteral("color-scheme"))) {

@@ -13,6 +13,8 @@
 
 #include "AppPreferences.h"
 
+class QDBusConnection;
+
 namespace tessary {
 
 enum class Appearance { light, dark };
@@ -70,8 +72,9 @@ class TYColor {
   static ColorScheme currentScheme(const AppPreferences& preferences);
   static void refreshDesktopScheme();
 
-  // Asks the settings portal over the session bus; empty when no portal answers.
+  // Asks the settings portal over the session bus, or over `bus`; empty when no portal answers.
   static DesktopScheme readDesktopScheme();
+  static DesktopScheme readDesktopScheme(QDBusConnection& bus);
 };
 
 class TYFont {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QRawFont>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "DesignSystem.h"
+#include "gui_application.h"
 
 using tessary::Appearance;
 using tessary::AppPreferences;
@@ -22,28 +22,6 @@ using Token = TYColor::Token;
 using Mode = AppPreferences::AppearanceMode;
 
 namespace {
-
-// The fonts need a graphical application, off screen; one is made when first needed and ended
-// before the program's own exit, while Qt's globals are still alive.
-std::unique_ptr<QGuiApplication> application;
-
-QGuiApplication& guiApplication() {
-  static int argc = 1;
-  static char name[] = "app_tests";
-  static char* argv[] = {name, nullptr};
-  if (!application) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QGuiApplication>(argc, argv);
-  }
-  return *application;
-}
-
-class EndApplication : public ::testing::Environment {
- public:
-  void TearDown() override { application.reset(); }
-};
-[[maybe_unused]] ::testing::Environment* const endApplication =
-    ::testing::AddGlobalTestEnvironment(new EndApplication);
 
 struct Expected {
   Token token;
