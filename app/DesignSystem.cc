@@ -1,0 +1,231 @@
+#include "DesignSystem.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
+#include <array>
+#include <cstdint>
+#include <mutex>
+
+// Each face goes into read-only data between two hidden symbols, so that it is mapped with the
+// program and handed to the font database without a copy.
+// clang-format off
+#define EMBED_FONT(symbol, path)                                     \
+  __asm__(".pushsection .rodata.tessary_" #symbol ",\"a\",@progbits\n" \
+          ".balign 16\n"                                             \
+          ".globl " #symbol "_begin\n"                               \
+          ".hidden " #symbol "_begin\n"                              \
+          #symbol "_begin:\n"                                        \
+          ".incbin \"" path "\"\n"                                   \
+          ".globl " #symbol "_end\n"                                 \
+          ".hidden " #symbol "_end\n"                                \
+          #symbol "_end:\n"                                          \
+          ".popsection\n");                                          \
+  extern "C" const char symbol##_begin[];                            \
+  extern "C" const char symbol##_end[]
+// clang-format on
+
+EMBED_FONT(tessary_display_regular, TESSARY_DISPLAY_FONT_REGULAR);
+EMBED_FONT(tessary_display_medium, TESSARY_DISPLAY_FONT_MEDIUM);
+EMBED_FONT(tessary_display_bold, TESSARY_DISPLAY_FONT_BOLD);
+
+namespace tessary {
+
+namespace {
+
+// Light, light with increased contrast, dark, dark with increased contrast.
+struct TokenValues {
+  QRgb light, lightHigh, dark, darkHigh;
+};
+
+constexpr TokenValues same(QRgb light, QRgb dark) { return {light, light, dark, dark}; }
+
+// In the order of TYColor::Token. `borderStrong` is the border at its increased contrast, and
+// `mintBorder` the drop outline, so that both stay in step with the tokens they strengthen.
+constexpr std::array<TokenValues, TYColor::tokenCount> palette{{
+    same(0xFBFBF8, 0x0B0F0D),                  // pageBackground
+    same(0xFFFFFF, 0x14181A),                  // surface
+    same(0xF3F5F2, 0x1B2023),                  // surface2
+    {0xEDEDEB, 0x767C77, 0x2A302C, 0x7F8881},  // border
+    same(0x767C77, 0x7F8881),                  // borderStrong
+    same(0x0B0F0D, 0xECFDF3),                  // textDefault
+    same(0x5A615C, 0x9AA39C),                  // textMuted
+    {0x686E68, 0x5A615C, 0x949B95, 0x9AA39C},  // textSubtle
+    same(0x0E9F6E, 0x2BD673),                  // primary
+    same(0x0B7A52, 0x2BD673),                  // primaryInk
+    same(0xFFFFFF, 0x0B0F0D),                  // primaryForeground
+    same(0xECFDF3, 0x14281E),                  // mint
+    {0xB6E6CD, 0x0B7A52, 0x2A5A41, 0x45E08A},  // mintBorder
+    {0xB6E6CD, 0x0B7A52, 0x2A5A41, 0x45E08A},  // dropBorder
+    same(0x0B7A52, 0x45E08A),                  // successFg
+    same(0xB91C1C, 0xF87171),                  // dangerFg
+    same(0x0B7A52, 0x2BD673),                  // catOrganize
+    same(0x2563EB, 0x60A5FA),                  // catConvert
+    same(0xB45309, 0xF59E0B),                  // catEdit
+    same(0x7C3AED, 0xA78BFA),                  // catSecure
+}};
+
+std::mutex desktopMutex;
+std::optional<DesktopScheme> desktopCache;
+
+// The portal's reply is a variant that older versions wrap once more.
+QVariant unwrap(QVariant value) {
+  while (value.userType() == qMetaTypeId<QDBusVariant>()) {
+    value = qvariant_cast<QDBusVariant>(value).variant();
+  }
+  return value;
+}
+
+std::optional<uint> readPortalSetting(QDBusConnection& bus, const QString& key) {
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.portal.Desktop"),
+      QStringLiteral("/org/freedesktop/portal/desktop"),
+      QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+  call << QStringLiteral("org.freedesktop.appearance") << key;
+  // A desktop without a portal must not hold up the first paint.
+  const QDBusMessage reply = bus.call(call, QDBus::Block, 500);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    return std::nullopt;
+  }
+  const QVariant value = unwrap(reply.arguments().first());
+  bool ok = false;
+  const uint number = value.toUInt(&ok);
+  if (!ok) return std::nullopt;
+  return number;
+}
+
+struct DisplayFaces {
+  bool available = false;
+  // The family each face registered under, regular, medium, bold.
+  std::array<QString, 3> families;
+};
+
+// Registered on the first call made with a graphical application; main thread only.
+const DisplayFaces& displayFaces() {
+  static DisplayFaces faces;
+  static bool registered = false;
+  if (registered || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    return faces;
+  }
+  registered = true;
+  const std::array<std::pair<const char*, const char*>, 3> files{{
+      {tessary_display_regular_begin, tessary_display_regular_end},
+      {tessary_display_medium_begin, tessary_display_medium_end},
+      {tessary_display_bold_begin, tessary_display_bold_end},
+  }};
+  faces.available = true;
+  for (size_t i = 0; i < files.size(); ++i) {
+    const auto [begin, end] = files[i];
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(begin, static_cast<qsizetype>(end - begin)));
+    const QStringList families =
+        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+      faces.available = false;
+      continue;
+    }
+    faces.families[i] = families.first();
+  }
+  return faces;
+}
+
+}  // namespace
+
+QColor TYColor::resolve(Token token, ColorScheme scheme) {
+  const TokenValues& values = palette[static_cast<size_t>(token)];
+  const bool high = scheme.contrast == Contrast::high;
+  if (scheme.appearance == Appearance::dark) return QColor(high ? values.darkHigh : values.dark);
+  return QColor(high ? values.lightHigh : values.light);
+}
+
+QColor TYColor::color(Token token) {
+  return resolve(token, currentScheme(AppPreferences::shared()));
+}
+
+ColorScheme TYColor::schemeFor(AppPreferences::AppearanceMode mode, const DesktopScheme& desktop,
+                               const QColor& windowColor) {
+  ColorScheme scheme;
+  scheme.contrast = desktop.contrast.value_or(Contrast::standard);
+  switch (mode) {
+    case AppPreferences::AppearanceMode::light:
+      scheme.appearance = Appearance::light;
+      break;
+    case AppPreferences::AppearanceMode::dark:
+      scheme.appearance = Appearance::dark;
+      break;
+    case AppPreferences::AppearanceMode::system:
+      scheme.appearance = desktop.appearance.value_or(
+          windowColor.isValid() && windowColor.lightnessF() < 0.5 ? Appearance::dark
+                                                                  : Appearance::light);
+      break;
+  }
+  return scheme;
+}
+
+ColorScheme TYColor::currentScheme(const AppPreferences& preferences) {
+  DesktopScheme desktop;
+  {
+    std::lock_guard lock(desktopMutex);
+    if (!desktopCache) desktopCache = readDesktopScheme();
+    desktop = *desktopCache;
+  }
+  QColor window;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    window = QGuiApplication::palette().color(QPalette::Window);
+  }
+  return schemeFor(preferences.appearanceMode(), desktop, window);
+}
+
+void TYColor::refreshDesktopScheme() {
+  std::lock_guard lock(desktopMutex);
+  desktopCache.reset();
+}
+
+DesktopScheme TYColor::readDesktopScheme() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  return readDesktopScheme(bus);
+}
+
+DesktopScheme TYColor::readDesktopScheme(QDBusConnection& bus) {
+  DesktopScheme scheme;
+  if (!bus.isConnected()) return scheme;
+  // 1 prefers dark, 2 prefers light, 0 states no preference.
+  if (const auto colorScheme = readPortalSetting(bus, QStringLiteral("color-scheme"))) {
+    if (*colorScheme == 1) scheme.appearance = Appearance::dark;
+    if (*colorScheme == 2) scheme.appearance = Appearance::light;
+  }
+  // 1 asks for higher contrast, 0 states no preference.
+  if (const auto contrast = readPortalSetting(bus, QStringLiteral("contrast"))) {
+    scheme.contrast = *contrast == 1 ? Contrast::high : Contrast::standard;
+  }
+  return scheme;
+}
+
+bool TYFont::registerFonts() { return displayFaces().available; }
+
+QFont TYFont::display(qreal pointSize, QFont::Weight weight) {
+  QFont font;
+  const DisplayFaces& faces = displayFaces();
+  if (faces.available) {
+    size_t face = 0;
+    QFont::Weight faceWeight = QFont::Normal;
+    if (weight >= QFont::Bold) {
+      face = 2;
+      faceWeight = QFont::Bold;
+    } else if (weight >= QFont::Medium) {
+      face = 1;
+      faceWeight = QFont::Medium;
+    }
+    font = QFont(faces.families[face]);
+    font.setWeight(faceWeight);
+  } else {
+    font.setWeight(weight);
+  }
+  font.setPointSizeF(pointSize);
+  return font;
+}
+
+}  // namespace tessary

@@ -1,0 +1,93 @@
+// The interface palette and the display font.
+//
+// Every colour token has a light and a dark value, and some have their own values for increased
+// contrast. The appearance follows `AppPreferences::appearanceMode`; in system mode it is the
+// desktop's colour scheme, read from the settings portal when one answers, else guessed from the
+// palette's window colour.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+#include "AppPreferences.h"
+
+class QDBusConnection;
+
+namespace tessary {
+
+enum class Appearance { light, dark };
+enum class Contrast { standard, high };
+
+struct ColorScheme {
+  Appearance appearance = Appearance::light;
+  Contrast contrast = Contrast::standard;
+  bool operator==(const ColorScheme&) const = default;
+};
+
+// What the desktop says of its colour scheme; each part is absent when it gave no answer.
+struct DesktopScheme {
+  std::optional<Appearance> appearance;
+  std::optional<Contrast> contrast;
+};
+
+class TYColor {
+ public:
+  enum class Token {
+    pageBackground,
+    surface,
+    surface2,
+    border,
+    borderStrong,
+    textDefault,
+    textMuted,
+    textSubtle,
+    primary,
+    primaryInk,
+    primaryForeground,
+    mint,
+    mintBorder,
+    dropBorder,
+    successFg,
+    dangerFg,
+    catOrganize,
+    catConvert,
+    catEdit,
+    catSecure,
+  };
+  static constexpr int tokenCount = static_cast<int>(Token::catSecure) + 1;
+
+  // The token's value in `scheme`.
+  static QColor resolve(Token token, ColorScheme scheme);
+  // The token's value in the current scheme of the shared preferences.
+  static QColor color(Token token);
+
+  // The scheme `mode` gives: light and dark as they are; system from the desktop's answer,
+  // else dark when the window colour is dark.
+  static ColorScheme schemeFor(AppPreferences::AppearanceMode mode, const DesktopScheme& desktop,
+                               const QColor& windowColor);
+  // The scheme of `preferences` on this desktop now. The desktop's answer is read once and kept
+  // until `refreshDesktopScheme`.
+  static ColorScheme currentScheme(const AppPreferences& preferences);
+  static void refreshDesktopScheme();
+
+  // Asks the settings portal over the session bus, or over `bus`; empty when no portal answers.
+  static DesktopScheme readDesktopScheme();
+  static DesktopScheme readDesktopScheme(QDBusConnection& bus);
+};
+
+class TYFont {
+ public:
+  // Registers the embedded display faces with the font database, once, when a graphical
+  // application exists; true when all three faces are available.
+  static bool registerFonts();
+  static bool isAvailable() { return registerFonts(); }
+
+  // The display face at `pointSize`: the bold face for bold and heavier, the medium face for
+  // medium and demi-bold, the regular face otherwise. Without the faces, the system font of that
+  // size and weight.
+  static QFont display(qreal pointSize, QFont::Weight weight = QFont::Normal);
+};
+
+}  // namespace tessary

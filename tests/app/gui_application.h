@@ -1,0 +1,6 @@
+// The one graphical application of the test program, off screen, made when first needed.
+#pragma once
+
+#include <QGuiApplication>
+
+QGuiApplication& guiApplication();
