@@ -10,27 +10,11 @@
 #include <cstdint>
 #include <mutex>
 
-// Each face goes into read-only data between two hidden symbols, so that it is mapped with the
-// program and handed to the font database without a copy.
-// clang-format off
-#define EMBED_FONT(symbol, path)                                     \
-  __asm__(".pushsection .rodata.tessary_" #symbol ",\"a\",@progbits\n" \
-          ".balign 16\n"                                             \
-          ".globl " #symbol "_begin\n"                               \
-          ".hidden " #symbol "_begin\n"                              \
-          #symbol "_begin:\n"                                        \
-          ".incbin \"" path "\"\n"                                   \
-          ".globl " #symbol "_end\n"                                 \
-          ".hidden " #symbol "_end\n"                                \
-          #symbol "_end:\n"                                          \
-          ".popsection\n");                                          \
-  extern "C" const char symbol##_begin[];                            \
-  extern "C" const char symbol##_end[]
-// clang-format on
+#include "tessary/embed_file.h"
 
-EMBED_FONT(tessary_display_regular, TESSARY_DISPLAY_FONT_REGULAR);
-EMBED_FONT(tessary_display_medium, TESSARY_DISPLAY_FONT_MEDIUM);
-EMBED_FONT(tessary_display_bold, TESSARY_DISPLAY_FONT_BOLD);
+TESSARY_EMBED_FILE(tessary_display_regular, TESSARY_DISPLAY_FONT_REGULAR);
+TESSARY_EMBED_FILE(tessary_display_medium, TESSARY_DISPLAY_FONT_MEDIUM);
+TESSARY_EMBED_FILE(tessary_display_bold, TESSARY_DISPLAY_FONT_BOLD);
 
 namespace tessary {
 
@@ -111,7 +95,7 @@ const DisplayFaces& displayFaces() {
     return faces;
   }
   registered = true;
-  const std::array<std::pair<const char*, const char*>, 3> files{{
+  const std::array<std::pair<const unsigned char*, const unsigned char*>, 3> files{{
       {tessary_display_regular_begin, tessary_display_regular_end},
       {tessary_display_medium_begin, tessary_display_medium_end},
       {tessary_display_bold_begin, tessary_display_bold_end},
@@ -119,8 +103,8 @@ const DisplayFaces& displayFaces() {
   faces.available = true;
   for (size_t i = 0; i < files.size(); ++i) {
     const auto [begin, end] = files[i];
-    const int id = QFontDatabase::addApplicationFontFromData(
-        QByteArray::fromRawData(begin, static_cast<qsizetype>(end - begin)));
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(begin), static_cast<qsizetype>(end - begin)));
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {

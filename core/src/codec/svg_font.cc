@@ -1,24 +1,15 @@
 // The font SVG text is drawn with, carried inside the library.
 #include "codec/svg_font.h"
 
-asm(".section .rodata.pdfcore_svg_font,\"a\"\n"
-    ".balign 16\n"
-    ".hidden pdfcore_svg_font_start\n"
-    ".hidden pdfcore_svg_font_end\n"
-    "pdfcore_svg_font_start:\n"
-    ".incbin \"" TESSARY_SVG_FONT_PATH
-    "\"\n"
-    "pdfcore_svg_font_end:\n"
-    ".previous\n");
+#include "tessary/embed_file.h"
 
-extern "C" const unsigned char pdfcore_svg_font_start[];
-extern "C" const unsigned char pdfcore_svg_font_end[];
+TESSARY_EMBED_FILE(pdfcore_svg_font, TESSARY_SVG_FONT_PATH);
 
 namespace pdfcore::codec {
 
 std::string_view svg_font() {
-  return {reinterpret_cast<const char*>(pdfcore_svg_font_start),
-          static_cast<size_t>(pdfcore_svg_font_end - pdfcore_svg_font_start)};
+  return {reinterpret_cast<const char*>(pdfcore_svg_font_begin),
+          static_cast<size_t>(pdfcore_svg_font_end - pdfcore_svg_font_begin)};
 }
 
 }  // namespace pdfcore::codec

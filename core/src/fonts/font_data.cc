@@ -2,30 +2,13 @@
 
 #include "codec/svg_font.h"
 #include "fonts/font_files.h"
+#include "tessary/embed_file.h"
 
-// Each file goes into read-only data between two hidden symbols, so that the
-// fonts are mapped with the library and never copied.
-// clang-format off
-#define EMBED_FONT(symbol, path)                                     \
-  __asm__(".pushsection .rodata.tessary_" #symbol ",\"a\",@progbits\n" \
-          ".balign 16\n"                                             \
-          ".globl " #symbol "_begin\n"                               \
-          ".hidden " #symbol "_begin\n"                              \
-          #symbol "_begin:\n"                                        \
-          ".incbin \"" path "\"\n"                                   \
-          ".globl " #symbol "_end\n"                                 \
-          ".hidden " #symbol "_end\n"                                \
-          #symbol "_end:\n"                                          \
-          ".popsection\n");                                          \
-  extern "C" const uint8_t symbol##_begin[];                         \
-  extern "C" const uint8_t symbol##_end[]
-// clang-format on
-
-EMBED_FONT(tessary_noto_sans_arabic, FONT_FILE_NOTO_SANS_ARABIC);
-EMBED_FONT(tessary_noto_sans_hebrew, FONT_FILE_NOTO_SANS_HEBREW);
-EMBED_FONT(tessary_noto_sans_sc, FONT_FILE_NOTO_SANS_SC);
-EMBED_FONT(tessary_noto_sans_jp, FONT_FILE_NOTO_SANS_JP);
-EMBED_FONT(tessary_noto_sans_kr, FONT_FILE_NOTO_SANS_KR);
+TESSARY_EMBED_FILE(tessary_noto_sans_arabic, FONT_FILE_NOTO_SANS_ARABIC);
+TESSARY_EMBED_FILE(tessary_noto_sans_hebrew, FONT_FILE_NOTO_SANS_HEBREW);
+TESSARY_EMBED_FILE(tessary_noto_sans_sc, FONT_FILE_NOTO_SANS_SC);
+TESSARY_EMBED_FILE(tessary_noto_sans_jp, FONT_FILE_NOTO_SANS_JP);
+TESSARY_EMBED_FILE(tessary_noto_sans_kr, FONT_FILE_NOTO_SANS_KR);
 
 namespace pdfcore::fonts {
 

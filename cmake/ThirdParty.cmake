@@ -1,0 +1,37 @@
+# Files fetched from npm by scripts/fetch-third-party into the third-party cache.
+if(DEFINED ENV{TESSARY_THIRD_PARTY} AND NOT "$ENV{TESSARY_THIRD_PARTY}" STREQUAL "")
+  set(third_party_default "$ENV{TESSARY_THIRD_PARTY}")
+elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(third_party_default "$ENV{XDG_CACHE_HOME}/tessary/third-party")
+elseif(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
+  set(third_party_default "$ENV{HOME}/.cache/tessary/third-party")
+else()
+  set(third_party_default "/root/.cache/tessary/third-party")
+endif()
+set(TESSARY_THIRD_PARTY "${third_party_default}" CACHE PATH "Cache of the files fetched from npm")
+if(DEFINED ENV{TESSARY_THIRD_PARTY} AND NOT "$ENV{TESSARY_THIRD_PARTY}" STREQUAL "")
+  # The project's commands name the cache on every run; a build folder follows them.
+  set(TESSARY_THIRD_PARTY "$ENV{TESSARY_THIRD_PARTY}" CACHE PATH "Cache of the files fetched from npm" FORCE)
+endif()
+
+# Sets `out` to the cached file `name` after checking it against the SHA-256 that
+# scripts/third-party.txt lists beside that name.
+function(tessary_third_party_file name out)
+  set(cached "${TESSARY_THIRD_PARTY}/${name}")
+  string(REPLACE "." "\\." pattern "${name}")
+  file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/third-party.txt line REGEX " ${pattern}$")
+  if(NOT line)
+    message(FATAL_ERROR "${name} is not listed in scripts/third-party.txt")
+  endif()
+  # package, version, file, SHA-256, cache name
+  string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+  list(GET fields 3 expected)
+  if(NOT EXISTS "${cached}")
+    message(FATAL_ERROR "${cached} is missing: run scripts/fetch-third-party")
+  endif()
+  file(SHA256 "${cached}" found)
+  if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "${cached} does not match its SHA-256: run scripts/fetch-third-party")
+  endif()
+  set(${out} "${cached}" PARENT_SCOPE)
+endfunction()
