@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 #include "Localization/L10n.h"
-#include "Services/EngineBytes.h"
+#include "Platform/EngineBytes.h"
 
 namespace tessary {
 

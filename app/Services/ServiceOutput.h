@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "Services/EngineBytes.h"
+#include "Platform/EngineBytes.h"
 
 namespace tessary {
 

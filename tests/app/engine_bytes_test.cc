@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Services/EngineBytes.h"
+#include "Platform/EngineBytes.h"
 
 using tessary::EngineBytes;
 

@@ -1,4 +1,4 @@
-#include "Services/EngineBytes.h"
+#include "Platform/EngineBytes.h"
 
 namespace tessary {
 

@@ -1,0 +1,340 @@
+// The model of one open document: one per tab. The only way a tool, a save, an undo step, an
+// annotation, a search or read-aloud reaches the document.
+//
+// A document exists twice here: the on-screen document that the view shows and edits in place,
+// and the bytes the engine last produced or read. `settledData()` decides from the two which
+// bytes are the document; every save, tool run, export, report and undo snapshot starts there.
+//
+// Main thread only. Work sent to the background holds the model weakly (QPointer) and comes back
+// to the main thread to touch it; a result computed from bytes that have changed meanwhile is
+// refused as stale.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "AppPreferences.h"
+#include "PdfCoreBridge.h"
+#include "Platform/Background.h"
+#include "Platform/PdfDocument.h"
+#include "Platform/PdfView.h"
+#include "Platform/EngineBytes.h"
+
+namespace tessary::platform {
+class SpeechSynthesizer;
+}
+
+namespace tessary {
+
+// The state and outcome of a document's last operation.
+class ToolRunState {
+ public:
+  enum class Kind { idle, processing, success, failure };
+  static ToolRunState idle() { return {Kind::idle, {}}; }
+  static ToolRunState processing() { return {Kind::processing, {}}; }
+  static ToolRunState success(QString text) { return {Kind::success, std::move(text)}; }
+  static ToolRunState failure(QString text) { return {Kind::failure, std::move(text)}; }
+
+  Kind kind() const { return kind_; }
+  const QString& text() const { return text_; }
+  friend bool operator==(const ToolRunState& a, const ToolRunState& b) {
+    return a.kind_ == b.kind_ && a.text_ == b.text_;
+  }
+
+ private:
+  ToolRunState(Kind kind, QString text) : kind_(kind), text_(std::move(text)) {}
+  Kind kind_;
+  QString text_;
+};
+
+// The annotation tools, in the annotation bar's order.
+enum class AnnotationTool { highlight, underline, strikeOut, note, freeText, ink };
+bool isTextMarkup(AnnotationTool tool);
+const char* rawValue(AnnotationTool tool);
+
+enum class AnnotationColorChoice { yellow, green, blue, pink, red };
+QColor colorOf(AnnotationColorChoice choice);  // sRGB, alpha 1
+const char* rawValue(AnnotationColorChoice choice);
+
+class DocumentModel : public QObject {
+  Q_OBJECT
+ public:
+  using Completion = std::function<void(bool)>;
+  using DisplayMode = platform::PdfView::DisplayMode;
+
+  DocumentModel();
+  ~DocumentModel() override;
+
+  // ---- published state (each change emits changed()) ----
+  QUuid id() const { return id_; }
+  const platform::PdfDocumentRef& pdfDocument() const { return pdfDocument_; }
+  const std::optional<QString>& fileURL() const { return fileURL_; }
+  const QSet<int>& selection() const { return selection_; }
+  void setSelection(QSet<int> selection);
+  const ToolRunState& statusMessage() const { return statusMessage_; }
+  void setStatusMessage(ToolRunState status);
+  int documentVersion() const { return documentVersion_; }
+  bool canUndo() const { return !undoStack_.isEmpty(); }
+  bool canRedo() const { return !redoStack_.isEmpty(); }
+  bool isBusy() const { return isBusy_; }
+  bool isModified() const { return isModified_; }
+  int zoomPercent() const { return zoomPercent_; }
+  DisplayMode displayMode() const { return displayMode_; }
+  bool displaysAsBook() const { return displaysAsBook_; }
+  int currentPageIndex() const { return currentPageIndex_; }
+  bool isSpeaking() const { return isSpeaking_; }
+  bool isSpeechPaused() const { return isSpeechPaused_; }
+  bool isAnnotating() const { return isAnnotating_; }
+  AnnotationTool activeAnnotationTool() const { return activeAnnotationTool_; }
+  AnnotationColorChoice annotationColor() const { return annotationColor_; }
+  void setAnnotationColor(AnnotationColorChoice color);
+  bool isReadingMode() const { return isReadingMode_; }
+  void setReadingMode(bool reading);
+  bool isSearchVisible() const { return isSearchVisible_; }
+  void setSearchVisible(bool visible);
+  const QString& searchQuery() const { return searchQuery_; }
+  const QList<platform::PdfSelection>& searchResults() const { return searchResults_; }
+  int currentSearchIndex() const { return currentSearchIndex_; }
+
+  platform::PdfView* pdfView() const { return pdfView_.data(); }
+
+  // Asked before an open password is removed so that a tool can run; replaceable.
+  std::function<bool()> confirmRemoveProtection;
+
+  // ---- settled bytes ----
+  std::optional<EngineBytes> settledData();
+  // The same without finishing a pending page deletion.
+  std::optional<EngineBytes> pdfData();
+  void markChangedByPDFKit();
+  static QList<DocumentModel*> modifiedInstances();
+  QString displayName() const;
+  QString suggestedBaseName() const;
+
+  // ---- opening, passwords, saving, printing ----
+  void openFile(const QString& path);
+  void openData(EngineBytes bytes, std::optional<QString> sourcePath, bool unsaved);
+  void save();
+  void saveAs();
+  void confirmDiscardIfNeeded(std::function<void()> openInNewWindow, std::function<void()> onProceed);
+  void printDocument();
+
+  // ---- undo ----
+  void pushUndo(EngineBytes snapshot);
+  void undo();
+  void redo();
+
+  // ---- transforms ----
+  void runRotate(int32_t angle, Completion completion = {});
+  void runCrop(float llx, float lly, float urx, float ury, bool alsoMediaBox, Completion completion = {});
+  void runWatermark(const QString& text, float fontSize, float opacity, std::optional<float> rotation,
+                    Completion completion = {});
+  void runPageNumbers(const QString& numberTemplate, int32_t position, float fontSize,
+                      Completion completion = {});
+  void runHeaderFooter(const QString& header, int32_t headerAlign, const QString& footer,
+                       int32_t footerAlign, float fontSize, Completion completion = {});
+  void runCompress(std::optional<int> photosDPI, Completion completion = {});
+  void runBookmarks(const QList<PdfCoreBridge::BookmarkEntry>& entries, Completion completion = {});
+  void runProtect(const QString& userPassword, const std::optional<QString>& ownerPassword,
+                  Completion completion = {});
+  void runUnlock(const QString& password, Completion completion = {});
+  void runStripMetadata(const std::optional<QList<PdfCoreBridge::MetadataField>>& fields,
+                        bool stripXmp, bool annotationAuthors, Completion completion);
+  void runSanitize(bool keepAttachments, Completion completion);
+  void runRemoveAnnotations(bool comments, bool marks, bool stamps, bool links, Completion completion);
+  void runScalePages(float width, float height, bool stretch, Completion completion);
+  void runNUp(uint32_t layout, int32_t orientation, float margin, float gutter, bool border,
+              float borderWidth, Completion completion = {});
+  void runOverlay(EngineBytes overlayData, int32_t mode, float opacity, bool behind, int32_t position,
+                  bool scaleToFit,
+                  std::function<void(std::optional<PdfCoreBridge::OverlayReport>)> completion);
+  void runFlatten(bool forms, bool annotations,
+                  std::function<void(std::optional<PdfCoreBridge::FlattenReport>)> completion);
+  void runAddAttachments(const QList<PdfCoreBridge::NewAttachment>& files,
+                         std::function<void(std::optional<PdfCoreBridge::AddAttachmentsReport>)> completion);
+  void runRemoveAttachments(const QStringList& names,
+                            std::function<void(std::optional<PdfCoreBridge::RemoveAttachmentsReport>)> completion);
+  void runSign(EngineBytes signature, uint32_t page, float x, float y, float width, float height,
+               Completion completion = {});
+
+  // ---- reports ----
+  template <typename Report>
+  using ReportCompletion = std::function<void(std::variant<Report, std::exception_ptr>)>;
+  void inspectDocument(bool quiet, ReportCompletion<PdfCoreBridge::PdfInfoReport> completion);
+  void inspectActiveContent(bool quiet, ReportCompletion<PdfCoreBridge::ActiveContentReport> completion);
+  void countAnnotations(bool quiet, ReportCompletion<PdfCoreBridge::AnnotationCounts> completion);
+  void readPageSizes(bool quiet, ReportCompletion<PdfCoreBridge::PageSizesReport> completion);
+  void countFlattenTargets(bool quiet, ReportCompletion<PdfCoreBridge::FlattenTargets> completion);
+  void listAttachments(bool quiet, ReportCompletion<QList<PdfCoreBridge::Attachment>> completion);
+  void extractAttachment(const PdfCoreBridge::Attachment& attachment, Completion completion = {});
+
+  // ---- pages ----
+  bool canDeleteSelection() const;
+  void deleteSelectedPages();
+  void exportSelectedPages(Completion completion = {});
+  void applyReorder(const QList<int>& newOrder, Completion completion = {});
+
+  // ---- adding documents and images ----
+  void addFiles(const QStringList& paths, Completion completion = {});
+  void addFilesPanel(Completion completion = {});
+  void addImages(const QStringList& paths, Completion completion = {});
+  void addImagesPanel(Completion completion = {});
+  void createFromImages(const QStringList& paths, Completion completion = {});
+  void createFromImagesPanel(Completion completion = {});
+
+  // ---- annotations ----
+  void enterAnnotationMode();
+  void exitAnnotationMode();
+  void selectAnnotationTool(AnnotationTool tool);
+  void applyTextMarkup(AnnotationTool tool);
+  void addInk(const QList<QPointF>& points, const platform::PdfPageRef& page);
+  void placeFreeText(const QPointF& point, const platform::PdfPageRef& page);
+  void addNoteAnnotation(const QString& content, const QPointF& point, const platform::PdfPageRef& page);
+  void editAnnotationContent(const platform::PdfAnnotationRef& annotation, const platform::PdfPageRef& page);
+  std::optional<QString> promptForText(const QString& title, const QString& placeholder,
+                                       const QString& initial);
+  void bumpAfterAnnotation(const QString& successText);
+
+  // ---- viewer binding, navigation, zoom ----
+  void attach(platform::PdfView* view);
+  void syncZoomPercent();
+  void zoomToActualSize();
+  void setDisplayMode(DisplayMode mode);
+  void setDisplaysAsBook(bool asBook);
+  void goToFirstPage();
+  void goToLastPage();
+  void goToNextPage();
+  void goToPreviousPage();
+  void goTo(int pageIndex);
+  void goToPageNumber(int pageNumber);
+  void goTo(const platform::PdfOutlineItem& outline);
+  void promptGoToPage();
+
+  // ---- search ----
+  void showSearch();
+  void performSearch(const QString& query);
+  void nextResult();
+  void prevResult();
+  void clearSearchHighlights();
+
+  // ---- read-aloud ----
+  void toggleSpeech();
+  void stopSpeech();
+
+  // ---- exports ----
+  struct SplitBySizeResult {
+    QList<EngineBytes> parts;
+    std::optional<PdfCoreBridge::SplitBySizeReport> report;
+  };
+  struct PageRun {
+    int first = 0;
+    int count = 0;
+    friend bool operator==(const PageRun&, const PageRun&) = default;
+  };
+  static QList<PageRun> contiguousRuns(const QList<int>& indices, int maxLength);
+  void exportToImages(double dpi, int32_t format, Completion completion);
+  void extractText(std::function<void(std::variant<QString, std::exception_ptr>)> completion);
+  void splitBySize(uint64_t maxBytes, std::function<void(std::optional<SplitBySizeResult>)> completion);
+  void saveSplitParts(const SplitBySizeResult& result, Completion completion = {});
+
+ signals:
+  // Some published member changed.
+  void changed();
+
+ private:
+  struct CarryKey {
+    int edits = 0;
+    int version = 0;
+    friend bool operator==(const CarryKey&, const CarryKey&) = default;
+  };
+  struct PendingDeletion {
+    EngineBytes base;
+    QList<uint32_t> pages;
+    int version = 0;
+    int edits = 0;
+  };
+
+  // Settled bytes.
+  void setEngineBytes(std::optional<EngineBytes> bytes);
+  std::optional<EngineBytes> carriedBytes();
+  std::optional<EngineBytes> serialisation();
+  static void registerModel(DocumentModel* model);
+
+  // Tool runs.
+  using Operation = std::function<EngineBytes(const EngineBytes&)>;
+  using SuccessText = std::function<QString(const EngineBytes& input, const EngineBytes& output)>;
+  void runBridge(Completion completion, std::optional<QString> unlockWith,
+                 std::optional<QString> unchangedMessage, Operation operation, SuccessText successMessage);
+  void startRun(EngineBytes input, Completion completion, std::optional<QString> unlockWith,
+                std::optional<QString> unchangedMessage, Operation operation, SuccessText successMessage);
+  void applyResult(EngineBytes output, const QString& successMessage, std::optional<QString> password);
+
+  // Opening.
+  bool unlockIfNeeded(platform::PdfDocument& document);
+  void install(platform::PdfDocumentRef document, std::optional<EngineBytes> bytes,
+               std::optional<QString> path, bool modified);
+
+  void restore(EngineBytes snapshot);
+  std::optional<QList<uint32_t>> selectedPagesOneIndexed() const;
+  void syncCanvas();
+  void annotationWasHit(const platform::PdfAnnotationRef& annotation);
+  void startSearch(const QString& query);
+  void stopSearch();
+  void showResults(QList<platform::PdfSelection> matches);
+  void focusCurrentResult();
+  void startSpeaking();
+  void speak(const QString& text);
+  void emitChanged();
+
+  const QUuid id_ = QUuid::createUuid();
+  platform::PdfDocumentRef pdfDocument_;
+  std::optional<QString> fileURL_;
+  QSet<int> selection_;
+  ToolRunState statusMessage_ = ToolRunState::idle();
+  int documentVersion_ = 0;
+  bool isBusy_ = false;
+  bool isModified_ = false;
+  int zoomPercent_ = 100;
+  DisplayMode displayMode_;
+  bool displaysAsBook_;
+  int currentPageIndex_ = 0;
+  bool isSpeaking_ = false;
+  bool isSpeechPaused_ = false;
+  bool isAnnotating_ = false;
+  AnnotationTool activeAnnotationTool_ = AnnotationTool::highlight;
+  AnnotationColorChoice annotationColor_ = AnnotationColorChoice::yellow;
+  bool isReadingMode_ = false;
+  bool isSearchVisible_ = false;
+  QString searchQuery_;
+  QList<platform::PdfSelection> searchResults_;
+  int currentSearchIndex_ = -1;
+  QPointer<platform::PdfView> pdfView_;
+
+  std::unique_ptr<platform::SpeechSynthesizer> speechSynthesizer_;
+  QList<QMetaObject::Connection> viewConnections_;
+  QList<EngineBytes> undoStack_;
+  QList<EngineBytes> redoStack_;
+  std::optional<PendingDeletion> pendingDeletion_;
+  std::optional<QString> openPassword_;
+  std::optional<QString> acceptedPassword_;
+  std::optional<EngineBytes> engineBytes_;
+  std::optional<EngineBytes> annotationBase_;
+  std::optional<std::pair<CarryKey, EngineBytes>> carriedCache_;
+  int pdfKitEdits_ = 0;
+  std::unique_ptr<platform::Background::Scheduled> searchDebounce_;
+  QList<QMetaObject::Connection> searchConnections_;
+  platform::PdfDocumentRef searchingDocument_;
+  QList<platform::PdfSelection> foundSoFar_;
+
+  friend class DocumentModelTestAccess;
+};
+
+}  // namespace tessary

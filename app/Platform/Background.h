@@ -1,0 +1,58 @@
+// Work off the main thread whose result comes back to the main thread.
+//
+// `run` does `work` on the shared pool of user-initiated work and then `then` on the main
+// thread. The result is tied to an owner: when the owner is gone by the time the result arrives,
+// `then` is not called (unless the caller asks for it with `Delivery::always`, for completions
+// that must hear of the end either way and test the owner themselves).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace tessary::platform {
+
+class Background {
+ public:
+  enum class Delivery { whileOwnerLives, always };
+
+  // The pool of user-initiated work: one thread per core.
+  static QThreadPool& pool();
+
+  template <typename Work, typename Then>
+  static void run(QObject* owner, Work work, Then then,
+                  Delivery delivery = Delivery::whileOwnerLives) {
+    using Result = std::invoke_result_t<Work>;
+    QPointer<QObject> guard(owner);
+    startOnPool([guard, delivery, work = std::move(work), then = std::move(then)]() mutable {
+      auto result = std::make_shared<Result>(work());
+      postToMain([guard, delivery, result, then = std::move(then)]() mutable {
+        if (delivery == Delivery::whileOwnerLives && guard.isNull()) return;
+        then(std::move(*result));
+      });
+    });
+  }
+
+  // Runs `task` on the main thread's event loop, after what is queued there now.
+  static void postToMain(std::function<void()> task);
+  // Runs `task` on the main thread after `milliseconds`; the returned handle cancels it when
+  // reset or destroyed.
+  class Scheduled;
+  static std::unique_ptr<Scheduled> after(int milliseconds, std::function<void()> task);
+
+  // Waits until the pool is idle and every result posted so far has been delivered; for tests.
+  static void drainForTests();
+
+ private:
+  static void startOnPool(std::function<void()> task);
+};
+
+class Background::Scheduled {
+ public:
+  virtual ~Scheduled() = default;
+};
+
+}  // namespace tessary::platform

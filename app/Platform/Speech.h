@@ -1,0 +1,36 @@
+// Reading text aloud with the desktop's speech service.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace tessary::platform {
+
+class SpeechSynthesizer : public QObject {
+  Q_OBJECT
+ public:
+  explicit SpeechSynthesizer(QObject* parent = nullptr);
+  ~SpeechSynthesizer() override;
+
+  // Whether a voice for the language ("de", "pt-BR", "de_DE") is installed.
+  bool hasVoice(const QString& language) const;
+  // Speaks `text` in the language's voice when there is one, else the default voice; what is
+  // being spoken is stopped first.
+  void speak(const QString& text, const QString& language);
+  void pause();
+  void resume();
+  void stop();
+  bool isSpeaking() const;
+  bool isPaused() const;
+
+ signals:
+  // The utterance ended, by reaching its end or by stop().
+  void finished();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tessary::platform
