@@ -25,9 +25,9 @@
 #include "AppPreferences.h"
 #include "PdfCoreBridge.h"
 #include "Platform/Background.h"
+#include "Platform/EngineBytes.h"
 #include "Platform/PdfDocument.h"
 #include "Platform/PdfView.h"
-#include "Platform/EngineBytes.h"
 
 namespace tessary::platform {
 class SpeechSynthesizer;
@@ -124,7 +124,8 @@ class DocumentModel : public QObject {
   void openData(EngineBytes bytes, std::optional<QString> sourcePath, bool unsaved);
   void save();
   void saveAs();
-  void confirmDiscardIfNeeded(std::function<void()> openInNewWindow, std::function<void()> onProceed);
+  void confirmDiscardIfNeeded(std::function<void()> openInNewWindow,
+                              std::function<void()> onProceed);
   void printDocument();
 
   // ---- undo ----
@@ -134,9 +135,10 @@ class DocumentModel : public QObject {
 
   // ---- transforms ----
   void runRotate(int32_t angle, Completion completion = {});
-  void runCrop(float llx, float lly, float urx, float ury, bool alsoMediaBox, Completion completion = {});
-  void runWatermark(const QString& text, float fontSize, float opacity, std::optional<float> rotation,
-                    Completion completion = {});
+  void runCrop(float llx, float lly, float urx, float ury, bool alsoMediaBox,
+               Completion completion = {});
+  void runWatermark(const QString& text, float fontSize, float opacity,
+                    std::optional<float> rotation, Completion completion = {});
   void runPageNumbers(const QString& numberTemplate, int32_t position, float fontSize,
                       Completion completion = {});
   void runHeaderFooter(const QString& header, int32_t headerAlign, const QString& footer,
@@ -149,19 +151,22 @@ class DocumentModel : public QObject {
   void runStripMetadata(const std::optional<QList<PdfCoreBridge::MetadataField>>& fields,
                         bool stripXmp, bool annotationAuthors, Completion completion);
   void runSanitize(bool keepAttachments, Completion completion);
-  void runRemoveAnnotations(bool comments, bool marks, bool stamps, bool links, Completion completion);
+  void runRemoveAnnotations(bool comments, bool marks, bool stamps, bool links,
+                            Completion completion);
   void runScalePages(float width, float height, bool stretch, Completion completion);
   void runNUp(uint32_t layout, int32_t orientation, float margin, float gutter, bool border,
               float borderWidth, Completion completion = {});
-  void runOverlay(EngineBytes overlayData, int32_t mode, float opacity, bool behind, int32_t position,
-                  bool scaleToFit,
+  void runOverlay(EngineBytes overlayData, int32_t mode, float opacity, bool behind,
+                  int32_t position, bool scaleToFit,
                   std::function<void(std::optional<PdfCoreBridge::OverlayReport>)> completion);
   void runFlatten(bool forms, bool annotations,
                   std::function<void(std::optional<PdfCoreBridge::FlattenReport>)> completion);
-  void runAddAttachments(const QList<PdfCoreBridge::NewAttachment>& files,
-                         std::function<void(std::optional<PdfCoreBridge::AddAttachmentsReport>)> completion);
-  void runRemoveAttachments(const QStringList& names,
-                            std::function<void(std::optional<PdfCoreBridge::RemoveAttachmentsReport>)> completion);
+  void runAddAttachments(
+      const QList<PdfCoreBridge::NewAttachment>& files,
+      std::function<void(std::optional<PdfCoreBridge::AddAttachmentsReport>)> completion);
+  void runRemoveAttachments(
+      const QStringList& names,
+      std::function<void(std::optional<PdfCoreBridge::RemoveAttachmentsReport>)> completion);
   void runSign(EngineBytes signature, uint32_t page, float x, float y, float width, float height,
                Completion completion = {});
 
@@ -169,7 +174,8 @@ class DocumentModel : public QObject {
   template <typename Report>
   using ReportCompletion = std::function<void(std::variant<Report, std::exception_ptr>)>;
   void inspectDocument(bool quiet, ReportCompletion<PdfCoreBridge::PdfInfoReport> completion);
-  void inspectActiveContent(bool quiet, ReportCompletion<PdfCoreBridge::ActiveContentReport> completion);
+  void inspectActiveContent(bool quiet,
+                            ReportCompletion<PdfCoreBridge::ActiveContentReport> completion);
   void countAnnotations(bool quiet, ReportCompletion<PdfCoreBridge::AnnotationCounts> completion);
   void readPageSizes(bool quiet, ReportCompletion<PdfCoreBridge::PageSizesReport> completion);
   void countFlattenTargets(bool quiet, ReportCompletion<PdfCoreBridge::FlattenTargets> completion);
@@ -197,8 +203,10 @@ class DocumentModel : public QObject {
   void applyTextMarkup(AnnotationTool tool);
   void addInk(const QList<QPointF>& points, const platform::PdfPageRef& page);
   void placeFreeText(const QPointF& point, const platform::PdfPageRef& page);
-  void addNoteAnnotation(const QString& content, const QPointF& point, const platform::PdfPageRef& page);
-  void editAnnotationContent(const platform::PdfAnnotationRef& annotation, const platform::PdfPageRef& page);
+  void addNoteAnnotation(const QString& content, const QPointF& point,
+                         const platform::PdfPageRef& page);
+  void editAnnotationContent(const platform::PdfAnnotationRef& annotation,
+                             const platform::PdfPageRef& page);
   std::optional<QString> promptForText(const QString& title, const QString& placeholder,
                                        const QString& initial);
   void bumpAfterAnnotation(const QString& successText);
@@ -242,7 +250,8 @@ class DocumentModel : public QObject {
   static QList<PageRun> contiguousRuns(const QList<int>& indices, int maxLength);
   void exportToImages(double dpi, int32_t format, Completion completion);
   void extractText(std::function<void(std::variant<QString, std::exception_ptr>)> completion);
-  void splitBySize(uint64_t maxBytes, std::function<void(std::optional<SplitBySizeResult>)> completion);
+  void splitBySize(uint64_t maxBytes,
+                   std::function<void(std::optional<SplitBySizeResult>)> completion);
   void saveSplitParts(const SplitBySizeResult& result, Completion completion = {});
 
  signals:
@@ -272,10 +281,13 @@ class DocumentModel : public QObject {
   using Operation = std::function<EngineBytes(const EngineBytes&)>;
   using SuccessText = std::function<QString(const EngineBytes& input, const EngineBytes& output)>;
   void runBridge(Completion completion, std::optional<QString> unlockWith,
-                 std::optional<QString> unchangedMessage, Operation operation, SuccessText successMessage);
+                 std::optional<QString> unchangedMessage, Operation operation,
+                 SuccessText successMessage);
   void startRun(EngineBytes input, Completion completion, std::optional<QString> unlockWith,
-                std::optional<QString> unchangedMessage, Operation operation, SuccessText successMessage);
-  void applyResult(EngineBytes output, const QString& successMessage, std::optional<QString> password);
+                std::optional<QString> unchangedMessage, Operation operation,
+                SuccessText successMessage);
+  void applyResult(EngineBytes output, const QString& successMessage,
+                   std::optional<QString> password);
 
   // Opening.
   bool unlockIfNeeded(platform::PdfDocument& document);

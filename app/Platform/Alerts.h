@@ -24,9 +24,9 @@ struct Alert {
   Style style = Style::informational;
   QString message;
   QString informativeText;
-  QStringList buttons;       // first: the default, affirmative button
-  int escapeButton = -1;     // the button Escape chooses; -1: the last one
-  int ctrlDButton = -1;      // the button Ctrl+D chooses, when any
+  QStringList buttons;    // first: the default, affirmative button
+  int escapeButton = -1;  // the button Escape chooses; -1: the last one
+  int ctrlDButton = -1;   // the button Ctrl+D chooses, when any
   std::optional<AlertField> field;
 };
 

@@ -145,9 +145,9 @@ class PdfPage : public std::enable_shared_from_this<PdfPage> {
   int index() const;                // -1 when detached
 
   QRectF bounds(PageBox box) const;
-  int rotation() const;           // 0, 90, 180 or 270, clockwise as shown
-  QSizeF displayedSize() const;   // the crop box in points, turned by the rotation
-  QString label() const;          // the page label, or the 1-based number
+  int rotation() const;          // 0, 90, 180 or 270, clockwise as shown
+  QSizeF displayedSize() const;  // the crop box in points, turned by the rotation
+  QString label() const;         // the page label, or the 1-based number
 
   // Annotations in the page's order, widgets included. Adding gives the annotation an
   // appearance stream that other viewers show.
@@ -191,8 +191,8 @@ class PdfPage : public std::enable_shared_from_this<PdfPage> {
 struct PdfFormInput {
   enum class Type { mouseDown, mouseUp, mouseMove, doubleClick, keyDown, keyUp, character };
   Type type = Type::mouseDown;
-  QPointF point;       // mouse
-  int key = 0;         // Qt::Key for key events
+  QPointF point;  // mouse
+  int key = 0;    // Qt::Key for key events
   char16_t character = 0;
   Qt::KeyboardModifiers modifiers;
 };

@@ -22,7 +22,12 @@ class PdfView : public QAbstractScrollArea {
   Q_OBJECT
  public:
   // Raw values are stored by the preferences.
-  enum class DisplayMode { singlePage = 0, singlePageContinuous = 1, twoUp = 2, twoUpContinuous = 3 };
+  enum class DisplayMode {
+    singlePage = 0,
+    singlePageContinuous = 1,
+    twoUp = 2,
+    twoUpContinuous = 3
+  };
 
   explicit PdfView(QWidget* parent = nullptr);
   ~PdfView() override;
