@@ -2,6 +2,7 @@
 // taken after an annotation (for an undo snapshot), appended versus written whole.
 //   platform_benchmark FILE.pdf [OUTPUT.pdf]
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
@@ -71,6 +72,16 @@ int main(int argc, char** argv) {
         "(%lld bytes)\n",
         annotated, appendTime, appended ? (long long)appended->size() : -1LL, wholeTime,
         (long long)whole.bytes.size());
+    if (round == 0) {
+      int matches = 0;
+      QEventLoop loop;
+      QObject::connect(document.get(), &PdfDocument::matchFound, [&] { ++matches; });
+      QObject::connect(document.get(), &PdfDocument::findEnded, &loop, &QEventLoop::quit);
+      timer.restart();
+      document->beginFind("regression", PdfDocument::caseInsensitive);
+      loop.exec();
+      std::printf("find over every page %.1f ms, %d matches\n", milliseconds(timer), matches);
+    }
     if (argc > 2 && round == 0 && appended) {
       QFile out(QString::fromLocal8Bit(argv[2]));
       if (out.open(QIODevice::WriteOnly)) out.write(appended->unsafeRawArray());
