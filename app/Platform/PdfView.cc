@@ -3,6 +3,7 @@
 
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -64,10 +65,11 @@ void PdfView::State::updateScrollBars() {
   const QSizeF shown = viewportSize();
   QScrollBar* horizontal = view->horizontalScrollBar();
   QScrollBar* vertical = view->verticalScrollBar();
-  horizontal->setRange(0, std::max(0, int(std::ceil(content.width() - shown.width()))));
+  // Less than a pixel over is not worth a scroll bar.
+  horizontal->setRange(0, std::max(0, int(std::lround(content.width() - shown.width()))));
   horizontal->setPageStep(int(shown.width()));
   horizontal->setSingleStep(24);
-  vertical->setRange(0, std::max(0, int(std::ceil(content.height() - shown.height()))));
+  vertical->setRange(0, std::max(0, int(std::lround(content.height() - shown.height()))));
   vertical->setPageStep(std::max(1, int(shown.height()) - 24));
   vertical->setSingleStep(24);
   settingScrollBars = false;
@@ -116,7 +118,10 @@ void PdfView::State::applyAutoScale() {
   probe.scale = fitted;
   probe.viewport = QSizeF(full);
   if (viewlayout::Layout::compute(sizes, probe).contentSize().height() > full.height()) {
-    const int bar = view->verticalScrollBar()->sizeHint().width();
+    const QStyle* style = view->style();
+    const int bar =
+        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
+        std::max(0, style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view));
     fitted = viewlayout::fitWidthScale(sizes, layoutModeNow, asBook, full.width() - bar);
   }
   applyScale(fitted, QPointF(viewportSize().width() / 2, 0));
