@@ -157,6 +157,7 @@ void PdfView::State::updateCurrentPage() {
 void PdfView::State::setCurrentPage(int page) {
   if (page == currentPage) return;
   currentPage = page;
+  currentPageObject = document && page >= 0 ? document->page(page) : PdfPageRef();
   emit view->currentPageChanged();
 }
 
@@ -374,17 +375,32 @@ void PdfView::goTo(const PdfDestination& destination) {
 
 void PdfView::layoutDocumentView() {
   State& s = *state_;
+  // The view stays on the page it showed, wherever that page now stands.
+  const PdfPageRef shown = s.currentPageObject.lock();
+  const QPointF intoShown = s.scrollOffset() - s.layout.pageRect(s.currentPage).topLeft();
+  const int oldCurrent = s.currentPage;
   s.sizes =
       s.document && !s.document->isLocked() ? s.document->displayedPageSizes() : QList<QSizeF>();
   // Every page may have changed: what is cached is shown until its new rendering arrives.
   ++s.generationBase;
   s.selectionsChanged();
-  if (s.shownPage >= s.sizes.size()) s.shownPage = std::max(0, int(s.sizes.size()) - 1);
-  const int current = s.currentPage;
-  s.relayout(QPointF(0, 0));
+  const int count = int(s.sizes.size());
+  int target = -1;
+  if (shown && shown->document() == s.document && shown->index() >= 0) {
+    target = shown->index();
+  } else if (count > 0) {
+    target = std::clamp(oldCurrent, 0, count - 1);
+  }
+  s.shownPage = std::max(target, 0);
+  s.currentPage = -1;
+  s.relayout(std::nullopt);
   s.applyAutoScale();
-  if (current >= s.sizes.size()) s.showPage(int(s.sizes.size()) - 1, std::nullopt);
-  s.updateCurrentPage();
+  if (target >= 0) {
+    s.setScrollOffset(s.layout.pageRect(target).topLeft() + (shown ? intoShown : QPointF()));
+    s.currentPage = -1;
+    s.setCurrentPage(target);
+  }
+  if (target != oldCurrent || !shown || target < 0) emit currentPageChanged();
 }
 
 PdfPageRef PdfView::pageAt(const QPoint& viewPoint, bool nearest) const {

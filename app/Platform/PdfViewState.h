@@ -28,7 +28,8 @@ struct PdfView::State {
   int shownPage = 0;  // the spread shown by the modes that show one
   viewlayout::Layout layout;
   int currentPage = -1;
-  double layoutScaleUsed = 1;  // the scale `layout` was computed at
+  std::weak_ptr<PdfPage> currentPageObject;  // follows its page when pages before it go
+  double layoutScaleUsed = 1;                // the scale `layout` was computed at
   bool settingScrollBars = false;
 
   // Selections; rectangles are found once per page and kept until the selections change.

@@ -235,6 +235,25 @@ TEST_F(ViewTest, PagesArePaintedSharpFromTheBackgroundAndAgainAfterZoom) {
   EXPECT_TRUE(view->visiblePagesAreSharp());
 }
 
+TEST_F(ViewTest, ARemovedPageLeavesTheLayoutAndItsPlaceShowsTheNextPage) {
+  show(pagesWith(
+      {"1 0 0 rg 0 0 300 400 re f", "0 1 0 rg 0 0 300 400 re f", "0 0 1 rg 0 0 300 400 re f"}));
+  view->setScaleFactor(0.6);
+  ASSERT_TRUE(waitSharp());
+  const QPoint second = at(1, QPointF(150, 200));
+  EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(second), QColor(Qt::green));
+  const PdfPageRef last = document->page(2);
+  QSignalSpy changed(view.get(), &PdfView::currentPageChanged);
+  view->goToLastPage();
+  document->removePage(1);  // the view hears of it and lays the pages out again
+  EXPECT_TRUE(view->pageRectInView(*last).isValid());
+  EXPECT_EQ(view->pageAt(second, false), last);
+  EXPECT_EQ(view->currentPage(), last);
+  ASSERT_TRUE(waitSharp());
+  EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(second), QColor(Qt::blue));
+  EXPECT_FALSE(view->canGoToNextPage());
+}
+
 TEST_F(ViewTest, DraggingAcrossTwoPagesSelectsTheirTextAndCopies) {
   show(pagesWith({textAt("Alpha beta"), textAt("Gamma delta")}));
   view->setScaleFactor(0.9);
