@@ -96,7 +96,10 @@ void PdfView::scrollSelectionToVisible(const PdfSelection& selection) {
                              .normalized();
   const QRectF content = display.translated(s.layout.pageRect(index).topLeft());
   const QRectF shown(s.scrollOffset(), s.viewportSize());
-  if (shown.contains(content)) return;
+  if (shown.contains(content)) {
+    s.setCurrentPage(index);
+    return;
+  }
   QPointF offset = s.scrollOffset();
   if (content.top() < shown.top() || content.bottom() > shown.bottom()) {
     offset.setY(content.center().y() - shown.height() / 2);
@@ -105,9 +108,8 @@ void PdfView::scrollSelectionToVisible(const PdfSelection& selection) {
     offset.setX(content.center().x() - shown.width() / 2);
   }
   s.setScrollOffset(offset);
-  if (s.currentPage != index) {
-    s.updateCurrentPage();
-  }
+  // The page of what is shown is the page the user now looks at.
+  s.setCurrentPage(index);
 }
 
 void PdfView::copy() {

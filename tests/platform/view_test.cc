@@ -281,6 +281,40 @@ TEST_F(ViewTest, DraggingAcrossTwoPagesSelectsTheirTextAndCopies) {
   EXPECT_TRUE(view->currentSelection().isEmpty());
 }
 
+TEST_F(ViewTest, FoundTextIsHighlightedInItsColourAndTheFocusedMatchIsBroughtIntoView) {
+  std::vector<std::string> contents(30, textAt("plain words"));
+  contents[20] = textAt("needle here", 20, 200);
+  show(pagesWith(contents));
+  view->setScaleFactor(1);
+  PdfSelection match = document->page(20)->selection(0, 6);
+  ASSERT_EQ(match.string(), "needle");
+  match.setColor(QColor(255, 204, 0));
+  view->setHighlightedSelections({match});
+  EXPECT_EQ(view->highlightedSelections().size(), 1);
+  view->setCurrentSelection(match, true);
+  view->scrollSelectionToVisible(match);
+  EXPECT_EQ(view->currentPage()->index(), 20);
+  const QRectF bounds = match.bounds(*document->page(20));
+  const QPointF centre = view->convertFromPage(bounds.center(), *document->page(20));
+  ASSERT_TRUE(view->viewport()->rect().contains(centre.toPoint()));
+  ASSERT_TRUE(waitSharp());
+  // Above the short first letter and below the line's tall ones (page space grows upwards): the
+  // current selection over the highlight, neither white nor plain yellow.
+  const QPointF gap =
+      view->convertFromPage(QPointF(bounds.left() + 2, bounds.bottom() - 1), *document->page(20));
+  const QColor focused = view->viewport()->grab().toImage().pixelColor(gap.toPoint());
+  EXPECT_NE(focused, QColor(Qt::white));
+  view->clearSelection();
+  EXPECT_TRUE(view->currentSelection().isEmpty());
+  const QColor highlighted = view->viewport()->grab().toImage().pixelColor(gap.toPoint());
+  EXPECT_GT(highlighted.red(), 200);
+  EXPECT_GT(highlighted.green(), 150);
+  EXPECT_LT(highlighted.blue(), 120);
+  EXPECT_NE(highlighted, focused);
+  view->setHighlightedSelections({});
+  EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(gap.toPoint()), QColor(Qt::white));
+}
+
 TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
   const std::string internal =
       "<< /Type /Annot /Subtype /Link /Rect [20 300 120 340] /Border [0 0 0] "
