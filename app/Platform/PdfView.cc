@@ -219,7 +219,11 @@ PdfView::~PdfView() {
 
 void PdfView::setDocument(PdfDocumentRef document) {
   State& s = *state_;
-  if (document == s.document) return;
+  if (document == s.document) {
+    // A document given again after it was unlocked in place now has pages to show.
+    if (s.document && s.sizes.isEmpty() && !s.document->isLocked()) layoutDocumentView();
+    return;
+  }
   for (const auto& connection : s.documentConnections) disconnect(connection);
   s.documentConnections.clear();
   s.document = std::move(document);

@@ -139,6 +139,21 @@ TEST_F(ViewTest, EveryModeMapsPointsToPagesAndBack) {
   }
 }
 
+TEST_F(ViewTest, ALockedDocumentShowsNothingUntilUnlocked) {
+  show(fixture::encrypt(fixture::pages_pdf(3), "secret", "owner"));
+  ASSERT_TRUE(document->isLocked());
+  EXPECT_FALSE(view->currentPage());
+  EXPECT_FALSE(view->pageAt(QPoint(300, 100), true));
+  EXPECT_FALSE(view->canGoToNextPage());
+  QPrinter printer;
+  EXPECT_FALSE(view->printDocument(printer, true));
+  ASSERT_TRUE(document->unlock("secret"));
+  view->setDocument(document);
+  ASSERT_TRUE(view->currentPage());
+  EXPECT_EQ(view->currentPage()->index(), 0);
+  EXPECT_TRUE(view->canGoToNextPage());
+}
+
 TEST_F(ViewTest, NavigationStepsBySpreadAndStopsAtTheEnds) {
   show(fixture::pages_pdf(5));
   using Mode = PdfView::DisplayMode;
