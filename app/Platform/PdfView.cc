@@ -1,6 +1,7 @@
 // The view's settings, layout, scrolling, zoom and navigation.
 #include "Platform/PdfView.h"
 
+#include <QNativeGestureEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -478,6 +479,19 @@ void PdfView::wheelEvent(QWheelEvent* event) {
     return;
   }
   QAbstractScrollArea::wheelEvent(event);
+}
+
+bool PdfView::viewportEvent(QEvent* event) {
+  // A touchpad pinch zooms about the fingers.
+  if (event->type() == QEvent::NativeGesture) {
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+      state_->autoScales = false;
+      state_->applyScale(state_->scale * (1 + gesture->value()), gesture->position());
+      return true;
+    }
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void PdfView::changeEvent(QEvent* event) {

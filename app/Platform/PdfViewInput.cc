@@ -172,6 +172,14 @@ void PdfView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   s.drag = State::Drag::selecting;
+  // Shift extends the selection from where the last one began.
+  if ((event->modifiers() & Qt::ShiftModifier) && !s.selection.isEmpty() && s.dragPage >= 0 &&
+      s.dragPage < s.document->pageCount()) {
+    setCurrentSelection(
+        selectionBetween(*s.document, s.dragPage, s.dragPagePoint, page->index(), pagePoint),
+        false);
+    return;
+  }
   s.dragPage = page->index();
   s.dragPagePoint = pagePoint;
   clearSelection();

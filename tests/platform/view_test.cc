@@ -289,6 +289,11 @@ TEST_F(ViewTest, DraggingAcrossTwoPagesSelectsTheirTextAndCopies) {
   QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 
+  // Shift and a click take the selection from where it began to the click.
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::ShiftModifier, at(0, QPointF(150, 345)));
+  EXPECT_TRUE(view->currentSelection().string().startsWith("Alpha"));
+  EXPECT_FALSE(view->currentSelection().string().contains("Gamma"));
+
   // A double click takes a word; a click elsewhere clears.
   QTest::mouseDClick(surface, Qt::LeftButton, {}, at(1, QPointF(130, 350)));
   EXPECT_EQ(view->currentSelection().string(), "delta");
