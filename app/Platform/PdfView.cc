@@ -248,6 +248,7 @@ void PdfView::setDocument(PdfDocumentRef document) {
         // A ticked box or a chosen item changes the document as much as typed text does.
         connect(doc, &PdfDocument::formValueChanged, this, &PdfView::formTextChanged),
         connect(doc, &PdfDocument::formEditingEnded, this, &PdfView::formEditingEnded),
+        connect(doc, &PdfDocument::widgetHit, this, &PdfView::annotationHit),
     };
   }
   s.relayout(std::nullopt);

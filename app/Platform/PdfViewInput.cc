@@ -153,14 +153,17 @@ void PdfView::mousePressEvent(QMouseEvent* event) {
       s.formPage = page;
       s.drag = State::Drag::form;
       s.dragPage = page->index();
-      if (const PdfAnnotationRef hit = page->annotationAt(pagePoint)) emit annotationHit(hit);
-      return;
+      return;  // the document reports the widget it hit (widgetHit)
     }
   }
   s.formPage.reset();
+  // Following a link edits nothing; widgets are reported by the document as fields take the
+  // click; any other annotation is reported here.
   const PdfAnnotationRef hit = page->annotationAt(pagePoint);
-  // Following a link edits nothing; any other annotation is reported.
-  if (hit && hit->kind() != PdfAnnotation::Kind::link) emit annotationHit(hit);
+  if (hit && hit->kind() != PdfAnnotation::Kind::link &&
+      hit->kind() != PdfAnnotation::Kind::widget) {
+    emit annotationHit(hit);
+  }
   if (tripleClick) {
     setCurrentSelection(page->lineAt(pagePoint), false);
     return;
