@@ -139,6 +139,22 @@ TEST_F(ViewTest, EveryModeMapsPointsToPagesAndBack) {
   }
 }
 
+TEST_F(ViewTest, ATurnedPageIsLaidOutTurnedAndItsCornersMapToThePage) {
+  show(pagesWith({"", ""}, {"/Rotate 90"}));
+  view->setScaleFactor(1);
+  const PdfPageRef turned = document->page(0);
+  const QRectF rect = view->pageRectInView(*turned);
+  EXPECT_EQ(rect.size(), QSizeF(400, 300));
+  EXPECT_EQ(view->pageRectInView(*document->page(1)).size(), QSizeF(300, 400));
+  // Turned a quarter clockwise, the page's bottom-left corner shows at the top left.
+  const QPointF corner = view->convertToPage(rect.topLeft().toPoint(), *turned);
+  EXPECT_NEAR(corner.x(), 0, 1.1);
+  EXPECT_NEAR(corner.y(), 0, 1.1);
+  const QPointF far = view->convertToPage((rect.bottomRight() - QPointF(1, 1)).toPoint(), *turned);
+  EXPECT_NEAR(far.x(), 300, 2.1);
+  EXPECT_NEAR(far.y(), 400, 2.1);
+}
+
 TEST_F(ViewTest, ALockedDocumentShowsNothingUntilUnlocked) {
   show(fixture::encrypt(fixture::pages_pdf(3), "secret", "owner"));
   ASSERT_TRUE(document->isLocked());
