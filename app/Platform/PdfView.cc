@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kMinScale = 0.1;
 constexpr double kMaxScale = 10;
+// The renderer draws pages of at most this many pixels a side.
+constexpr double kMaxPagePixels = 32000;
 constexpr std::array<double, 19> kZoomSteps = {0.1, 0.25, 0.333, 0.5, 0.667, 0.75, 0.9,
                                                1.0, 1.1,  1.25,  1.5, 1.75,  2.0,  2.5,
                                                3.0, 4.0,  5.0,   6.4, 8.0};
@@ -100,7 +102,7 @@ void PdfView::State::relayout(std::optional<QPointF> anchor) {
 }
 
 void PdfView::State::applyScale(double newScale, const QPointF& anchor) {
-  newScale = std::clamp(newScale, kMinScale, kMaxScale);
+  newScale = std::clamp(newScale, kMinScale, maxScale());
   if (newScale == scale && layoutScaleUsed == scale) return;
   const bool changed = newScale != scale;
   scale = newScale;
@@ -228,8 +230,7 @@ void PdfView::setDocument(PdfDocumentRef document) {
   for (const auto& connection : s.documentConnections) disconnect(connection);
   s.documentConnections.clear();
   s.document = std::move(document);
-  s.sizes =
-      s.document && !s.document->isLocked() ? s.document->displayedPageSizes() : QList<QSizeF>();
+  s.readSizes();
   s.selection = PdfSelection();
   s.highlights.clear();
   s.highlightsByPage.clear();
@@ -297,7 +298,21 @@ void PdfView::setScaleFactor(double scale) {
 }
 
 double PdfView::minScaleFactor() const { return kMinScale; }
-double PdfView::maxScaleFactor() const { return kMaxScale; }
+double PdfView::maxScaleFactor() const { return state_->maxScale(); }
+
+double PdfView::State::maxScale() const {
+  // A very large page stops the zoom where it can still be rendered sharp.
+  const double ratio = std::max(1.0, view->viewport()->devicePixelRatioF());
+  if (largestSide <= 0) return kMaxScale;
+  return std::clamp(kMaxPagePixels / (largestSide * ratio), kMinScale, kMaxScale);
+}
+
+void PdfView::State::readSizes() {
+  sizes = document && !document->isLocked() ? document->displayedPageSizes() : QList<QSizeF>();
+  largestSide = 0;
+  for (const QSizeF& size : sizes)
+    largestSide = std::max({largestSide, size.width(), size.height()});
+}
 
 bool PdfView::autoScales() const { return state_->autoScales; }
 
@@ -312,13 +327,13 @@ double PdfView::scaleFactorForSizeToFit() const {
   return std::clamp(
       viewlayout::fitPageScale(s.sizes, layoutMode(s.mode), s.asBook, std::max(s.currentPage, 0),
                                QSizeF(maximumViewportSize())),
-      kMinScale, kMaxScale);
+      kMinScale, s.maxScale());
 }
 
 void PdfView::zoomIn() {
   const double current = state_->scale * 1.001;
   const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), current);
-  setScaleFactor(next == kZoomSteps.end() ? kMaxScale : *next);
+  setScaleFactor(next == kZoomSteps.end() ? maxScaleFactor() : *next);
 }
 
 void PdfView::zoomOut() {
@@ -385,8 +400,7 @@ void PdfView::layoutDocumentView() {
   const PdfPageRef shown = s.currentPageObject.lock();
   const QPointF intoShown = s.scrollOffset() - s.layout.pageRect(s.currentPage).topLeft();
   const int oldCurrent = s.currentPage;
-  s.sizes =
-      s.document && !s.document->isLocked() ? s.document->displayedPageSizes() : QList<QSizeF>();
+  s.readSizes();
   // Every page may have changed: what is cached is shown until its new rendering arrives.
   ++s.generationBase;
   s.selectionsChanged();

@@ -19,6 +19,7 @@ struct PdfView::State {
   PdfView* view;
   PdfDocumentRef document;
   QList<QSizeF> sizes;  // displayed page sizes, points
+  double largestSide = 0;
   QList<QMetaObject::Connection> documentConnections;
 
   DisplayMode mode = DisplayMode::singlePageContinuous;
@@ -60,6 +61,8 @@ struct PdfView::State {
   std::function<void(const QUrl&)> urlHandler;
 
   // Layout and scrolling.
+  void readSizes();
+  double maxScale() const;
   viewlayout::Options layoutOptions() const;
   QSizeF viewportSize() const;
   QPointF scrollOffset() const;

@@ -155,6 +155,16 @@ TEST_F(ViewTest, ATurnedPageIsLaidOutTurnedAndItsCornersMapToThePage) {
   EXPECT_NEAR(far.y(), 400, 2.1);
 }
 
+TEST_F(ViewTest, AHugePageCapsTheZoomWhereItCanStillBeRendered) {
+  // 200 inches a side, the largest page a PDF may have.
+  show(build_pdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] >>"}));
+  EXPECT_LT(view->maxScaleFactor(), 32000.0 / 14400 + 1e-9);
+  view->setScaleFactor(10);
+  EXPECT_EQ(view->scaleFactor(), view->maxScaleFactor());
+  EXPECT_TRUE(waitSharp());
+}
+
 TEST_F(ViewTest, ALockedDocumentShowsNothingUntilUnlocked) {
   show(fixture::encrypt(fixture::pages_pdf(3), "secret", "owner"));
   ASSERT_TRUE(document->isLocked());
