@@ -306,6 +306,8 @@ TEST_F(ViewTest, DraggingAcrossTwoPagesSelectsTheirTextAndCopies) {
   QTest::mouseMove(surface, at(1, QPointF(250, 345)));
   QTest::mouseRelease(surface, Qt::LeftButton, {}, at(1, QPointF(250, 345)));
   const QString text = view->currentSelection().string();
+  QTest::mouseMove(surface, at(0, QPointF(40, 348)));
+  EXPECT_EQ(surface->cursor().shape(), Qt::IBeamCursor);
   EXPECT_TRUE(text.contains("Alpha beta")) << text.toStdString();
   EXPECT_TRUE(text.contains("Gamma delta")) << text.toStdString();
   EXPECT_EQ(view->currentSelection().pages().size(), 2);
@@ -383,6 +385,26 @@ TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
   QTest::mouseClick(surface, Qt::LeftButton, {}, at(0, QPointF(70, 320)));
   EXPECT_EQ(view->currentPage()->index(), 2);
   EXPECT_EQ(opened.size(), 1);
+  QTest::mouseMove(surface, at(2, QPointF(150, 100)));
+  EXPECT_EQ(surface->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ViewTest, DISABLED_ClickingANoteReportsItAndFollowingALinkDoesNot) {
+  const std::string note =
+      "<< /Type /Annot /Subtype /Text /Rect [200 300 224 324] /Contents (note) >>";
+  const std::string link =
+      "<< /Type /Annot /Subtype /Link /Rect [20 300 120 340] /Border [0 0 0] "
+      "/Dest [" +
+      pageRef(1) + " /Fit] >>";
+  show(pagesWith({"", ""}, {"/Annots [8 0 R 9 0 R]"}, {note, link}));
+  view->setScaleFactor(1);
+  QSignalSpy hit(view.get(), &PdfView::annotationHit);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(0, QPointF(212, 312)));
+  ASSERT_EQ(hit.count(), 1);
+  EXPECT_EQ(hit.at(0).at(0).value<PdfAnnotationRef>()->type(), "Text");
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(0, QPointF(70, 320)));
+  EXPECT_EQ(hit.count(), 1);
+  EXPECT_EQ(view->currentPage()->index(), 1);
 }
 
 TEST_F(ViewTest, DISABLED_TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
