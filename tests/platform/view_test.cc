@@ -389,7 +389,7 @@ TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
   EXPECT_EQ(surface->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(ViewTest, DISABLED_ClickingANoteReportsItAndFollowingALinkDoesNot) {
+TEST_F(ViewTest, ClickingANoteReportsItAndFollowingALinkDoesNot) {
   const std::string note =
       "<< /Type /Annot /Subtype /Text /Rect [200 300 224 324] /Contents (note) >>";
   const std::string link =
@@ -407,7 +407,7 @@ TEST_F(ViewTest, DISABLED_ClickingANoteReportsItAndFollowingALinkDoesNot) {
   EXPECT_EQ(view->currentPage()->index(), 1);
 }
 
-TEST_F(ViewTest, DISABLED_TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
+TEST_F(ViewTest, TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
   const std::string field =
       "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [20 300 280 330] /F 4 /P 4 0 R "
       "/DA (/Helv 12 Tf 0 g) >>";
