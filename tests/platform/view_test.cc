@@ -475,6 +475,29 @@ TEST_F(ViewTest, PrintsEveryPageTurnedToThePaper) {
     EXPECT_TRUE(near(sheet.at(middle, 20), c.bottom));
     EXPECT_TRUE(near(sheet.at(5, sheet.height / 2), c.left));
   }
+
+  // A job stopped after its first page leaves no file; the page range is kept to.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString stopped = folder.filePath("stopped.pdf");
+  printer.setOutputFileName(stopped);
+  std::vector<std::pair<int, int>> heard;
+  EXPECT_FALSE(view->printDocument(printer, true, [&heard](int done, int total) {
+    heard.push_back({done, total});
+    return done < 1;
+  }));
+  EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+  EXPECT_FALSE(QFile::exists(stopped));
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(2, 2);
+  const QString second = folder.filePath("second.pdf");
+  printer.setOutputFileName(second);
+  ASSERT_TRUE(view->printDocument(printer, true));
+  QProcess info;
+  info.start("pdfinfo", {second});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                  .contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 }  // namespace
