@@ -363,6 +363,22 @@ TEST_F(ViewTest, FoundTextIsHighlightedInItsColourAndTheFocusedMatchIsBroughtInt
   EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(gap.toPoint()), QColor(Qt::white));
 }
 
+TEST_F(ViewTest, ADragOverAWholePageTakesAllOfItsText) {
+  show(pagesWith({textAt("first page"), textAt("middle page") + "\n" + textAt("more text", 20, 100),
+                  textAt("last page")}));
+  view->setScaleFactor(0.6);
+  QWidget* surface = view->viewport();
+  QTest::mousePress(surface, Qt::LeftButton, {}, at(0, QPointF(12, 350)));
+  for (int page = 0; page < 3; ++page) QTest::mouseMove(surface, at(page, QPointF(150, 200)));
+  QTest::mouseMove(surface, at(2, QPointF(60, 345)));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, at(2, QPointF(60, 345)));
+  const QString text = view->currentSelection().string();
+  for (const char* part : {"first page", "middle page", "more text", "last"}) {
+    EXPECT_TRUE(text.contains(part)) << part << " in " << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains("last page")) << text.toStdString();
+}
+
 TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
   const std::string internal =
       "<< /Type /Annot /Subtype /Link /Rect [20 300 120 340] /Border [0 0 0] "
