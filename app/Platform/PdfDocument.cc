@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Platform/PdfDocumentState.h"
+#include "Platform/PdfIncrementalSave.h"
 
 namespace tessary::platform {
 
@@ -220,6 +221,8 @@ std::optional<EngineBytes> PdfDocument::dataRepresentation() {
   ByteSink sink;
   if (!api.FPDF_SaveAsCopy(document, &sink, flags) || sink.failed || sink.bytes.isEmpty())
     return std::nullopt;
+  if (flags == kSaveIncremental)
+    repairAppendedXrefStream(sink.bytes, static_cast<qsizetype>(state_->core->bytes().size()));
   return EngineBytes::fromByteArray(std::move(sink.bytes));
 }
 
