@@ -286,15 +286,30 @@ void PdfView::paintEvent(QPaintEvent* event) {
       painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
       painter.save();
       painter.setClipRect(pageRect);
-      s.cache.forEachOfPage(page.get(), [&](const tiles::Key& key, const tiles::Tile& tile) {
-        if (key.scale == pixelScale && tile.generation == generation) return;
-        const double factor = pixelScale / key.scale / ratio;
-        const QRect region =
-            tiles::tileRect(tiles::pixelSize(s.sizes[index], key.scale), key.column, key.row);
-        const QRectF target(pageRect.topLeft() + QPointF(region.topLeft()) * factor,
-                            QSizeF(region.size()) * factor);
-        if (target.intersects(band)) painter.drawImage(target, tile.image);
+      // Older renderings stand in: of the scales cached, the two nearest this one, the nearer
+      // drawn last. Drawing every scale ever cached would cost a frame per scale.
+      std::vector<std::pair<double, double>> scales;  // distance, scale
+      s.cache.forEachOfPage(page.get(), [&](const tiles::Key& key, const tiles::Tile&) {
+        const double distance = std::abs(std::log(key.scale / pixelScale));
+        if (std::none_of(scales.begin(), scales.end(),
+                         [&](const auto& known) { return known.second == key.scale; })) {
+          scales.push_back({distance, key.scale});
+        }
       });
+      std::sort(scales.begin(), scales.end());
+      if (scales.size() > 2) scales.resize(2);
+      for (auto chosen = scales.rbegin(); chosen != scales.rend(); ++chosen) {
+        const double scale = chosen->second;
+        s.cache.forEachOfPage(page.get(), [&](const tiles::Key& key, const tiles::Tile& tile) {
+          if (key.scale != scale || (scale == pixelScale && tile.generation == generation)) return;
+          const double factor = pixelScale / key.scale / ratio;
+          const QRect region =
+              tiles::tileRect(tiles::pixelSize(s.sizes[index], key.scale), key.column, key.row);
+          const QRectF target(pageRect.topLeft() + QPointF(region.topLeft()) * factor,
+                              QSizeF(region.size()) * factor);
+          if (target.intersects(band)) painter.drawImage(target, tile.image);
+        });
+      }
       painter.restore();
     }
     // Sharp tiles land pixel for pixel: a plain copy, no scaling.
