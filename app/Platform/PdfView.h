@@ -84,11 +84,23 @@ class PdfView : public QAbstractScrollArea {
   // Shows the print dialog for the document and prints the pages, each turned to fit the
   // paper when `autoRotate`.
   void printDocument(bool autoRotate);
-  // Prints without a dialog; for tests and batch use.
-  bool printDocument(QPrinter& printer, bool autoRotate);
+  // Prints without a dialog; for tests and batch use. `progress` hears before each page how many
+  // are done of how many, and stops the job by answering false; a stopped job printing to a
+  // file leaves no file.
+  bool printDocument(QPrinter& printer, bool autoRotate,
+                     const std::function<bool(int done, int total)>& progress = {});
 
   // Decides what a click on a web or mail link does; without a handler the view opens nothing.
   void setUrlLinkHandler(std::function<void(const QUrl&)> handler);
+
+  // The application's print settings, shared by every view and kept between prints.
+  static QPrinter& sharedPrinter();
+
+  // Whether every visible part of the shown pages is drawn from a rendering at the present
+  // scale and content; visiblePagesRendered tells when that becomes true.
+  bool visiblePagesAreSharp() const;
+  // The bytes the rendered pieces of pages may take.
+  void setRenderCacheBudget(qsizetype bytes);
 
  signals:
   void scaleChanged();
@@ -100,6 +112,8 @@ class PdfView : public QAbstractScrollArea {
   // A form field of this view's document was typed into, or its editing ended.
   void formTextChanged();
   void formEditingEnded();
+  // The visible pages have just become sharp (see visiblePagesAreSharp).
+  void visiblePagesRendered();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -113,6 +127,8 @@ class PdfView : public QAbstractScrollArea {
   void keyReleaseEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   struct State;
