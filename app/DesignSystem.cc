@@ -168,6 +168,33 @@ void TYColor::refreshDesktopScheme() {
   desktopCache.reset();
 }
 
+DesktopSchemeWatcher::DesktopSchemeWatcher(QObject* parent) : QObject(parent) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  listen(bus);
+}
+
+DesktopSchemeWatcher::DesktopSchemeWatcher(QDBusConnection& bus, QObject* parent)
+    : QObject(parent) {
+  listen(bus);
+}
+
+void DesktopSchemeWatcher::listen(QDBusConnection& bus) {
+  if (!bus.isConnected()) return;
+  // Any sender: the portal's unique name changes when it restarts.
+  listening_ = bus.connect(QString(), QStringLiteral("/org/freedesktop/portal/desktop"),
+                           QStringLiteral("org.freedesktop.portal.Settings"),
+                           QStringLiteral("SettingChanged"), this,
+                           SLOT(settingChanged(QString, QString, QDBusVariant)));
+}
+
+void DesktopSchemeWatcher::settingChanged(const QString& group, const QString& key,
+                                          const QDBusVariant&) {
+  if (group != QStringLiteral("org.freedesktop.appearance")) return;
+  if (key != QStringLiteral("color-scheme") && key != QStringLiteral("contrast")) return;
+  TYColor::refreshDesktopScheme();
+  emit changed();
+}
+
 DesktopScheme TYColor::readDesktopScheme() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   return readDesktopScheme(bus);

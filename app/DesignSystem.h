@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QColor>
+#include <QDBusVariant>
 #include <QFont>
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -75,6 +77,28 @@ class TYColor {
   // Asks the settings portal over the session bus, or over `bus`; empty when no portal answers.
   static DesktopScheme readDesktopScheme();
   static DesktopScheme readDesktopScheme(QDBusConnection& bus);
+};
+
+// Follows the desktop's colour scheme while the application runs: when the settings portal says
+// the appearance or contrast changed, the kept answer is dropped and `changed` tells the windows
+// to draw themselves again.
+class DesktopSchemeWatcher : public QObject {
+  Q_OBJECT
+ public:
+  // Listens on the session bus, or on `bus`; listens to nothing when the bus is not connected.
+  explicit DesktopSchemeWatcher(QObject* parent = nullptr);
+  DesktopSchemeWatcher(QDBusConnection& bus, QObject* parent = nullptr);
+  bool isListening() const { return listening_; }
+
+ signals:
+  void changed();
+
+ private slots:
+  void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+ private:
+  void listen(QDBusConnection& bus);
+  bool listening_ = false;
 };
 
 class TYFont {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QObject>
 #include <QProcess>
@@ -36,6 +38,18 @@ class FakePortal : public QObject {
     }
     return QDBusVariant(QVariant::fromValue(QDBusVariant(found->second)));
   }
+
+ public:
+  // Changes a value and announces it as the portal does.
+  void announce(const QString& group, const QString& key, uint value) {
+    values[key] = value;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
+    signal << group << key << QVariant::fromValue(QDBusVariant(value));
+    QDBusConnection::connectToBus(address, QStringLiteral("portal")).send(signal);
+  }
+  QString address;
 };
 
 // A bus of the test's own, with the portal served from a thread of its own so that the blocking
@@ -51,6 +65,7 @@ class DesktopSchemeTest : public ::testing::Test {
     ASSERT_TRUE(daemon_.waitForReadyRead(5000));
     address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     ASSERT_FALSE(address_.isEmpty());
+    portal_.address = address_;
     thread_.start();
     portal_.moveToThread(&thread_);
   }
@@ -71,8 +86,11 @@ class DesktopSchemeTest : public ::testing::Test {
                                       QDBusConnection::ExportAllSlots));
   }
   DesktopScheme read() {
-    QDBusConnection client = QDBusConnection::connectToBus(address_, QStringLiteral("client"));
+    QDBusConnection client = client_();
     return TYColor::readDesktopScheme(client);
+  }
+  QDBusConnection client_() {
+    return QDBusConnection::connectToBus(address_, QStringLiteral("client"));
   }
 
   FakePortal portal_;
@@ -108,6 +126,35 @@ TEST_F(DesktopSchemeTest, NoPortalGivesNoAnswer) {
   const DesktopScheme scheme = read();
   EXPECT_FALSE(scheme.appearance.has_value());
   EXPECT_FALSE(scheme.contrast.has_value());
+}
+
+TEST_F(DesktopSchemeTest, ChangesOfTheDesktopSchemeAreFollowedWhileRunning) {
+  servePortal();
+  portal_.values = {{"color-scheme", 2}};
+  QDBusConnection client = client_();
+  tessary::DesktopSchemeWatcher watcher(client);
+  ASSERT_TRUE(watcher.isListening());
+  int changes = 0;
+  QObject::connect(&watcher, &tessary::DesktopSchemeWatcher::changed, [&] { ++changes; });
+
+  // Another group's change, and a key of the group that does not concern colours, are ignored.
+  portal_.announce(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"),
+                   1);
+  portal_.announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"), 1);
+  portal_.announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1);
+  for (int turn = 0; turn < 200 && changes == 0; ++turn) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DesktopSchemeTest, WithoutABusNothingIsWatched) {
+  QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
+                                                       QStringLiteral("none"));
+  tessary::DesktopSchemeWatcher watcher(none);
+  EXPECT_FALSE(watcher.isListening());
+  QDBusConnection::disconnectFromBus(QStringLiteral("none"));
 }
 
 }  // namespace

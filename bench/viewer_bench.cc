@@ -1,0 +1,203 @@
+// Viewer benchmark: opens a large document in a document model with a view attached and
+// reports, from the user's side, how long the first page takes to appear, the longest time the
+// main thread was unavailable while scrolling end to end, zooming and searching, the memory held
+// afterwards, and how long each of ten highlights takes to appear.
+//
+//   viewer_bench FILE.pdf [--scale-factor N]
+//
+// The figures are printed one per line as "name value unit"; the exit status is 0 whatever they
+// are: this measures, it does not judge.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "Document/DocumentModel.h"
+#include "Platform/PdfView.h"
+
+using tessary::AnnotationTool;
+using tessary::DocumentModel;
+using tessary::platform::PdfView;
+
+namespace {
+
+// Watches the main thread: a zero-interval timer ticks whenever the event loop is free, and the
+// longest gap between ticks is the longest stall.
+class StallMeter {
+ public:
+  StallMeter() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      qint64 now = clock_.nsecsElapsed();
+      if (running_) worst_ = std::max(worst_, now - last_);
+      last_ = now;
+    });
+    timer_.setTimerType(Qt::PreciseTimer);
+    clock_.start();
+  }
+  void start() {
+    worst_ = 0;
+    last_ = clock_.nsecsElapsed();
+    running_ = true;
+    timer_.start(0);
+  }
+  double stopMilliseconds() {
+    timer_.stop();
+    running_ = false;
+    return worst_ / 1e6;
+  }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  qint64 worst_ = 0;
+  bool running_ = false;
+};
+
+// Runs the event loop until `done` holds or `timeoutMs` passes; false on timeout.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
+}
+
+void spinFor(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
+
+double residentMebibytes() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) {
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+  }
+  return -1;
+}
+
+void report(const char* name, double value, const char* unit) {
+  std::printf("%s %.1f %s\n", name, value, unit);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: viewer_bench FILE.pdf\n");
+    return 2;
+  }
+  const QString path = QString::fromLocal8Bit(argv[1]);
+
+  PdfView view;
+  view.resize(1280, 900);
+  view.show();
+  DocumentModel model;
+  model.attach(&view);
+  StallMeter stalls;
+
+  bool sharp = false;
+  QObject::connect(&view, &PdfView::visiblePagesRendered, [&] { sharp = true; });
+
+  // First page: from asking to open until the visible pages are painted sharp.
+  QElapsedTimer clock;
+  clock.start();
+  model.openFile(path);
+  if (!model.pdfDocument()) {
+    std::fprintf(stderr, "cannot open %s\n", argv[1]);
+    return 1;
+  }
+  if (!spinUntil([&] { return sharp; }, 30000)) return 1;
+  report("first_page_painted", clock.nsecsElapsed() / 1e6, "ms");
+  report("pages", model.pdfDocument()->pageCount(), "pages");
+
+  // Scrolling end to end, a screen at a time, as fast as the event loop allows.
+  QScrollBar* bar = view.verticalScrollBar();
+  stalls.start();
+  clock.restart();
+  while (bar->value() < bar->maximum()) {
+    bar->setValue(bar->value() + bar->pageStep());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+  }
+  double scrollMs = clock.nsecsElapsed() / 1e6;
+  spinFor(200);
+  report("scroll_end_to_end", scrollMs, "ms");
+  report("scroll_worst_stall", stalls.stopMilliseconds(), "ms");
+
+  // Zooming in and out in steps on a page in the middle.
+  model.goTo(model.pdfDocument()->pageCount() / 2);
+  spinFor(300);
+  stalls.start();
+  for (int step = 0; step < 8; ++step) {
+    view.zoomIn();
+    spinFor(60);
+  }
+  for (int step = 0; step < 12; ++step) {
+    view.zoomOut();
+    spinFor(60);
+  }
+  report("zoom_worst_stall", stalls.stopMilliseconds(), "ms");
+  view.setAutoScales(true);
+  spinFor(300);
+
+  // Searching a common word through the whole document.
+  model.showSearch();
+  stalls.start();
+  clock.restart();
+  model.performSearch(QStringLiteral("function"));
+  bool found = spinUntil([&] { return !model.searchResults().isEmpty(); }, 120000);
+  double searchMs = clock.nsecsElapsed() / 1e6;
+  spinFor(200);
+  report("search_worst_stall", stalls.stopMilliseconds(), "ms");
+  report("search_finished", found ? searchMs : -1, "ms");
+  report("search_matches", model.searchResults().size(), "matches");
+  model.setSearchVisible(false);
+  model.clearSearchHighlights();
+
+  // Ten highlights on the first page's lines: from the call until it is painted.
+  model.goTo(0);
+  spinFor(500);
+  model.enterAnnotationMode();
+  auto page = model.pdfDocument()->page(0);
+  QRectF box = page->bounds(tessary::platform::PageBox::crop);
+  double worst = 0;
+  double tenth = -1;
+  int made = 0;
+  for (int line = 0; line < 40 && made < 10; ++line) {
+    QPointF point(box.left() + box.width() * 0.3, box.top() - 60 - line * 14.0);
+    tessary::platform::PdfSelection selection = page->lineAt(point);
+    if (selection.isEmpty()) continue;
+    view.setCurrentSelection(selection, false);
+    int versionBefore = model.documentVersion();
+    sharp = false;
+    clock.restart();
+    model.applyTextMarkup(AnnotationTool::highlight);
+    if (model.documentVersion() == versionBefore) continue;
+    spinUntil([&] { return sharp; }, 10000);
+    double ms = clock.nsecsElapsed() / 1e6;
+    worst = std::max(worst, ms);
+    ++made;
+    if (made == 10) tenth = ms;
+  }
+  report("highlights_made", made, "highlights");
+  report("tenth_highlight", tenth, "ms");
+  report("worst_highlight", worst, "ms");
+
+  spinFor(500);
+  report("resident_after", residentMebibytes(), "MiB");
+  return 0;
+}
