@@ -1,4 +1,5 @@
-// The one graphical application of the test program, off screen, made when first needed.
+// The one graphical application of the test program, off screen, made when first needed;
+// widgets may be made under it.
 #pragma once
 
 #include <QGuiApplication>
