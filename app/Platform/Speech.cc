@@ -112,19 +112,34 @@ std::shared_future<SharedEngine*>& engineFuture() {
   return future;
 }
 
+SharedEngine*& madeEngine() {
+  static SharedEngine* made = nullptr;
+  return made;
+}
+
 // Starts making the engine unless that has begun; `ready` runs on the main thread once it is.
 void whenEngineReady(QObject* receiver, std::function<void(SharedEngine&)> ready) {
   static QList<std::pair<QPointer<QObject>, std::function<void(SharedEngine&)>>> waiting;
-  static SharedEngine* made = nullptr;
-  if (made) {
+  if (SharedEngine* made = madeEngine()) {
     ready(*made);
     return;
   }
+  if (!QCoreApplication::instance()) return;  // the application has gone, and the engine with it
   waiting.append({receiver, std::move(ready)});
   if (engineFuture().valid()) return;
 
   auto promise = std::make_shared<std::promise<SharedEngine*>>();
   engineFuture() = promise->get_future().share();
+  // Ended with the application, while the event loop's objects still exist; waits for a thread
+  // that is still making it.
+  qAddPostRoutine([] {
+    SharedEngine* shared = engineFuture().get();
+    delete shared->engine;
+    delete shared;
+    madeEngine() = nullptr;
+    engineFuture() = {};
+    waiting.clear();
+  });
   QThread* mainThread = QCoreApplication::instance()->thread();
   std::thread([promise, mainThread] {
     auto* shared = new SharedEngine;
@@ -134,26 +149,23 @@ void whenEngineReady(QObject* receiver, std::function<void(SharedEngine&)> ready
     shared->engine->moveToThread(mainThread);
     promise->set_value(shared);
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        shared->engine,
         [shared] {
-          made = shared;
-          // Closed before the application goes, while the event loop's objects still exist.
-          qAddPostRoutine([] {
-            delete made->engine;
-            made->engine = nullptr;
-          });
+          madeEngine() = shared;
           for (auto& [receiver, ready] : std::exchange(waiting, {})) {
-            if (receiver) ready(*made);
+            if (receiver) ready(*shared);
           }
         },
         Qt::QueuedConnection);
   }).detach();
 }
 
-// The engine, waiting for it to be made when it is not yet; main thread.
-SharedEngine& engineNow() {
+// The engine, waiting for it to be made when it is not yet; nothing once the application has
+// gone. Main thread.
+SharedEngine* engineNow() {
+  if (SharedEngine* made = madeEngine()) return made;
   whenEngineReady(nullptr, [](SharedEngine&) {});
-  return *engineFuture().get();
+  return engineFuture().valid() ? engineFuture().get() : nullptr;
 }
 
 }  // namespace
@@ -178,7 +190,8 @@ SpeechSynthesizer::~SpeechSynthesizer() {
 }
 
 bool SpeechSynthesizer::hasVoice(const QString& language) const {
-  return voiceLocaleFor(*engineNow().engine, language).has_value();
+  const SharedEngine* shared = engineNow();
+  return shared && voiceLocaleFor(*shared->engine, language).has_value();
 }
 
 void SpeechSynthesizer::speak(const QString& text, const QString& language) {
@@ -203,12 +216,13 @@ void SpeechSynthesizer::speak(const QString& text, const QString& language) {
 void SpeechSynthesizer::startUtterance() {
   State& state = *state_;
   if (!state.active) return;
-  SharedEngine& shared = engineNow();
-  if (std::optional<QLocale> locale = voiceLocaleFor(*shared.engine, state.language)) {
-    shared.engine->setLocale(*locale);
+  SharedEngine* shared = engineNow();
+  if (!shared) return;
+  if (std::optional<QLocale> locale = voiceLocaleFor(*shared->engine, state.language)) {
+    shared->engine->setLocale(*locale);
   } else {
-    shared.engine->setLocale(shared.defaultLocale);
-    shared.engine->setVoice(shared.defaultVoice);
+    shared->engine->setLocale(shared->defaultLocale);
+    shared->engine->setVoice(shared->defaultVoice);
   }
   if (!state.paused) speakNextSentence();
 }
@@ -266,8 +280,10 @@ void SpeechSynthesizer::speakNextSentence() {
 void SpeechSynthesizer::speakCurrentSentence() {
   State& state = *state_;
   state.started = false;
-  engineNow().engine->say(
-      state.text.mid(state.sentenceStart, state.sentenceEnd - state.sentenceStart));
+  if (SharedEngine* shared = engineNow()) {
+    shared->engine->say(
+        state.text.mid(state.sentenceStart, state.sentenceEnd - state.sentenceStart));
+  }
 }
 
 void SpeechSynthesizer::end() {
@@ -284,7 +300,7 @@ void SpeechSynthesizer::pause() {
   if (!state.active || state.paused) return;
   state.paused = true;
   state.started = false;
-  if (!state.waitingForEngine) engineNow().engine->stop();
+  if (SharedEngine* shared = state.waitingForEngine ? nullptr : engineNow()) shared->engine->stop();
 }
 
 void SpeechSynthesizer::resume() {
@@ -307,7 +323,7 @@ void SpeechSynthesizer::stop() {
   State& state = *state_;
   if (!state.active) return;
   if (!state.paused && !state.waitingForEngine) {
-    if (QTextToSpeech* engine = engineNow().engine) engine->stop();
+    if (SharedEngine* shared = engineNow()) shared->engine->stop();
   }
   end();
 }
