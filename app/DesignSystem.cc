@@ -180,6 +180,8 @@ DesktopSchemeWatcher::DesktopSchemeWatcher(QDBusConnection& bus, QObject* parent
 
 void DesktopSchemeWatcher::listen(QDBusConnection& bus) {
   if (!bus.isConnected()) return;
+  // The slot's argument type must be known before a signal can be matched to it.
+  qRegisterMetaType<QDBusVariant>();
   // Any sender: the portal's unique name changes when it restarts.
   listening_ = bus.connect(QString(), QStringLiteral("/org/freedesktop/portal/desktop"),
                            QStringLiteral("org.freedesktop.portal.Settings"),

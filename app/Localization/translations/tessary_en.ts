@@ -4,8 +4,16 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation>attachment</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,8 +44,16 @@
         <translation>The resulting PDF could not be produced.</translation>
     </message>
     <message>
+        <source>output.folderPanel.title</source>
+        <translation>Output Folder</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation>“%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>The fixed output folder is not available. Choose where to save the file.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>

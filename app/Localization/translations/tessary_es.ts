@@ -4,8 +4,16 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation>adjunto</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,8 +44,16 @@
         <translation>No se pudo generar el PDF resultante.</translation>
     </message>
     <message>
+        <source>output.folderPanel.title</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation>No se pudo guardar «%1».</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>La carpeta de salida fija no está disponible. Elige dónde guardar el archivo.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>

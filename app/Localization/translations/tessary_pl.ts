@@ -4,7 +4,15 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elegir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -36,7 +44,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>output.folderPanel.title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>save.failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
