@@ -130,6 +130,9 @@ class DocumentModel : public QObject {
 
   // ---- undo ----
   void pushUndo(EngineBytes snapshot);
+  // Pushes the document as it is now, the cheap way (see Snapshot); false without a document.
+  // Viewer-side edits (annotations moved, deleted, added) push through this.
+  bool pushUndoSnapshot();
   void undo();
   void redo();
 
@@ -298,6 +301,10 @@ class DocumentModel : public QObject {
   std::optional<QList<uint32_t>> selectedPagesOneIndexed() const;
   void syncCanvas();
   void annotationWasHit(const platform::PdfAnnotationRef& annotation);
+  // A form field's value changed by mouse or keyboard.
+  void formValueWasChanged();
+  // The page is one of the current document's (a page held across a prompt may not be).
+  bool ownsPage(const platform::PdfPageRef& page) const;
   void startSearch(const QString& query);
   void stopSearch();
   void showResults(QList<platform::PdfSelection> matches);
