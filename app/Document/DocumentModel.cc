@@ -78,6 +78,12 @@ void DocumentModel::setReadingMode(bool reading) {
   emitChanged();
 }
 
+void DocumentModel::setSearchVisible(bool visible) {
+  if (visible == isSearchVisible_) return;
+  isSearchVisible_ = visible;
+  emitChanged();
+}
+
 // ---- settled bytes ----
 
 void DocumentModel::setEngineBytes(std::optional<EngineBytes> bytes) {

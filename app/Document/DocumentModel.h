@@ -325,6 +325,10 @@ class DocumentModel : public QObject {
   void syncCanvas();
   void readCurrentPage();
   void annotationWasHit(const platform::PdfAnnotationRef& annotation);
+  // A form field's value changed by mouse or keyboard.
+  void formValueWasChanged();
+  // The page is one of the current document's (a page held across a prompt may not be).
+  bool ownsPage(const platform::PdfPageRef& page) const;
   void startSearch(const QString& query);
   void stopSearch();
   void showResults(QList<platform::PdfSelection> matches);

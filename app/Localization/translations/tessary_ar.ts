@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>تم تعديل التعليق.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>تمت إضافة رسم.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>تعديل الملاحظة</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>اكتب النص…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>اكتب الملاحظة…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>تمت إضافة ملاحظة.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>تم تطبيق التمييز.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>لا يوجد نص للقراءة.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>جارٍ القراءة بصوت عالٍ.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>تم تطبيق التسطير.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>تم تطبيق الشطب.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>تمت إضافة نص.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>نص حر</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

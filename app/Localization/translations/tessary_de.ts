@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Anmerkung bearbeitet.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Zeichnung hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Notiz bearbeiten</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Text eingeben …</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Notiz eingeben …</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Notiz hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Hervorhebung angewendet.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>Es gibt keinen Text zum Vorlesen.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Wird vorgelesen.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Unterstreichung angewendet.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Durchstreichung angewendet.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Text hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

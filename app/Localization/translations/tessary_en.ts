@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Annotation edited.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation>attachment</translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Drawing added.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Edit note</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation>The resulting PDF could not be produced.</translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Type the text…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Type the note…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Note added.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Highlight applied.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation>“%1” could not be saved.</translation>
     </message>
@@ -51,8 +83,32 @@
         <translation>System</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
+        <source>speak.noText</source>
+        <translation>There is no text to read.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Reading aloud.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Underline applied.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Strikethrough applied.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Text added.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -298,10 +354,6 @@
     <message>
         <source>suffix.extractedPages</source>
         <translation>-pages</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>

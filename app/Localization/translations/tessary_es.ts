@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Anotación editada.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation>adjunto</translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Dibujo añadido.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation>No se pudo generar el PDF resultante.</translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Escribe el texto…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Escribe la nota…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Nota añadida.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Resaltado aplicado.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation>No se pudo guardar «%1».</translation>
     </message>
@@ -51,8 +83,32 @@
         <translation>Sistema</translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
+        <source>speak.noText</source>
+        <translation>No hay texto que leer.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Leyendo en voz alta.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Subrayado aplicado.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Tachado aplicado.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Texto añadido.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -298,10 +354,6 @@
     <message>
         <source>suffix.extractedPages</source>
         <translation>-paginas</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>

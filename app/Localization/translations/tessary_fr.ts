@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Annotation modifiée.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Dessin ajouté.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Modifier la note</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Saisissez le texte…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Saisissez la note…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Note ajoutée.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Surlignage appliqué.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>Il n’y a aucun texte à lire.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Lecture à voix haute.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Soulignement appliqué.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Barré appliqué.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Texte ajouté.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Texte libre</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Annotazione modificata.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Disegno aggiunto.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Modifica nota</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Scrivi il testo…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Scrivi la nota…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Nota aggiunta.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Evidenziazione applicata.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>Non c’è testo da leggere.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Lettura ad alta voce.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Sottolineatura applicata.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Barrato applicato.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Testo aggiunto.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Testo libero</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>注釈を編集しました。</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>描画を追加しました。</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>メモを編集</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>テキストを入力…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>メモを入力…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>メモを追加しました。</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>ハイライトを適用しました。</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>読み上げるテキストがありません。</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>読み上げています。</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>下線を適用しました。</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>取り消し線を適用しました。</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>テキストを追加しました。</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>フリーテキスト</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>주석을 편집했습니다.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>그림을 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>메모 편집</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>텍스트를 입력하세요…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>메모를 입력하세요…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>메모를 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>강조 표시를 적용했습니다.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>읽을 텍스트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>소리 내어 읽는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>밑줄을 적용했습니다.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>취소선을 적용했습니다.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>텍스트를 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>자유 텍스트</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

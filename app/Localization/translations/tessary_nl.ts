@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Annotatie bewerkt.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Tekening toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Notitie bewerken</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Typ de tekst…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Typ de notitie…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Notitie toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Markering toegepast.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>Er is geen tekst om voor te lezen.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Wordt voorgelezen.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Onderstreping toegepast.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Doorhaling toegepast.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Tekst toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Vrije tekst</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

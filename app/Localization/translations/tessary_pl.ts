@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Zmieniono adnotację.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Dodano rysunek.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Edytuj notatkę</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Wpisz tekst…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Wpisz notatkę…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Dodano notatkę.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Zastosowano wyróżnienie.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>Brak tekstu do przeczytania.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Czytanie na głos.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Zastosowano podkreślenie.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Zastosowano przekreślenie.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Dodano tekst.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Dowolny tekst</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Anotação editada.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Desenho adicionado.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Escreva o texto…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Escreva a nota…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Nota adicionada.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Realce aplicado.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>Não há texto para ler.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>A ler em voz alta.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Sublinhado aplicado.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Tachado aplicado.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Texto adicionado.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

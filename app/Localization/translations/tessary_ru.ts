@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Аннотация изменена.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Рисунок добавлен.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Изменить заметку</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Введите текст…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Введите заметку…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Заметка добавлена.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Выделение применено.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>Нет текста для чтения.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Чтение вслух.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Подчёркивание применено.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Зачёркивание применено.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Текст добавлен.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Произвольный текст</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>Açıklama düzenlendi.</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>Çizim eklendi.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Notu düzenle</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>Metni yazın…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Notu yazın…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Not eklendi.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Vurgulama uygulandı.</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>Okunacak metin yok.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Sesli okunuyor.</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Altı çizme uygulandı.</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Üstü çizme uygulandı.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Metin eklendi.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Serbest metin</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,8 +4,24 @@
 <context>
     <name>L</name>
     <message>
+        <source>Aceptar</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Anotación editada.</source>
+        <translation>已编辑批注。</translation>
+    </message>
+    <message>
         <source>attachments.fallbackFileName</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dibujo añadido.</source>
+        <translation>已添加绘图。</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>编辑便笺</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -36,6 +52,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Escribe el texto…</source>
+        <translation>输入文本…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>输入便笺…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>已添加便笺。</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>已应用高亮。</translation>
+    </message>
+    <message>
         <source>save.failed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -48,8 +80,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <source>speak.noText</source>
+        <translation>没有可朗读的文本。</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>正在朗读。</translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>已应用下划线。</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>已应用删除线。</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>已添加文本。</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>自由文本</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -261,10 +317,6 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
