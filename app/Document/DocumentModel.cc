@@ -35,7 +35,8 @@ bool askToRemoveProtection() {
 
 DocumentModel::DocumentModel()
     : displayMode_(DisplayMode(int(AppPreferences::shared().defaultDisplayMode()))),
-      displaysAsBook_(AppPreferences::shared().defaultDisplaysAsBook()) {
+      displaysAsBook_(AppPreferences::shared().defaultDisplaysAsBook()),
+      fileSystem_(&FileSystemCalls::system()) {
   confirmRemoveProtection = askToRemoveProtection;
   registerModel(this);
 }
@@ -43,6 +44,7 @@ DocumentModel::DocumentModel()
 DocumentModel::~DocumentModel() {
   for (const auto& connection : viewConnections_) disconnect(connection);
   for (const auto& connection : searchConnections_) disconnect(connection);
+  disconnect(formValueConnection_);
 }
 
 void DocumentModel::registerModel(DocumentModel* model) {

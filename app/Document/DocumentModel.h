@@ -35,6 +35,8 @@ class SpeechSynthesizer;
 
 namespace tessary {
 
+struct FileSystemCalls;
+
 // The state and outcome of a document's last operation.
 class ToolRunState {
  public:
@@ -324,6 +326,7 @@ class DocumentModel : public QObject {
   std::optional<QList<uint32_t>> selectedPagesOneIndexed() const;
   void syncCanvas();
   void readCurrentPage();
+  void watchFormValues();
   void annotationWasHit(const platform::PdfAnnotationRef& annotation);
   // A form field's value changed by mouse or keyboard.
   void formValueWasChanged();
@@ -363,6 +366,7 @@ class DocumentModel : public QObject {
 
   std::unique_ptr<platform::SpeechSynthesizer> speechSynthesizer_;
   QList<QMetaObject::Connection> viewConnections_;
+  QMetaObject::Connection formValueConnection_;  // the shown document's field changes
   QList<Snapshot> undoStack_;
   QList<Snapshot> redoStack_;
   std::optional<PendingDeletion> pendingDeletion_;
@@ -372,6 +376,8 @@ class DocumentModel : public QObject {
   std::optional<EngineBytes> annotationBase_;
   std::optional<std::pair<CarryKey, EngineBytes>> carriedCache_;
   int pdfKitEdits_ = 0;
+  // The calls that write files; replaced in tests to make a write fail.
+  const FileSystemCalls* fileSystem_;
   std::unique_ptr<platform::Background::Scheduled> searchDebounce_;
   QList<QMetaObject::Connection> searchConnections_;
   platform::PdfDocumentRef searchingDocument_;

@@ -61,6 +61,7 @@ void DocumentModel::attach(platform::PdfView* view) {
   });
   viewConnections_ << connect(view, &platform::PdfView::formEditingEnded, this,
                               [this] { markChangedByPDFKit(); });
+  watchFormValues();
   readCurrentPage();
 }
 
@@ -75,11 +76,19 @@ void DocumentModel::readCurrentPage() {
   emitChanged();
 }
 
+void DocumentModel::watchFormValues() {
+  disconnect(formValueConnection_);
+  if (!pdfView_ || !pdfDocument_) return;
+  formValueConnection_ = connect(pdfDocument_.get(), &platform::PdfDocument::formValueChanged,
+                                 this, [this] { formValueWasChanged(); });
+}
+
 void DocumentModel::syncCanvas() {
   if (pdfView_) {
     pdfView_->setDocument(pdfDocument_);
     syncZoomPercent();
   }
+  watchFormValues();
   if (isSearchVisible_ && !searchQuery_.isEmpty()) {
     performSearch(searchQuery_);
   } else {
