@@ -7,7 +7,7 @@
 namespace {
 
 // Ended before the program's own exit, while Qt's globals are still alive.
-std::unique_ptr<QGuiApplication> application;
+std::unique_ptr<QApplication> application;
 
 class EndApplication : public ::testing::Environment {
  public:
@@ -18,13 +18,13 @@ class EndApplication : public ::testing::Environment {
 
 }  // namespace
 
-QGuiApplication& guiApplication() {
+QApplication& guiApplication() {
   static int argc = 1;
   static char name[] = "app_tests";
   static char* argv[] = {name, nullptr};
   if (!application) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QGuiApplication>(argc, argv);
+    application = std::make_unique<QApplication>(argc, argv);
   }
   return *application;
 }
