@@ -1,0 +1,46 @@
+// Pieces the document model's sources share: completions, error texts, whole-file reads and the
+// output glue to the platform's panels and alerts.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "Document/DocumentModel.h"
+#include "Platform/EngineBytes.h"
+#include "Platform/FilePanels.h"
+#include "Services/ServiceOutput.h"
+
+namespace tessary::document {
+
+inline void tell(const DocumentModel::Completion& completion, bool outcome) {
+  if (completion) completion(outcome);
+}
+
+// A failure whose text is already meant for the user (a file that cannot be read, an export
+// the engine left incomplete).
+class UserFacingError : public std::runtime_error {
+ public:
+  explicit UserFacingError(const QString& description)
+      : std::runtime_error(description.toStdString()), description_(description) {}
+  const QString& description() const { return description_; }
+
+ private:
+  QString description_;
+};
+
+// The text shown for a failure: the engine error's kind, or the error's own description.
+QString describe(const std::exception_ptr& error);
+
+// The whole file, read once; throws UserFacingError with the system's reason.
+EngineBytes readWholeFile(const QString& path);
+
+// The save panel, failure alert and opener that tool results written for the user go through.
+// `type` restricts the save panel; none: any file.
+ServiceOutput::Interaction outputInteraction(std::optional<platform::ContentType> type);
+void reportWriteFailure(const QString& path, const WriteFailure& failure);
+// The fixed output folder when usable, else a folder the user picks; nothing when cancelled.
+std::optional<QString> resolveOutputFolder();
+
+}  // namespace tessary::document
