@@ -90,6 +90,15 @@ class PdfView : public QAbstractScrollArea {
   // Decides what a click on a web or mail link does; without a handler the view opens nothing.
   void setUrlLinkHandler(std::function<void(const QUrl&)> handler);
 
+  // The application's print settings, shared by every view and kept between prints.
+  static QPrinter& sharedPrinter();
+
+  // Whether every visible part of the shown pages is drawn from a rendering at the present
+  // scale and content; visiblePagesRendered tells when that becomes true.
+  bool visiblePagesAreSharp() const;
+  // The bytes the rendered pieces of pages may take.
+  void setRenderCacheBudget(qsizetype bytes);
+
  signals:
   void scaleChanged();
   void currentPageChanged();
@@ -100,6 +109,8 @@ class PdfView : public QAbstractScrollArea {
   // A form field of this view's document was typed into, or its editing ended.
   void formTextChanged();
   void formEditingEnded();
+  // The visible pages have just become sharp (see visiblePagesAreSharp).
+  void visiblePagesRendered();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -113,6 +124,7 @@ class PdfView : public QAbstractScrollArea {
   void keyReleaseEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct State;
