@@ -284,13 +284,4 @@ void DocumentModel::annotationWasHit(const PdfAnnotationRef& annotation) {
   }
 }
 
-void DocumentModel::formValueWasChanged() {
-  // A field toggled or chosen from the keyboard is an edit as much as a click on it.
-  markChangedByPDFKit();
-  if (!isModified_) {
-    isModified_ = true;
-    emitChanged();
-  }
-}
-
 }  // namespace tessary

@@ -44,7 +44,6 @@ DocumentModel::DocumentModel()
 DocumentModel::~DocumentModel() {
   for (const auto& connection : viewConnections_) disconnect(connection);
   for (const auto& connection : searchConnections_) disconnect(connection);
-  disconnect(formValueConnection_);
 }
 
 void DocumentModel::registerModel(DocumentModel* model) {
@@ -77,12 +76,6 @@ void DocumentModel::setStatusMessage(ToolRunState status) {
 void DocumentModel::setReadingMode(bool reading) {
   if (reading == isReadingMode_) return;
   isReadingMode_ = reading;
-  emitChanged();
-}
-
-void DocumentModel::setSearchVisible(bool visible) {
-  if (visible == isSearchVisible_) return;
-  isSearchVisible_ = visible;
   emitChanged();
 }
 

@@ -326,10 +326,7 @@ class DocumentModel : public QObject {
   std::optional<QList<uint32_t>> selectedPagesOneIndexed() const;
   void syncCanvas();
   void readCurrentPage();
-  void watchFormValues();
   void annotationWasHit(const platform::PdfAnnotationRef& annotation);
-  // A form field's value changed by mouse or keyboard.
-  void formValueWasChanged();
   // The page is one of the current document's (a page held across a prompt may not be).
   bool ownsPage(const platform::PdfPageRef& page) const;
   void startSearch(const QString& query);
@@ -366,7 +363,6 @@ class DocumentModel : public QObject {
 
   std::unique_ptr<platform::SpeechSynthesizer> speechSynthesizer_;
   QList<QMetaObject::Connection> viewConnections_;
-  QMetaObject::Connection formValueConnection_;  // the shown document's field changes
   QList<Snapshot> undoStack_;
   QList<Snapshot> redoStack_;
   std::optional<PendingDeletion> pendingDeletion_;

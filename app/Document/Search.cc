@@ -18,6 +18,12 @@ QColor searchHighlightColor() { return QColor(255, 204, 0, 115); }
 
 }  // namespace
 
+void DocumentModel::setSearchVisible(bool visible) {
+  if (isSearchVisible_ == visible) return;
+  isSearchVisible_ = visible;
+  emitChanged();
+}
+
 void DocumentModel::showSearch() {
   if (!pdfDocument_) return;
   setSearchVisible(true);

@@ -61,7 +61,6 @@ void DocumentModel::attach(platform::PdfView* view) {
   });
   viewConnections_ << connect(view, &platform::PdfView::formEditingEnded, this,
                               [this] { markChangedByPDFKit(); });
-  watchFormValues();
   readCurrentPage();
 }
 
@@ -76,19 +75,11 @@ void DocumentModel::readCurrentPage() {
   emitChanged();
 }
 
-void DocumentModel::watchFormValues() {
-  disconnect(formValueConnection_);
-  if (!pdfView_ || !pdfDocument_) return;
-  formValueConnection_ = connect(pdfDocument_.get(), &platform::PdfDocument::formValueChanged,
-                                 this, [this] { formValueWasChanged(); });
-}
-
 void DocumentModel::syncCanvas() {
   if (pdfView_) {
     pdfView_->setDocument(pdfDocument_);
     syncZoomPercent();
   }
-  watchFormValues();
   if (isSearchVisible_ && !searchQuery_.isEmpty()) {
     performSearch(searchQuery_);
   } else {

@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>تم تعديل التعليق.</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>لا يوجد نص للقراءة.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>جارٍ القراءة بصوت عالٍ.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>تم تطبيق التسطير.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>تم تطبيق الشطب.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>تمت إضافة نص.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>نص حر</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>إلغاء</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>لا يوجد نص للقراءة.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>جارٍ القراءة بصوت عالٍ.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>تم تطبيق التسطير.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>تم تطبيق الشطب.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>تمت إضافة نص.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>نص حر</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

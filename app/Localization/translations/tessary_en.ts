@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>Annotation edited.</translation>
     </message>
@@ -83,32 +79,8 @@
         <translation>System</translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>There is no text to read.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>Reading aloud.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>Underline applied.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>Strikethrough applied.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>Text added.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>Free text</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Cancel</translation>
+        <source>Aceptar</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -344,6 +316,14 @@
         <source>sign.success</source>
         <translation>Signature placed on page %1.</translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>There is no text to read.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Reading aloud.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation>
@@ -352,8 +332,28 @@
         </translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Underline applied.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
         <translation>-pages</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Strikethrough applied.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Text added.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>

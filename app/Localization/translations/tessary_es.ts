@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>Anotación editada.</translation>
     </message>
@@ -83,32 +79,8 @@
         <translation>Sistema</translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>No hay texto que leer.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>Leyendo en voz alta.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>Subrayado aplicado.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>Tachado aplicado.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>Texto añadido.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>Texto libre</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Cancelar</translation>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -344,6 +316,14 @@
         <source>sign.success</source>
         <translation>Firma colocada en la página %1.</translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>No hay texto que leer.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Leyendo en voz alta.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation>
@@ -352,8 +332,28 @@
         </translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Subrayado aplicado.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
         <translation>-paginas</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Tachado aplicado.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Texto añadido.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>

@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>Annotation modifiée.</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>Il n’y a aucun texte à lire.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>Lecture à voix haute.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>Soulignement appliqué.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>Barré appliqué.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>Texte ajouté.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>Texte libre</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Annuler</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>Il n’y a aucun texte à lire.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Lecture à voix haute.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Soulignement appliqué.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Barré appliqué.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Texte ajouté.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Texte libre</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>Annotazione modificata.</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>Non c’è testo da leggere.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>Lettura ad alta voce.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>Sottolineatura applicata.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>Barrato applicato.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>Testo aggiunto.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>Testo libero</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Annulla</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>Non c’è testo da leggere.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Lettura ad alta voce.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Sottolineatura applicata.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Barrato applicato.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Testo aggiunto.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Testo libero</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

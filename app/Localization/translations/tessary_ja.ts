@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>注釈を編集しました。</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>読み上げるテキストがありません。</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>読み上げています。</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>下線を適用しました。</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>取り消し線を適用しました。</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>テキストを追加しました。</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>フリーテキスト</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>キャンセル</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>読み上げるテキストがありません。</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>読み上げています。</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>下線を適用しました。</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>取り消し線を適用しました。</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>テキストを追加しました。</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>フリーテキスト</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

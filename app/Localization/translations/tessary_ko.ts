@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>확인</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>주석을 편집했습니다.</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>읽을 텍스트가 없습니다.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>소리 내어 읽는 중입니다.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>밑줄을 적용했습니다.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>취소선을 적용했습니다.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>텍스트를 추가했습니다.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>자유 텍스트</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>취소</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>읽을 텍스트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>소리 내어 읽는 중입니다.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>밑줄을 적용했습니다.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>취소선을 적용했습니다.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>텍스트를 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>자유 텍스트</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

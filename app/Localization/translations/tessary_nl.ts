@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>Annotatie bewerkt.</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>Er is geen tekst om voor te lezen.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>Wordt voorgelezen.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>Onderstreping toegepast.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>Doorhaling toegepast.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>Tekst toegevoegd.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>Vrije tekst</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Annuleren</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>Er is geen tekst om voor te lezen.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Wordt voorgelezen.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Onderstreping toegepast.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Doorhaling toegepast.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Tekst toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Vrije tekst</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>Anotação editada.</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>Não há texto para ler.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>A ler em voz alta.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>Sublinhado aplicado.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>Tachado aplicado.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>Texto adicionado.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>Texto livre</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Cancelar</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>Não há texto para ler.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>A ler em voz alta.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Sublinhado aplicado.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Tachado aplicado.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Texto adicionado.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Texto livre</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>Аннотация изменена.</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>Нет текста для чтения.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>Чтение вслух.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>Подчёркивание применено.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>Зачёркивание применено.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>Текст добавлен.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>Произвольный текст</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>Отмена</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>Нет текста для чтения.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Чтение вслух.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Подчёркивание применено.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Зачёркивание применено.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Текст добавлен.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Произвольный текст</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>Açıklama düzenlendi.</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>Okunacak metin yok.</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>Sesli okunuyor.</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>Altı çizme uygulandı.</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>Üstü çizme uygulandı.</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>Metin eklendi.</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>Serbest metin</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>İptal</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>Okunacak metin yok.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Sesli okunuyor.</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Altı çizme uygulandı.</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Üstü çizme uygulandı.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Metin eklendi.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Serbest metin</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,10 +4,6 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Anotación editada.</source>
         <translation>已编辑批注。</translation>
     </message>
@@ -80,32 +76,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>speak.noText</source>
-        <translation>没有可朗读的文本。</translation>
-    </message>
-    <message>
-        <source>speak.started</source>
-        <translation>正在朗读。</translation>
-    </message>
-    <message>
-        <source>Subrayado aplicado.</source>
-        <translation>已应用下划线。</translation>
-    </message>
-    <message>
-        <source>Tachado aplicado.</source>
-        <translation>已应用删除线。</translation>
-    </message>
-    <message>
-        <source>Texto añadido.</source>
-        <translation>已添加文本。</translation>
-    </message>
-    <message>
-        <source>Texto libre</source>
-        <translation>自由文本</translation>
-    </message>
-    <message>
-        <source>unsaved.alert.cancel</source>
-        <translation>取消</translation>
+        <source>Aceptar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
@@ -311,12 +283,40 @@
         <source>sign.success</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>没有可朗读的文本。</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>正在朗读。</translation>
+    </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
     <message>
+        <source>Subrayado aplicado.</source>
+        <translation>已应用下划线。</translation>
+    </message>
+    <message>
         <source>suffix.extractedPages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>已应用删除线。</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>已添加文本。</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>自由文本</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
