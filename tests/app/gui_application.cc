@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <memory>
 
 namespace {
@@ -20,7 +21,7 @@ class EndApplication : public ::testing::Environment {
 
 QApplication& guiApplication() {
   static int argc = 1;
-  static char name[] = "app_tests";
+  static char name[] = "tessary_tests";
   static char* argv[] = {name, nullptr};
   if (!application) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

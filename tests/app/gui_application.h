@@ -1,5 +1,5 @@
-// The one graphical application of the test program, off screen, made when first needed. It is
-// a widget application, so that views can be made too.
+// The one graphical application of the test program, off screen, made when first needed;
+// widgets may be made under it.
 #pragma once
 
 #include <QApplication>
