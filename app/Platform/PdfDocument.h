@@ -27,6 +27,7 @@ namespace tessary::platform {
 class PdfDocument;
 class PdfPage;
 class PdfAnnotation;
+struct PdfInternals;
 
 using PdfPageRef = std::shared_ptr<PdfPage>;
 using PdfAnnotationRef = std::shared_ptr<PdfAnnotation>;
@@ -131,6 +132,8 @@ class PdfAnnotation {
 
  private:
   friend class PdfPage;
+  friend class PdfDocument;
+  friend struct PdfInternals;
   struct State;
   PdfAnnotation();
   std::unique_ptr<State> state_;
@@ -181,6 +184,7 @@ class PdfPage : public std::enable_shared_from_this<PdfPage> {
 
  private:
   friend class PdfDocument;
+  friend struct PdfInternals;
   struct State;
   PdfPage();
   std::unique_ptr<State> state_;
@@ -256,8 +260,13 @@ class PdfDocument : public QObject {
   void widgetHit(const tessary::platform::PdfAnnotationRef& widget);
 
  private:
+  friend class PdfPage;
+  friend class PdfAnnotation;
+  friend struct PdfInternals;
   struct State;
   explicit PdfDocument(std::unique_ptr<State> state);
+  // An edit made on screen: the saved bytes must carry it, and the page must be drawn again.
+  void noteEdit(int pageIndex, const QRectF& pageRect);
   std::unique_ptr<State> state_;
 };
 

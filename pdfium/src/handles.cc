@@ -54,9 +54,9 @@ Document::Document(Document&& other) noexcept
       form_(std::move(other.form_)) {}
 
 std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
-                                       unsigned long& error) {
+                                       unsigned long& error, const char* password) {
   const Api& api = lock.api();
-  FPDF_DOCUMENT handle = api.FPDF_LoadMemDocument64(bytes.data(), bytes.size(), nullptr);
+  FPDF_DOCUMENT handle = api.FPDF_LoadMemDocument64(bytes.data(), bytes.size(), password);
   if (!handle) {
     error = api.FPDF_GetLastError();
     return std::nullopt;
@@ -152,10 +152,14 @@ float Page::width(const Lock& lock) const { return lock.api().FPDF_GetPageWidthF
 float Page::height(const Lock& lock) const { return lock.api().FPDF_GetPageHeightF(handle_); }
 
 void Page::render(const Lock& lock, Bitmap& bitmap, int flags) const {
+  render(lock, bitmap, 0, 0, bitmap.width(), bitmap.height(), flags);
+}
+
+void Page::render(const Lock& lock, Bitmap& bitmap, int x, int y, int width, int height,
+                  int flags) const {
   const Api& api = lock.api();
-  api.FPDF_RenderPageBitmap(bitmap.get(), handle_, 0, 0, bitmap.width(), bitmap.height(), 0, flags);
-  if (form_)
-    api.FPDF_FFLDraw(form_, bitmap.get(), handle_, 0, 0, bitmap.width(), bitmap.height(), 0, flags);
+  api.FPDF_RenderPageBitmap(bitmap.get(), handle_, x, y, width, height, 0, flags);
+  if (form_) api.FPDF_FFLDraw(form_, bitmap.get(), handle_, x, y, width, height, 0, flags);
 }
 
 // ---- text page

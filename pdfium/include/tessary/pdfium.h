@@ -24,7 +24,33 @@ using FPDF_PAGE = struct PageHandle*;
 using FPDF_BITMAP = struct BitmapHandle*;
 using FPDF_FORMHANDLE = struct FormHandleHandle*;
 using FPDF_TEXTPAGE = struct TextPageHandle*;
+using FPDF_ANNOTATION = struct AnnotationHandle*;
+using FPDF_PAGEOBJECT = struct PageObjectHandle*;
+using FPDF_FONT = struct FontHandle*;
+using FPDF_BOOKMARK = struct BookmarkHandle*;
+using FPDF_DEST = struct DestHandle*;
+using FPDF_ACTION = struct ActionHandle*;
+using FPDF_LINK = struct LinkHandle*;
+using FPDF_WIDESTRING = const unsigned short*;
 struct FormFillInfo;
+
+// Upstream plain structures, laid out as PDFium's own.
+struct FS_RECTF {
+  float left, top, right, bottom;
+};
+struct FS_SIZEF {
+  float width, height;
+};
+struct FS_POINTF {
+  float x, y;
+};
+struct FS_QUADPOINTSF {
+  float x1, y1, x2, y2, x3, y3, x4, y4;
+};
+struct FPDF_FILEWRITE {
+  int version = 1;
+  int (*WriteBlock)(FPDF_FILEWRITE* self, const void* data, unsigned long size) = nullptr;
+};
 
 // The upstream calls the project uses, with their upstream signatures; nothing else is resolved.
 #define TESSARY_PDFIUM_FUNCTIONS(X)                                                               \
@@ -58,7 +84,114 @@ struct FormFillInfo;
   X(void, FPDFText_ClosePage, (FPDF_TEXTPAGE text_page))                                          \
   X(int, FPDFText_CountChars, (FPDF_TEXTPAGE text_page))                                          \
   X(int, FPDFText_GetText,                                                                        \
-    (FPDF_TEXTPAGE text_page, int start_index, int count, unsigned short* result))
+    (FPDF_TEXTPAGE text_page, int start_index, int count, unsigned short* result))                \
+  TESSARY_PDFIUM_VIEWER_FUNCTIONS(X)
+
+// What the on-screen document uses besides.
+#define TESSARY_PDFIUM_VIEWER_FUNCTIONS(X)                                                         \
+  X(int, FPDF_GetPageSizeByIndexF, (FPDF_DOCUMENT document, int page_index, FS_SIZEF* size))       \
+  X(int, FPDF_GetSecurityHandlerRevision, (FPDF_DOCUMENT document))                                \
+  X(int, FPDF_DocumentHasValidCrossReferenceTable, (FPDF_DOCUMENT document))                       \
+  X(int, FPDF_SaveAsCopy,                                                                          \
+    (FPDF_DOCUMENT document, FPDF_FILEWRITE * file_write, unsigned long flags))                    \
+  X(unsigned long, FPDF_GetPageLabel,                                                              \
+    (FPDF_DOCUMENT document, int page_index, void* buffer, unsigned long buflen))                  \
+  X(void, FPDFPage_Delete, (FPDF_DOCUMENT document, int page_index))                               \
+  X(int, FPDFPage_GetRotation, (FPDF_PAGE page))                                                   \
+  X(int, FPDFPage_GetMediaBox,                                                                     \
+    (FPDF_PAGE page, float* left, float* bottom, float* right, float* top))                        \
+  X(int, FPDF_GetPageBoundingBox, (FPDF_PAGE page, FS_RECTF * rect))                               \
+  X(unsigned int, FPDFText_GetUnicode, (FPDF_TEXTPAGE text_page, int index))                       \
+  X(int, FPDFText_GetLooseCharBox, (FPDF_TEXTPAGE text_page, int index, FS_RECTF* rect))           \
+  X(int, FPDFText_GetCharBox,                                                                      \
+    (FPDF_TEXTPAGE text_page, int index, double* left, double* right, double* bottom,              \
+     double* top))                                                                                 \
+  X(FPDF_BOOKMARK, FPDFBookmark_GetFirstChild, (FPDF_DOCUMENT document, FPDF_BOOKMARK bookmark))   \
+  X(FPDF_BOOKMARK, FPDFBookmark_GetNextSibling, (FPDF_DOCUMENT document, FPDF_BOOKMARK bookmark))  \
+  X(unsigned long, FPDFBookmark_GetTitle,                                                          \
+    (FPDF_BOOKMARK bookmark, void* buffer, unsigned long buflen))                                  \
+  X(int, FPDFBookmark_GetCount, (FPDF_BOOKMARK bookmark))                                          \
+  X(FPDF_DEST, FPDFBookmark_GetDest, (FPDF_DOCUMENT document, FPDF_BOOKMARK bookmark))             \
+  X(FPDF_ACTION, FPDFBookmark_GetAction, (FPDF_BOOKMARK bookmark))                                 \
+  X(unsigned long, FPDFAction_GetType, (FPDF_ACTION action))                                       \
+  X(FPDF_DEST, FPDFAction_GetDest, (FPDF_DOCUMENT document, FPDF_ACTION action))                   \
+  X(unsigned long, FPDFAction_GetURIPath,                                                          \
+    (FPDF_DOCUMENT document, FPDF_ACTION action, void* buffer, unsigned long buflen))              \
+  X(int, FPDFDest_GetDestPageIndex, (FPDF_DOCUMENT document, FPDF_DEST dest))                      \
+  X(int, FPDFDest_GetLocationInPage,                                                               \
+    (FPDF_DEST dest, int* has_x, int* has_y, int* has_zoom, float* x, float* y, float* zoom))      \
+  X(FPDF_LINK, FPDFLink_GetLinkAtPoint, (FPDF_PAGE page, double x, double y))                      \
+  X(FPDF_DEST, FPDFLink_GetDest, (FPDF_DOCUMENT document, FPDF_LINK link))                         \
+  X(FPDF_ACTION, FPDFLink_GetAction, (FPDF_LINK link))                                             \
+  X(int, FPDFPage_GetAnnotCount, (FPDF_PAGE page))                                                 \
+  X(FPDF_ANNOTATION, FPDFPage_GetAnnot, (FPDF_PAGE page, int index))                               \
+  X(FPDF_ANNOTATION, FPDFPage_CreateAnnot, (FPDF_PAGE page, int subtype))                          \
+  X(void, FPDFPage_CloseAnnot, (FPDF_ANNOTATION annot))                                            \
+  X(int, FPDFPage_RemoveAnnot, (FPDF_PAGE page, int index))                                        \
+  X(int, FPDFAnnot_GetSubtype, (FPDF_ANNOTATION annot))                                            \
+  X(int, FPDFAnnot_GetRect, (FPDF_ANNOTATION annot, FS_RECTF * rect))                              \
+  X(int, FPDFAnnot_SetRect, (FPDF_ANNOTATION annot, const FS_RECTF* rect))                         \
+  X(int, FPDFAnnot_GetColor,                                                                       \
+    (FPDF_ANNOTATION annot, int type, unsigned int* r, unsigned int* g, unsigned int* b,           \
+     unsigned int* a))                                                                             \
+  X(int, FPDFAnnot_SetColor,                                                                       \
+    (FPDF_ANNOTATION annot, int type, unsigned int r, unsigned int g, unsigned int b,              \
+     unsigned int a))                                                                              \
+  X(unsigned long, FPDFAnnot_GetStringValue,                                                       \
+    (FPDF_ANNOTATION annot, const char* key, unsigned short* buffer, unsigned long buflen))        \
+  X(int, FPDFAnnot_SetStringValue,                                                                 \
+    (FPDF_ANNOTATION annot, const char* key, FPDF_WIDESTRING value))                               \
+  X(int, FPDFAnnot_SetAP, (FPDF_ANNOTATION annot, int appearance_mode, FPDF_WIDESTRING value))     \
+  X(int, FPDFAnnot_SetFlags, (FPDF_ANNOTATION annot, int flags))                                   \
+  X(int, FPDFAnnot_SetBorder,                                                                      \
+    (FPDF_ANNOTATION annot, float horizontal_radius, float vertical_radius, float border_width))   \
+  X(int, FPDFAnnot_AppendAttachmentPoints, (FPDF_ANNOTATION annot, const FS_QUADPOINTSF* quad))    \
+  X(size_t, FPDFAnnot_CountAttachmentPoints, (FPDF_ANNOTATION annot))                              \
+  X(int, FPDFAnnot_GetAttachmentPoints,                                                            \
+    (FPDF_ANNOTATION annot, size_t index, FS_QUADPOINTSF * quad))                                  \
+  X(int, FPDFAnnot_AddInkStroke, (FPDF_ANNOTATION annot, const FS_POINTF* points, size_t count))   \
+  X(unsigned long, FPDFAnnot_GetInkListCount, (FPDF_ANNOTATION annot))                             \
+  X(unsigned long, FPDFAnnot_GetInkListPath,                                                       \
+    (FPDF_ANNOTATION annot, unsigned long path_index, FS_POINTF* buffer, unsigned long length))    \
+  X(int, FPDFAnnot_AppendObject, (FPDF_ANNOTATION annot, FPDF_PAGEOBJECT object))                  \
+  X(int, FPDFAnnot_GetFormFieldType, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot))                \
+  X(FPDF_LINK, FPDFAnnot_GetLink, (FPDF_ANNOTATION annot))                                         \
+  X(FPDF_FONT, FPDFText_LoadFont,                                                                  \
+    (FPDF_DOCUMENT document, const uint8_t* data, uint32_t size, int font_type, int cid))          \
+  X(void, FPDFFont_Close, (FPDF_FONT font))                                                        \
+  X(FPDF_PAGEOBJECT, FPDFPageObj_CreateTextObj,                                                    \
+    (FPDF_DOCUMENT document, FPDF_FONT font, float font_size))                                     \
+  X(int, FPDFText_SetText, (FPDF_PAGEOBJECT text_object, FPDF_WIDESTRING text))                    \
+  X(int, FPDFText_SetCharcodes,                                                                    \
+    (FPDF_PAGEOBJECT text_object, const uint32_t* charcodes, size_t count))                        \
+  X(void, FPDFPageObj_Transform,                                                                   \
+    (FPDF_PAGEOBJECT object, double a, double b, double c, double d, double e, double f))          \
+  X(int, FPDFPageObj_SetFillColor,                                                                 \
+    (FPDF_PAGEOBJECT object, unsigned int r, unsigned int g, unsigned int b, unsigned int a))      \
+  X(void, FPDFPageObj_Destroy, (FPDF_PAGEOBJECT object))                                           \
+  X(int, FORM_OnMouseMove,                                                                         \
+    (FPDF_FORMHANDLE form, FPDF_PAGE page, int modifier, double x, double y))                      \
+  X(int, FORM_OnLButtonDown,                                                                       \
+    (FPDF_FORMHANDLE form, FPDF_PAGE page, int modifier, double x, double y))                      \
+  X(int, FORM_OnLButtonUp,                                                                         \
+    (FPDF_FORMHANDLE form, FPDF_PAGE page, int modifier, double x, double y))                      \
+  X(int, FORM_OnLButtonDoubleClick,                                                                \
+    (FPDF_FORMHANDLE form, FPDF_PAGE page, int modifier, double x, double y))                      \
+  X(int, FORM_OnKeyDown, (FPDF_FORMHANDLE form, FPDF_PAGE page, int key_code, int modifier))       \
+  X(int, FORM_OnKeyUp, (FPDF_FORMHANDLE form, FPDF_PAGE page, int key_code, int modifier))         \
+  X(int, FORM_OnChar, (FPDF_FORMHANDLE form, FPDF_PAGE page, int char_code, int modifier))         \
+  X(int, FORM_ForceToKillFocus, (FPDF_FORMHANDLE form))                                            \
+  X(int, FORM_GetFocusedAnnot, (FPDF_FORMHANDLE form, int* page_index, FPDF_ANNOTATION* annot))    \
+  X(unsigned long, FORM_GetFocusedText,                                                            \
+    (FPDF_FORMHANDLE form, FPDF_PAGE page, void* buffer, unsigned long buflen))                    \
+  X(int, FPDFPage_HasFormFieldAtPoint, (FPDF_FORMHANDLE form, FPDF_PAGE page, double x, double y)) \
+  X(FPDF_ANNOTATION, FPDFAnnot_GetFormFieldAtPoint,                                                \
+    (FPDF_FORMHANDLE form, FPDF_PAGE page, const FS_POINTF* point))                                \
+  X(unsigned long, FPDFAnnot_GetFormFieldValue,                                                    \
+    (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot, unsigned short* buffer, unsigned long buflen))   \
+  X(int, FPDFAnnot_IsChecked, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot))                       \
+  X(int, FPDFAnnot_GetOptionCount, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot))                  \
+  X(int, FPDFAnnot_IsOptionSelected, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot, int index))
 
 struct Api {
 #define TESSARY_PDFIUM_MEMBER(result, name, parameters) result(*name) parameters = nullptr;
@@ -136,7 +269,7 @@ class TESSARY_PDFIUM_API Document {
   // The document, or nothing with PDFium's last-error code in `error`. A document with an
   // interactive form gets its form-fill environment, closed before the document.
   static std::optional<Document> open(const Lock& lock, std::string_view bytes,
-                                      unsigned long& error);
+                                      unsigned long& error, const char* password = nullptr);
   Document(Document&& other) noexcept;
   Document& operator=(Document&&) = delete;
   ~Document();
@@ -194,6 +327,11 @@ class TESSARY_PDFIUM_API Page {
   float height(const Lock& lock) const;
   // Draws the page, then its form fields, into the whole bitmap.
   void render(const Lock& lock, Bitmap& bitmap, int flags) const;
+  // Draws the page laid out at (x, y) with the given size in device pixels, clipped to the
+  // bitmap, so that any part of a large page can be drawn.
+  void render(const Lock& lock, Bitmap& bitmap, int x, int y, int width, int height,
+              int flags) const;
+  FPDF_FORMHANDLE form() const { return form_; }
   FPDF_PAGE get() const { return handle_; }
 
  private:
@@ -213,6 +351,7 @@ class TESSARY_PDFIUM_API TextPage {
   ~TextPage();
   // The characters in PDFium's reading order, as UTF-16 code units; lines end in CR LF.
   std::u16string text(const Lock& lock) const;
+  FPDF_TEXTPAGE get() const { return handle_; }
 
  private:
   TextPage(const Api& api, FPDF_TEXTPAGE handle);

@@ -1,0 +1,226 @@
+// Opening, pages, removing pages, the outline and saving of the on-screen document.
+#include "Platform/PdfDocument.h"
+
+#include <QFile>
+#include <unordered_set>
+
+#include "Platform/PdfDocumentState.h"
+
+namespace tessary::platform {
+
+namespace {
+
+const pdfium::Api* pdfiumApi() { return pdfium::bind(pdfium::default_path()).api; }
+
+uint64_t nextPageId() {
+  static std::atomic<uint64_t> counter{0};
+  return ++counter;
+}
+
+// Outline entries beyond these are left out: a malformed outline can be a loop or endless.
+constexpr int kOutlineDepth = 64;
+constexpr int kOutlineItems = 100000;
+
+void readOutline(const pdfium::Lock& lock, FPDF_DOCUMENT document, FPDF_BOOKMARK parent, int depth,
+                 std::unordered_set<FPDF_BOOKMARK>& seen, QList<PdfOutlineItem>& into) {
+  const auto& api = lock.api();
+  if (depth > kOutlineDepth) return;
+  for (FPDF_BOOKMARK item = api.FPDFBookmark_GetFirstChild(document, parent); item;
+       item = api.FPDFBookmark_GetNextSibling(document, item)) {
+    if (static_cast<int>(seen.size()) >= kOutlineItems || !seen.insert(item).second) return;
+    PdfOutlineItem entry;
+    entry.label = readWideString([&](unsigned short* buffer, unsigned long size) {
+      return api.FPDFBookmark_GetTitle(item, buffer, size);
+    });
+    entry.destination = readDestination(lock, document, api.FPDFBookmark_GetDest(document, item));
+    entry.action = readAction(lock, document, api.FPDFBookmark_GetAction(item));
+    if (entry.action.kind == PdfAction::Kind::none && entry.destination) {
+      entry.action.kind = PdfAction::Kind::goTo;
+      entry.action.destination = entry.destination;
+    }
+    entry.isOpen = api.FPDFBookmark_GetCount(item) > 0;
+    readOutline(lock, document, item, depth + 1, seen, entry.children);
+    into.append(std::move(entry));
+  }
+}
+
+struct ByteSink : pdfium::FPDF_FILEWRITE {
+  QByteArray bytes;
+  bool failed = false;
+  ByteSink() {
+    WriteBlock = [](pdfium::FPDF_FILEWRITE* self, const void* data, unsigned long size) {
+      auto* sink = static_cast<ByteSink*>(self);
+      try {
+        sink->bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+      } catch (const std::bad_alloc&) {
+        sink->failed = true;
+        return 0;
+      }
+      return 1;
+    };
+  }
+};
+
+// FPDF_SaveAsCopy's flags.
+constexpr unsigned long kSaveIncremental = 1;
+constexpr unsigned long kSaveWhole = 2;
+
+}  // namespace
+
+PdfDocument::PdfDocument(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+PdfDocument::~PdfDocument() { cancelFind(); }
+
+PdfDocumentRef PdfDocument::open(EngineBytes bytes) {
+  const pdfium::Api* api = pdfiumApi();
+  if (!api || bytes.isEmpty()) return nullptr;
+  auto state = std::make_unique<State>();
+  state->core = std::make_shared<DocumentCore>(*api, std::move(bytes));
+  unsigned long error = state->core->open(nullptr);
+  if (error == pdfium::kErrorPassword) {
+    state->locked = true;
+    state->encrypted = true;
+  } else if (error != pdfium::kErrorSuccess) {
+    return nullptr;
+  }
+  PdfDocumentRef document(new PdfDocument(std::move(state)));
+  document->state_->self = document;
+  if (!document->state_->locked) document->state_->readSizes();
+  return document;
+}
+
+PdfDocumentRef PdfDocument::openFile(const QString& path) {
+  // Read whole rather than mapped: another program may truncate or rewrite the file while we
+  // show it.
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return nullptr;
+  return open(EngineBytes::fromByteArray(std::move(bytes)));
+}
+
+void PdfDocument::State::readSizes() {
+  const auto& api = core->api();
+  pdfium::Lock lock(api);
+  encrypted = api.FPDF_GetSecurityHandlerRevision(core->document().get()) != -1;
+  int count = std::max(0, core->document().page_count(lock));
+  QList<QSizeF> read;
+  read.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    pdfium::FS_SIZEF size{0, 0};
+    api.FPDF_GetPageSizeByIndexF(core->document().get(), i, &size);
+    read.append(QSizeF(size.width, size.height));
+  }
+  std::lock_guard guard(sizesMutex);
+  sizes = std::move(read);
+  pages.assign(static_cast<size_t>(count), nullptr);
+}
+
+PdfPageRef PdfDocument::State::pageAt(int index) const {
+  if (locked || index < 0 || index >= static_cast<int>(pages.size())) return nullptr;
+  auto& slot = pages[static_cast<size_t>(index)];
+  if (!slot) {
+    slot = PdfPageRef(new PdfPage());
+    slot->state_->id = nextPageId();
+    slot->state_->core = core;
+    slot->state_->document = self;
+    slot->state_->index = index;
+    std::lock_guard guard(sizesMutex);
+    slot->state_->displayedSize = sizes.value(index);
+  }
+  return slot;
+}
+
+const EngineBytes& PdfDocument::sourceBytes() const { return state_->core->bytes(); }
+bool PdfDocument::isLocked() const { return state_->locked; }
+bool PdfDocument::isEncrypted() const { return state_->encrypted; }
+
+bool PdfDocument::unlock(const QString& password) {
+  if (!state_->locked) return true;
+  QByteArray utf8 = password.toUtf8();
+  if (state_->core->open(utf8.constData()) != pdfium::kErrorSuccess) return false;
+  state_->locked = false;
+  state_->readSizes();
+  state_->encrypted = true;
+  return true;
+}
+
+int PdfDocument::pageCount() const { return static_cast<int>(state_->pages.size()); }
+PdfPageRef PdfDocument::page(int index) const { return state_->pageAt(index); }
+
+int PdfDocument::indexOf(const PdfPage& page) const {
+  auto document = page.state_->document.lock();
+  return document.get() == this ? page.state_->index.load() : -1;
+}
+
+QList<QSizeF> PdfDocument::displayedPageSizes() const {
+  std::lock_guard guard(state_->sizesMutex);
+  return state_->sizes;
+}
+
+void PdfDocument::removePage(int index) {
+  if (state_->locked || index < 0 || index >= pageCount()) return;
+  PdfPageRef removed = state_->pages[static_cast<size_t>(index)];
+  {
+    pdfium::Lock lock(state_->core->api());
+    if (removed) {
+      state_->core->unload(lock, removed->state_->id);
+      state_->core->dropText(removed->state_->id);
+    } else {
+      // A page never asked for has no loaded handle; nothing of it to close.
+    }
+    // Focus on a field of another page survives; on this one it ends with the page.
+    state_->core->api().FPDFPage_Delete(state_->core->document().get(), index);
+    state_->pages.erase(state_->pages.begin() + index);
+    for (size_t i = static_cast<size_t>(index); i < state_->pages.size(); ++i)
+      if (state_->pages[i]) state_->pages[i]->state_->index = static_cast<int>(i);
+    if (removed) removed->state_->index = -1;
+    std::lock_guard guard(state_->sizesMutex);
+    state_->sizes.removeAt(index);
+  }
+  if (removed) {
+    removed->state_->document.reset();
+    for (auto& annotation : removed->state_->annotations)
+      if (annotation) annotation->state_->page.reset();
+  }
+  state_->outline.reset();  // destinations are page indices
+  state_->edited = true;
+  emit pagesRemoved();
+}
+
+const QList<PdfOutlineItem>& PdfDocument::outline() const {
+  if (!state_->outline) {
+    state_->outline.emplace();
+    if (!state_->locked) {
+      pdfium::Lock lock(state_->core->api());
+      std::unordered_set<FPDF_BOOKMARK> seen;
+      readOutline(lock, state_->core->document().get(), nullptr, 0, seen, *state_->outline);
+    }
+  }
+  return *state_->outline;
+}
+
+void PdfDocument::noteEdit(int pageIndex, const QRectF& pageRect) {
+  state_->edited = true;
+  if (pageIndex >= 0) emit pageNeedsRepaint(pageIndex, pageRect);
+}
+
+std::optional<EngineBytes> PdfDocument::dataRepresentation() {
+  if (state_->locked) return std::nullopt;
+  commitFormText();
+  if (!state_->edited) return state_->core->bytes();
+  const auto& api = state_->core->api();
+  pdfium::Lock lock(api);
+  FPDF_DOCUMENT document = state_->core->document().get();
+  // Appending the changed objects to the bytes we opened is far cheaper than writing the whole
+  // file, and keeps its encryption; it is only sound over a cross-reference table PDFium did not
+  // have to rebuild.
+  unsigned long flags =
+      api.FPDF_DocumentHasValidCrossReferenceTable(document) ? kSaveIncremental : kSaveWhole;
+  ByteSink sink;
+  if (!api.FPDF_SaveAsCopy(document, &sink, flags) || sink.failed || sink.bytes.isEmpty())
+    return std::nullopt;
+  return EngineBytes::fromByteArray(std::move(sink.bytes));
+}
+
+}  // namespace tessary::platform

@@ -1,0 +1,38 @@
+// The state behind PdfDocument, shared by its sources (opening and saving, text and find, forms).
+#pragma once
+
+#include <QList>
+#include <QSizeF>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "Platform/PdfiumDocumentCore.h"
+
+namespace tessary::platform {
+
+struct PdfDocument::State {
+  std::shared_ptr<DocumentCore> core;
+  std::weak_ptr<PdfDocument> self;
+  bool locked = false;
+  bool encrypted = false;
+  // Set by every change made on screen; until then the source bytes are the document.
+  bool edited = false;
+  // Page objects, made when first asked for, so that each page keeps one identity.
+  mutable std::vector<PdfPageRef> pages;
+  mutable std::mutex sizesMutex;
+  QList<QSizeF> sizes;  // displayed sizes, read at opening
+  mutable std::optional<QList<PdfOutlineItem>> outline;
+  // Find: a generation per find, so that a finished or cancelled one delivers nothing more.
+  uint64_t findGeneration = 0;
+  std::shared_ptr<std::atomic<bool>> findCancelled;
+  // Form focus: the page holding it, for committing typed text.
+  std::weak_ptr<PdfPage> focusPage;
+
+  void readSizes();
+  PdfPageRef pageAt(int index) const;
+};
+
+}  // namespace tessary::platform

@@ -1,0 +1,193 @@
+// A page of the on-screen document: its boxes, drawing it, and the mapping to the screen.
+#include <QTransform>
+#include <cmath>
+
+#include "Platform/PdfDocumentState.h"
+
+namespace tessary::platform {
+
+namespace {
+
+QRectF fromPdfRect(float left, float bottom, float right, float top) {
+  return QRectF(QPointF(std::min(left, right), std::min(bottom, top)),
+                QPointF(std::max(left, right), std::max(bottom, top)));
+}
+
+// The largest side of a bitmap we ask PDFium for, in pixels.
+constexpr double kMaxSide = 32767;
+
+void releasePixels(void* data) { delete[] static_cast<uint8_t*>(data); }
+
+QImage toImage(pdfium::Bitmap::Pixels pixels) {
+  uint8_t* data = pixels.data.release();
+  // PDFium's BGRA is Qt's native 32-bit layout on little-endian machines.
+  QImage image(data, pixels.width, pixels.height, static_cast<qsizetype>(pixels.stride),
+               QImage::Format_RGB32, releasePixels, data);
+  if (image.isNull()) releasePixels(data);
+  return image;
+}
+
+}  // namespace
+
+PdfPage::PdfPage() : state_(std::make_unique<State>()) {}
+PdfPage::~PdfPage() = default;
+
+PageGeometry PdfPage::State::readGeometry() const {
+  {
+    std::lock_guard guard(geometryMutex);
+    if (geometry) return *geometry;
+  }
+  PageGeometry read;
+  read.visible = QRectF(QPointF(0, 0), displayedSize);
+  read.media = read.visible;
+  if (auto owner = core.lock()) {
+    pdfium::Lock lock(owner->api());
+    if (pdfium::Page* page = owner->page(lock, id, index)) {
+      const auto& api = lock.api();
+      float l = 0, b = 0, r = 0, t = 0;
+      pdfium::FS_RECTF box{};
+      if (api.FPDF_GetPageBoundingBox(page->get(), &box))
+        read.visible = fromPdfRect(box.left, box.bottom, box.right, box.top);
+      if (api.FPDFPage_GetMediaBox(page->get(), &l, &b, &r, &t))
+        read.media = fromPdfRect(l, b, r, t);
+      else
+        read.media = read.visible;
+      read.rotation = (api.FPDFPage_GetRotation(page->get()) & 3) * 90;
+    } else {
+      return read;  // not loadable now (removed meanwhile): nothing worth keeping
+    }
+  } else {
+    return read;
+  }
+  std::lock_guard guard(geometryMutex);
+  geometry = read;
+  return read;
+}
+
+PdfDocumentRef PdfPage::document() const {
+  return state_->index >= 0 ? state_->document.lock() : nullptr;
+}
+
+int PdfPage::index() const { return state_->document.expired() ? -1 : state_->index.load(); }
+
+QRectF PdfPage::bounds(PageBox box) const {
+  PageGeometry geometry = state_->readGeometry();
+  return box == PageBox::media ? geometry.media : geometry.visible;
+}
+
+int PdfPage::rotation() const { return state_->readGeometry().rotation; }
+
+QSizeF PdfPage::displayedSize() const {
+  if (!state_->displayedSize.isEmpty()) return state_->displayedSize;
+  PageGeometry geometry = state_->readGeometry();
+  QSizeF size = geometry.visible.size();
+  return geometry.rotation % 180 ? size.transposed() : size;
+}
+
+QString PdfPage::label() const {
+  int index = state_->index;
+  auto core = state_->core.lock();
+  if (core && index >= 0) {
+    pdfium::Lock lock(core->api());
+    QString label = readWideString([&](unsigned short* buffer, unsigned long size) {
+      return core->api().FPDF_GetPageLabel(core->document().get(), index, buffer, size);
+    });
+    if (!label.isEmpty()) return label;
+  }
+  return QString::number(std::max(index, 0) + 1);
+}
+
+QImage PdfPage::render(double scale, const QRect& region) const {
+  if (region.isEmpty() || !(scale > 0)) return {};
+  QSizeF size = displayedSize() * scale;
+  if (size.width() > kMaxSide || size.height() > kMaxSide) return {};
+  int fullWidth = std::max(1, static_cast<int>(std::lround(size.width())));
+  int fullHeight = std::max(1, static_cast<int>(std::lround(size.height())));
+  auto core = state_->core.lock();  // keeps the document open while we draw
+  std::optional<pdfium::Bitmap::Pixels> pixels;
+  if (core) {
+    pdfium::Lock lock(core->api());
+    auto bitmap = pdfium::Bitmap::create(lock, region.width(), region.height());
+    if (!bitmap) return {};
+    bitmap->fill(lock, 0xFFFFFFFF);
+    if (pdfium::Page* page = core->page(lock, state_->id, state_->index))
+      page->render(lock, *bitmap, -region.x(), -region.y(), fullWidth, fullHeight,
+                   pdfium::kDrawAnnotations);
+    pixels = std::move(*bitmap).release(lock);
+  }
+  if (!pixels) {
+    // A page whose document is gone draws as a blank sheet.
+    QImage blank(region.size(), QImage::Format_RGB32);
+    if (!blank.isNull()) blank.fill(Qt::white);
+    return blank;
+  }
+  return toImage(std::move(*pixels));
+}
+
+QImage PdfPage::thumbnail(const QSize& size) const {
+  QSizeF page = displayedSize();
+  if (size.isEmpty() || page.isEmpty()) return {};
+  double scale = std::min(size.width() / page.width(), size.height() / page.height());
+  QSize pixels(std::max(1, static_cast<int>(std::lround(page.width() * scale))),
+               std::max(1, static_cast<int>(std::lround(page.height() * scale))));
+  return render(scale, QRect(QPoint(0, 0), pixels));
+}
+
+// The visible box's corner that shows at the top left, and the turn, as one transform.
+static QTransform pageToDisplay(const PageGeometry& geometry, double scale) {
+  const QRectF& box = geometry.visible;
+  QTransform transform;
+  transform.scale(scale, scale);
+  switch (geometry.rotation) {
+    case 90:  // the box's left edge shows at the top
+      transform.translate(box.height(), 0);
+      transform.rotate(90);
+      break;
+    case 180:
+      transform.translate(box.width(), box.height());
+      transform.rotate(180);
+      break;
+    case 270:
+      transform.translate(0, box.width());
+      transform.rotate(270);
+      break;
+    default:
+      break;
+  }
+  // Unturned, y down from the box's top edge.
+  transform.translate(0, box.height());
+  transform.scale(1, -1);
+  transform.translate(-box.left(), -box.top());
+  return transform;
+}
+
+QPointF PdfPage::toDisplay(const QPointF& pagePoint, double scale) const {
+  return pageToDisplay(state_->readGeometry(), scale).map(pagePoint);
+}
+
+QPointF PdfPage::fromDisplay(const QPointF& displayPoint, double scale) const {
+  if (!(scale > 0)) return {};
+  return pageToDisplay(state_->readGeometry(), scale).inverted().map(displayPoint);
+}
+
+PdfAction PdfPage::linkAt(const QPointF& point) const {
+  auto core = state_->core.lock();
+  if (!core) return {};
+  pdfium::Lock lock(core->api());
+  pdfium::Page* page = core->page(lock, state_->id, state_->index);
+  if (!page) return {};
+  const auto& api = lock.api();
+  FPDF_DOCUMENT document = core->document().get();
+  pdfium::FPDF_LINK link = api.FPDFLink_GetLinkAtPoint(page->get(), point.x(), point.y());
+  if (!link) return {};
+  PdfAction action = readAction(lock, document, api.FPDFLink_GetAction(link));
+  if (action.kind == PdfAction::Kind::none) {
+    if (auto destination = readDestination(lock, document, api.FPDFLink_GetDest(document, link))) {
+      action.kind = PdfAction::Kind::goTo;
+      action.destination = destination;
+    }
+  }
+  return action;
+}
+
+}  // namespace tessary::platform

@@ -1,0 +1,168 @@
+// What the on-screen document's classes share inside the platform layer: the open PDFium
+// document, the few pages kept loaded, and the states behind PdfDocument, PdfPage and
+// PdfAnnotation.
+//
+// Everything in DocumentCore is read and changed under the one PDFium lock. A core lives for as
+// long as its PdfDocument and any render or text extraction that is running, so that work on a
+// worker thread never meets a closed document.
+#pragma once
+
+#include <tessary/pdfium.h>
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "Platform/EngineBytes.h"
+#include "Platform/PdfDocument.h"
+
+namespace tessary::platform {
+
+using pdfium::FPDF_ACTION;
+using pdfium::FPDF_ANNOTATION;
+using pdfium::FPDF_BOOKMARK;
+using pdfium::FPDF_DEST;
+using pdfium::FPDF_DOCUMENT;
+using pdfium::FPDF_FORMHANDLE;
+using pdfium::FPDF_PAGE;
+
+// The characters of one page in PDFium's text order, with their boxes (page space).
+struct TextLayer {
+  QString text;                // the characters as UTF-16
+  std::vector<int> offsetOf;   // the position in `text` of character i; one more at the end
+  std::vector<char32_t> code;  // each character's code point
+  std::vector<QRectF> box;     // each character's box; empty for those PDFium made up
+  int count() const { return static_cast<int>(code.size()); }
+  bool isLineBreak(int index) const { return code[index] == U'\r' || code[index] == U'\n'; }
+  int characterAtOffset(int offset) const;
+};
+
+struct PageGeometry {
+  QRectF media;
+  QRectF visible;  // the crop box clipped to the media box: what is shown
+  int rotation = 0;
+};
+
+class DocumentCore {
+ public:
+  DocumentCore(const pdfium::Api& api, EngineBytes bytes);
+  ~DocumentCore();
+  DocumentCore(const DocumentCore&) = delete;
+  DocumentCore& operator=(const DocumentCore&) = delete;
+
+  const pdfium::Api& api() const { return api_; }
+  const EngineBytes& bytes() const { return bytes_; }
+  // Opens the document (with a password when given); PDFium's error when it cannot.
+  unsigned long open(const char* password);
+  bool isOpen() const { return document_.has_value(); }
+  const pdfium::Document& document() const { return *document_; }
+  FPDF_FORMHANDLE form() const {
+    return document_ && document_->form() ? document_->form()->get() : nullptr;
+  }
+
+  // The loaded page for the page object `id` now at `index`; loaded when needed, keeping a
+  // few recently used ones. Null when PDFium cannot load it.
+  pdfium::Page* page(const pdfium::Lock& lock, uint64_t id, int index);
+  void unload(const pdfium::Lock& lock, uint64_t id);
+  // A page that must stay loaded (the one holding the form focus), or 0 for none.
+  void pin(uint64_t id) { pinned_ = id; }
+
+  // Recently read text layers, kept so that hit tests and selections need no new extraction.
+  std::shared_ptr<const TextLayer> cachedText(uint64_t id) const;
+  void cacheText(uint64_t id, std::shared_ptr<const TextLayer> layer);
+  void dropText(uint64_t id);
+
+ private:
+  struct Loaded {
+    uint64_t id;
+    pdfium::Page page;
+  };
+  const pdfium::Api& api_;
+  EngineBytes bytes_;  // PDFium reads from these for as long as the document is open
+  std::optional<pdfium::Document> document_;
+  std::list<Loaded> loaded_;  // most recently used first
+  uint64_t pinned_ = 0;
+  mutable std::mutex textMutex_;
+  std::list<std::pair<uint64_t, std::shared_ptr<const TextLayer>>> texts_;
+};
+
+struct PdfPage::State {
+  uint64_t id = 0;
+  std::weak_ptr<DocumentCore> core;
+  std::weak_ptr<PdfDocument> document;
+  std::atomic<int> index{-1};  // changed under the PDFium lock
+  mutable std::mutex geometryMutex;
+  mutable std::optional<PageGeometry> geometry;
+  QSizeF displayedSize;
+  // Annotations, main thread: in the order of the page's /Annots array, with an empty entry
+  // where that array holds something that is not an annotation.
+  mutable bool annotationsRead = false;
+  mutable QList<PdfAnnotationRef> annotations;
+
+  PageGeometry readGeometry() const;
+  std::shared_ptr<const TextLayer> text() const;
+};
+
+struct PdfAnnotation::State {
+  Kind kind = Kind::other;
+  QString subtype;
+  QRectF bounds;
+  QString contents;
+  QColor color;
+  double fontSize = 12;
+  QColor fontColor = Qt::black;
+  QColor interior;  // invalid or transparent: none
+  double borderWidth = 1;
+  QList<QList<QPointF>> inkPaths;
+  QList<QRectF> markupLines;
+  WidgetFieldType fieldType = WidgetFieldType::none;
+  PdfAction action;
+  std::weak_ptr<PdfPage> page;
+  bool ownAppearance = false;  // made here: its appearance is ours to draw again
+};
+
+// UTF-16 helpers for PDFium's wide strings.
+QString fromUtf16Bytes(const std::vector<unsigned short>& buffer);
+template <typename Read>
+QString readWideString(Read read) {
+  unsigned long size = read(nullptr, 0);
+  if (size < 2) return {};
+  std::vector<unsigned short> buffer(size / 2 + 1, 0);
+  read(buffer.data(), static_cast<unsigned long>(buffer.size() * 2));
+  return fromUtf16Bytes(buffer);
+}
+
+PdfAction readAction(const pdfium::Lock& lock, FPDF_DOCUMENT document, FPDF_ACTION action);
+std::optional<PdfDestination> readDestination(const pdfium::Lock& lock, FPDF_DOCUMENT document,
+                                              FPDF_DEST dest);
+
+// What the sources of the on-screen document reach in each other's states.
+struct PdfInternals {
+  static PdfPage::State& state(const PdfPage& page) { return *page.state_; }
+  static PdfAnnotation::State& state(const PdfAnnotation& annotation) { return *annotation.state_; }
+  static PdfDocument::State& state(const PdfDocument& document) { return *document.state_; }
+  static void noteEdit(PdfDocument& document, int pageIndex, const QRectF& rect) {
+    document.noteEdit(pageIndex, rect);
+  }
+  static PdfAnnotationRef makeAnnotation();
+
+  // Annotations: read one from PDFium; write a new one, or write changed properties into one.
+  static PdfAnnotationRef readAnnotation(const pdfium::Lock& lock, FPDF_FORMHANDLE form,
+                                         FPDF_DOCUMENT document, FPDF_ANNOTATION annot);
+  static bool writeAnnotation(const pdfium::Lock& lock, DocumentCore& core, FPDF_PAGE page,
+                              const PageGeometry& geometry, const PdfAnnotation::State& state);
+  static bool updateAnnotation(const pdfium::Lock& lock, DocumentCore& core, FPDF_ANNOTATION annot,
+                               const PageGeometry& geometry, const PdfAnnotation::State& state);
+};
+
+}  // namespace tessary::platform

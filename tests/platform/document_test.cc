@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+#include <tessary/pdfium.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+#include "platform_support.h"
+#include "support/pdf_builder.h"
+
+using tessary::EngineBytes;
+using tessary::platform::PageBox;
+using tessary::platform::PdfDocument;
+using namespace platform_test;
+
+namespace {
+
+// A page of 200 x 300 points, cropped by 10 and 20, with a red block at (20, 30)-(60, 50).
+std::string blockPage(int rotation) {
+  return fixture::one_page_pdf("/MediaBox [0 0 200 300] /CropBox [10 20 190 280] /Rotate " +
+                                   std::to_string(rotation) + " /Contents 4 0 R",
+                               {fixture::stream("", "1 0 0 rg 20 30 40 20 re f")});
+}
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+bool isWhite(QRgb pixel) { return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240; }
+
+}  // namespace
+
+TEST(PdfDocumentTest, OpensOnlyDocuments) {
+  setUp();
+  EXPECT_EQ(PdfDocument::open(EngineBytes()), nullptr);
+  EXPECT_EQ(open("not a pdf at all"), nullptr);
+  auto document = open(fixture::pages_pdf(3));
+  ASSERT_TRUE(document);
+  EXPECT_FALSE(document->isLocked());
+  EXPECT_FALSE(document->isEncrypted());
+  EXPECT_EQ(document->pageCount(), 3);
+  EXPECT_EQ(document->page(3), nullptr);
+  EXPECT_EQ(document->page(-1), nullptr);
+  EXPECT_EQ(document->page(1)->label(), "2");
+}
+
+// The displayed page, its boxes and the mapping to the screen agree with what PDFium draws.
+TEST(PdfDocumentTest, RotatedCroppedPagesDrawWhereTheMappingSays) {
+  for (int rotation : {0, 90, 180, 270}) {
+    SCOPED_TRACE(rotation);
+    auto document = open(blockPage(rotation));
+    ASSERT_TRUE(document);
+    QSizeF shown = rotation % 180 ? QSizeF(260, 180) : QSizeF(180, 260);
+    EXPECT_EQ(document->displayedPageSizes(), QList<QSizeF>{shown});
+    auto page = document->page(0);
+    EXPECT_EQ(page->rotation(), rotation);
+    EXPECT_EQ(page->bounds(PageBox::media), QRectF(0, 0, 200, 300));
+    EXPECT_EQ(page->bounds(PageBox::crop), QRectF(10, 20, 180, 260));
+    EXPECT_EQ(page->displayedSize(), shown);
+
+    const double scale = 2;
+    QImage image = page->render(scale, QRect(QPoint(0, 0), (shown * scale).toSize()));
+    ASSERT_EQ(image.size(), (shown * scale).toSize());
+    QPointF inside = page->toDisplay(QPointF(40, 40), scale);
+    QPointF outside = page->toDisplay(QPointF(100, 200), scale);
+    EXPECT_TRUE(isRed(image.pixel(inside.toPoint())));
+    EXPECT_TRUE(isWhite(image.pixel(outside.toPoint())));
+    QPointF back = page->fromDisplay(inside, scale);
+    EXPECT_NEAR(back.x(), 40, 1e-6);
+    EXPECT_NEAR(back.y(), 40, 1e-6);
+
+    // A region is the same pixels as that part of the whole page.
+    QRect part(inside.toPoint() - QPoint(5, 5), QSize(10, 10));
+    QImage region = page->render(scale, part);
+    ASSERT_EQ(region.size(), QSize(10, 10));
+    EXPECT_TRUE(isRed(region.pixel(5, 5)));
+    EXPECT_EQ(region, image.copy(part));
+
+    QImage thumbnail = page->thumbnail(QSize(90, 90));
+    EXPECT_EQ(std::max(thumbnail.width(), thumbnail.height()), 90);
+  }
+}
+
+TEST(PdfDocumentTest, PagesKeepTheirIdentityAcrossRemoval) {
+  auto document = open(fixture::pages_pdf(4));
+  ASSERT_TRUE(document);
+  auto first = document->page(0);
+  auto third = document->page(2);
+  EXPECT_EQ(document->page(2), third);
+  int removals = 0;
+  QObject::connect(document.get(), &PdfDocument::pagesRemoved, [&] { ++removals; });
+  document->removePage(0);
+  EXPECT_EQ(removals, 1);
+  EXPECT_EQ(document->pageCount(), 3);
+  EXPECT_EQ(document->displayedPageSizes().size(), 3);
+  EXPECT_EQ(document->page(1), third);
+  EXPECT_EQ(third->index(), 1);
+  EXPECT_EQ(document->indexOf(*third), 1);
+  EXPECT_EQ(first->index(), -1);
+  EXPECT_EQ(first->document(), nullptr);
+  EXPECT_EQ(document->indexOf(*first), -1);
+  EXPECT_TRUE(third->string().contains("page 3"));
+  EXPECT_FALSE(first->render(1, QRect(0, 0, 20, 20)).isNull());
+
+  auto saved = document->dataRepresentation();
+  ASSERT_TRUE(saved);
+  auto reopened = open(bytesOf(*saved));
+  ASSERT_TRUE(reopened);
+  ASSERT_EQ(reopened->pageCount(), 3);
+  EXPECT_TRUE(reopened->page(0)->string().contains("page 2"));
+  EXPECT_EQ(runOn(bytesOf(*saved), "qpdf", {"--check", "%1"}).exitCode, 0);
+}
+
+TEST(PdfDocumentTest, UneditedDocumentGivesBackItsOwnBytes) {
+  std::string pdf = fixture::pages_pdf(2);
+  auto document = open(pdf);
+  ASSERT_TRUE(document);
+  auto saved = document->dataRepresentation();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->data(), document->sourceBytes().data());  // shared, not copied
+}
+
+// The file is read, not mapped: changing it underneath changes nothing we show.
+TEST(PdfDocumentTest, FileTruncatedWhileOpenDoesNotReachTheDocument) {
+  setUp();
+  QTemporaryDir folder;
+  QString path = folder.filePath("a.pdf");
+  std::string pdf = fixture::pages_pdf(2);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(pdf.data(), qsizetype(pdf.size()));
+  file.close();
+  auto document = PdfDocument::openFile(path);
+  ASSERT_TRUE(document);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.resize(10);
+  file.close();
+  EXPECT_TRUE(document->page(1)->string().contains("page 2"));
+  EXPECT_FALSE(document->page(1)->render(1, QRect(0, 0, 200, 300)).isNull());
+  EXPECT_EQ(PdfDocument::openFile(folder.filePath("missing.pdf")), nullptr);
+}
+
+TEST(PdfDocumentTest, PasswordUnlocksAndEncryptionSurvivesEdits) {
+  std::string pdf = fixture::encrypt(fixture::pages_pdf(3), "user", "owner");
+  auto document = open(pdf);
+  ASSERT_TRUE(document);
+  EXPECT_TRUE(document->isLocked());
+  EXPECT_TRUE(document->isEncrypted());
+  EXPECT_EQ(document->pageCount(), 0);
+  EXPECT_FALSE(document->dataRepresentation());
+  EXPECT_FALSE(document->unlock("wrong"));
+  EXPECT_TRUE(document->isLocked());
+  ASSERT_TRUE(document->unlock("user"));
+  EXPECT_FALSE(document->isLocked());
+  EXPECT_TRUE(document->isEncrypted());
+  ASSERT_EQ(document->pageCount(), 3);
+  document->removePage(1);
+  auto saved = document->dataRepresentation();
+  ASSERT_TRUE(saved);
+  std::string bytes = bytesOf(*saved);
+  for (const char* password : {"user", "owner"}) {
+    ToolRun check = runOn(bytes, "qpdf", {"--check", QString("--password=") + password, "%1"});
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    ToolRun shown =
+        runOn(bytes, "qpdf", {"--show-encryption", QString("--password=") + password, "%1"});
+    EXPECT_TRUE(shown.output.contains("R = 6")) << shown.output.toStdString();
+  }
+  // Without a password the saved file still refuses to open.
+  EXPECT_NE(runOn(bytes, "qpdf", {"--check", "%1"}).exitCode, 0);
+  auto reopened = open(bytes);
+  ASSERT_TRUE(reopened);
+  EXPECT_TRUE(reopened->isLocked());
+  ASSERT_TRUE(reopened->unlock("owner"));
+  ASSERT_EQ(reopened->pageCount(), 2);
+  EXPECT_TRUE(reopened->page(1)->string().contains("page 3"));
+}
+
+// Workers render while the main thread removes pages and the document goes away.
+TEST(PdfDocumentTest, RenderingOnWorkersSurvivesRemovalAndRelease) {
+  auto document = open(fixture::pages_pdf(30));
+  ASSERT_TRUE(document);
+  std::vector<tessary::platform::PdfPageRef> pages;
+  for (int i = 0; i < 30; ++i) pages.push_back(document->page(i));
+  std::atomic<bool> stop{false};
+  std::atomic<int> rendered{0};
+  std::vector<std::thread> workers;
+  for (int w = 0; w < 3; ++w)
+    workers.emplace_back([&, w] {
+      for (int round = 0; !stop; ++round) {
+        auto& page = pages[static_cast<size_t>((round * 3 + w) % 30)];
+        if (!page->render(0.5, QRect(0, 0, 100, 150)).isNull()) ++rendered;
+        page->string();
+      }
+    });
+  while (document->pageCount() > 10) document->removePage(document->pageCount() / 2);
+  document.reset();
+  stop = true;
+  for (auto& worker : workers) worker.join();
+  EXPECT_GT(rendered.load(), 0);
+  pages.clear();
+  EXPECT_EQ(tessary::pdfium::open_handles(), 0);
+}

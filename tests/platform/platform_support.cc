@@ -1,0 +1,60 @@
+#include "platform_support.h"
+
+#include <tessary/pdfium.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdlib>
+
+#include "../app/gui_application.h"
+
+namespace platform_test {
+
+void setUp() {
+  setenv("PDFCORE_PDFIUM_PATH", TESSARY_TEST_PDFIUM_PATH, 1);
+  guiApplication();
+}
+
+tessary::platform::PdfDocumentRef open(const std::string& pdf) {
+  setUp();
+  return tessary::platform::PdfDocument::open(
+      tessary::EngineBytes::fromByteArray(QByteArray(pdf.data(), qsizetype(pdf.size()))));
+}
+
+std::string bytesOf(const tessary::EngineBytes& bytes) {
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+ToolRun runOn(const std::string& pdf, const QString& program, QStringList arguments) {
+  QTemporaryDir folder;
+  QString path = folder.filePath("document.pdf");
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(pdf.data(), qsizetype(pdf.size()));
+  file.close();
+  for (auto& argument : arguments) argument.replace("%1", path).replace("%d", folder.path());
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  ToolRun run;
+  if (!process.waitForFinished(60000)) return run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.output = QString::fromUtf8(process.readAll());
+  return run;
+}
+
+bool processEventsUntil(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > 5000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+}  // namespace platform_test

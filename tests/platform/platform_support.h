@@ -1,0 +1,32 @@
+// What the platform tests share: PDFium found at the build's copy, the test application, and
+// outside programs run on documents.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "Platform/PdfDocument.h"
+
+namespace platform_test {
+
+// Binds PDFium from the build and makes the offscreen application; call first in each test.
+void setUp();
+
+tessary::platform::PdfDocumentRef open(const std::string& pdf);
+std::string bytesOf(const tessary::EngineBytes& bytes);
+
+struct ToolRun {
+  int exitCode = -1;
+  QString output;  // standard output and error together
+};
+// Runs a program with arguments (no shell) on the document written to a temporary file, whose
+// path replaces "%1" in the arguments.
+ToolRun runOn(const std::string& pdf, const QString& program, QStringList arguments);
+
+// Spins the event loop until `done` or about five seconds have passed.
+bool processEventsUntil(const std::function<bool()>& done);
+
+}  // namespace platform_test
