@@ -13,8 +13,8 @@ size_t qHash(const Key& key, size_t seed) {
 }
 
 QSize pixelSize(const QSizeF& pointSize, double scale) {
-  return {std::max(1, static_cast<int>(std::ceil(pointSize.width() * scale - 0.01))),
-          std::max(1, static_cast<int>(std::ceil(pointSize.height() * scale - 0.01)))};
+  return {std::max(1, static_cast<int>(std::lround(pointSize.width() * scale))),
+          std::max(1, static_cast<int>(std::lround(pointSize.height() * scale)))};
 }
 
 QRect tileRect(const QSize& pagePixels, int column, int row) {

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <memory>
 
 namespace {
 
 // Ended before the program's own exit, while Qt's globals are still alive.
-std::unique_ptr<QGuiApplication> application;
+std::unique_ptr<QApplication> application;
 
 class EndApplication : public ::testing::Environment {
  public:
@@ -24,7 +25,7 @@ QGuiApplication& guiApplication() {
   static char* argv[] = {name, nullptr};
   if (!application) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QGuiApplication>(argc, argv);
+    application = std::make_unique<QApplication>(argc, argv);
   }
   return *application;
 }

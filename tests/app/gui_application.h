@@ -1,4 +1,5 @@
-// The one graphical application of the test program, off screen, made when first needed.
+// The one graphical application of the test program, off screen, made when first needed; a
+// widget application, so that views can be tested too.
 #pragma once
 
 #include <QGuiApplication>
