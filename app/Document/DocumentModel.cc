@@ -35,7 +35,8 @@ bool askToRemoveProtection() {
 
 DocumentModel::DocumentModel()
     : displayMode_(DisplayMode(int(AppPreferences::shared().defaultDisplayMode()))),
-      displaysAsBook_(AppPreferences::shared().defaultDisplaysAsBook()) {
+      displaysAsBook_(AppPreferences::shared().defaultDisplaysAsBook()),
+      fileSystem_(&FileSystemCalls::system()) {
   confirmRemoveProtection = askToRemoveProtection;
   registerModel(this);
 }

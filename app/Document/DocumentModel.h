@@ -35,6 +35,8 @@ class SpeechSynthesizer;
 
 namespace tessary {
 
+struct FileSystemCalls;
+
 // The state and outcome of a document's last operation.
 class ToolRunState {
  public:
@@ -370,6 +372,8 @@ class DocumentModel : public QObject {
   std::optional<EngineBytes> annotationBase_;
   std::optional<std::pair<CarryKey, EngineBytes>> carriedCache_;
   int pdfKitEdits_ = 0;
+  // The calls that write files; replaced in tests to make a write fail.
+  const FileSystemCalls* fileSystem_;
   std::unique_ptr<platform::Background::Scheduled> searchDebounce_;
   QList<QMetaObject::Connection> searchConnections_;
   platform::PdfDocumentRef searchingDocument_;

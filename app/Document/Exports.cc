@@ -20,8 +20,9 @@ namespace {
 // Images of one engine call at most, which bounds the memory one call holds.
 constexpr int kRenderRun = 16;
 
-void writeOrThrow(const QString& folder, const QString& name, const EngineBytes& bytes) {
-  const WriteOutcome outcome = ServiceOutput::writeNew(folder, name, bytes);
+void writeOrThrow(const FileSystemCalls& fs, const QString& folder, const QString& name,
+                  const EngineBytes& bytes) {
+  const WriteOutcome outcome = ServiceOutput::writeNew(folder, name, bytes, fs);
   if (!outcome.ok()) throw document::UserFacingError(outcome.failure->describe());
 }
 
@@ -96,7 +97,7 @@ void DocumentModel::exportToImages(double dpi, int32_t format, Completion comple
   const qlonglong asked = indices.size();
   platform::Background::run(
       this,
-      [bytes = *bytes, indices, format, scale, baseName,
+      [fs = fileSystem_, bytes = *bytes, indices, format, scale, baseName,
        folder = *folder]() -> std::optional<std::exception_ptr> {
         try {
           const QString extension = format == 0 ? QStringLiteral("png") : QStringLiteral("jpg");
@@ -111,7 +112,7 @@ void DocumentModel::exportToImages(double dpi, int32_t format, Completion comple
             for (int k = 0; k < run.count; ++k) {
               const QString name =
                   QStringLiteral("%1-p%2.%3").arg(baseName).arg(run.first + k + 1).arg(extension);
-              writeOrThrow(folder, name, images[k]);
+              writeOrThrow(*fs, folder, name, images[k]);
             }
           }
           return std::nullopt;
@@ -208,7 +209,7 @@ void DocumentModel::saveSplitParts(const SplitBySizeResult& result, Completion c
   const qlonglong partCount = result.parts.size();
   platform::Background::run(
       this,
-      [parts = result.parts, reported, baseName,
+      [fs = fileSystem_, parts = result.parts, reported, baseName,
        folder = *folder]() -> std::optional<std::exception_ptr> {
         try {
           for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -218,7 +219,7 @@ void DocumentModel::saveSplitParts(const SplitBySizeResult& result, Completion c
               suffix = QStringLiteral("p%1").arg(part.start);
               if (part.end != part.start) suffix += QStringLiteral("-%1").arg(part.end);
             }
-            writeOrThrow(folder, baseName + '-' + suffix + QStringLiteral(".pdf"), parts[i]);
+            writeOrThrow(*fs, folder, baseName + '-' + suffix + QStringLiteral(".pdf"), parts[i]);
           }
           return std::nullopt;
         } catch (...) {

@@ -99,7 +99,7 @@ void DocumentModel::save() {
     return;
   }
   const QString path = *fileURL_;
-  const WriteOutcome outcome = ServiceOutput::writeReplacingSafely(path, *bytes);
+  const WriteOutcome outcome = ServiceOutput::writeReplacingSafely(path, *bytes, *fileSystem_);
   if (!outcome.ok()) {
     setStatusMessage(ToolRunState::failure(outcome.failure->describe()));
     document::reportWriteFailure(path, *outcome.failure);
@@ -126,7 +126,7 @@ void DocumentModel::saveAs() {
     setStatusMessage(ToolRunState::failure(L("doc.save.noData")));
     return;
   }
-  const WriteOutcome outcome = ServiceOutput::writeReplacingSafely(*chosen, *bytes);
+  const WriteOutcome outcome = ServiceOutput::writeReplacingSafely(*chosen, *bytes, *fileSystem_);
   if (!outcome.ok()) {
     document::reportWriteFailure(*chosen, *outcome.failure);
     return;

@@ -1,7 +1,7 @@
-// The one graphical application of the test program, off screen, made when first needed; a
-// widget application, so that views can be tested too.
+// The one graphical application of the test program, off screen, made when first needed. It is
+// a widget application, so that views can be made too.
 #pragma once
 
-#include <QGuiApplication>
+#include <QApplication>
 
-QGuiApplication& guiApplication();
+QApplication& guiApplication();
