@@ -14,17 +14,22 @@ enum class ContentType { pdf, png, jpeg, webp, plainText, svg };
 // The file name patterns of a type ("*.pdf"), and the type of a file name's extension.
 QStringList patternsOf(ContentType type);
 std::optional<ContentType> contentTypeOfName(const QString& fileName);
+// The type's name in the desktop's type database ("application/pdf").
+QString mimeTypeOf(ContentType type);
 
 class FilePanels {
  public:
   // Files only, of the given types (any file when empty); an empty list when cancelled.
   static QStringList pickFiles(const QList<ContentType>& types, bool allowsMultiple);
-  // One folder; nothing when cancelled.
-  static std::optional<QString> pickFolder(const QString& title);
-  // Where to save; `types` restricts the name (any when empty). Nothing when cancelled.
+  // One folder; nothing when cancelled. `acceptLabel` titles the confirm button.
+  static std::optional<QString> pickFolder(const QString& title, const QString& acceptLabel = {});
+  // Where to save, starting from `suggestedName` in `folder` (the last panel's folder when
+  // empty); folders can be made in the panel. With `types`, the path ends in one of their
+  // extensions: the first type's is added when it has none. `message` says why the panel is
+  // asking, when there is more to say. Nothing when cancelled.
   static std::optional<QString> savePath(const QString& suggestedName,
                                          const QList<ContentType>& types,
-                                         const QString& folder = {});
+                                         const QString& folder = {}, const QString& message = {});
 
   // Tests: panels go to these instead of the screen while set.
   struct Script {

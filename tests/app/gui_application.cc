@@ -21,7 +21,7 @@ class EndApplication : public ::testing::Environment {
 
 QApplication& guiApplication() {
   static int argc = 1;
-  static char name[] = "app_tests";
+  static char name[] = "tessary_tests";
   static char* argv[] = {name, nullptr};
   if (!application) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,169 @@
+#include "Platform/Alerts.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+
+#include "Platform/Desktop.h"
+
+namespace tessary::platform {
+
+namespace {
+
+Alerts::Script& script() {
+  static Alerts::Script current;
+  return current;
+}
+
+// Wide enough for a short question on one line; long texts wrap at this width instead of
+// stretching the dialog across the screen.
+constexpr int kTextWidth = 380;
+
+QLabel* textLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  // Messages carry file names, titles and other outside text: never rich text.
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  label->setWordWrap(true);
+  label->setFixedWidth(kTextWidth);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  return label;
+}
+
+// A button title shows `&` itself rather than marking a shortcut letter.
+QString buttonTitle(const QString& title) { return QString(title).replace('&', "&&"); }
+
+class AlertDialog : public QDialog {
+ public:
+  AlertDialog(const Alert& alert, QWidget* parent) : QDialog(parent), alert_(alert) {
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setModal(true);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(16);
+    if (QLabel* icon = iconLabel()) body->addWidget(icon, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    QLabel* message = textLabel(alert.message, this);
+    QFont bold = message->font();
+    bold.setBold(true);
+    message->setFont(bold);
+    texts->addWidget(message);
+    if (!alert.informativeText.isEmpty()) texts->addWidget(textLabel(alert.informativeText, this));
+    if (alert.field) texts->addWidget(makeField(*alert.field), 0, Qt::AlignLeading);
+    body->addLayout(texts, 1);
+
+    // Trailing edge first: the default button ends the row, as on the desktop's own dialogs,
+    // and the row mirrors with the layout direction.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addStretch(1);
+    for (qsizetype i = alert.buttons.size() - 1; i >= 0; --i) {
+      auto* button = new QPushButton(buttonTitle(alert.buttons[i]), this);
+      button->setAutoDefault(false);
+      if (i == 0) button->setDefault(true);
+      connect(button, &QPushButton::clicked, this, [this, i] { choose(int(i)); });
+      row->addWidget(button);
+      buttons_.prepend(button);
+    }
+    if (alert.ctrlDButton >= 0 && alert.ctrlDButton < alert.buttons.size()) {
+      auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+      connect(shortcut, &QShortcut::activated, this, [this] { choose(alert_.ctrlDButton); });
+      buttons_[alert.ctrlDButton]->setToolTip(
+          QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText));
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(20);
+    layout->addLayout(body);
+    layout->addLayout(row);
+  }
+
+  AlertAnswer answer() const { return {chosen_, field_ ? field_->text() : QString()}; }
+  QLineEdit* field() const { return field_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      const int escape = alert_.escapeButton >= 0 ? alert_.escapeButton : buttons_.size() - 1;
+      if (escape >= 0 && escape < buttons_.size()) {
+        choose(escape);
+        return;
+      }
+    }
+    QDialog::keyPressEvent(event);
+  }
+
+ private:
+  QLabel* iconLabel() {
+    QIcon icon = alert_.style == Alert::Style::warning
+                     ? style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
+                     : QApplication::windowIcon();
+    if (icon.isNull()) return nullptr;
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    auto* label = new QLabel(this);
+    label->setPixmap(icon.pixmap(QSize(size, size), devicePixelRatio()));
+    label->setFixedSize(size, size);
+    return label;
+  }
+
+  QLineEdit* makeField(const AlertField& spec) {
+    field_ = new QLineEdit(this);
+    field_->setEchoMode(spec.secure ? QLineEdit::Password : QLineEdit::Normal);
+    field_->setPlaceholderText(spec.placeholder);
+    field_->setText(spec.initialText);
+    field_->setFixedWidth(spec.size.width());
+    field_->setMinimumHeight(spec.size.height());
+    if (spec.centred) field_->setAlignment(Qt::AlignCenter);
+    return field_;
+  }
+
+  void choose(int index) {
+    chosen_ = index;
+    done(QDialog::Accepted);
+  }
+
+  const Alert& alert_;
+  QList<QPushButton*> buttons_;
+  QLineEdit* field_ = nullptr;
+  int chosen_ = -1;
+};
+
+// The window the alert belongs to, so that it stays above it and is centred on it.
+QWidget* ownerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->windowType() == Qt::Window) return widget;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+AlertAnswer Alerts::run(const Alert& alert) {
+  if (script()) return script()(alert);
+  Desktop::activateApplication();
+  AlertDialog dialog(alert, ownerWindow());
+  if (dialog.field()) {
+    dialog.field()->selectAll();
+    dialog.field()->setFocus(Qt::OtherFocusReason);
+  }
+  dialog.exec();
+  return dialog.answer();
+}
+
+void Alerts::setScript(Script replacement) { script() = std::move(replacement); }
+
+bool Alerts::hasScript() { return bool(script()); }
+
+}  // namespace tessary::platform
