@@ -12,9 +12,9 @@ namespace {
 // Typing several characters within this delay starts one find, for the last text.
 constexpr int searchDelayMilliseconds = 250;
 
-// Matches are drawn over the page, which is paper-white in light and dark appearance alike: a
-// translucent yellow keeps the text under it readable in both.
-QColor searchHighlightColor() { return QColor(255, 204, 0, 115); }
+// Matches are drawn over the page, which stays paper-white in light and dark appearance alike;
+// this warm yellow, laid over it by the view, keeps black text readable in both.
+QColor searchHighlightColor() { return QColor(255, 204, 0); }
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// The one graphical application of the test program, off screen, made when first needed;
-// widgets may be made under it.
+// The one graphical application of the test program, off screen, made when first needed. It is
+// a widget application, so that views can be made too.
 #pragma once
 
 #include <QApplication>

@@ -190,7 +190,11 @@ TEST(PdfDocumentTest, RenderingOnWorkersSurvivesRemovalAndRelease) {
         page->string();
       }
     });
-  while (document->pageCount() > 10) document->removePage(document->pageCount() / 2);
+  while (document->pageCount() > 10) {
+    int before = rendered;
+    while (rendered < before + 3) std::this_thread::yield();
+    document->removePage(document->pageCount() / 2);
+  }
   document.reset();
   stop = true;
   for (auto& worker : workers) worker.join();
