@@ -142,10 +142,15 @@ struct FPDF_FILEWRITE {
   X(int, FPDFAnnot_SetStringValue,                                                                 \
     (FPDF_ANNOTATION annot, const char* key, FPDF_WIDESTRING value))                               \
   X(int, FPDFAnnot_SetAP, (FPDF_ANNOTATION annot, int appearance_mode, FPDF_WIDESTRING value))     \
+  X(unsigned long, FPDFAnnot_GetAP,                                                                \
+    (FPDF_ANNOTATION annot, int appearance_mode, unsigned short* buffer, unsigned long buflen))    \
   X(int, FPDFAnnot_SetFlags, (FPDF_ANNOTATION annot, int flags))                                   \
   X(int, FPDFAnnot_SetBorder,                                                                      \
     (FPDF_ANNOTATION annot, float horizontal_radius, float vertical_radius, float border_width))   \
   X(int, FPDFAnnot_AppendAttachmentPoints, (FPDF_ANNOTATION annot, const FS_QUADPOINTSF* quad))    \
+  X(int, FPDFAnnot_SetAttachmentPoints,                                                            \
+    (FPDF_ANNOTATION annot, size_t index, const FS_QUADPOINTSF* quad))                             \
+  X(int, FPDFAnnot_RemoveInkList, (FPDF_ANNOTATION annot))                                         \
   X(size_t, FPDFAnnot_CountAttachmentPoints, (FPDF_ANNOTATION annot))                              \
   X(int, FPDFAnnot_GetAttachmentPoints,                                                            \
     (FPDF_ANNOTATION annot, size_t index, FS_QUADPOINTSF * quad))                                  \
