@@ -18,7 +18,9 @@ class Adding : public ModelTest {
     settle();
     return outcome;
   }
-  QString png(const QString& name) { return write(name, fixture::png(fixture::diagram(20, 10, 3))); }
+  QString png(const QString& name) {
+    return write(name, fixture::png(fixture::diagram(20, 10, 3)));
+  }
   DocumentModel model;
 };
 
@@ -45,8 +47,9 @@ TEST_F(Adding, SeveralFilesIntoAnEmptyTabAreMergedInOrder) {
 
 TEST_F(Adding, FilesAppendedToAnOpenDocumentAreOneUndoableStep) {
   open(model, write("doc.pdf", fixture::pages_pdf(2)));
-  EXPECT_EQ(addFiles({write("a.pdf", fixture::pages_pdf(1)), write("b.pdf", fixture::pages_pdf(1))}),
-            true);
+  EXPECT_EQ(
+      addFiles({write("a.pdf", fixture::pages_pdf(1)), write("b.pdf", fixture::pages_pdf(1))}),
+      true);
   EXPECT_EQ(pageCountOf(*model.settledData()), 4);
   model.undo();
   EXPECT_EQ(pageCountOf(*model.settledData()), 2);

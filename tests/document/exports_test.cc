@@ -68,8 +68,7 @@ TEST_F(Exports, AnExportWithPagesMissingFailsAndWritesNothingOfThem) {
   // Pages 4, 5 and a sixth that the engine does not have: it renders two of three.
   model.setSelection({3, 4, 5});
   EXPECT_EQ(exportImages(0), false);
-  EXPECT_EQ(model.statusMessage(),
-            ToolRunState::failure(L("doc.pdfToImages.pagesMissing")));
+  EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.pdfToImages.pagesMissing")));
   EXPECT_TRUE(filesIn(out).isEmpty());
 }
 
@@ -108,8 +107,8 @@ TEST_F(Exports, SplitPartsAreNamedByTheirPages) {
   model.saveSplitParts(*split, [&](bool ok) { saved = ok; });
   settle();
   ASSERT_EQ(saved, true);
-  EXPECT_EQ(filesIn(out), (QStringList{"doc-p1.pdf", "doc-p2.pdf", "doc-p3.pdf", "doc-p4.pdf",
-                                       "doc-p5.pdf"}));
+  EXPECT_EQ(filesIn(out),
+            (QStringList{"doc-p1.pdf", "doc-p2.pdf", "doc-p3.pdf", "doc-p4.pdf", "doc-p5.pdf"}));
   EXPECT_EQ(pageLabelOf(bytesOf(read(out + "/doc-p4.pdf").toStdString()), 0), "page 4");
   EXPECT_EQ(model.statusMessage(),
             ToolRunState::success(L("splitBySize.saved", 5, QString("out"))));

@@ -1,10 +1,9 @@
 #include "model_support.h"
 
-#include <qpdf/QPDF.hh>
-
 #include <QDir>
 #include <QFile>
 #include <cstdlib>
+#include <qpdf/QPDF.hh>
 
 #include "AppPreferences.h"
 #include "PdfCoreBridge.h"
@@ -53,6 +52,7 @@ int rotationOf(const EngineBytes& bytes, int page) {
 void settle() { platform::Background::drainForTests(); }
 
 void ModelTest::SetUp() {
+  guiApplication();
   ASSERT_TRUE(folder.isValid());
   AppPreferences& preferences = AppPreferences::shared();
   preferences.setOutputMode(AppPreferences::OutputMode::alwaysAsk);
@@ -121,6 +121,5 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
   setenv("PDFCORE_PDFIUM_PATH", TESSARY_TEST_PDFIUM_PATH, 0);
   ::testing::InitGoogleTest(&argc, argv);
-  guiApplication();
   return RUN_ALL_TESTS();
 }

@@ -30,9 +30,7 @@ class DocumentModelTestAccess {
   static const std::optional<EngineBytes>& engineBytes(DocumentModel& model) {
     return model.engineBytes_;
   }
-  static bool hasAnnotationBase(DocumentModel& model) {
-    return model.annotationBase_.has_value();
-  }
+  static bool hasAnnotationBase(DocumentModel& model) { return model.annotationBase_.has_value(); }
   static bool hasPendingDeletion(DocumentModel& model) {
     return model.pendingDeletion_.has_value();
   }

@@ -197,10 +197,10 @@ TEST_F(UnsavedChanges, TheQuestionOffersItsChoicesInOrder) {
   model.confirmDiscardIfNeeded([&] { newWindow = true; }, [&] { proceeded = true; });
   ASSERT_EQ(alerts.size(), 1);
   EXPECT_EQ(alerts[0].message, L("unsaved.alert.title", "doc.pdf"));
-  EXPECT_EQ(alerts[0].buttons,
-            (QStringList{L("unsaved.alert.save"), L("unsaved.alert.saveAs"),
-                         L("unsaved.alert.dontSave"), L("unsaved.alert.newWindow"),
-                         L("unsaved.alert.cancel")}));
+  EXPECT_EQ(
+      alerts[0].buttons,
+      (QStringList{L("unsaved.alert.save"), L("unsaved.alert.saveAs"), L("unsaved.alert.dontSave"),
+                   L("unsaved.alert.newWindow"), L("unsaved.alert.cancel")}));
   EXPECT_EQ(alerts[0].ctrlDButton, 2);
   EXPECT_EQ(alerts[0].escapeButton, 4);
   EXPECT_FALSE(proceeded || newWindow);

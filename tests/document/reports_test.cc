@@ -47,9 +47,8 @@ TEST_F(Reports, AFailureIsShownEvenForAQuietRun) {
   answerPasswords({"user"});
   open(model, writeEncrypted("locked.pdf", 1));
   bool failed = false;
-  model.readPageSizes(true, [&](auto outcome) {
-    failed = std::holds_alternative<std::exception_ptr>(outcome);
-  });
+  model.readPageSizes(
+      true, [&](auto outcome) { failed = std::holds_alternative<std::exception_ptr>(outcome); });
   settle();
   EXPECT_TRUE(failed);
   EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("engine.error.encrypted")));

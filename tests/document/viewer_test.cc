@@ -67,8 +67,8 @@ TEST_F(Viewer, GoToPageTakesOnlyANumberOfAnExistingPage) {
   ASSERT_EQ(alerts.size(), 1);
   EXPECT_EQ(alerts[0].informativeText, L("goto.message", 10));
   EXPECT_EQ(alerts[0].field->initialText, "1");
-  const std::pair<const char*, int> answers[] = {
-      {" 7 ", 6}, {"0", 6}, {"11", 6}, {"abc", 6}, {"", 6}, {"+3", 2}, {"-2", 2}, {"4\n", 2}};
+  const std::pair<const char*, int> answers[] = {{" 7 ", 6}, {"0", 6},  {"11", 6}, {"abc", 6},
+                                                 {"", 6},    {"+3", 2}, {"-2", 2}, {"4\n", 2}};
   for (const auto& [typed, expected] : answers) {
     answerGoTo(typed);
     model.promptGoToPage();
