@@ -195,7 +195,6 @@ void reportWriteFailure(const QString& path, const WriteFailure& failure) {
 ServiceOutput::Interaction outputInteraction(std::optional<platform::ContentType> type) {
   ServiceOutput::Interaction interaction;
   interaction.askSavePath = [type](const QString& suggestedName, bool) {
-    platform::Desktop::activateApplication();
     return platform::FilePanels::savePath(suggestedName,
                                           type ? QList{*type} : QList<platform::ContentType>{});
   };
@@ -208,7 +207,6 @@ ServiceOutput::Interaction outputInteraction(std::optional<platform::ContentType
 
 std::optional<QString> resolveOutputFolder() {
   if (auto fixed = ServiceOutput::usableFixedFolder(AppPreferences::shared())) return fixed;
-  platform::Desktop::activateApplication();
   return platform::FilePanels::pickFolder(L("output.chooseFolder"));
 }
 

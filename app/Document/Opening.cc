@@ -116,7 +116,6 @@ void DocumentModel::saveAs() {
   }
   const QString proposed =
       fileURL_ ? QFileInfo(*fileURL_).fileName() : suggestedBaseName() + QStringLiteral(".pdf");
-  platform::Desktop::activateApplication();
   const std::optional<QString> chosen =
       platform::FilePanels::savePath(proposed, {platform::ContentType::pdf});
   if (!chosen || chosen->isEmpty()) return;
