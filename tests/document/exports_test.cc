@@ -1,9 +1,13 @@
 // Page images, text and parts below a size.
+#include <unistd.h>
+
 #include <QDir>
-#include <QRegularExpression>
+#include <cerrno>
+#include <memory>
 
 #include "AppPreferences.h"
 #include "Localization/L10n.h"
+#include "Services/ServiceOutput.h"
 #include "model_support.h"
 #include "support/pdf_builder.h"
 
@@ -11,6 +15,7 @@ namespace doctest {
 namespace {
 
 using tessary::AppPreferences;
+using tessary::FileSystemCalls;
 using tessary::L;
 using PageRun = DocumentModel::PageRun;
 
@@ -70,6 +75,24 @@ TEST_F(Exports, AnExportWithPagesMissingFailsAndWritesNothingOfThem) {
   EXPECT_EQ(exportImages(0), false);
   EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.pdfToImages.pagesMissing")));
   EXPECT_TRUE(filesIn(out).isEmpty());
+}
+
+TEST_F(Exports, AFailedWriteEndsTheExportAndLeavesNoPartialFile) {
+  // The disk fills up on the second image: the first stays, nothing half-written is left.
+  FileSystemCalls calls = FileSystemCalls::system();
+  auto writes = std::make_shared<int>(0);
+  calls.write = [writes](int fd, const void* data, size_t size) -> ssize_t {
+    if (++*writes == 2) {
+      errno = ENOSPC;
+      return -1;
+    }
+    return ::write(fd, data, size);
+  };
+  DocumentModelTestAccess::setFileSystem(model, calls);
+  model.setSelection({0, 1, 2});
+  EXPECT_EQ(exportImages(0), false);
+  EXPECT_EQ(model.statusMessage().kind(), ToolRunState::Kind::failure);
+  EXPECT_EQ(filesIn(out), QStringList{"doc-p1.png"});
 }
 
 TEST_F(Exports, ACancelledFolderChoiceExportsNothing) {
