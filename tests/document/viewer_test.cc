@@ -1,5 +1,6 @@
 // The link to the view: zoom, display settings, page navigation and form edits.
 #include <QSettings>
+#include <memory>
 
 #include "AppPreferences.h"
 #include "Localization/L10n.h"
@@ -19,32 +20,33 @@ class Viewer : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    view.resize(600, 800);
+    view = std::make_unique<platform::PdfView>();
+    view->resize(600, 800);
     open(model, write("doc.pdf", fixture::pages_pdf(10)));
-    model.attach(&view);
+    model.attach(view.get());
   }
   void answerGoTo(const QString& text) {
     answer = [text](const platform::Alert&) { return platform::AlertAnswer{0, text}; };
   }
-  platform::PdfView view;
+  std::unique_ptr<platform::PdfView> view;  // made once the application exists
   DocumentModel model;
 };
 
 TEST_F(Viewer, AttachingGivesTheViewTheDocumentAndSettings) {
-  EXPECT_EQ(view.document(), model.pdfDocument());
-  EXPECT_EQ(view.displayMode(), model.displayMode());
+  EXPECT_EQ(view->document(), model.pdfDocument());
+  EXPECT_EQ(view->displayMode(), model.displayMode());
   open(model, write("other.pdf", fixture::pages_pdf(2)));
-  EXPECT_EQ(view.document(), model.pdfDocument());
+  EXPECT_EQ(view->document(), model.pdfDocument());
 }
 
 TEST_F(Viewer, ZoomFollowsTheViewRoundedHalfAwayFromZero) {
-  view.setScaleFactor(2.125);
+  view->setScaleFactor(2.125);
   EXPECT_EQ(model.zoomPercent(), 213);
-  view.setScaleFactor(0.5);
+  view->setScaleFactor(0.5);
   EXPECT_EQ(model.zoomPercent(), 50);
   model.zoomToActualSize();
   EXPECT_EQ(model.zoomPercent(), 100);
-  EXPECT_FALSE(view.autoScales());
+  EXPECT_FALSE(view->autoScales());
 
   DocumentModel detached;
   detached.zoomToActualSize();
@@ -54,8 +56,8 @@ TEST_F(Viewer, ZoomFollowsTheViewRoundedHalfAwayFromZero) {
 TEST_F(Viewer, TheDisplayModeIsRememberedForNewTabs) {
   model.setDisplayMode(DisplayMode::twoUpContinuous);
   model.setDisplaysAsBook(true);
-  EXPECT_EQ(view.displayMode(), DisplayMode::twoUpContinuous);
-  EXPECT_TRUE(view.displaysAsBook());
+  EXPECT_EQ(view->displayMode(), DisplayMode::twoUpContinuous);
+  EXPECT_TRUE(view->displaysAsBook());
   DocumentModel later;
   EXPECT_EQ(later.displayMode(), DisplayMode::twoUpContinuous);
   EXPECT_TRUE(later.displaysAsBook());
@@ -74,6 +76,23 @@ TEST_F(Viewer, GoToPageTakesOnlyANumberOfAnExistingPage) {
     model.promptGoToPage();
     EXPECT_EQ(model.currentPageIndex(), expected) << typed;
   }
+}
+
+TEST_F(Viewer, TypingIntoAFieldOfTheViewIsAnEditOfTheDocument) {
+  ASSERT_FALSE(model.isModified());
+  const int version = model.documentVersion();
+  emit view->formTextChanged();
+  EXPECT_TRUE(model.isModified());
+  EXPECT_FALSE(DocumentModelTestAccess::engineBytes(model));  // carried from now on
+  EXPECT_EQ(model.documentVersion(), version);
+
+  // A field of another view's document is not this document's edit.
+  platform::PdfView other;
+  DocumentModel untouched;
+  untouched.openData(bytesOf(fixture::pages_pdf(1)), std::nullopt, false);
+  emit other.formTextChanged();
+  EXPECT_FALSE(untouched.isModified());
+  EXPECT_TRUE(DocumentModelTestAccess::engineBytes(untouched));
 }
 
 TEST_F(Viewer, NavigationFollowsTheView) {
