@@ -194,6 +194,9 @@ struct FPDF_FILEWRITE {
     (FPDF_FORMHANDLE form, FPDF_PAGE page, const FS_POINTF* point))                                \
   X(unsigned long, FPDFAnnot_GetFormFieldValue,                                                    \
     (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot, unsigned short* buffer, unsigned long buflen))   \
+  X(int, FPDFPage_GetAnnotIndex, (FPDF_PAGE page, FPDF_ANNOTATION annot))                          \
+  X(unsigned long, FORM_GetSelectedText,                                                           \
+    (FPDF_FORMHANDLE form, FPDF_PAGE page, void* buffer, unsigned long buflen))                    \
   X(int, FPDFAnnot_IsChecked, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot))                       \
   X(int, FPDFAnnot_GetOptionCount, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot))                  \
   X(int, FPDFAnnot_IsOptionSelected, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot, int index))
