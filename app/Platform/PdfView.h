@@ -125,6 +125,7 @@ class PdfView : public QAbstractScrollArea {
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   struct State;

@@ -96,7 +96,10 @@ void PdfView::scrollSelectionToVisible(const PdfSelection& selection) {
                              .normalized();
   const QRectF content = display.translated(s.layout.pageRect(index).topLeft());
   const QRectF shown(s.scrollOffset(), s.viewportSize());
-  if (shown.contains(content)) return;
+  if (shown.contains(content)) {
+    s.setCurrentPage(index);
+    return;
+  }
   QPointF offset = s.scrollOffset();
   if (content.top() < shown.top() || content.bottom() > shown.bottom()) {
     offset.setY(content.center().y() - shown.height() / 2);
@@ -105,9 +108,8 @@ void PdfView::scrollSelectionToVisible(const PdfSelection& selection) {
     offset.setX(content.center().x() - shown.width() / 2);
   }
   s.setScrollOffset(offset);
-  if (s.currentPage != index) {
-    s.updateCurrentPage();
-  }
+  // The page of what is shown is the page the user now looks at.
+  s.setCurrentPage(index);
 }
 
 void PdfView::copy() {
@@ -151,14 +153,17 @@ void PdfView::mousePressEvent(QMouseEvent* event) {
       s.formPage = page;
       s.drag = State::Drag::form;
       s.dragPage = page->index();
-      if (const PdfAnnotationRef hit = page->annotationAt(pagePoint)) emit annotationHit(hit);
-      return;
+      return;  // the document reports the widget it hit (widgetHit)
     }
   }
   s.formPage.reset();
+  // Following a link edits nothing; widgets are reported by the document as fields take the
+  // click; any other annotation is reported here.
   const PdfAnnotationRef hit = page->annotationAt(pagePoint);
-  // Following a link edits nothing; any other annotation is reported.
-  if (hit && hit->kind() != PdfAnnotation::Kind::link) emit annotationHit(hit);
+  if (hit && hit->kind() != PdfAnnotation::Kind::link &&
+      hit->kind() != PdfAnnotation::Kind::widget) {
+    emit annotationHit(hit);
+  }
   if (tripleClick) {
     setCurrentSelection(page->lineAt(pagePoint), false);
     return;
@@ -170,6 +175,14 @@ void PdfView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   s.drag = State::Drag::selecting;
+  // Shift extends the selection from where the last one began.
+  if ((event->modifiers() & Qt::ShiftModifier) && !s.selection.isEmpty() && s.dragPage >= 0 &&
+      s.dragPage < s.document->pageCount()) {
+    setCurrentSelection(
+        selectionBetween(*s.document, s.dragPage, s.dragPagePoint, page->index(), pagePoint),
+        false);
+    return;
+  }
   s.dragPage = page->index();
   s.dragPagePoint = pagePoint;
   clearSelection();
