@@ -76,4 +76,9 @@ PrivateSpeechService::~PrivateSpeechService() {
   }
 }
 
+void usePrivateSpeechService() {
+  // Ended at exit, after the application object and with it the engine.
+  static PrivateSpeechService service;
+}
+
 QString PrivateSpeechService::home() const { return root_.path() + "/home"; }
