@@ -343,5 +343,17 @@
         <source>unsaved.alert.title</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Elegir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

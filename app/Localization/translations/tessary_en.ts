@@ -379,5 +379,17 @@
         <source>unsaved.alert.title</source>
         <translation>Save the changes to “%1”?</translation>
     </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>Output Folder</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>The fixed output folder is not available. Choose where to save the file.</translation>
+    </message>
 </context>
 </TS>

@@ -379,5 +379,17 @@
         <source>unsaved.alert.title</source>
         <translation>¿Guardar los cambios de «%1»?</translation>
     </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>La carpeta de salida fija no está disponible. Elige dónde guardar el archivo.</translation>
+    </message>
 </context>
 </TS>
