@@ -1,16 +1,12 @@
 // State, the settled bytes and the registry of live models.
 #include "Document/DocumentModel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
-#include "Platform/Desktop.h"
-#include "Platform/FilePanels.h"
 #include "Platform/Speech.h"
 
 namespace tessary {
@@ -181,33 +177,6 @@ EngineBytes readWholeFile(const QString& path) {
   QByteArray contents = file.readAll();
   if (file.error() != QFileDevice::NoError) throw UserFacingError(file.errorString());
   return EngineBytes::fromByteArray(std::move(contents));
-}
-
-void reportWriteFailure(const QString& path, const WriteFailure& failure) {
-  platform::Alert alert;
-  alert.style = platform::Alert::Style::warning;
-  alert.message = L("save.failed", QFileInfo(path).fileName());
-  alert.informativeText = failure.describe();
-  alert.buttons = {L("Aceptar")};
-  platform::Alerts::run(alert);
-}
-
-ServiceOutput::Interaction outputInteraction(std::optional<platform::ContentType> type) {
-  ServiceOutput::Interaction interaction;
-  interaction.askSavePath = [type](const QString& suggestedName, bool) {
-    return platform::FilePanels::savePath(suggestedName,
-                                          type ? QList{*type} : QList<platform::ContentType>{});
-  };
-  interaction.reportFailure = reportWriteFailure;
-  interaction.openFile = [](const QString& path) {
-    platform::Desktop::open(QUrl::fromLocalFile(path));
-  };
-  return interaction;
-}
-
-std::optional<QString> resolveOutputFolder() {
-  if (auto fixed = ServiceOutput::usableFixedFolder(AppPreferences::shared())) return fixed;
-  return platform::FilePanels::pickFolder(L("output.chooseFolder"));
 }
 
 }  // namespace document

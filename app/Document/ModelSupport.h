@@ -36,11 +36,4 @@ QString describe(const std::exception_ptr& error);
 // The whole file, read once; throws UserFacingError with the system's reason.
 EngineBytes readWholeFile(const QString& path);
 
-// The save panel, failure alert and opener that tool results written for the user go through.
-// `type` restricts the save panel; none: any file.
-ServiceOutput::Interaction outputInteraction(std::optional<platform::ContentType> type);
-void reportWriteFailure(const QString& path, const WriteFailure& failure);
-// The fixed output folder when usable, else a folder the user picks; nothing when cancelled.
-std::optional<QString> resolveOutputFolder();
-
 }  // namespace tessary::document

@@ -102,7 +102,7 @@ void DocumentModel::save() {
   const WriteOutcome outcome = ServiceOutput::writeReplacingSafely(path, *bytes, *fileSystem_);
   if (!outcome.ok()) {
     setStatusMessage(ToolRunState::failure(outcome.failure->describe()));
-    document::reportWriteFailure(path, *outcome.failure);
+    ServiceOutput::reportWriteFailure(path, *outcome.failure);
     return;
   }
   isModified_ = false;
@@ -127,7 +127,7 @@ void DocumentModel::saveAs() {
   }
   const WriteOutcome outcome = ServiceOutput::writeReplacingSafely(*chosen, *bytes, *fileSystem_);
   if (!outcome.ok()) {
-    document::reportWriteFailure(*chosen, *outcome.failure);
+    ServiceOutput::reportWriteFailure(*chosen, *outcome.failure);
     return;
   }
   fileURL_ = *chosen;

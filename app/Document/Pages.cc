@@ -146,7 +146,7 @@ void DocumentModel::exportSelectedPages(Completion completion) {
         }
         const std::optional<QString> written = ServiceOutput::writeToolResult(
             std::get<EngineBytes>(outcome), suggestedName, true, AppPreferences::shared(),
-            document::outputInteraction(platform::ContentType::pdf), *self->fileSystem_);
+            ServiceOutput::defaultInteraction(platform::ContentType::pdf), *self->fileSystem_);
         if (!self) {
           tell(completion, false);
           return;

@@ -265,10 +265,6 @@
             <numerusform>%1 páginas colocadas en %2 hojas.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>output.chooseFolder</source>
-        <translation>Elige la carpeta de destino</translation>
-    </message>
     <message numerus="yes">
         <source>overlay.success</source>
         <translation>

@@ -235,10 +235,6 @@
         <source>nUp.success</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
-    <message>
-        <source>output.chooseFolder</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>overlay.success</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
