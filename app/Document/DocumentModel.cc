@@ -8,6 +8,7 @@
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
 #include "Platform/Speech.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 
@@ -153,7 +154,7 @@ QString DocumentModel::suggestedBaseName() const {
   return dot > 0 ? name.left(dot) : name;
 }
 
-// ---- shared pieces ----
+// ---- what the sources share ----
 
 namespace document {
 

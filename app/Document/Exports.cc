@@ -10,6 +10,7 @@
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/Desktop.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 

@@ -1,5 +1,5 @@
-// Pieces the document model's sources share: completions, error texts, whole-file reads and the
-// output glue to the platform's panels and alerts.
+// What the document model's sources share: completions, the texts of failures and whole-file
+// reads.
 #pragma once
 
 #include <QString>
@@ -9,8 +9,6 @@
 
 #include "Document/DocumentModel.h"
 #include "Platform/EngineBytes.h"
-#include "Platform/FilePanels.h"
-#include "Services/ServiceOutput.h"
 
 namespace tessary::document {
 

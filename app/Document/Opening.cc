@@ -8,6 +8,7 @@
 #include "Platform/Alerts.h"
 #include "Platform/Desktop.h"
 #include "Platform/FilePanels.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 

@@ -6,6 +6,7 @@
 #include "Document/DocumentModel.h"
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 
