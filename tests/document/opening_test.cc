@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "Localization/L10n.h"
+#include "Platform/Desktop.h"
 #include "Services/ServiceOutput.h"
 #include "model_support.h"
 #include "support/pdf_builder.h"
@@ -46,6 +47,12 @@ TEST_F(Opening, OpeningResetsHistoryAndModifiedAndMovesTheVersion) {
   EXPECT_FALSE(model.isModified());
   EXPECT_EQ(model.documentVersion(), version + 1);
   EXPECT_EQ(model.displayName(), "b.pdf");
+  // Files opened go to the desktop's recent documents; bytes opened do not.
+  model.openData(bytesOf(fixture::pages_pdf(1)), folder.filePath("c.pdf"), false);
+  const QStringList recent = platform::RecentDocuments::list();
+  EXPECT_TRUE(recent.contains(folder.filePath("b.pdf")));
+  EXPECT_TRUE(recent.contains(folder.filePath("a.pdf")));
+  EXPECT_FALSE(recent.contains(folder.filePath("c.pdf")));
 }
 
 TEST_F(Opening, AWrongPasswordAsksAgainUntilTheRightOne) {
