@@ -190,6 +190,20 @@ TEST_F(EncryptedRuns, RemovingTheProtectionIsItsOwnStepBeforeTheToolRunsAgain) {
   EXPECT_FALSE(model.canUndo());
 }
 
+TEST_F(EncryptedRuns, ProtectingAgainOpensItsResultWithTheNewPassword) {
+  bool asked = false;
+  model.confirmRemoveProtection = [&] { return asked = true; };
+  std::optional<bool> outcome;
+  model.runProtect("fresh", std::nullopt, [&](bool ok) { outcome = ok; });
+  settle();
+  ASSERT_EQ(outcome, true);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(alerts.isEmpty());  // no prompt for the result
+  EXPECT_EQ(Access::openPassword(model), QString("fresh"));
+  EXPECT_TRUE(fixture::open(stringOf(*model.settledData()), "fresh")->isEncrypted());
+  EXPECT_EQ(model.statusMessage(), ToolRunState::success(L("PDF protegido con contraseña.")));
+}
+
 TEST_F(EncryptedRuns, DecliningTheRemovalIsAPlainFailure) {
   model.confirmRemoveProtection = [] { return false; };
   std::optional<bool> outcome;
