@@ -191,7 +191,8 @@ class PdfPage : public std::enable_shared_from_this<PdfPage> {
 };
 
 // Form-field input forwarded by a view, in page space. The document tells what it did through
-// its signals.
+// its signals. Keys that type (Backspace included, as U+0008) also come as characters, as Qt's
+// key text gives them.
 struct PdfFormInput {
   enum class Type { mouseDown, mouseUp, mouseMove, doubleClick, keyDown, keyUp, character };
   Type type = Type::mouseDown;

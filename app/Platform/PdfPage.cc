@@ -134,7 +134,7 @@ QImage PdfPage::thumbnail(const QSize& size) const {
 }
 
 // The visible box's corner that shows at the top left, and the turn, as one transform.
-static QTransform pageToDisplay(const PageGeometry& geometry, double scale) {
+QTransform pageToDisplay(const PageGeometry& geometry, double scale) {
   const QRectF& box = geometry.visible;
   QTransform transform;
   transform.scale(scale, scale);

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 #include <atomic>
 #include <cstdint>
 #include <list>
@@ -52,6 +53,9 @@ struct PageGeometry {
   QRectF visible;  // the crop box clipped to the media box: what is shown
   int rotation = 0;
 };
+
+// Page space to the displayed page at `scale`, y down from its top-left corner.
+QTransform pageToDisplay(const PageGeometry& geometry, double scale);
 
 class DocumentCore {
  public:
@@ -98,9 +102,10 @@ class DocumentCore {
 
 struct PdfPage::State {
   uint64_t id = 0;
+  // Set when the page object is made and never changed, so any thread may read them.
   std::weak_ptr<DocumentCore> core;
   std::weak_ptr<PdfDocument> document;
-  std::atomic<int> index{-1};  // changed under the PDFium lock
+  std::atomic<int> index{-1};  // changed under the PDFium lock; -1 once removed
   mutable std::mutex geometryMutex;
   mutable std::optional<PageGeometry> geometry;
   QSizeF displayedSize;
@@ -148,6 +153,8 @@ std::optional<PdfDestination> readDestination(const pdfium::Lock& lock, FPDF_DOC
 
 // What the sources of the on-screen document reach in each other's states.
 struct PdfInternals {
+  using PageState = PdfPage::State;
+  using AnnotationState = PdfAnnotation::State;
   static PdfPage::State& state(const PdfPage& page) { return *page.state_; }
   static PdfAnnotation::State& state(const PdfAnnotation& annotation) { return *annotation.state_; }
   static PdfDocument::State& state(const PdfDocument& document) { return *document.state_; }
@@ -164,5 +171,7 @@ struct PdfInternals {
   static bool updateAnnotation(const pdfium::Lock& lock, DocumentCore& core, FPDF_ANNOTATION annot,
                                const PageGeometry& geometry, const PdfAnnotation::State& state);
 };
+using PageState = PdfInternals::PageState;
+using AnnotationState = PdfInternals::AnnotationState;
 
 }  // namespace tessary::platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,14 @@ struct ToolRun {
 // Runs a program with arguments (no shell) on the document written to a temporary file, whose
 // path replaces "%1" in the arguments.
 ToolRun runOn(const std::string& pdf, const QString& program, QStringList arguments);
+
+// The document rewritten by qpdf with `arguments` placed before the input and output files.
+std::string rewriteWithQpdf(const std::string& pdf, QStringList arguments);
+
+enum class Renderer { poppler, mupdf };
+// The first page drawn by an outside renderer at `scale` pixels per point (crop box, turned by
+// the page's rotation); null when it cannot.
+QImage renderWith(Renderer renderer, const std::string& pdf, double scale);
 
 // Spins the event loop until `done` or about five seconds have passed.
 bool processEventsUntil(const std::function<bool()>& done);

@@ -142,10 +142,15 @@ struct FPDF_FILEWRITE {
   X(int, FPDFAnnot_SetStringValue,                                                                 \
     (FPDF_ANNOTATION annot, const char* key, FPDF_WIDESTRING value))                               \
   X(int, FPDFAnnot_SetAP, (FPDF_ANNOTATION annot, int appearance_mode, FPDF_WIDESTRING value))     \
+  X(unsigned long, FPDFAnnot_GetAP,                                                                \
+    (FPDF_ANNOTATION annot, int appearance_mode, unsigned short* buffer, unsigned long buflen))    \
   X(int, FPDFAnnot_SetFlags, (FPDF_ANNOTATION annot, int flags))                                   \
   X(int, FPDFAnnot_SetBorder,                                                                      \
     (FPDF_ANNOTATION annot, float horizontal_radius, float vertical_radius, float border_width))   \
   X(int, FPDFAnnot_AppendAttachmentPoints, (FPDF_ANNOTATION annot, const FS_QUADPOINTSF* quad))    \
+  X(int, FPDFAnnot_SetAttachmentPoints,                                                            \
+    (FPDF_ANNOTATION annot, size_t index, const FS_QUADPOINTSF* quad))                             \
+  X(int, FPDFAnnot_RemoveInkList, (FPDF_ANNOTATION annot))                                         \
   X(size_t, FPDFAnnot_CountAttachmentPoints, (FPDF_ANNOTATION annot))                              \
   X(int, FPDFAnnot_GetAttachmentPoints,                                                            \
     (FPDF_ANNOTATION annot, size_t index, FS_QUADPOINTSF * quad))                                  \
@@ -189,6 +194,9 @@ struct FPDF_FILEWRITE {
     (FPDF_FORMHANDLE form, FPDF_PAGE page, const FS_POINTF* point))                                \
   X(unsigned long, FPDFAnnot_GetFormFieldValue,                                                    \
     (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot, unsigned short* buffer, unsigned long buflen))   \
+  X(int, FPDFPage_GetAnnotIndex, (FPDF_PAGE page, FPDF_ANNOTATION annot))                          \
+  X(unsigned long, FORM_GetSelectedText,                                                           \
+    (FPDF_FORMHANDLE form, FPDF_PAGE page, void* buffer, unsigned long buflen))                    \
   X(int, FPDFAnnot_IsChecked, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot))                       \
   X(int, FPDFAnnot_GetOptionCount, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot))                  \
   X(int, FPDFAnnot_IsOptionSelected, (FPDF_FORMHANDLE form, FPDF_ANNOTATION annot, int index))
