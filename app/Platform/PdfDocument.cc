@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Platform/PdfDocumentState.h"
+#include "Platform/PdfIncrementalSave.h"
 
 namespace tessary::platform {
 
@@ -163,13 +164,12 @@ void PdfDocument::removePage(int index) {
   PdfPageRef removed = state_->pages[static_cast<size_t>(index)];
   {
     pdfium::Lock lock(state_->core->api());
+    // A page never asked for has no loaded handle to close. Closing this one ends a form focus
+    // on it; a focus on another page survives.
     if (removed) {
       state_->core->unload(lock, removed->state_->id);
       state_->core->dropText(removed->state_->id);
-    } else {
-      // A page never asked for has no loaded handle; nothing of it to close.
     }
-    // Focus on a field of another page survives; on this one it ends with the page.
     state_->core->api().FPDFPage_Delete(state_->core->document().get(), index);
     state_->pages.erase(state_->pages.begin() + index);
     for (size_t i = static_cast<size_t>(index); i < state_->pages.size(); ++i)
@@ -178,11 +178,10 @@ void PdfDocument::removePage(int index) {
     std::lock_guard guard(state_->sizesMutex);
     state_->sizes.removeAt(index);
   }
-  if (removed) {
-    removed->state_->document.reset();
+  // The removed page keeps its object, detached (its index reads -1); so do its annotations.
+  if (removed)
     for (auto& annotation : removed->state_->annotations)
       if (annotation) annotation->state_->page.reset();
-  }
   state_->outline.reset();  // destinations are page indices
   state_->edited = true;
   emit pagesRemoved();
@@ -220,6 +219,8 @@ std::optional<EngineBytes> PdfDocument::dataRepresentation() {
   ByteSink sink;
   if (!api.FPDF_SaveAsCopy(document, &sink, flags) || sink.failed || sink.bytes.isEmpty())
     return std::nullopt;
+  if (flags == kSaveIncremental)
+    repairAppendedXrefStream(sink.bytes, static_cast<qsizetype>(state_->core->bytes().size()));
   return EngineBytes::fromByteArray(std::move(sink.bytes));
 }
 

@@ -262,7 +262,9 @@ void PdfDocument::beginFind(const QString& text, int options) {
         int first = layer->characterAtOffset(static_cast<int>(at));
         int last = layer->characterAtOffset(static_cast<int>(at + text.size() - 1));
         PdfSelection match({PdfTextRange{page, first, last - first + 1}});
-        deliver([match](PdfDocument& document) { emit document.matchFound(match); });
+        deliver([match](PdfDocument& document) {
+          if (!match.isEmpty()) emit document.matchFound(match);  // its page may be gone
+        });
       }
     }
     if (cancelled->load()) return;

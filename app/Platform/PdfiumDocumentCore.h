@@ -102,9 +102,10 @@ class DocumentCore {
 
 struct PdfPage::State {
   uint64_t id = 0;
+  // Set when the page object is made and never changed, so any thread may read them.
   std::weak_ptr<DocumentCore> core;
   std::weak_ptr<PdfDocument> document;
-  std::atomic<int> index{-1};  // changed under the PDFium lock
+  std::atomic<int> index{-1};  // changed under the PDFium lock; -1 once removed
   mutable std::mutex geometryMutex;
   mutable std::optional<PageGeometry> geometry;
   QSizeF displayedSize;

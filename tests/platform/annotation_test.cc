@@ -122,6 +122,7 @@ TEST(PdfAnnotationTest, SixKindsShowInPlaceInEveryRenderer) {
       QImage image;
     };
     for (const Drawn& drawn : {Drawn{"pdfium", shownPage->render(scale, QRect(QPoint(0, 0), size))},
+                               Drawn{"on screen", page->render(scale, QRect(QPoint(0, 0), size))},
                                Drawn{"poppler", renderWith(Renderer::poppler, bytes, scale)},
                                Drawn{"mupdf", renderWith(Renderer::mupdf, bytes, scale)}}) {
       SCOPED_TRACE(drawn.by);

@@ -202,3 +202,45 @@ TEST(PdfDocumentTest, RenderingOnWorkersSurvivesRemovalAndRelease) {
   pages.clear();
   EXPECT_EQ(tessary::pdfium::open_handles(), 0);
 }
+
+// Edits are appended to the bytes opened, and what is appended is a sound update even over a
+// cross-reference stream, encrypted or not.
+TEST(PdfDocumentTest, AppendedEditsOverCrossReferenceStreamsAreValid) {
+  std::string plain = fixture::pages_pdf(3);
+  struct Case {
+    const char* name;
+    std::string pdf;
+    QString password;
+  };
+  for (const Case& c : {Case{"streams", rewriteWithQpdf(plain, {"--object-streams=generate"}), ""},
+                        Case{"encrypted",
+                             rewriteWithQpdf(plain, {"--object-streams=generate", "--encrypt", "u",
+                                                     "o", "256", "--"}),
+                             "u"}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.pdf.empty());
+    auto document = open(c.pdf);
+    ASSERT_TRUE(document);
+    if (!c.password.isEmpty()) {
+      ASSERT_TRUE(document->unlock(c.password));
+    }
+    auto note = tessary::platform::PdfAnnotation::create(
+        tessary::platform::PdfAnnotation::Kind::text, QRectF(20, 20, 24, 24));
+    note->setColor(Qt::red);
+    document->page(1)->addAnnotation(note);
+    document->removePage(0);
+    std::string saved = bytesOf(*document->dataRepresentation());
+    EXPECT_EQ(saved.substr(0, c.pdf.size()), c.pdf);  // appended, the original kept as it was
+    QStringList check = {"--check", "%1"};
+    if (!c.password.isEmpty()) check.prepend("--password=" + c.password);
+    ToolRun checked = runOn(saved, "qpdf", check);
+    EXPECT_EQ(checked.exitCode, 0) << checked.output.toStdString();  // no warning either
+    auto reopened = open(saved);
+    ASSERT_TRUE(reopened);
+    if (!c.password.isEmpty()) {
+      ASSERT_TRUE(reopened->unlock(c.password));
+    }
+    ASSERT_EQ(reopened->pageCount(), 2);
+    EXPECT_EQ(reopened->page(0)->annotations().size(), 1);
+  }
+}

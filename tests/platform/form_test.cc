@@ -145,6 +145,22 @@ TEST(PdfFormTest, TextStillBeingTypedIsSaved) {
   // Backspace comes as a key and then as its character, as Qt's key text gives it.
   document->handleFormInput(*page, key(Qt::Key_Backspace));
   document->handleFormInput(*page, character(u'\b'));
+  // What is being typed shows on screen before the field is left.
+  QRectF field(QPointF(50, 500), QPointF(250, 530));
+  auto darkIn = [&](const QImage& image) {
+    QRectF shown =
+        QRectF(page->toDisplay(field.topLeft(), 2), page->toDisplay(field.bottomRight(), 2))
+            .normalized();
+    int dark = 0;
+    for (int y = int(shown.top()); y < int(shown.bottom()); ++y)
+      for (int x = int(shown.left()); x < int(shown.right()); ++x)
+        dark += qGray(image.pixel(x, y)) < 100;
+    return dark;
+  };
+  QSize size = (page->displayedSize() * 2).toSize();
+  EXPECT_GT(darkIn(page->render(2, QRect(QPoint(0, 0), size))), 20);
+  EXPECT_EQ(ended, 0);
+
   auto saved = document->dataRepresentation();
   ASSERT_TRUE(saved);
   EXPECT_EQ(ended, 1);
@@ -154,13 +170,5 @@ TEST(PdfFormTest, TextStillBeingTypedIsSaved) {
   // The field's new look is drawn by other readers too.
   QImage shown = renderWith(Renderer::poppler, bytesOf(*saved), 2);
   ASSERT_FALSE(shown.isNull());
-  QRectF field(QPointF(50, 500), QPointF(250, 530));
-  QRectF onScreen =
-      QRectF(page->toDisplay(field.topLeft(), 2), page->toDisplay(field.bottomRight(), 2))
-          .normalized();
-  int dark = 0;
-  for (int y = int(onScreen.top()); y < int(onScreen.bottom()); ++y)
-    for (int x = int(onScreen.left()); x < int(onScreen.right()); ++x)
-      dark += qGray(shown.pixel(x, y)) < 100;
-  EXPECT_GT(dark, 20);
+  EXPECT_GT(darkIn(shown), 20);
 }

@@ -46,6 +46,21 @@ ToolRun runOn(const std::string& pdf, const QString& program, QStringList argume
   return run;
 }
 
+std::string rewriteWithQpdf(const std::string& pdf, QStringList arguments) {
+  QTemporaryDir folder;
+  QString input = folder.filePath("in.pdf"), output = folder.filePath("out.pdf");
+  QFile file(input);
+  file.open(QIODevice::WriteOnly);
+  file.write(pdf.data(), qsizetype(pdf.size()));
+  file.close();
+  QProcess process;
+  process.start("qpdf", arguments << input << output);
+  if (!process.waitForFinished(60000)) return {};
+  QFile result(output);
+  if (!result.open(QIODevice::ReadOnly)) return {};
+  return result.readAll().toStdString();
+}
+
 QImage renderWith(Renderer renderer, const std::string& pdf, double scale) {
   QString dpi = QString::number(scale * 72);
   QTemporaryDir folder;

@@ -27,6 +27,9 @@ struct ToolRun {
 // path replaces "%1" in the arguments.
 ToolRun runOn(const std::string& pdf, const QString& program, QStringList arguments);
 
+// The document rewritten by qpdf with `arguments` placed before the input and output files.
+std::string rewriteWithQpdf(const std::string& pdf, QStringList arguments);
+
 enum class Renderer { poppler, mupdf };
 // The first page drawn by an outside renderer at `scale` pixels per point (crop box, turned by
 // the page's rotation); null when it cannot.
