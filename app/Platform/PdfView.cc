@@ -236,6 +236,8 @@ void PdfView::setDocument(PdfDocumentRef document) {
   s.highlightsByPage.clear();
   s.formPage.reset();
   s.drag = State::Drag::none;
+  s.dragPage = -1;
+  s.dragWholePages.clear();
   s.shownPage = 0;
   s.currentPage = -1;
   s.resetRendering();
@@ -403,6 +405,9 @@ void PdfView::layoutDocumentView() {
   s.readSizes();
   // Every page may have changed: what is cached is shown until its new rendering arrives.
   ++s.generationBase;
+  s.drag = State::Drag::none;
+  s.dragPage = -1;
+  s.dragWholePages.clear();
   s.selectionsChanged();
   const int count = int(s.sizes.size());
   int target = -1;

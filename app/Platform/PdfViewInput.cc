@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -23,7 +24,7 @@ QPointF pageEnd(const PdfPage& page) {
 
 // The text from one point to another, in reading order, across the pages between them.
 PdfSelection selectionBetween(const PdfDocument& document, int fromPage, QPointF from, int toPage,
-                              QPointF to) {
+                              QPointF to, QHash<int, QList<PdfTextRange>>* wholePages = nullptr) {
   if (fromPage == toPage) {
     const PdfPageRef page = document.page(fromPage);
     return page ? page->selection(from, to) : PdfSelection();
@@ -36,6 +37,17 @@ PdfSelection selectionBetween(const PdfDocument& document, int fromPage, QPointF
   for (int index = fromPage; index <= toPage; ++index) {
     const PdfPageRef page = document.page(index);
     if (!page) continue;
+    if (index != fromPage && index != toPage) {
+      // The pages in between are taken whole, and found once per drag.
+      if (wholePages && wholePages->contains(index)) {
+        ranges.append(wholePages->value(index));
+        continue;
+      }
+      const QList<PdfTextRange> whole = page->selection(pageStart(*page), pageEnd(*page)).ranges();
+      if (wholePages) wholePages->insert(index, whole);
+      ranges.append(whole);
+      continue;
+    }
     const QPointF start = index == fromPage ? from : pageStart(*page);
     const QPointF end = index == toPage ? to : pageEnd(*page);
     ranges.append(page->selection(start, end).ranges());
@@ -185,6 +197,7 @@ void PdfView::mousePressEvent(QMouseEvent* event) {
   }
   s.dragPage = page->index();
   s.dragPagePoint = pagePoint;
+  s.dragWholePages.clear();
   clearSelection();
 }
 
@@ -196,8 +209,9 @@ void PdfView::mouseMoveEvent(QMouseEvent* event) {
     case State::Drag::selecting: {
       const PdfPageRef page = pageAt(point, true);
       if (!page) return;
-      const PdfSelection selection = selectionBetween(*s.document, s.dragPage, s.dragPagePoint,
-                                                      page->index(), convertToPage(point, *page));
+      const PdfSelection selection =
+          selectionBetween(*s.document, s.dragPage, s.dragPagePoint, page->index(),
+                           convertToPage(point, *page), &s.dragWholePages);
       setCurrentSelection(selection, false);
       // Dragging past the edge scrolls on.
       const int height = viewport()->height();

@@ -52,7 +52,8 @@ struct PdfView::State {
   enum class Drag { none, selecting, link, form };
   Drag drag = Drag::none;
   int dragPage = -1;
-  QPointF dragPagePoint;  // page space of dragPage
+  QPointF dragPagePoint;                           // page space of dragPage
+  QHash<int, QList<PdfTextRange>> dragWholePages;  // pages a drag has crossed whole
   QPoint pressViewPoint;
   PdfAction pressedLink;
   std::weak_ptr<PdfPage> formPage;  // the page whose field has the keyboard

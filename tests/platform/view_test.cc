@@ -363,6 +363,22 @@ TEST_F(ViewTest, FoundTextIsHighlightedInItsColourAndTheFocusedMatchIsBroughtInt
   EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(gap.toPoint()), QColor(Qt::white));
 }
 
+TEST_F(ViewTest, ADragOverAWholePageTakesAllOfItsText) {
+  show(pagesWith({textAt("first page"), textAt("middle page") + "\n" + textAt("more text", 20, 100),
+                  textAt("last page")}));
+  view->setScaleFactor(0.6);
+  QWidget* surface = view->viewport();
+  QTest::mousePress(surface, Qt::LeftButton, {}, at(0, QPointF(12, 350)));
+  for (int page = 0; page < 3; ++page) QTest::mouseMove(surface, at(page, QPointF(150, 200)));
+  QTest::mouseMove(surface, at(2, QPointF(60, 345)));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, at(2, QPointF(60, 345)));
+  const QString text = view->currentSelection().string();
+  for (const char* part : {"first page", "middle page", "more text", "last"}) {
+    EXPECT_TRUE(text.contains(part)) << part << " in " << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains("last page")) << text.toStdString();
+}
+
 TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
   const std::string internal =
       "<< /Type /Annot /Subtype /Link /Rect [20 300 120 340] /Border [0 0 0] "
@@ -389,7 +405,7 @@ TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
   EXPECT_EQ(surface->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(ViewTest, DISABLED_ClickingANoteReportsItAndFollowingALinkDoesNot) {
+TEST_F(ViewTest, ClickingANoteReportsItAndFollowingALinkDoesNot) {
   const std::string note =
       "<< /Type /Annot /Subtype /Text /Rect [200 300 224 324] /Contents (note) >>";
   const std::string link =
@@ -407,7 +423,7 @@ TEST_F(ViewTest, DISABLED_ClickingANoteReportsItAndFollowingALinkDoesNot) {
   EXPECT_EQ(view->currentPage()->index(), 1);
 }
 
-TEST_F(ViewTest, DISABLED_TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
+TEST_F(ViewTest, TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
   const std::string field =
       "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [20 300 280 330] /F 4 /P 4 0 R "
       "/DA (/Helv 12 Tf 0 g) >>";
@@ -475,6 +491,29 @@ TEST_F(ViewTest, PrintsEveryPageTurnedToThePaper) {
     EXPECT_TRUE(near(sheet.at(middle, 20), c.bottom));
     EXPECT_TRUE(near(sheet.at(5, sheet.height / 2), c.left));
   }
+
+  // A job stopped after its first page leaves no file; the page range is kept to.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString stopped = folder.filePath("stopped.pdf");
+  printer.setOutputFileName(stopped);
+  std::vector<std::pair<int, int>> heard;
+  EXPECT_FALSE(view->printDocument(printer, true, [&heard](int done, int total) {
+    heard.push_back({done, total});
+    return done < 1;
+  }));
+  EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+  EXPECT_FALSE(QFile::exists(stopped));
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(2, 2);
+  const QString second = folder.filePath("second.pdf");
+  printer.setOutputFileName(second);
+  ASSERT_TRUE(view->printDocument(printer, true));
+  QProcess info;
+  info.start("pdfinfo", {second});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                  .contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 }  // namespace
