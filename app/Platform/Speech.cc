@@ -99,8 +99,13 @@ struct SharedEngine {
   QTextToSpeech* engine = nullptr;
   QLocale defaultLocale;
   QVoice defaultVoice;
-  SpeechSynthesizer* speakingFor = nullptr;
 };
+
+// The synthesizer whose utterance is under way, also while it waits for the engine.
+QPointer<SpeechSynthesizer>& speakingNow() {
+  static QPointer<SpeechSynthesizer> current;
+  return current;
+}
 
 std::shared_future<SharedEngine*>& engineFuture() {
   static std::shared_future<SharedEngine*> future;
@@ -157,8 +162,8 @@ SpeechSynthesizer::SpeechSynthesizer(QObject* parent)
     : QObject(parent), state_(std::make_unique<State>()) {
   whenEngineReady(this, [this](SharedEngine& shared) {
     state_->engineState = connect(shared.engine, &QTextToSpeech::stateChanged, this,
-                                  [this, &shared](QTextToSpeech::State now) {
-                                    if (shared.speakingFor == this) engineStateChanged(int(now));
+                                  [this](QTextToSpeech::State now) {
+                                    if (speakingNow() == this) engineStateChanged(int(now));
                                   });
     if (state_->waitingForEngine) {
       state_->waitingForEngine = false;
@@ -178,6 +183,8 @@ bool SpeechSynthesizer::hasVoice(const QString& language) const {
 
 void SpeechSynthesizer::speak(const QString& text, const QString& language) {
   stop();
+  if (speakingNow() && speakingNow() != this) speakingNow()->stop();
+  speakingNow() = this;
   State& state = *state_;
   state.active = true;
   state.paused = false;
@@ -197,8 +204,6 @@ void SpeechSynthesizer::startUtterance() {
   State& state = *state_;
   if (!state.active) return;
   SharedEngine& shared = engineNow();
-  if (shared.speakingFor && shared.speakingFor != this) shared.speakingFor->stop();
-  shared.speakingFor = this;
   if (std::optional<QLocale> locale = voiceLocaleFor(*shared.engine, state.language)) {
     shared.engine->setLocale(*locale);
   } else {
@@ -270,7 +275,7 @@ void SpeechSynthesizer::end() {
   if (!state.active) return;
   state.active = state.started = state.paused = state.waitingForEngine = false;
   state.text.clear();
-  if (state.engineState && engineNow().speakingFor == this) engineNow().speakingFor = nullptr;
+  if (speakingNow() == this) speakingNow() = nullptr;
   emit finished();
 }
 
