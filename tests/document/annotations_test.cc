@@ -352,11 +352,20 @@ TEST_F(AnnotationsTest, HitsAndFieldChangesInTheViewAreEdits) {
     EXPECT_TRUE(shown.model->isModified());
   }
   {
-    // A field toggled from the keyboard raises no hit, only the document's word of it.
-    fixture::ShownDocument shown(opened);
-    emit shown.model->pdfDocument()->formValueChanged();
+    // A check box changed by the form itself, with no hit reported by the view (as a keyboard
+    // toggle is): an edit that the settled bytes carry, and a modified document.
+    const tessary::EngineBytes form = fixture::formPdf();
+    fixture::ShownDocument shown(form);
+    tessary::platform::PdfDocument& document = *shown.model->pdfDocument();
+    tessary::platform::PdfFormInput input;
+    input.point = {60, 310};
+    for (auto type : {tessary::platform::PdfFormInput::Type::mouseDown,
+                      tessary::platform::PdfFormInput::Type::mouseUp}) {
+      input.type = type;
+      document.handleFormInput(*shown.page(0), input);
+    }
     EXPECT_TRUE(shown.model->isModified());
-    EXPECT_FALSE(settledAsOpened(*shown.model, opened));
+    EXPECT_FALSE(settledAsOpened(*shown.model, form));
   }
 }
 

@@ -70,6 +70,21 @@ tessary::EngineBytes textPdf(const QList<QList<QByteArray>>& pages, double fontS
   return tessary::EngineBytes::fromByteArray(buildPdf(objects));
 }
 
+tessary::EngineBytes formPdf() {
+  const QByteArray on = "0 g 4 4 12 12 re f", off = "0 G 1 1 18 18 re S";
+  return tessary::EngineBytes::fromByteArray(buildPdf({
+      "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Annots [4 0 R] >>",
+      "<< /Type /Annot /Subtype /Widget /FT /Btn /T (agree) /Rect [50 300 70 320] /V /Off /AS "
+      "/Off /F 4 /P 3 0 R /MK << /CA (4) >> /AP << /N << /Yes 5 0 R /Off 6 0 R >> >> >>",
+      "<< /Type /XObject /Subtype /Form /BBox [0 0 20 20] /Length " +
+          QByteArray::number(on.size()) + " >>\nstream\n" + on + "\nendstream",
+      "<< /Type /XObject /Subtype /Form /BBox [0 0 20 20] /Length " +
+          QByteArray::number(off.size()) + " >>\nstream\n" + off + "\nendstream",
+  }));
+}
+
 tessary::EngineBytes protectedPdf(const tessary::EngineBytes& pdf, const QString& password) {
   return tessary::PdfCoreBridge::protect(pdf, password, QStringLiteral("owner-") + password);
 }

@@ -18,6 +18,9 @@ namespace fixture {
 // escapes for Latin-1 letters).
 tessary::EngineBytes textPdf(const QList<QList<QByteArray>>& pages, double fontSize = 12);
 
+// One page with one check box, unticked.
+tessary::EngineBytes formPdf();
+
 // The same document protected with an open password.
 tessary::EngineBytes protectedPdf(const tessary::EngineBytes& pdf, const QString& password);
 
