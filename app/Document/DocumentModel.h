@@ -35,6 +35,8 @@ class SpeechSynthesizer;
 
 namespace tessary {
 
+struct FileSystemCalls;
+
 // The state and outcome of a document's last operation.
 class ToolRunState {
  public:
@@ -130,6 +132,9 @@ class DocumentModel : public QObject {
 
   // ---- undo ----
   void pushUndo(EngineBytes snapshot);
+  // Pushes the document as it is now, the cheap way (see Snapshot); false without a document.
+  // Viewer-side edits (annotations moved, deleted, added) push through this.
+  bool pushUndoSnapshot();
   void undo();
   void redo();
 
@@ -266,13 +271,23 @@ class DocumentModel : public QObject {
   };
   struct PendingDeletion {
     EngineBytes base;
+    // The on-screen serialisation whose viewer edits are carried onto `base` before deleting.
+    std::optional<EngineBytes> carryFrom;
     QList<uint32_t> pages;
     int version = 0;
     int edits = 0;
   };
+  // One step of history. After viewer-side edits the settled bytes cost a carry (seconds on a
+  // long document), so such a snapshot keeps the on-screen serialisation with the engine bytes
+  // it is to be carried onto, and the carry happens only when the settled bytes are needed.
+  struct Snapshot {
+    EngineBytes bytes;
+    std::optional<EngineBytes> carryBase;  // set: `bytes` is a serialisation to carry onto it
+  };
 
   // Settled bytes.
   void setEngineBytes(std::optional<EngineBytes> bytes);
+  void finishPendingDeletion();
   std::optional<EngineBytes> carriedBytes();
   std::optional<EngineBytes> serialisation();
   static void registerModel(DocumentModel* model);
@@ -286,18 +301,34 @@ class DocumentModel : public QObject {
   void startRun(EngineBytes input, Completion completion, std::optional<QString> unlockWith,
                 std::optional<QString> unchangedMessage, Operation operation,
                 SuccessText successMessage);
-  void applyResult(EngineBytes output, const QString& successMessage,
+  struct RunEnd;
+  void finishRun(const RunEnd& run, EngineBytes output);
+  void failRun(const RunEnd& run, std::exception_ptr error);
+  // False when nothing was installed.
+  bool applyResult(EngineBytes output, const QString& successMessage,
                    std::optional<QString> password);
+  void refuseAsStale();
 
   // Opening.
   bool unlockIfNeeded(platform::PdfDocument& document);
   void install(platform::PdfDocumentRef document, std::optional<EngineBytes> bytes,
                std::optional<QString> path, bool modified);
 
-  void restore(EngineBytes snapshot);
+  // The snapshot to push now: what undo would need to come back here.
+  std::optional<Snapshot> snapshotNow();
+  void pushSnapshot(Snapshot snapshot);
+  // Opens a snapshot for restoring, asking for its password when needed; nothing when it cannot
+  // be opened or the prompt was cancelled. `password` receives the one that opened it.
+  platform::PdfDocumentRef openSnapshot(const Snapshot& snapshot, std::optional<QString>& password);
+  void restore(const Snapshot& snapshot, platform::PdfDocumentRef document,
+               std::optional<QString> password);
+  bool stepHistory(QList<Snapshot>& from, QList<Snapshot>& to);
   std::optional<QList<uint32_t>> selectedPagesOneIndexed() const;
   void syncCanvas();
+  void readCurrentPage();
   void annotationWasHit(const platform::PdfAnnotationRef& annotation);
+  // The page is one of the current document's (a page held across a prompt may not be).
+  bool ownsPage(const platform::PdfPageRef& page) const;
   void startSearch(const QString& query);
   void stopSearch();
   void showResults(QList<platform::PdfSelection> matches);
@@ -332,8 +363,8 @@ class DocumentModel : public QObject {
 
   std::unique_ptr<platform::SpeechSynthesizer> speechSynthesizer_;
   QList<QMetaObject::Connection> viewConnections_;
-  QList<EngineBytes> undoStack_;
-  QList<EngineBytes> redoStack_;
+  QList<Snapshot> undoStack_;
+  QList<Snapshot> redoStack_;
   std::optional<PendingDeletion> pendingDeletion_;
   std::optional<QString> openPassword_;
   std::optional<QString> acceptedPassword_;
@@ -341,6 +372,8 @@ class DocumentModel : public QObject {
   std::optional<EngineBytes> annotationBase_;
   std::optional<std::pair<CarryKey, EngineBytes>> carriedCache_;
   int pdfKitEdits_ = 0;
+  // The calls that write files; replaced in tests to make a write fail.
+  const FileSystemCalls* fileSystem_;
   std::unique_ptr<platform::Background::Scheduled> searchDebounce_;
   QList<QMetaObject::Connection> searchConnections_;
   platform::PdfDocumentRef searchingDocument_;

@@ -19,7 +19,7 @@ class EndApplication : public ::testing::Environment {
 
 }  // namespace
 
-QGuiApplication& guiApplication() {
+QApplication& guiApplication() {
   static int argc = 1;
   static char name[] = "tessary_tests";
   static char* argv[] = {name, nullptr};

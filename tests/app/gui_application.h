@@ -2,6 +2,6 @@
 // widget application, so that views can be tested too.
 #pragma once
 
-#include <QGuiApplication>
+#include <QApplication>
 
-QGuiApplication& guiApplication();
+QApplication& guiApplication();

@@ -4,16 +4,20 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>OK</translation>
+        <source>Anotación editada.</source>
+        <translation>Annotation edited.</translation>
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
         <translation>attachment</translation>
     </message>
     <message>
-        <source>Elegir</source>
-        <translation>Choose</translation>
+        <source>Dibujo añadido.</source>
+        <translation>Drawing added.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Edit note</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -44,16 +48,24 @@
         <translation>The resulting PDF could not be produced.</translation>
     </message>
     <message>
-        <source>output.folderPanel.title</source>
-        <translation>Output Folder</translation>
+        <source>Escribe el texto…</source>
+        <translation>Type the text…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Type the note…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Note added.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Highlight applied.</translation>
     </message>
     <message>
         <source>save.failed</source>
         <translation>“%1” could not be saved.</translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation>The fixed output folder is not available. Choose where to save the file.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
@@ -65,6 +77,315 @@
     <message>
         <source>Sistema</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cabecera/pie aplicados.</source>
+        <translation>Header and footer applied.</translation>
+    </message>
+    <message>
+        <source>Marca de agua aplicada.</source>
+        <translation>Watermark applied.</translation>
+    </message>
+    <message>
+        <source>Marcadores añadidos.</source>
+        <translation>Bookmarks added.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el PDF.</source>
+        <translation>The PDF could not be opened.</translation>
+    </message>
+    <message>
+        <source>No se pudo recargar el documento tras aplicar el cambio.</source>
+        <translation>The document could not be reloaded after the change.</translation>
+    </message>
+    <message>
+        <source>Numeración de páginas aplicada.</source>
+        <translation>Page numbers applied.</translation>
+    </message>
+    <message>
+        <source>Orden de páginas aplicado.</source>
+        <translation>Page order applied.</translation>
+    </message>
+    <message>
+        <source>PDF añadido/unido.</source>
+        <translation>PDF added and merged.</translation>
+    </message>
+    <message>
+        <source>PDF creado a partir de las imágenes.</source>
+        <translation>PDF created from the images.</translation>
+    </message>
+    <message>
+        <source>PDF desbloqueado.</source>
+        <translation>PDF unlocked.</translation>
+    </message>
+    <message>
+        <source>PDF protegido con contraseña.</source>
+        <translation>PDF protected with a password.</translation>
+    </message>
+    <message>
+        <source>Páginas eliminadas.</source>
+        <translation>Pages deleted.</translation>
+    </message>
+    <message>
+        <source>Recorte aplicado.</source>
+        <translation>Crop applied.</translation>
+    </message>
+    <message>
+        <source>Rotación aplicada.</source>
+        <translation>Rotation applied.</translation>
+    </message>
+    <message>
+        <source>Sin título</source>
+        <translation>Untitled</translation>
+    </message>
+    <message numerus="yes">
+        <source>attachments.added</source>
+        <translation>
+            <numerusform>%1 attachment added.</numerusform>
+            <numerusform>%1 attachments added.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>attachments.extracted</source>
+        <translation>Attachment saved as “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>attachments.removed</source>
+        <translation>
+            <numerusform>%1 attachment removed.</numerusform>
+            <numerusform>%1 attachments removed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doc.compress.alreadyOptimal</source>
+        <translation>The PDF was already optimised; nothing changed.</translation>
+    </message>
+    <message>
+        <source>doc.compress.success</source>
+        <translation>PDF compressed: from %1 to %2 bytes.</translation>
+    </message>
+    <message>
+        <source>doc.encrypted.removeButton</source>
+        <translation>Remove protection</translation>
+    </message>
+    <message>
+        <source>doc.encrypted.removeMessage</source>
+        <translation>This tool cannot work on an encrypted PDF. The open password will be removed (as a step you can undo) and the tool applied.</translation>
+    </message>
+    <message>
+        <source>doc.encrypted.removeTitle</source>
+        <translation>Remove the PDF’s protection?</translation>
+    </message>
+    <message>
+        <source>doc.extract.success</source>
+        <translation>Pages extracted to “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.extractText.success</source>
+        <translation>
+            <numerusform>Text extracted: %1 character.</numerusform>
+            <numerusform>Text extracted: %1 characters.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doc.pdfToImages.pagesMissing</source>
+        <translation>The engine did not return every page asked for; the export is not complete.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.pdfToImages.success</source>
+        <translation>
+            <numerusform>%1 page exported as an image to “%2”.</numerusform>
+            <numerusform>%1 pages exported as images to “%2”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doc.save.noData</source>
+        <translation>There is nothing to save.</translation>
+    </message>
+    <message>
+        <source>doc.save.success</source>
+        <translation>Saved “%1”.</translation>
+    </message>
+    <message>
+        <source>doc.staleResult</source>
+        <translation>The document changed while it was being processed; the result was not applied. Try again.</translation>
+    </message>
+    <message>
+        <source>doc.stripMetadata.success</source>
+        <translation>Metadata removed.</translation>
+    </message>
+    <message>
+        <source>file.documentBase</source>
+        <translation>document</translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.partial</source>
+        <translation>
+            <numerusform>Flattened; %1 field could not be flattened and was left as it was.</numerusform>
+            <numerusform>Flattened; %1 fields could not be flattened and were left as they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success</source>
+        <translation>
+            <numerusform>Flattened: %1 form field and %2 annotations.</numerusform>
+            <numerusform>Flattened: %1 form fields and %2 annotations.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>goto.go</source>
+        <translation>Go</translation>
+    </message>
+    <message numerus="yes">
+        <source>goto.message</source>
+        <translation>
+            <numerusform>Type a page number from 1 to %1.</numerusform>
+            <numerusform>Type a page number from 1 to %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>goto.title</source>
+        <translation>Go to page</translation>
+    </message>
+    <message numerus="yes">
+        <source>images.appended.success</source>
+        <translation>
+            <numerusform>%1 image added as a page.</numerusform>
+            <numerusform>%1 images added as pages.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success</source>
+        <translation>
+            <numerusform>%1 page placed on %2 sheets.</numerusform>
+            <numerusform>%1 pages placed on %2 sheets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.success</source>
+        <translation>
+            <numerusform>Overlay applied to %1 page.</numerusform>
+            <numerusform>Overlay applied to %1 pages.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>password.message</source>
+        <translation>This PDF is protected. Type its password to open it.</translation>
+    </message>
+    <message>
+        <source>password.placeholder</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>password.title</source>
+        <translation>Password-protected PDF</translation>
+    </message>
+    <message>
+        <source>password.unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>password.wrong</source>
+        <translation>The password is not correct. Try again.</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.success</source>
+        <translation>Annotations removed.</translation>
+    </message>
+    <message>
+        <source>sanitize.success</source>
+        <translation>Active content removed.</translation>
+    </message>
+    <message>
+        <source>scalePages.alreadyUniform</source>
+        <translation>Every page already had that size; nothing changed.</translation>
+    </message>
+    <message>
+        <source>scalePages.success</source>
+        <translation>Pages scaled.</translation>
+    </message>
+    <message>
+        <source>sign.success</source>
+        <translation>Signature placed on page %1.</translation>
+    </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>There is no text to read.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Reading aloud.</translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.saved</source>
+        <translation>
+            <numerusform>%1 part saved to “%2”.</numerusform>
+            <numerusform>%1 parts saved to “%2”.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Underline applied.</translation>
+    </message>
+    <message>
+        <source>suffix.extractedPages</source>
+        <translation>-pages</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Strikethrough applied.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Text added.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.dontSave</source>
+        <translation>Don’t Save</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.message</source>
+        <translation>Your changes will be lost if you don’t save them.</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.newWindow</source>
+        <translation>Open in a New Window</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.saveAs</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.title</source>
+        <translation>Save the changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>Output Folder</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>The fixed output folder is not available. Choose where to save the file.</translation>
     </message>
 </context>
 </TS>

@@ -4,16 +4,20 @@
 <context>
     <name>L</name>
     <message>
-        <source>Aceptar</source>
-        <translation>Aceptar</translation>
+        <source>Anotación editada.</source>
+        <translation>Anotación editada.</translation>
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
         <translation>adjunto</translation>
     </message>
     <message>
-        <source>Elegir</source>
-        <translation>Elegir</translation>
+        <source>Dibujo añadido.</source>
+        <translation>Dibujo añadido.</translation>
+    </message>
+    <message>
+        <source>Editar nota</source>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>engine.error.encrypted</source>
@@ -44,16 +48,24 @@
         <translation>No se pudo generar el PDF resultante.</translation>
     </message>
     <message>
-        <source>output.folderPanel.title</source>
-        <translation>Carpeta de destino</translation>
+        <source>Escribe el texto…</source>
+        <translation>Escribe el texto…</translation>
+    </message>
+    <message>
+        <source>Escribe la nota…</source>
+        <translation>Escribe la nota…</translation>
+    </message>
+    <message>
+        <source>Nota añadida.</source>
+        <translation>Nota añadida.</translation>
+    </message>
+    <message>
+        <source>Resaltado aplicado.</source>
+        <translation>Resaltado aplicado.</translation>
     </message>
     <message>
         <source>save.failed</source>
         <translation>No se pudo guardar «%1».</translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation>La carpeta de salida fija no está disponible. Elige dónde guardar el archivo.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
@@ -65,6 +77,315 @@
     <message>
         <source>Sistema</source>
         <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cabecera/pie aplicados.</source>
+        <translation>Cabecera/pie aplicados.</translation>
+    </message>
+    <message>
+        <source>Marca de agua aplicada.</source>
+        <translation>Marca de agua aplicada.</translation>
+    </message>
+    <message>
+        <source>Marcadores añadidos.</source>
+        <translation>Marcadores añadidos.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el PDF.</source>
+        <translation>No se pudo abrir el PDF.</translation>
+    </message>
+    <message>
+        <source>No se pudo recargar el documento tras aplicar el cambio.</source>
+        <translation>No se pudo recargar el documento tras aplicar el cambio.</translation>
+    </message>
+    <message>
+        <source>Numeración de páginas aplicada.</source>
+        <translation>Numeración de páginas aplicada.</translation>
+    </message>
+    <message>
+        <source>Orden de páginas aplicado.</source>
+        <translation>Orden de páginas aplicado.</translation>
+    </message>
+    <message>
+        <source>PDF añadido/unido.</source>
+        <translation>PDF añadido/unido.</translation>
+    </message>
+    <message>
+        <source>PDF creado a partir de las imágenes.</source>
+        <translation>PDF creado a partir de las imágenes.</translation>
+    </message>
+    <message>
+        <source>PDF desbloqueado.</source>
+        <translation>PDF desbloqueado.</translation>
+    </message>
+    <message>
+        <source>PDF protegido con contraseña.</source>
+        <translation>PDF protegido con contraseña.</translation>
+    </message>
+    <message>
+        <source>Páginas eliminadas.</source>
+        <translation>Páginas eliminadas.</translation>
+    </message>
+    <message>
+        <source>Recorte aplicado.</source>
+        <translation>Recorte aplicado.</translation>
+    </message>
+    <message>
+        <source>Rotación aplicada.</source>
+        <translation>Rotación aplicada.</translation>
+    </message>
+    <message>
+        <source>Sin título</source>
+        <translation>Sin título</translation>
+    </message>
+    <message numerus="yes">
+        <source>attachments.added</source>
+        <translation>
+            <numerusform>%1 adjunto añadido.</numerusform>
+            <numerusform>%1 adjuntos añadidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>attachments.extracted</source>
+        <translation>Adjunto guardado como «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>attachments.removed</source>
+        <translation>
+            <numerusform>%1 adjunto eliminado.</numerusform>
+            <numerusform>%1 adjuntos eliminados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doc.compress.alreadyOptimal</source>
+        <translation>El PDF ya estaba optimizado; no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>doc.compress.success</source>
+        <translation>PDF comprimido: de %1 a %2 bytes.</translation>
+    </message>
+    <message>
+        <source>doc.encrypted.removeButton</source>
+        <translation>Quitar la protección</translation>
+    </message>
+    <message>
+        <source>doc.encrypted.removeMessage</source>
+        <translation>Esta herramienta no puede trabajar con un PDF cifrado. Se quitará la contraseña de apertura (como paso que se puede deshacer) y se aplicará la herramienta.</translation>
+    </message>
+    <message>
+        <source>doc.encrypted.removeTitle</source>
+        <translation>¿Quitar la protección del PDF?</translation>
+    </message>
+    <message>
+        <source>doc.extract.success</source>
+        <translation>Páginas extraídas en «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.extractText.success</source>
+        <translation>
+            <numerusform>Texto extraído: %1 carácter.</numerusform>
+            <numerusform>Texto extraído: %1 caracteres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doc.pdfToImages.pagesMissing</source>
+        <translation>El motor no devolvió todas las páginas pedidas; la exportación no está completa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.pdfToImages.success</source>
+        <translation>
+            <numerusform>%1 página exportada como imagen en «%2».</numerusform>
+            <numerusform>%1 páginas exportadas como imágenes en «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>doc.save.noData</source>
+        <translation>No hay nada que guardar.</translation>
+    </message>
+    <message>
+        <source>doc.save.success</source>
+        <translation>Guardado «%1».</translation>
+    </message>
+    <message>
+        <source>doc.staleResult</source>
+        <translation>El documento cambió mientras se procesaba; el resultado no se ha aplicado. Vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>doc.stripMetadata.success</source>
+        <translation>Metadatos eliminados.</translation>
+    </message>
+    <message>
+        <source>file.documentBase</source>
+        <translation>documento</translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.partial</source>
+        <translation>
+            <numerusform>Aplanado; %1 campo no se pudo aplanar y se ha dejado como estaba.</numerusform>
+            <numerusform>Aplanado; %1 campos no se pudieron aplanar y se han dejado como estaban.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success</source>
+        <translation>
+            <numerusform>Aplanado: %1 campo y %2 anotaciones.</numerusform>
+            <numerusform>Aplanado: %1 campos y %2 anotaciones.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>goto.go</source>
+        <translation>Ir</translation>
+    </message>
+    <message numerus="yes">
+        <source>goto.message</source>
+        <translation>
+            <numerusform>Escribe un número de página entre 1 y %1.</numerusform>
+            <numerusform>Escribe un número de página entre 1 y %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>goto.title</source>
+        <translation>Ir a la página</translation>
+    </message>
+    <message numerus="yes">
+        <source>images.appended.success</source>
+        <translation>
+            <numerusform>%1 imagen añadida como página.</numerusform>
+            <numerusform>%1 imágenes añadidas como páginas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success</source>
+        <translation>
+            <numerusform>%1 página colocada en %2 hojas.</numerusform>
+            <numerusform>%1 páginas colocadas en %2 hojas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.success</source>
+        <translation>
+            <numerusform>Superposición aplicada a %1 página.</numerusform>
+            <numerusform>Superposición aplicada a %1 páginas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>password.message</source>
+        <translation>Este PDF está protegido. Escribe su contraseña para abrirlo.</translation>
+    </message>
+    <message>
+        <source>password.placeholder</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>password.title</source>
+        <translation>PDF protegido con contraseña</translation>
+    </message>
+    <message>
+        <source>password.unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>password.wrong</source>
+        <translation>La contraseña no es correcta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.success</source>
+        <translation>Anotaciones eliminadas.</translation>
+    </message>
+    <message>
+        <source>sanitize.success</source>
+        <translation>Contenido activo eliminado.</translation>
+    </message>
+    <message>
+        <source>scalePages.alreadyUniform</source>
+        <translation>Todas las páginas ya tenían ese tamaño; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>scalePages.success</source>
+        <translation>Páginas escaladas.</translation>
+    </message>
+    <message>
+        <source>sign.success</source>
+        <translation>Firma colocada en la página %1.</translation>
+    </message>
+    <message>
+        <source>speak.noText</source>
+        <translation>No hay texto que leer.</translation>
+    </message>
+    <message>
+        <source>speak.started</source>
+        <translation>Leyendo en voz alta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.saved</source>
+        <translation>
+            <numerusform>%1 parte guardada en «%2».</numerusform>
+            <numerusform>%1 partes guardadas en «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Subrayado aplicado.</source>
+        <translation>Subrayado aplicado.</translation>
+    </message>
+    <message>
+        <source>suffix.extractedPages</source>
+        <translation>-paginas</translation>
+    </message>
+    <message>
+        <source>Tachado aplicado.</source>
+        <translation>Tachado aplicado.</translation>
+    </message>
+    <message>
+        <source>Texto añadido.</source>
+        <translation>Texto añadido.</translation>
+    </message>
+    <message>
+        <source>Texto libre</source>
+        <translation>Texto libre</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.dontSave</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.message</source>
+        <translation>Si no los guardas, se perderán los cambios.</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.newWindow</source>
+        <translation>Abrir en una ventana nueva</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.saveAs</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
+        <source>unsaved.alert.title</source>
+        <translation>¿Guardar los cambios de «%1»?</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>La carpeta de salida fija no está disponible. Elige dónde guardar el archivo.</translation>
     </message>
 </context>
 </TS>

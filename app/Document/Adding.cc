@@ -1,0 +1,186 @@
+// Bringing outside files into the tab: PDF files appended (or opened into an empty tab), images
+// as new pages or as a new document.
+#include <QPointer>
+
+#include "Document/DocumentModel.h"
+#include "Document/ModelSupport.h"
+#include "Localization/L10n.h"
+#include "Platform/FilePanels.h"
+
+namespace tessary {
+
+using document::tell;
+
+namespace {
+
+QList<EngineBytes> readAll(const QStringList& paths) {
+  QList<EngineBytes> contents;
+  contents.reserve(paths.size());
+  for (const QString& path : paths) contents.append(document::readWholeFile(path));
+  return contents;
+}
+
+const QList<platform::ContentType> kImageTypes{platform::ContentType::jpeg,
+                                               platform::ContentType::png};
+
+}  // namespace
+
+void DocumentModel::addFiles(const QStringList& paths, Completion completion) {
+  if (paths.isEmpty()) {
+    tell(completion, false);
+    return;
+  }
+  if (pdfData()) {
+    runBridge(
+        std::move(completion), std::nullopt, std::nullopt,
+        [paths](const EngineBytes& pdf) {
+          QList<EngineBytes> documents{pdf};
+          documents.append(readAll(paths));
+          return PdfCoreBridge::merge(documents);
+        },
+        [](const EngineBytes&, const EngineBytes&) { return L("PDF añadido/unido."); });
+    return;
+  }
+
+  // Into an empty tab: the files become its document.
+  setStatusMessage(ToolRunState::processing());
+  const int version = documentVersion_;
+  const int edits = pdfKitEdits_;
+  using Outcome = std::variant<EngineBytes, std::exception_ptr>;
+  QPointer<DocumentModel> self(this);
+  platform::Background::run(
+      this,
+      [paths]() -> Outcome {
+        try {
+          QList<EngineBytes> contents = readAll(paths);
+          if (contents.size() == 1) return contents.first();
+          return PdfCoreBridge::merge(contents);
+        } catch (...) {
+          return std::current_exception();
+        }
+      },
+      [self, paths, version, edits, completion = std::move(completion)](Outcome outcome) {
+        if (!self) {
+          tell(completion, false);
+          return;
+        }
+        if (auto* error = std::get_if<std::exception_ptr>(&outcome)) {
+          self->setStatusMessage(ToolRunState::failure(document::describe(*error)));
+          tell(completion, false);
+          return;
+        }
+        // Something else was opened or edited meanwhile: it is not replaced behind the user.
+        if (self->documentVersion_ != version || self->pdfKitEdits_ != edits) {
+          self->refuseAsStale();
+          tell(completion, false);
+          return;
+        }
+        const bool single = paths.size() == 1;
+        const int before = self->documentVersion_;
+        self->openData(std::get<EngineBytes>(outcome),
+                       single ? std::optional<QString>(paths.first()) : std::nullopt, !single);
+        if (self->documentVersion_ == before) {
+          // Not a PDF (its failure is shown), or its password prompt was cancelled.
+          if (self->statusMessage_.kind() == ToolRunState::Kind::processing) {
+            self->setStatusMessage(ToolRunState::idle());
+          }
+          tell(completion, false);
+          return;
+        }
+        self->setStatusMessage(ToolRunState::success(L("PDF añadido/unido.")));
+        tell(completion, true);
+      },
+      platform::Background::Delivery::always);
+}
+
+void DocumentModel::addFilesPanel(Completion completion) {
+  addFiles(platform::FilePanels::pickFiles({platform::ContentType::pdf}, true),
+           std::move(completion));
+}
+
+void DocumentModel::createFromImages(const QStringList& paths, Completion completion) {
+  if (paths.isEmpty()) {
+    tell(completion, false);
+    return;
+  }
+  setStatusMessage(ToolRunState::processing());
+  const int version = documentVersion_;
+  const int edits = pdfKitEdits_;
+  using Outcome = std::variant<EngineBytes, std::exception_ptr>;
+  QPointer<DocumentModel> self(this);
+  platform::Background::run(
+      this,
+      [paths]() -> Outcome {
+        try {
+          return PdfCoreBridge::imagesToPdf(readAll(paths));
+        } catch (...) {
+          return std::current_exception();
+        }
+      },
+      [self, version, edits, completion = std::move(completion)](Outcome outcome) {
+        if (!self) {
+          tell(completion, false);
+          return;
+        }
+        if (auto* error = std::get_if<std::exception_ptr>(&outcome)) {
+          self->setStatusMessage(ToolRunState::failure(document::describe(*error)));
+          tell(completion, false);
+          return;
+        }
+        // The user was asked about the document shown when the images were chosen; one that
+        // was opened or edited since is not replaced.
+        if (self->documentVersion_ != version || self->pdfKitEdits_ != edits) {
+          self->refuseAsStale();
+          tell(completion, false);
+          return;
+        }
+        const int before = self->documentVersion_;
+        self->openData(std::get<EngineBytes>(outcome), std::nullopt, true);
+        if (self->documentVersion_ == before) {
+          tell(completion, false);
+          return;
+        }
+        self->setStatusMessage(ToolRunState::success(L("PDF creado a partir de las imágenes.")));
+        tell(completion, true);
+      },
+      platform::Background::Delivery::always);
+}
+
+void DocumentModel::createFromImagesPanel(Completion completion) {
+  const QStringList paths = platform::FilePanels::pickFiles(kImageTypes, true);
+  if (paths.isEmpty()) {
+    tell(completion, false);
+    return;
+  }
+  QPointer<DocumentModel> self(this);
+  confirmDiscardIfNeeded({}, [self, paths, completion] {
+    if (self) self->createFromImages(paths, completion);
+  });
+}
+
+void DocumentModel::addImages(const QStringList& paths, Completion completion) {
+  if (paths.isEmpty()) {
+    tell(completion, false);
+    return;
+  }
+  if (!pdfData()) {
+    createFromImages(paths, std::move(completion));
+    return;
+  }
+  const qlonglong count = paths.size();
+  runBridge(
+      std::move(completion), std::nullopt, std::nullopt,
+      [paths](const EngineBytes& pdf) {
+        const EngineBytes images = PdfCoreBridge::imagesToPdf(readAll(paths));
+        return PdfCoreBridge::merge({pdf, images});
+      },
+      [count](const EngineBytes&, const EngineBytes&) {
+        return L("images.appended.success", count);
+      });
+}
+
+void DocumentModel::addImagesPanel(Completion completion) {
+  addImages(platform::FilePanels::pickFiles(kImageTypes, true), std::move(completion));
+}
+
+}  // namespace tessary

@@ -1,0 +1,37 @@
+// What the document model's sources share: completions, the texts of failures and whole-file
+// reads.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "Document/DocumentModel.h"
+#include "Platform/EngineBytes.h"
+
+namespace tessary::document {
+
+inline void tell(const DocumentModel::Completion& completion, bool outcome) {
+  if (completion) completion(outcome);
+}
+
+// A failure whose text is already meant for the user (a file that cannot be read, an export
+// the engine left incomplete).
+class UserFacingError : public std::runtime_error {
+ public:
+  explicit UserFacingError(const QString& description)
+      : std::runtime_error(description.toStdString()), description_(description) {}
+  const QString& description() const { return description_; }
+
+ private:
+  QString description_;
+};
+
+// The text shown for a failure: the engine error's kind, or the error's own description.
+QString describe(const std::exception_ptr& error);
+
+// The whole file, read once; throws UserFacingError with the system's reason.
+EngineBytes readWholeFile(const QString& path);
+
+}  // namespace tessary::document

@@ -1,0 +1,183 @@
+// The page selection, deleting pages (shown at once, computed by the engine behind), extracting
+// the selected pages into a new file and applying a new page order.
+#include <QFileInfo>
+#include <QPointer>
+#include <algorithm>
+
+#include "Document/DocumentModel.h"
+#include "Document/ModelSupport.h"
+#include "Localization/L10n.h"
+#include "Services/ServiceOutput.h"
+
+namespace tessary {
+
+using document::tell;
+
+namespace {
+
+QList<int> validIndices(const QSet<int>& selection, int pageCount) {
+  QList<int> valid;
+  for (int index : selection) {
+    if (index >= 0 && index < pageCount) valid.append(index);
+  }
+  std::sort(valid.begin(), valid.end());
+  return valid;
+}
+
+}  // namespace
+
+std::optional<QList<uint32_t>> DocumentModel::selectedPagesOneIndexed() const {
+  if (selection_.isEmpty()) return std::nullopt;
+  QList<int> sorted(selection_.begin(), selection_.end());
+  std::sort(sorted.begin(), sorted.end());
+  QList<uint32_t> pages;
+  pages.reserve(sorted.size());
+  for (int index : sorted) pages.append(uint32_t(index) + 1);
+  return pages;
+}
+
+bool DocumentModel::canDeleteSelection() const {
+  if (isBusy_) return false;
+  const int pageCount = pdfDocument_ ? pdfDocument_->pageCount() : 0;
+  const qsizetype valid = validIndices(selection_, pageCount).size();
+  return valid > 0 && valid < pageCount;
+}
+
+void DocumentModel::deleteSelectedPages() {
+  if (!pdfDocument_ || !canDeleteSelection()) return;
+  const QList<int> indices = validIndices(selection_, pdfDocument_->pageCount());
+  selection_ = QSet<int>(indices.begin(), indices.end());
+
+  const std::optional<Snapshot> snapshot = snapshotNow();
+  if (snapshot) pushSnapshot(*snapshot);
+
+  // Where the engine deletion starts: the engine bytes, or, after viewer-side edits, the same
+  // bytes the snapshot describes (carried in the background when it holds no carried bytes).
+  std::optional<EngineBytes> base;
+  std::optional<EngineBytes> carryFrom;
+  if (engineBytes_) {
+    base = engineBytes_;
+  } else if (annotationBase_ && snapshot) {
+    if (snapshot->carryBase) {
+      base = snapshot->carryBase;
+      carryFrom = snapshot->bytes;
+    } else {
+      base = snapshot->bytes;
+    }
+  }
+
+  QList<uint32_t> pages;
+  for (int index : indices) pages.append(uint32_t(index) + 1);
+  for (auto it = indices.rbegin(); it != indices.rend(); ++it) pdfDocument_->removePage(*it);
+
+  engineBytes_.reset();
+  annotationBase_.reset();
+  carriedCache_.reset();
+  selection_.clear();
+  ++documentVersion_;
+
+  if (base) {
+    const int version = documentVersion_;
+    const int edits = pdfKitEdits_;
+    pendingDeletion_ = PendingDeletion{*base, carryFrom, pages, version, edits};
+    platform::Background::run(
+        this,
+        [base = *base, carryFrom, pages]() -> std::optional<EngineBytes> {
+          try {
+            const EngineBytes from =
+                carryFrom ? PdfCoreBridge::carryAnnotations(base, *carryFrom) : base;
+            return PdfCoreBridge::deletePages(from, pages);
+          } catch (const std::exception&) {
+            return std::nullopt;
+          }
+        },
+        [this, version, edits](std::optional<EngineBytes> result) {
+          if (!result || !pendingDeletion_ || pendingDeletion_->version != version) return;
+          if (documentVersion_ != version || pdfKitEdits_ != edits || engineBytes_) return;
+          pendingDeletion_.reset();
+          setEngineBytes(std::move(*result));
+        });
+  } else {
+    pendingDeletion_.reset();
+  }
+
+  isModified_ = true;
+  statusMessage_ = ToolRunState::success(L("Páginas eliminadas."));
+  emitChanged();
+  syncCanvas();
+}
+
+void DocumentModel::exportSelectedPages(Completion completion) {
+  const std::optional<EngineBytes> bytes = settledData();
+  if (!bytes || selection_.isEmpty() || isBusy_ || !pdfDocument_) {
+    tell(completion, false);
+    return;
+  }
+  QList<uint32_t> dropped;
+  for (int index = 0; index < pdfDocument_->pageCount(); ++index) {
+    if (!selection_.contains(index)) dropped.append(uint32_t(index) + 1);
+  }
+  isBusy_ = true;
+  setStatusMessage(ToolRunState::processing());
+
+  using Outcome = std::variant<EngineBytes, std::exception_ptr>;
+  QPointer<DocumentModel> self(this);
+  const QString suggestedName =
+      suggestedBaseName() + L("suffix.extractedPages") + QStringLiteral(".pdf");
+  platform::Background::run(
+      this,
+      [bytes = *bytes, dropped]() -> Outcome {
+        if (dropped.isEmpty()) return bytes;
+        try {
+          return PdfCoreBridge::deletePages(bytes, dropped);
+        } catch (...) {
+          return std::current_exception();
+        }
+      },
+      [self, suggestedName, completion = std::move(completion)](Outcome outcome) {
+        if (!self) {
+          tell(completion, false);
+          return;
+        }
+        self->isBusy_ = false;
+        if (auto* error = std::get_if<std::exception_ptr>(&outcome)) {
+          self->setStatusMessage(ToolRunState::failure(document::describe(*error)));
+          tell(completion, false);
+          return;
+        }
+        const std::optional<QString> written = ServiceOutput::writeToolResult(
+            std::get<EngineBytes>(outcome), suggestedName, true, AppPreferences::shared(),
+            ServiceOutput::defaultInteraction(platform::ContentType::pdf), *self->fileSystem_);
+        if (!self) {
+          tell(completion, false);
+          return;
+        }
+        if (!written) {
+          // Cancelled, or failed and already reported: nothing was written.
+          self->setStatusMessage(ToolRunState::idle());
+          tell(completion, false);
+          return;
+        }
+        self->setStatusMessage(
+            ToolRunState::success(L("doc.extract.success", QFileInfo(*written).fileName())));
+        tell(completion, true);
+      },
+      platform::Background::Delivery::always);
+}
+
+void DocumentModel::applyReorder(const QList<int>& newOrder, Completion completion) {
+  const int pageCount = pdfDocument_ ? pdfDocument_->pageCount() : 0;
+  if (newOrder.size() != pageCount) {
+    tell(completion, false);
+    return;
+  }
+  QList<uint32_t> order;
+  order.reserve(newOrder.size());
+  for (int index : newOrder) order.append(uint32_t(index) + 1);
+  runBridge(
+      std::move(completion), std::nullopt, std::nullopt,
+      [order](const EngineBytes& pdf) { return PdfCoreBridge::reorder(pdf, order); },
+      [](const EngineBytes&, const EngineBytes&) { return L("Orden de páginas aplicado."); });
+}
+
+}  // namespace tessary

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "text_documents.h"
+
+namespace {
+
+using tessary::platform::PdfSelection;
+
+// Three pages holding "word" four times in all, once accented.
+const QList<QList<QByteArray>> wordPages = {
+    {"a word here", "no match"}, {"Word and WORD"}, {"the last word", "caf\351 society"}};
+
+QList<int> pagesOf(const QList<PdfSelection>& matches) {
+  QList<int> pages;
+  for (const PdfSelection& match : matches)
+    for (const auto& page : match.pages()) pages.append(page->index());
+  return pages;
+}
+
+bool searchSettled(const tessary::DocumentModel& model) {
+  return !model.pdfDocument() || !model.pdfDocument()->isFinding();
+}
+
+// Waits out the delay and the find it starts.
+void settle(fixture::ShownDocument& shown, int expectedFinds, const int& finds) {
+  ASSERT_TRUE(fixture::waitUntil([&] { return finds >= expectedFinds; }));
+  // Room for a find that should not come.
+  fixture::waitUntil([] { return false; }, 0.4);
+  ASSERT_TRUE(searchSettled(*shown.model));
+}
+
+class SearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shown = std::make_unique<fixture::ShownDocument>(fixture::textPdf(wordPages));
+    countFinds();
+  }
+  void countFinds() {
+    QObject::connect(shown->model->pdfDocument().get(), &tessary::platform::PdfDocument::findEnded,
+                     [this] { ++finds; });
+  }
+  std::unique_ptr<fixture::ShownDocument> shown;
+  int finds = 0;
+};
+
+TEST_F(SearchTest, TypingWithinTheDelayStartsOneFindForTheLastText) {
+  tessary::DocumentModel& model = *shown->model;
+  model.showSearch();
+  model.performSearch(QStringLiteral("w"));
+  model.performSearch(QStringLiteral("wo"));
+  model.performSearch(QStringLiteral("WOR"));
+  EXPECT_EQ(model.searchQuery(), QStringLiteral("WOR"));
+  // Nothing starts at once.
+  EXPECT_FALSE(model.pdfDocument()->isFinding());
+  EXPECT_TRUE(model.searchResults().isEmpty());
+
+  settle(*shown, 1, finds);
+  EXPECT_EQ(finds, 1);
+  // Letter case is ignored, accents are not.
+  ASSERT_EQ(model.searchResults().size(), 4);
+  EXPECT_EQ(pagesOf(model.searchResults()), QList<int>({0, 1, 1, 2}));
+  for (const PdfSelection& match : model.searchResults())
+    EXPECT_EQ(match.string().toLower(), QStringLiteral("wor"));
+  EXPECT_EQ(model.currentSearchIndex(), 0);
+  EXPECT_EQ(shown->view->highlightedSelections(), model.searchResults());
+  EXPECT_EQ(shown->view->currentSelection(), model.searchResults()[0]);
+
+  model.performSearch(QStringLiteral("cafe"));
+  settle(*shown, 2, finds);
+  EXPECT_TRUE(model.searchResults().isEmpty());
+  EXPECT_EQ(model.currentSearchIndex(), -1);
+  EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
+  EXPECT_TRUE(shown->view->currentSelection().isEmpty());
+}
+
+TEST_F(SearchTest, NextAndPreviousWrapAround) {
+  tessary::DocumentModel& model = *shown->model;
+  // Without results they do nothing.
+  model.nextResult();
+  model.prevResult();
+  EXPECT_EQ(model.currentSearchIndex(), -1);
+
+  model.showSearch();
+  model.performSearch(QStringLiteral("word"));
+  settle(*shown, 1, finds);
+  ASSERT_EQ(model.searchResults().size(), 4);
+
+  const QList<int> forwards = {1, 2, 3, 0, 1};
+  for (int expected : forwards) {
+    model.nextResult();
+    EXPECT_EQ(model.currentSearchIndex(), expected);
+    EXPECT_EQ(shown->view->currentSelection(), model.searchResults()[expected]);
+  }
+  const QList<int> backwards = {0, 3, 2};
+  for (int expected : backwards) {
+    model.prevResult();
+    EXPECT_EQ(model.currentSearchIndex(), expected);
+    EXPECT_EQ(shown->view->currentSelection(), model.searchResults()[expected]);
+  }
+}
+
+TEST_F(SearchTest, AnEmptyQueryClearsAfterTheDelayAndClosingClearsAtOnce) {
+  tessary::DocumentModel& model = *shown->model;
+  model.showSearch();
+  model.performSearch(QStringLiteral("word"));
+  settle(*shown, 1, finds);
+  ASSERT_FALSE(model.searchResults().isEmpty());
+
+  model.performSearch(QString());
+  EXPECT_FALSE(model.searchResults().isEmpty());
+  ASSERT_TRUE(fixture::waitUntil([&] { return model.searchResults().isEmpty(); }));
+  EXPECT_EQ(model.currentSearchIndex(), -1);
+  EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
+  EXPECT_EQ(finds, 1);
+
+  // Closing the bar while a start waits: nothing comes of it.
+  model.performSearch(QStringLiteral("word"));
+  model.setSearchVisible(false);
+  model.clearSearchHighlights();
+  fixture::waitUntil([] { return false; }, 0.5);
+  EXPECT_EQ(finds, 1);
+  EXPECT_TRUE(model.searchResults().isEmpty());
+  EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
+}
+
+TEST_F(SearchTest, NewContentRepeatsTheShownSearchAndClearsAHiddenOne) {
+  tessary::DocumentModel& model = *shown->model;
+  model.showSearch();
+  model.performSearch(QStringLiteral("word"));
+  settle(*shown, 1, finds);
+  ASSERT_EQ(model.searchResults().size(), 4);
+
+  // An annotation then undone: the restored document is searched again.
+  model.addNoteAnnotation(QStringLiteral("n"), {10, 100}, shown->page(0));
+  const auto before = model.pdfDocument();
+  model.undo();
+  ASSERT_NE(model.pdfDocument(), before);
+  countFinds();
+  settle(*shown, 2, finds);
+  ASSERT_EQ(model.searchResults().size(), 4);
+  for (const auto& page : model.searchResults()[0].pages())
+    EXPECT_EQ(page->document(), model.pdfDocument());
+
+  // Another document while the bar is shown: its own matches.
+  model.openData(fixture::textPdf({{"one word only"}}), std::nullopt, false);
+  countFinds();
+  settle(*shown, 3, finds);
+  EXPECT_EQ(model.searchResults().size(), 1);
+
+  // With the bar hidden, new content clears the search.
+  model.setSearchVisible(false);
+  model.openData(fixture::textPdf(wordPages), std::nullopt, false);
+  countFinds();
+  fixture::waitUntil([] { return false; }, 0.5);
+  EXPECT_EQ(finds, 3);
+  EXPECT_TRUE(model.searchResults().isEmpty());
+  EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
+
+  // Showing it again repeats the last query.
+  model.showSearch();
+  settle(*shown, 4, finds);
+  EXPECT_EQ(model.searchResults().size(), 4);
+}
+
+TEST(SearchWithoutDocument, ShowingTheSearchDoesNothing) {
+  tessary::DocumentModel model;
+  model.showSearch();
+  EXPECT_FALSE(model.isSearchVisible());
+  model.performSearch(QStringLiteral("x"));
+  fixture::waitUntil([] { return false; }, 0.4);
+  EXPECT_TRUE(model.searchResults().isEmpty());
+  EXPECT_EQ(model.currentSearchIndex(), -1);
+}
+
+}  // namespace
