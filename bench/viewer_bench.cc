@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "Document/DocumentModel.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   const QString path = QString::fromLocal8Bit(argv[1]);
 
   PdfView view;
+  if (argc > 2) view.setRenderCacheBudget(qint64(QByteArray(argv[2]).toLongLong()) << 20);
   view.resize(1280, 900);
   view.show();
   DocumentModel model;
@@ -177,8 +179,8 @@ int main(int argc, char** argv) {
   double worst = 0;
   double tenth = -1;
   int made = 0;
-  for (int line = 0; line < 40 && made < 10; ++line) {
-    QPointF point(box.left() + box.width() * 0.3, box.top() - 60 - line * 14.0);
+  for (int line = 0; line < 120 && made < 10; ++line) {
+    QPointF point(box.left() + box.width() * 0.3, box.bottom() - 40 - line * 6.0);
     tessary::platform::PdfSelection selection = page->lineAt(point);
     if (selection.isEmpty()) continue;
     view.setCurrentSelection(selection, false);
@@ -186,11 +188,14 @@ int main(int argc, char** argv) {
     sharp = false;
     clock.restart();
     model.applyTextMarkup(AnnotationTool::highlight);
+    double callMs = clock.nsecsElapsed() / 1e6;
     if (model.documentVersion() == versionBefore) continue;
+    if (std::getenv("VIEWER_BENCH_VERBOSE")) report("highlight_call", callMs, "ms");
     spinUntil([&] { return sharp; }, 10000);
     double ms = clock.nsecsElapsed() / 1e6;
     worst = std::max(worst, ms);
     ++made;
+    if (std::getenv("VIEWER_BENCH_VERBOSE")) report("highlight", ms, "ms");
     if (made == 10) tenth = ms;
   }
   report("highlights_made", made, "highlights");
