@@ -25,14 +25,36 @@ Alerts::Script& script() {
 // stretching the dialog across the screen.
 constexpr int kTextWidth = 380;
 
+// Word wrapping breaks only between words, and a long file name is one word: such runs get
+// invisible break opportunities after their separators and every few letters.
+QString breakable(const QString& text) {
+  constexpr int kLongestRun = 24;
+  QString shown;
+  shown.reserve(text.size() + text.size() / 8);
+  int run = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    shown.append(c);
+    run = c.isSpace() ? 0 : run + 1;
+    const bool nextContinues =
+        i + 1 < text.size() && (text[i + 1].isLowSurrogate() || text[i + 1].isMark());
+    if (run == 0 || nextContinues || i + 1 == text.size()) continue;
+    const bool separator = QStringLiteral("_-./\\").contains(c);
+    if ((separator && run >= kLongestRun / 2) || run >= kLongestRun) {
+      shown.append(QChar(0x200B));
+      run = 0;
+    }
+  }
+  return shown;
+}
+
 QLabel* textLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(parent);
   // Messages carry file names, titles and other outside text: never rich text.
   label->setTextFormat(Qt::PlainText);
-  label->setText(text);
+  label->setText(breakable(text));
   label->setWordWrap(true);
   label->setFixedWidth(kTextWidth);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   return label;
 }
@@ -44,6 +66,9 @@ class AlertDialog : public QDialog {
  public:
   AlertDialog(const Alert& alert, QWidget* parent) : QDialog(parent), alert_(alert) {
     setWindowTitle(QGuiApplication::applicationDisplayName());
+    // A question to answer, not a window to keep: nothing to minimise or enlarge.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
 
     auto* body = new QHBoxLayout;

@@ -18,6 +18,7 @@ class SpeechSynthesizer : public QObject {
   // Speaks `text` in the language's voice when there is one, else the default voice; what is
   // being spoken is stopped first.
   void speak(const QString& text, const QString& language);
+  // Stops at once; resume() speaks the interrupted sentence again from its start.
   void pause();
   void resume();
   void stop();
@@ -29,6 +30,12 @@ class SpeechSynthesizer : public QObject {
   void finished();
 
  private:
+  void startUtterance();
+  void engineStateChanged(int state);
+  void speakNextSentence();
+  void speakCurrentSentence();
+  void end();
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -5,14 +5,20 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 
 #include "AppPreferences.h"
+#include "Localization/L10n.h"
+#include "PdfCoreBridge.h"
+#include "Platform/Alerts.h"
+#include "Platform/Desktop.h"
 
 namespace tessary {
 
@@ -277,6 +283,106 @@ std::optional<QString> ServiceOutput::writeToolResult(const EngineBytes& bytes,
     interaction.openFile(*written);
   }
   return written;
+}
+
+std::optional<QString> ServiceOutput::writeToolResult(const EngineBytes& bytes,
+                                                      const QString& suggestedName,
+                                                      std::optional<platform::ContentType> type,
+                                                      bool mayOpen) {
+  return writeToolResult(bytes, suggestedName, mayOpen, AppPreferences::shared(),
+                         defaultInteraction(type));
+}
+
+ServiceOutput::Interaction ServiceOutput::defaultInteraction(
+    std::optional<platform::ContentType> type) {
+  Interaction interaction;
+  interaction.askSavePath = [type](const QString& suggestedName, bool fixedFolderUnavailable) {
+    QList<platform::ContentType> types;
+    if (type) types.append(*type);
+    return platform::FilePanels::savePath(
+        suggestedName, types, {}, fixedFolderUnavailable ? L("save.fixedFolderUnavailable") : "");
+  };
+  interaction.reportFailure = [](const QString& path, const WriteFailure& failure) {
+    if (reportWriteFailure) reportWriteFailure(path, failure);
+  };
+  interaction.openFile = [](const QString& path) {
+    platform::Desktop::open(QUrl::fromLocalFile(path));
+  };
+  return interaction;
+}
+
+std::function<void(const QString&, const WriteFailure&)> ServiceOutput::reportWriteFailure =
+    &ServiceOutput::showWriteFailureAlert;
+
+void ServiceOutput::showWriteFailureAlert(const QString& path, const WriteFailure& failure) {
+  platform::Alert alert;
+  alert.style = platform::Alert::Style::warning;
+  alert.message = L("save.failed", QFileInfo(path).fileName());
+  alert.informativeText = failure.describe();
+  alert.buttons = {L("Aceptar")};
+  platform::Alerts::run(alert);
+}
+
+std::optional<ServiceOutput::OutputFolder> ServiceOutput::resolveOutputFolder() {
+  return resolveOutputFolder(AppPreferences::shared());
+}
+
+std::optional<ServiceOutput::OutputFolder> ServiceOutput::resolveOutputFolder(
+    const AppPreferences& preferences) {
+  if (std::optional<QString> fixed = usableFixedFolder(preferences)) return OutputFolder{*fixed};
+  std::optional<QString> chosen =
+      platform::FilePanels::pickFolder(L("output.folderPanel.title"), L("Elegir"));
+  if (!chosen) return std::nullopt;
+  return OutputFolder{*chosen};
+}
+
+std::optional<QString> ServiceOutput::createFolder(const QString& parent, const QString& name,
+                                                   int* error) {
+  int failure = EINVAL;
+  if (isPlainName(name)) {
+    QDir().mkpath(parent);  // where that fails, mkdir below says why
+    for (int n = 1; n <= kLastNumber; ++n) {
+      const QString path = parent + '/' + (n == 1 ? name : numberedName(name, n));
+      // mkdir fails on any existing name, so two callers never end up with one folder.
+      if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) return path;
+      failure = errno;
+      if (failure != EEXIST) break;
+    }
+  }
+  if (error) *error = failure;
+  return std::nullopt;
+}
+
+WriteError::WriteError(QString path, WriteFailure failure)
+    : std::runtime_error(QFile::encodeName(path).toStdString() + ": " +
+                         failure.describe().toStdString()),
+      path_(std::move(path)),
+      failure_(failure) {}
+
+QString ServiceOutput::writePagesAsPNG(const EngineBytes& pdf, const QString& parent,
+                                       const QString& baseName, float dpi) {
+  // Rendered this many at a time: few engine calls, a bounded amount of images in memory.
+  constexpr uint32_t kRun = 16;
+  const int32_t pageCount = PdfCoreBridge::pageCount(pdf);
+  if (pageCount < 0) {
+    throw PdfCoreError::ffi(-pageCount, QStringLiteral("no se pudo contar las páginas del PDF"));
+  }
+  int error = 0;
+  const std::optional<QString> folder = createFolder(parent, baseName, &error);
+  if (!folder) throw WriteError(parent + '/' + baseName, WriteFailure{Step::openFolder, error});
+
+  const int digits = int(QString::number(pageCount).size());
+  for (uint32_t first = 0; first < uint32_t(pageCount); first += kRun) {
+    const QList<EngineBytes> images =
+        PdfCoreBridge::renderPages(pdf, first, kRun, dpi / 72.0f, PdfCoreBridge::ImageFormat::png);
+    if (images.isEmpty()) break;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+      const QString name = QStringLiteral("page-%1.png").arg(first + i + 1, digits, 10, QChar('0'));
+      WriteOutcome outcome = writeNew(*folder, name, images[i]);
+      if (!outcome.ok()) throw WriteError(*folder + '/' + name, *outcome.failure);
+    }
+  }
+  return *folder;
 }
 
 }  // namespace tessary

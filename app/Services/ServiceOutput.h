@@ -11,8 +11,10 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "Platform/EngineBytes.h"
+#include "Platform/FilePanels.h"
 
 namespace tessary {
 
@@ -86,6 +88,58 @@ class ServiceOutput {
       const EngineBytes& bytes, const QString& suggestedName, bool mayOpen,
       const AppPreferences& preferences, const Interaction& interaction,
       const FileSystemCalls& fs = FileSystemCalls::system());
+  // The same for the application's windows: the save panel accepts `type` (any name when
+  // none), a failed write is told by `reportWriteFailure`, and results open in the desktop's
+  // program for them. Main thread.
+  static std::optional<QString> writeToolResult(const EngineBytes& bytes,
+                                                const QString& suggestedName,
+                                                std::optional<platform::ContentType> type,
+                                                bool mayOpen);
+  // What that uses: the save panel, the failure alert and the desktop's opener.
+  static Interaction defaultInteraction(std::optional<platform::ContentType> type);
+
+  // Tells the user that a file could not be written; replaceable, by tests among others. By
+  // default it brings the application to the front and shows `showWriteFailureAlert`.
+  static std::function<void(const QString& path, const WriteFailure& failure)> reportWriteFailure;
+  // A warning alert: "save.failed" with the file's name, the failure's description below it.
+  static void showWriteFailureAlert(const QString& path, const WriteFailure& failure);
+
+  // A folder to write several results into.
+  struct OutputFolder {
+    QString path;
+    // Access to the folder was opened for this use and is to be closed when done; never on this
+    // desktop, where folder access is not granted per use.
+    bool scoped = false;
+  };
+  // The fixed output folder when it is configured and usable, else the one the user picks in a
+  // folder panel; nothing when cancelled. Main thread.
+  static std::optional<OutputFolder> resolveOutputFolder();
+  static std::optional<OutputFolder> resolveOutputFolder(const AppPreferences& preferences);
+
+  // Makes a new folder `name` in `parent`, or the first free numbered name (" (2)" on) when it
+  // is taken; the folder made, which is new and was nobody else's. Intermediate folders are made
+  // as needed.
+  static std::optional<QString> createFolder(const QString& parent, const QString& name,
+                                             int* error = nullptr);
+
+  // Renders every page of `pdf` at `dpi` into a new folder `baseName` in `parent` as
+  // "page-01.png", "page-02.png"…, numbered to the page count's digits. The folder written; on
+  // failure the exception says why (PdfCoreError from the engine, WriteError for the disk) and
+  // the pages written so far stay.
+  static QString writePagesAsPNG(const EngineBytes& pdf, const QString& parent,
+                                 const QString& baseName, float dpi);
+};
+
+// A failed write, for callers that report failures by exception.
+class WriteError : public std::runtime_error {
+ public:
+  WriteError(QString path, WriteFailure failure);
+  const QString& path() const { return path_; }
+  const WriteFailure& failure() const { return failure_; }
+
+ private:
+  QString path_;
+  WriteFailure failure_;
 };
 
 }  // namespace tessary

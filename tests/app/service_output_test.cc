@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <atomic>
 #include <cerrno>
 #include <memory>
@@ -14,18 +17,65 @@
 #include <vector>
 
 #include "AppPreferences.h"
+#include "Localization/L10n.h"
+#include "PdfCoreBridge.h"
+#include "Platform/Alerts.h"
 #include "Services/ServiceOutput.h"
+#include "gui_application.h"
 
 using tessary::AppPreferences;
 using tessary::EngineBytes;
 using tessary::FileSystemCalls;
+using tessary::L;
 using tessary::ServiceOutput;
 using tessary::WriteFailure;
+using tessary::platform::Alert;
+using tessary::platform::AlertAnswer;
+using tessary::platform::Alerts;
+using tessary::platform::ContentType;
+using tessary::platform::FilePanels;
 using Step = WriteFailure::Step;
 
 namespace {
 
 EngineBytes bytesOf(const QByteArray& text) { return EngineBytes::fromByteArray(text); }
+
+// The PDFium that the build lays out, unless the environment names another.
+[[maybe_unused]] const bool kPdfiumNamed =
+    setenv("PDFCORE_PDFIUM_PATH", TESSARY_TEST_PDFIUM_PATH, 0) == 0;
+
+// `count` empty pages of 200 x 300 points, offsets and table generated.
+EngineBytes pagesPdf(int count) {
+  QList<QByteArray> objects = {"<< /Type /Catalog /Pages 2 0 R >>", {}};
+  QByteArray kids;
+  for (int n = 0; n < count; ++n) {
+    kids += QByteArray::number(objects.size() + 1) + " 0 R ";
+    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] >>");
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>";
+  QByteArray pdf = "%PDF-1.7\n";
+  QList<qsizetype> offsets;
+  for (qsizetype i = 0; i < objects.size(); ++i) {
+    offsets.push_back(pdf.size());
+    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const qsizetype table = pdf.size();
+  pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (qsizetype offset : offsets)
+    pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
+         " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+  return EngineBytes::fromByteArray(pdf);
+}
+
+// Stands in for the desktop's opener.
+class Opener : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
 
 QByteArray contentsOf(const QString& path) {
   QFile file(path);
@@ -389,4 +439,133 @@ TEST_F(ToolResultTest, WithoutAUsableFolderThePanelIsAsked) {
   EXPECT_EQ(opened_.size(), 2u);
 }
 
+// The window side of tool results: the save panel, the failure alert and the desktop's opener.
+class DefaultInteractionTest : public ToolResultTest {
+ protected:
+  void SetUp() override {
+    guiApplication();
+    QDesktopServices::setUrlHandler("file", &opener_, "open");
+  }
+  void TearDown() override {
+    QDesktopServices::unsetUrlHandler("file");
+    FilePanels::setScript(std::nullopt);
+    Alerts::setScript(nullptr);
+    ServiceOutput::reportWriteFailure = &ServiceOutput::showWriteFailureAlert;
+  }
+
+  Opener opener_;
+};
+
+TEST_F(DefaultInteractionTest, SavesWhereThePanelSaysReportsFailuresAndOpensTheResult) {
+  std::vector<std::pair<QString, QList<ContentType>>> panels;
+  std::optional<QString> answer = at("chosen");
+  FilePanels::Script script;
+  script.savePath = [&](const QString& name, const QList<ContentType>& types) {
+    panels.push_back({name, types});
+    return answer;
+  };
+  FilePanels::setScript(script);
+  QList<Alert> alerts;
+  Alerts::setScript([&](const Alert& alert) {
+    alerts.append(alert);
+    return AlertAnswer{0, {}};
+  });
+  const ServiceOutput::Interaction interaction =
+      ServiceOutput::defaultInteraction(ContentType::pdf);
+
+  auto write = [&](const char* contents) {
+    return ServiceOutput::writeToolResult(bytesOf(contents), "contract-rotated.pdf", true,
+                                          preferences_, interaction);
+  };
+  // The panel's answer gets the type's extension.
+  EXPECT_EQ(write("rotated"), at("chosen.pdf"));
+  EXPECT_EQ(contentsOf(at("chosen.pdf")), "rotated");
+  ASSERT_EQ(panels.size(), 1u);
+  EXPECT_EQ(panels[0].first, "contract-rotated.pdf");
+  EXPECT_EQ(panels[0].second, QList<ContentType>{ContentType::pdf});
+  EXPECT_EQ(opener_.opened, QList<QUrl>{QUrl::fromLocalFile(at("chosen.pdf"))});
+  EXPECT_TRUE(alerts.isEmpty());
+
+  // A folder that is not there: the warning names the file and says why.
+  answer = at("missing/inside.pdf");
+  EXPECT_EQ(write("failing"), std::nullopt);
+  ASSERT_EQ(alerts.size(), 1);
+  EXPECT_EQ(alerts[0].style, Alert::Style::warning);
+  EXPECT_EQ(alerts[0].message, L("save.failed", "inside.pdf"));
+  EXPECT_EQ(alerts[0].informativeText, (WriteFailure{Step::openFolder, ENOENT}.describe()));
+  EXPECT_EQ(alerts[0].buttons, QStringList{L("Aceptar")});
+
+  // The stored reporter can be replaced.
+  QStringList reported;
+  ServiceOutput::reportWriteFailure = [&](const QString& path, const WriteFailure&) {
+    reported.append(path);
+  };
+  EXPECT_EQ(write("failing"), std::nullopt);
+  EXPECT_EQ(reported, QStringList{at("missing/inside.pdf")});
+  EXPECT_EQ(alerts.size(), 1);
+  EXPECT_EQ(opener_.opened.size(), 1);
+}
+
+TEST_F(DefaultInteractionTest, TheOutputFolderIsTheFixedOneElseTheOneChosen) {
+  QStringList asked;
+  std::optional<QString> answer = at("picked");
+  FilePanels::Script script;
+  script.pickFolder = [&](const QString& title) {
+    asked.append(title);
+    return answer;
+  };
+  FilePanels::setScript(script);
+
+  EXPECT_EQ(ServiceOutput::resolveOutputFolder(preferences_)->path, at("picked"));
+  EXPECT_FALSE(ServiceOutput::resolveOutputFolder(preferences_)->scoped);
+  answer.reset();
+  EXPECT_EQ(ServiceOutput::resolveOutputFolder(preferences_), std::nullopt);
+  EXPECT_EQ(asked.size(), 3);
+
+  preferences_.chooseFixedOutputFolder(folder());
+  EXPECT_EQ(ServiceOutput::resolveOutputFolder(preferences_)->path, folder());
+  EXPECT_EQ(asked.size(), 3);
+  preferences_.chooseFixedOutputFolder(at("gone"));
+  answer = at("picked");
+  EXPECT_EQ(ServiceOutput::resolveOutputFolder(preferences_)->path, at("picked"));
+  EXPECT_EQ(asked.size(), 4);
+}
+
+TEST_F(ServiceOutputTest, NewFoldersNeverShareAName) {
+  put(at("pages (2)"), "a file of that name");
+  EXPECT_EQ(ServiceOutput::createFolder(folder(), "pages"), at("pages"));
+  EXPECT_EQ(ServiceOutput::createFolder(folder(), "pages"), at("pages (3)"));
+  EXPECT_EQ(ServiceOutput::createFolder(at("deeper/still"), "pages"), at("deeper/still/pages"));
+  EXPECT_TRUE(QFileInfo(at("deeper/still/pages")).isDir());
+  int error = 0;
+  EXPECT_EQ(ServiceOutput::createFolder(folder(), "a/b", &error), std::nullopt);
+  EXPECT_EQ(error, EINVAL);
+  EXPECT_EQ(ServiceOutput::createFolder(at("pages (2)"), "inside", &error), std::nullopt);
+  EXPECT_EQ(error, ENOTDIR);
+}
+
+TEST_F(ServiceOutputTest, PagesAsImagesGoIntoANewFolderNumberedToThePageCount) {
+  const EngineBytes pdf = pagesPdf(17);  // two runs of rendering, two digits
+  put(at("scan"), "taken");
+  const QString written = ServiceOutput::writePagesAsPNG(pdf, folder(), "scan", 18);
+  EXPECT_EQ(written, at("scan (2)"));
+  QStringList expected;
+  for (int n = 1; n <= 17; ++n) expected.append(QString("page-%1.png").arg(n, 2, 10, QChar('0')));
+  EXPECT_EQ(entriesOf(written), expected);
+  EXPECT_TRUE(contentsOf(written + "/page-17.png").startsWith("\x89PNG"));
+  EXPECT_EQ(entriesOf(ServiceOutput::writePagesAsPNG(pagesPdf(3), folder(), "few", 18)),
+            QStringList({"page-1.png", "page-2.png", "page-3.png"}));
+
+  try {
+    ServiceOutput::writePagesAsPNG(bytesOf("not a pdf"), folder(), "broken", 72);
+    ADD_FAILURE() << "no error";
+  } catch (const tessary::PdfCoreError& error) {
+    EXPECT_EQ(error.code(), PDFCORE_PARSE_ERROR);
+  }
+  EXPECT_FALSE(QFileInfo::exists(at("broken")));
+  EXPECT_THROW(ServiceOutput::writePagesAsPNG(pdf, at("scan"), "inside", 72), tessary::WriteError);
+}
+
 }  // namespace
+
+#include "service_output_test.moc"

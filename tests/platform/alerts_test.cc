@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/gui_application.h"
@@ -152,7 +153,7 @@ TEST_F(AlertsTest, OutsideTextIsShownAsItIs) {
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
       if (label->pixmap().isNull()) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        labels.append(label->text());
+        labels.append(label->text().remove(QChar(0x200B)));
       }
     }
     ampersandShown = buttonTitled(dialog, "Save && Close") != nullptr;
@@ -204,7 +205,7 @@ TEST_F(AlertsTest, LongTextsWrapWithinAModestWidth) {
   whenModalOpens<QDialog>([&](QDialog* dialog) {
     size = dialog->size();
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
-      if (label->text() == alert.message) {
+      if (label->text().remove(QChar(0x200B)) == alert.message) {
         messageLines = label->height() / label->fontMetrics().lineSpacing();
       }
     }
@@ -213,6 +214,29 @@ TEST_F(AlertsTest, LongTextsWrapWithinAModestWidth) {
   Alerts::run(alert);
   EXPECT_GE(messageLines, 2);
   EXPECT_LT(size.width(), 760);
+
+  // A file name longer than the line still fits, broken where it can be.
+  alert.message =
+      "Do you want to save the changes to "
+      "“Quarterly_Financial_Statement_Consolidated_Subsidiaries_FY2025_final_v3.pdf”?";
+  int widest = 0, lineWidth = 0;
+  QString shown;
+  whenModalOpens<QDialog>([&](QDialog* dialog) {
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->text().remove(QChar(0x200B)) != alert.message) continue;
+      shown = label->text().remove(QChar(0x200B));
+      lineWidth = label->contentsRect().width();
+      const QString text = label->text();
+      for (const QString& piece : text.split(QRegularExpression("[\\s\\x{200B}]"))) {
+        widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(piece));
+      }
+    }
+    dialog->close();
+  });
+  Alerts::run(alert);
+  EXPECT_EQ(shown, alert.message);
+  EXPECT_GT(lineWidth, 0);
+  EXPECT_LE(widest, lineWidth);
 }
 
 }  // namespace

@@ -76,4 +76,16 @@ PrivateSpeechService::~PrivateSpeechService() {
   }
 }
 
+void usePrivateSpeechService() {
+  // Ended at exit, after the application object and with it the engine.
+  static PrivateSpeechService service;
+}
+
 QString PrivateSpeechService::home() const { return root_.path() + "/home"; }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The speech client library reads the service's list of voices (some two thousand lines) with
+// strstr over the rest of the list, which the sanitizer's check of every call makes quadratic:
+// minutes for one connection. The variables of ASAN_OPTIONS still apply on top of this.
+extern "C" const char* __asan_default_options() { return "intercept_strstr=0"; }
+#endif

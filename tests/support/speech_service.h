@@ -1,6 +1,9 @@
 // A speech service of the test's own: speech-dispatcher with espeak-ng, spawned on demand in a
-// fresh home and runtime folder, writing its audio to a null output. Make one before the first
-// speech object of the process and keep it until the last one is gone.
+// fresh home and runtime folder, writing its audio to a null output.
+//
+// The program's speech engine is made once and kept until the application object goes, so the
+// service has to be in place before the first speech object is made and stay to the end: call
+// usePrivateSpeechService() first, in every test that speaks (it sets up once per process).
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +11,8 @@
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
+
+void usePrivateSpeechService();
 
 class PrivateSpeechService {
  public:

@@ -20,6 +20,10 @@
         <translation>Edit note</translation>
     </message>
     <message>
+        <source>Elegir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
         <source>engine.error.encrypted</source>
         <translation>The PDF is encrypted. Open it with its password and try again.</translation>
     </message>
@@ -60,12 +64,20 @@
         <translation>Note added.</translation>
     </message>
     <message>
+        <source>output.folderPanel.title</source>
+        <translation>Output Folder</translation>
+    </message>
+    <message>
         <source>Resaltado aplicado.</source>
         <translation>Highlight applied.</translation>
     </message>
     <message>
         <source>save.failed</source>
         <translation>“%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>The fixed output folder is not available. Choose where to save the file.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>

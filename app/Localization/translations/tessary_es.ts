@@ -20,6 +20,10 @@
         <translation>Editar nota</translation>
     </message>
     <message>
+        <source>Elegir</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
         <source>engine.error.encrypted</source>
         <translation>El PDF está cifrado. Ábrelo con su contraseña y vuelve a intentarlo.</translation>
     </message>
@@ -60,12 +64,20 @@
         <translation>Nota añadida.</translation>
     </message>
     <message>
+        <source>output.folderPanel.title</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
         <source>Resaltado aplicado.</source>
         <translation>Resaltado aplicado.</translation>
     </message>
     <message>
         <source>save.failed</source>
         <translation>No se pudo guardar «%1».</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>La carpeta de salida fija no está disponible. Elige dónde guardar el archivo.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
