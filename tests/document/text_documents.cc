@@ -11,10 +11,6 @@
 #include "Platform/Background.h"
 #include "gui_application.h"
 
-// Under the address sanitizer the checked strstr makes the speech library's reading of its voice
-// list quadratic: minutes instead of a moment.
-extern "C" const char* __asan_default_options() { return "intercept_strstr=0"; }
-
 namespace fixture {
 
 namespace {
