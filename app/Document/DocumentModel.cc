@@ -1,17 +1,14 @@
 // State, the settled bytes and the registry of live models.
 #include "Document/DocumentModel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
-#include "Platform/Desktop.h"
-#include "Platform/FilePanels.h"
 #include "Platform/Speech.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 
@@ -157,7 +154,7 @@ QString DocumentModel::suggestedBaseName() const {
   return dot > 0 ? name.left(dot) : name;
 }
 
-// ---- shared pieces ----
+// ---- what the sources share ----
 
 namespace document {
 
@@ -181,35 +178,6 @@ EngineBytes readWholeFile(const QString& path) {
   QByteArray contents = file.readAll();
   if (file.error() != QFileDevice::NoError) throw UserFacingError(file.errorString());
   return EngineBytes::fromByteArray(std::move(contents));
-}
-
-void reportWriteFailure(const QString& path, const WriteFailure& failure) {
-  platform::Alert alert;
-  alert.style = platform::Alert::Style::warning;
-  alert.message = L("save.failed", QFileInfo(path).fileName());
-  alert.informativeText = failure.describe();
-  alert.buttons = {L("Aceptar")};
-  platform::Alerts::run(alert);
-}
-
-ServiceOutput::Interaction outputInteraction(std::optional<platform::ContentType> type) {
-  ServiceOutput::Interaction interaction;
-  interaction.askSavePath = [type](const QString& suggestedName, bool) {
-    platform::Desktop::activateApplication();
-    return platform::FilePanels::savePath(suggestedName,
-                                          type ? QList{*type} : QList<platform::ContentType>{});
-  };
-  interaction.reportFailure = reportWriteFailure;
-  interaction.openFile = [](const QString& path) {
-    platform::Desktop::open(QUrl::fromLocalFile(path));
-  };
-  return interaction;
-}
-
-std::optional<QString> resolveOutputFolder() {
-  if (auto fixed = ServiceOutput::usableFixedFolder(AppPreferences::shared())) return fixed;
-  platform::Desktop::activateApplication();
-  return platform::FilePanels::pickFolder(L("output.chooseFolder"));
 }
 
 }  // namespace document

@@ -10,6 +10,7 @@
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/Desktop.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 
@@ -83,11 +84,12 @@ void DocumentModel::exportToImages(double dpi, int32_t format, Completion comple
     tell(completion, false);
     return;
   }
-  const std::optional<QString> folder = document::resolveOutputFolder();
-  if (!folder) {
+  const std::optional<ServiceOutput::OutputFolder> output = ServiceOutput::resolveOutputFolder();
+  if (!output) {
     tell(completion, false);
     return;
   }
+  const std::optional<QString> folder = output->path;
   const float scale = float(dpi / 72.0);
   const QString baseName = suggestedBaseName();
   setStatusMessage(ToolRunState::processing());
@@ -197,8 +199,9 @@ void DocumentModel::splitBySize(uint64_t maxBytes,
 
 void DocumentModel::saveSplitParts(const SplitBySizeResult& result, Completion completion) {
   if (result.parts.isEmpty()) return;
-  const std::optional<QString> folder = document::resolveOutputFolder();
-  if (!folder) return;
+  const std::optional<ServiceOutput::OutputFolder> output = ServiceOutput::resolveOutputFolder();
+  if (!output) return;
+  const std::optional<QString> folder = output->path;
   const QString baseName = suggestedBaseName();
   const QList<PdfCoreBridge::SplitPart> reported =
       result.report ? result.report->parts : QList<PdfCoreBridge::SplitPart>{};

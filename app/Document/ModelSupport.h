@@ -1,5 +1,5 @@
-// Pieces the document model's sources share: completions, error texts, whole-file reads and the
-// output glue to the platform's panels and alerts.
+// What the document model's sources share: completions, the texts of failures and whole-file
+// reads.
 #pragma once
 
 #include <QString>
@@ -9,8 +9,6 @@
 
 #include "Document/DocumentModel.h"
 #include "Platform/EngineBytes.h"
-#include "Platform/FilePanels.h"
-#include "Services/ServiceOutput.h"
 
 namespace tessary::document {
 
@@ -35,12 +33,5 @@ QString describe(const std::exception_ptr& error);
 
 // The whole file, read once; throws UserFacingError with the system's reason.
 EngineBytes readWholeFile(const QString& path);
-
-// The save panel, failure alert and opener that tool results written for the user go through.
-// `type` restricts the save panel; none: any file.
-ServiceOutput::Interaction outputInteraction(std::optional<platform::ContentType> type);
-void reportWriteFailure(const QString& path, const WriteFailure& failure);
-// The fixed output folder when usable, else a folder the user picks; nothing when cancelled.
-std::optional<QString> resolveOutputFolder();
 
 }  // namespace tessary::document

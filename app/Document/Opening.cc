@@ -8,6 +8,7 @@
 #include "Platform/Alerts.h"
 #include "Platform/Desktop.h"
 #include "Platform/FilePanels.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 
@@ -102,7 +103,7 @@ void DocumentModel::save() {
   const WriteOutcome outcome = ServiceOutput::writeReplacingSafely(path, *bytes, *fileSystem_);
   if (!outcome.ok()) {
     setStatusMessage(ToolRunState::failure(outcome.failure->describe()));
-    document::reportWriteFailure(path, *outcome.failure);
+    ServiceOutput::reportWriteFailure(path, *outcome.failure);
     return;
   }
   isModified_ = false;
@@ -116,7 +117,6 @@ void DocumentModel::saveAs() {
   }
   const QString proposed =
       fileURL_ ? QFileInfo(*fileURL_).fileName() : suggestedBaseName() + QStringLiteral(".pdf");
-  platform::Desktop::activateApplication();
   const std::optional<QString> chosen =
       platform::FilePanels::savePath(proposed, {platform::ContentType::pdf});
   if (!chosen || chosen->isEmpty()) return;
@@ -128,7 +128,7 @@ void DocumentModel::saveAs() {
   }
   const WriteOutcome outcome = ServiceOutput::writeReplacingSafely(*chosen, *bytes, *fileSystem_);
   if (!outcome.ok()) {
-    document::reportWriteFailure(*chosen, *outcome.failure);
+    ServiceOutput::reportWriteFailure(*chosen, *outcome.failure);
     return;
   }
   fileURL_ = *chosen;

@@ -7,6 +7,7 @@
 #include "Document/DocumentModel.h"
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 
@@ -146,7 +147,7 @@ void DocumentModel::exportSelectedPages(Completion completion) {
         }
         const std::optional<QString> written = ServiceOutput::writeToolResult(
             std::get<EngineBytes>(outcome), suggestedName, true, AppPreferences::shared(),
-            document::outputInteraction(platform::ContentType::pdf), *self->fileSystem_);
+            ServiceOutput::defaultInteraction(platform::ContentType::pdf), *self->fileSystem_);
         if (!self) {
           tell(completion, false);
           return;

@@ -6,6 +6,7 @@
 #include "Document/DocumentModel.h"
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
+#include "Services/ServiceOutput.h"
 
 namespace tessary {
 
@@ -106,7 +107,7 @@ void DocumentModel::extractAttachment(const PdfCoreBridge::Attachment& attachmen
         const bool mayOpen = fileName.toLower().endsWith(QStringLiteral(".pdf"));
         const std::optional<QString> written = ServiceOutput::writeToolResult(
             std::get<EngineBytes>(outcome), fileName, mayOpen, AppPreferences::shared(),
-            document::outputInteraction(std::nullopt), *self->fileSystem_);
+            ServiceOutput::defaultInteraction(std::nullopt), *self->fileSystem_);
         if (!written) {
           if (self) self->setStatusMessage(ToolRunState::idle());
           tell(completion, false);

@@ -177,6 +177,9 @@ class PdfPage : public std::enable_shared_from_this<PdfPage> {
   QImage render(double scale, const QRect& region) const;
   // The whole page fitted into `size` pixels, keeping its proportions. Any thread.
   QImage thumbnail(const QSize& size) const;
+  // The same of the given box (the media box shows what the crop box leaves out), turned by the
+  // page's rotation. Any thread.
+  QImage thumbnail(const QSize& size, PageBox box) const;
 
   // Page space <-> the displayed page at `scale` (pixels from its top-left corner).
   QPointF toDisplay(const QPointF& pagePoint, double scale) const;

@@ -133,6 +133,43 @@ QImage PdfPage::thumbnail(const QSize& size) const {
   return render(scale, QRect(QPoint(0, 0), pixels));
 }
 
+QImage PdfPage::thumbnail(const QSize& size, PageBox box) const {
+  if (box == PageBox::crop) return thumbnail(size);
+  PageGeometry geometry = state_->readGeometry();
+  // The media box as it shows when the crop box is drawn at one pixel per point.
+  QRectF shown = pageToDisplay(geometry, 1).mapRect(geometry.media);
+  if (size.isEmpty() || shown.isEmpty()) return {};
+  double scale = std::min(size.width() / shown.width(), size.height() / shown.height());
+  QSize pixels(std::max(1, static_cast<int>(std::lround(shown.width() * scale))),
+               std::max(1, static_cast<int>(std::lround(shown.height() * scale))));
+  auto core = state_->core.lock();
+  std::optional<pdfium::Bitmap::Pixels> drawn;
+  if (core) {
+    pdfium::Lock lock(core->api());
+    auto bitmap = pdfium::Bitmap::create(lock, pixels.width(), pixels.height());
+    if (!bitmap) return {};
+    bitmap->fill(lock, 0xFFFFFFFF);
+    if (pdfium::Page* page = core->page(lock, state_->id, state_->index)) {
+      pdfium::FS_MATRIX matrix{float(scale),
+                               0,
+                               0,
+                               float(scale),
+                               float(-shown.left() * scale),
+                               float(-shown.top() * scale)};
+      pdfium::FS_RECTF clip{0, 0, float(pixels.width()), float(pixels.height())};
+      lock.api().FPDF_RenderPageBitmapWithMatrix(bitmap->get(), page->get(), &matrix, &clip,
+                                                 pdfium::kDrawAnnotations);
+    }
+    drawn = std::move(*bitmap).release(lock);
+  }
+  if (!drawn) {
+    QImage blank(pixels, QImage::Format_RGB32);
+    if (!blank.isNull()) blank.fill(Qt::white);
+    return blank;
+  }
+  return toImage(std::move(*drawn));
+}
+
 // The visible box's corner that shows at the top left, and the turn, as one transform.
 QTransform pageToDisplay(const PageGeometry& geometry, double scale) {
   const QRectF& box = geometry.visible;

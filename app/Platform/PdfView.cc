@@ -1,8 +1,10 @@
 // The view's settings, layout, scrolling, zoom and navigation.
 #include "Platform/PdfView.h"
 
+#include <QNativeGestureEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -17,6 +19,8 @@ namespace {
 
 constexpr double kMinScale = 0.1;
 constexpr double kMaxScale = 10;
+// The renderer draws pages of at most this many pixels a side.
+constexpr double kMaxPagePixels = 32000;
 constexpr std::array<double, 19> kZoomSteps = {0.1, 0.25, 0.333, 0.5, 0.667, 0.75, 0.9,
                                                1.0, 1.1,  1.25,  1.5, 1.75,  2.0,  2.5,
                                                3.0, 4.0,  5.0,   6.4, 8.0};
@@ -64,10 +68,11 @@ void PdfView::State::updateScrollBars() {
   const QSizeF shown = viewportSize();
   QScrollBar* horizontal = view->horizontalScrollBar();
   QScrollBar* vertical = view->verticalScrollBar();
-  horizontal->setRange(0, std::max(0, int(std::ceil(content.width() - shown.width()))));
+  // Less than a pixel over is not worth a scroll bar.
+  horizontal->setRange(0, std::max(0, int(std::lround(content.width() - shown.width()))));
   horizontal->setPageStep(int(shown.width()));
   horizontal->setSingleStep(24);
-  vertical->setRange(0, std::max(0, int(std::ceil(content.height() - shown.height()))));
+  vertical->setRange(0, std::max(0, int(std::lround(content.height() - shown.height()))));
   vertical->setPageStep(std::max(1, int(shown.height()) - 24));
   vertical->setSingleStep(24);
   settingScrollBars = false;
@@ -97,7 +102,7 @@ void PdfView::State::relayout(std::optional<QPointF> anchor) {
 }
 
 void PdfView::State::applyScale(double newScale, const QPointF& anchor) {
-  newScale = std::clamp(newScale, kMinScale, kMaxScale);
+  newScale = std::clamp(newScale, kMinScale, maxScale());
   if (newScale == scale && layoutScaleUsed == scale) return;
   const bool changed = newScale != scale;
   scale = newScale;
@@ -116,7 +121,10 @@ void PdfView::State::applyAutoScale() {
   probe.scale = fitted;
   probe.viewport = QSizeF(full);
   if (viewlayout::Layout::compute(sizes, probe).contentSize().height() > full.height()) {
-    const int bar = view->verticalScrollBar()->sizeHint().width();
+    const QStyle* style = view->style();
+    const int bar =
+        style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
+        std::max(0, style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, view));
     fitted = viewlayout::fitWidthScale(sizes, layoutModeNow, asBook, full.width() - bar);
   }
   applyScale(fitted, QPointF(viewportSize().width() / 2, 0));
@@ -152,6 +160,7 @@ void PdfView::State::updateCurrentPage() {
 void PdfView::State::setCurrentPage(int page) {
   if (page == currentPage) return;
   currentPage = page;
+  currentPageObject = document && page >= 0 ? document->page(page) : PdfPageRef();
   emit view->currentPageChanged();
 }
 
@@ -213,17 +222,22 @@ PdfView::~PdfView() {
 
 void PdfView::setDocument(PdfDocumentRef document) {
   State& s = *state_;
-  if (document == s.document) return;
+  if (document == s.document) {
+    // A document given again after it was unlocked in place now has pages to show.
+    if (s.document && s.sizes.isEmpty() && !s.document->isLocked()) layoutDocumentView();
+    return;
+  }
   for (const auto& connection : s.documentConnections) disconnect(connection);
   s.documentConnections.clear();
   s.document = std::move(document);
-  s.sizes =
-      s.document && !s.document->isLocked() ? s.document->displayedPageSizes() : QList<QSizeF>();
+  s.readSizes();
   s.selection = PdfSelection();
   s.highlights.clear();
   s.highlightsByPage.clear();
   s.formPage.reset();
   s.drag = State::Drag::none;
+  s.dragPage = -1;
+  s.dragWholePages.clear();
   s.shownPage = 0;
   s.currentPage = -1;
   s.resetRendering();
@@ -237,6 +251,7 @@ void PdfView::setDocument(PdfDocumentRef document) {
         // A ticked box or a chosen item changes the document as much as typed text does.
         connect(doc, &PdfDocument::formValueChanged, this, &PdfView::formTextChanged),
         connect(doc, &PdfDocument::formEditingEnded, this, &PdfView::formEditingEnded),
+        connect(doc, &PdfDocument::widgetHit, this, &PdfView::annotationHit),
     };
   }
   s.relayout(std::nullopt);
@@ -285,7 +300,21 @@ void PdfView::setScaleFactor(double scale) {
 }
 
 double PdfView::minScaleFactor() const { return kMinScale; }
-double PdfView::maxScaleFactor() const { return kMaxScale; }
+double PdfView::maxScaleFactor() const { return state_->maxScale(); }
+
+double PdfView::State::maxScale() const {
+  // A very large page stops the zoom where it can still be rendered sharp.
+  const double ratio = std::max(1.0, view->viewport()->devicePixelRatioF());
+  if (largestSide <= 0) return kMaxScale;
+  return std::clamp(kMaxPagePixels / (largestSide * ratio), kMinScale, kMaxScale);
+}
+
+void PdfView::State::readSizes() {
+  sizes = document && !document->isLocked() ? document->displayedPageSizes() : QList<QSizeF>();
+  largestSide = 0;
+  for (const QSizeF& size : sizes)
+    largestSide = std::max({largestSide, size.width(), size.height()});
+}
 
 bool PdfView::autoScales() const { return state_->autoScales; }
 
@@ -300,13 +329,13 @@ double PdfView::scaleFactorForSizeToFit() const {
   return std::clamp(
       viewlayout::fitPageScale(s.sizes, layoutMode(s.mode), s.asBook, std::max(s.currentPage, 0),
                                QSizeF(maximumViewportSize())),
-      kMinScale, kMaxScale);
+      kMinScale, s.maxScale());
 }
 
 void PdfView::zoomIn() {
   const double current = state_->scale * 1.001;
   const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), current);
-  setScaleFactor(next == kZoomSteps.end() ? kMaxScale : *next);
+  setScaleFactor(next == kZoomSteps.end() ? maxScaleFactor() : *next);
 }
 
 void PdfView::zoomOut() {
@@ -369,17 +398,34 @@ void PdfView::goTo(const PdfDestination& destination) {
 
 void PdfView::layoutDocumentView() {
   State& s = *state_;
-  s.sizes =
-      s.document && !s.document->isLocked() ? s.document->displayedPageSizes() : QList<QSizeF>();
+  // The view stays on the page it showed, wherever that page now stands.
+  const PdfPageRef shown = s.currentPageObject.lock();
+  const QPointF intoShown = s.scrollOffset() - s.layout.pageRect(s.currentPage).topLeft();
+  const int oldCurrent = s.currentPage;
+  s.readSizes();
   // Every page may have changed: what is cached is shown until its new rendering arrives.
   ++s.generationBase;
+  s.drag = State::Drag::none;
+  s.dragPage = -1;
+  s.dragWholePages.clear();
   s.selectionsChanged();
-  if (s.shownPage >= s.sizes.size()) s.shownPage = std::max(0, int(s.sizes.size()) - 1);
-  const int current = s.currentPage;
-  s.relayout(QPointF(0, 0));
+  const int count = int(s.sizes.size());
+  int target = -1;
+  if (shown && shown->document() == s.document && shown->index() >= 0) {
+    target = shown->index();
+  } else if (count > 0) {
+    target = std::clamp(oldCurrent, 0, count - 1);
+  }
+  s.shownPage = std::max(target, 0);
+  s.currentPage = -1;
+  s.relayout(std::nullopt);
   s.applyAutoScale();
-  if (current >= s.sizes.size()) s.showPage(int(s.sizes.size()) - 1, std::nullopt);
-  s.updateCurrentPage();
+  if (target >= 0) {
+    s.setScrollOffset(s.layout.pageRect(target).topLeft() + (shown ? intoShown : QPointF()));
+    s.currentPage = -1;
+    s.setCurrentPage(target);
+  }
+  if (target != oldCurrent || !shown || target < 0) emit currentPageChanged();
 }
 
 PdfPageRef PdfView::pageAt(const QPoint& viewPoint, bool nearest) const {
@@ -453,6 +499,19 @@ void PdfView::wheelEvent(QWheelEvent* event) {
     return;
   }
   QAbstractScrollArea::wheelEvent(event);
+}
+
+bool PdfView::viewportEvent(QEvent* event) {
+  // A touchpad pinch zooms about the fingers.
+  if (event->type() == QEvent::NativeGesture) {
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+      state_->autoScales = false;
+      state_->applyScale(state_->scale * (1 + gesture->value()), gesture->position());
+      return true;
+    }
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void PdfView::changeEvent(QEvent* event) {

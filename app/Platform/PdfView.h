@@ -84,8 +84,11 @@ class PdfView : public QAbstractScrollArea {
   // Shows the print dialog for the document and prints the pages, each turned to fit the
   // paper when `autoRotate`.
   void printDocument(bool autoRotate);
-  // Prints without a dialog; for tests and batch use.
-  bool printDocument(QPrinter& printer, bool autoRotate);
+  // Prints without a dialog; for tests and batch use. `progress` hears before each page how many
+  // are done of how many, and stops the job by answering false; a stopped job printing to a
+  // file leaves no file.
+  bool printDocument(QPrinter& printer, bool autoRotate,
+                     const std::function<bool(int done, int total)>& progress = {});
 
   // Decides what a click on a web or mail link does; without a handler the view opens nothing.
   void setUrlLinkHandler(std::function<void(const QUrl&)> handler);
@@ -125,6 +128,7 @@ class PdfView : public QAbstractScrollArea {
   void wheelEvent(QWheelEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   struct State;

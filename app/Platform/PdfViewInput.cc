@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -23,7 +24,7 @@ QPointF pageEnd(const PdfPage& page) {
 
 // The text from one point to another, in reading order, across the pages between them.
 PdfSelection selectionBetween(const PdfDocument& document, int fromPage, QPointF from, int toPage,
-                              QPointF to) {
+                              QPointF to, QHash<int, QList<PdfTextRange>>* wholePages = nullptr) {
   if (fromPage == toPage) {
     const PdfPageRef page = document.page(fromPage);
     return page ? page->selection(from, to) : PdfSelection();
@@ -36,6 +37,17 @@ PdfSelection selectionBetween(const PdfDocument& document, int fromPage, QPointF
   for (int index = fromPage; index <= toPage; ++index) {
     const PdfPageRef page = document.page(index);
     if (!page) continue;
+    if (index != fromPage && index != toPage) {
+      // The pages in between are taken whole, and found once per drag.
+      if (wholePages && wholePages->contains(index)) {
+        ranges.append(wholePages->value(index));
+        continue;
+      }
+      const QList<PdfTextRange> whole = page->selection(pageStart(*page), pageEnd(*page)).ranges();
+      if (wholePages) wholePages->insert(index, whole);
+      ranges.append(whole);
+      continue;
+    }
     const QPointF start = index == fromPage ? from : pageStart(*page);
     const QPointF end = index == toPage ? to : pageEnd(*page);
     ranges.append(page->selection(start, end).ranges());
@@ -96,7 +108,10 @@ void PdfView::scrollSelectionToVisible(const PdfSelection& selection) {
                              .normalized();
   const QRectF content = display.translated(s.layout.pageRect(index).topLeft());
   const QRectF shown(s.scrollOffset(), s.viewportSize());
-  if (shown.contains(content)) return;
+  if (shown.contains(content)) {
+    s.setCurrentPage(index);
+    return;
+  }
   QPointF offset = s.scrollOffset();
   if (content.top() < shown.top() || content.bottom() > shown.bottom()) {
     offset.setY(content.center().y() - shown.height() / 2);
@@ -105,9 +120,8 @@ void PdfView::scrollSelectionToVisible(const PdfSelection& selection) {
     offset.setX(content.center().x() - shown.width() / 2);
   }
   s.setScrollOffset(offset);
-  if (s.currentPage != index) {
-    s.updateCurrentPage();
-  }
+  // The page of what is shown is the page the user now looks at.
+  s.setCurrentPage(index);
 }
 
 void PdfView::copy() {
@@ -151,14 +165,17 @@ void PdfView::mousePressEvent(QMouseEvent* event) {
       s.formPage = page;
       s.drag = State::Drag::form;
       s.dragPage = page->index();
-      if (const PdfAnnotationRef hit = page->annotationAt(pagePoint)) emit annotationHit(hit);
-      return;
+      return;  // the document reports the widget it hit (widgetHit)
     }
   }
   s.formPage.reset();
+  // Following a link edits nothing; widgets are reported by the document as fields take the
+  // click; any other annotation is reported here.
   const PdfAnnotationRef hit = page->annotationAt(pagePoint);
-  // Following a link edits nothing; any other annotation is reported.
-  if (hit && hit->kind() != PdfAnnotation::Kind::link) emit annotationHit(hit);
+  if (hit && hit->kind() != PdfAnnotation::Kind::link &&
+      hit->kind() != PdfAnnotation::Kind::widget) {
+    emit annotationHit(hit);
+  }
   if (tripleClick) {
     setCurrentSelection(page->lineAt(pagePoint), false);
     return;
@@ -170,8 +187,17 @@ void PdfView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   s.drag = State::Drag::selecting;
+  // Shift extends the selection from where the last one began.
+  if ((event->modifiers() & Qt::ShiftModifier) && !s.selection.isEmpty() && s.dragPage >= 0 &&
+      s.dragPage < s.document->pageCount()) {
+    setCurrentSelection(
+        selectionBetween(*s.document, s.dragPage, s.dragPagePoint, page->index(), pagePoint),
+        false);
+    return;
+  }
   s.dragPage = page->index();
   s.dragPagePoint = pagePoint;
+  s.dragWholePages.clear();
   clearSelection();
 }
 
@@ -183,8 +209,9 @@ void PdfView::mouseMoveEvent(QMouseEvent* event) {
     case State::Drag::selecting: {
       const PdfPageRef page = pageAt(point, true);
       if (!page) return;
-      const PdfSelection selection = selectionBetween(*s.document, s.dragPage, s.dragPagePoint,
-                                                      page->index(), convertToPage(point, *page));
+      const PdfSelection selection =
+          selectionBetween(*s.document, s.dragPage, s.dragPagePoint, page->index(),
+                           convertToPage(point, *page), &s.dragWholePages);
       setCurrentSelection(selection, false);
       // Dragging past the edge scrolls on.
       const int height = viewport()->height();

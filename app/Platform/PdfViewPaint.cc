@@ -22,12 +22,21 @@ QColor backgroundColor(const QPalette& palette) {
   return isDark(palette) ? window.darker(135) : window.darker(108);
 }
 
+// A soft shadow around the page, drawn as strips outside it only: blending whole pages would cost
+// more than everything else on screen.
 void drawShadow(QPainter& painter, const QRectF& page, bool dark) {
-  painter.setPen(Qt::NoPen);
   const int strength = dark ? 48 : 18;
   for (int i = 4; i >= 1; --i) {
-    painter.setBrush(QColor(0, 0, 0, strength / i));
-    painter.drawRect(page.adjusted(-i, -i + 1.5, i, i + 1.5));
+    const QColor color(0, 0, 0, strength / i);
+    const QRectF outer = page.adjusted(-i, -i + 1.5, i, i + 1.5);
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), page.top() - outer.top()),
+                     color);
+    painter.fillRect(
+        QRectF(outer.left(), page.bottom(), outer.width(), outer.bottom() - page.bottom()), color);
+    painter.fillRect(QRectF(outer.left(), page.top(), page.left() - outer.left(), page.height()),
+                     color);
+    painter.fillRect(QRectF(page.right(), page.top(), outer.right() - page.right(), page.height()),
+                     color);
   }
 }
 
@@ -162,7 +171,9 @@ void PdfView::State::viewChanged() {
 
 void PdfView::State::onRendered(const tiles::Key& key, const QImage& image, int generation) {
   if (!document) return;
-  cache.insert(key, image, generation);
+  QImage tile = image;
+  tile.setDevicePixelRatio(view->viewport()->devicePixelRatioF());
+  cache.insert(key, std::move(tile), generation);
   view->viewport()->update();
   requestTiles();
   if (!sharpReported && visibleTilesSharp()) {
@@ -255,8 +266,6 @@ void PdfView::paintEvent(QPaintEvent* event) {
     if (!pageRect.adjusted(-6, -6, 6, 6).intersects(band)) continue;
 
     drawShadow(painter, pageRect, dark);
-    painter.fillRect(pageRect, Qt::white);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 
     // What is not yet rendered at this scale shows what there is, scaled: older renderings first.
     const int generation = s.generationOf(page.get());
@@ -273,27 +282,44 @@ void PdfView::paintEvent(QPaintEvent* event) {
     }
     if (!allFresh) {
       missing = true;
+      painter.fillRect(pageRect, Qt::white);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
       painter.save();
       painter.setClipRect(pageRect);
-      s.cache.forEachOfPage(page.get(), [&](const tiles::Key& key, const tiles::Tile& tile) {
-        if (key.scale == pixelScale && tile.generation == generation) return;
-        const double factor = pixelScale / key.scale / ratio;
-        const QRect region =
-            tiles::tileRect(tiles::pixelSize(s.sizes[index], key.scale), key.column, key.row);
-        const QRectF target(pageRect.topLeft() + QPointF(region.topLeft()) * factor,
-                            QSizeF(region.size()) * factor);
-        if (target.intersects(band)) painter.drawImage(target, tile.image);
+      // Older renderings stand in: of the scales cached, the two nearest this one, the nearer
+      // drawn last. Drawing every scale ever cached would cost a frame per scale.
+      std::vector<std::pair<double, double>> scales;  // distance, scale
+      s.cache.forEachOfPage(page.get(), [&](const tiles::Key& key, const tiles::Tile&) {
+        const double distance = std::abs(std::log(key.scale / pixelScale));
+        if (std::none_of(scales.begin(), scales.end(),
+                         [&](const auto& known) { return known.second == key.scale; })) {
+          scales.push_back({distance, key.scale});
+        }
       });
+      std::sort(scales.begin(), scales.end());
+      if (scales.size() > 2) scales.resize(2);
+      for (auto chosen = scales.rbegin(); chosen != scales.rend(); ++chosen) {
+        const double scale = chosen->second;
+        s.cache.forEachOfPage(page.get(), [&](const tiles::Key& key, const tiles::Tile& tile) {
+          if (key.scale != scale || (scale == pixelScale && tile.generation == generation)) return;
+          const double factor = pixelScale / key.scale / ratio;
+          const QRect region =
+              tiles::tileRect(tiles::pixelSize(s.sizes[index], key.scale), key.column, key.row);
+          const QRectF target(pageRect.topLeft() + QPointF(region.topLeft()) * factor,
+                              QSizeF(region.size()) * factor);
+          if (target.intersects(band)) painter.drawImage(target, tile.image);
+        });
+      }
       painter.restore();
     }
+    // Sharp tiles land pixel for pixel: a plain copy, no scaling.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int row = range.firstRow; row < range.endRow; ++row) {
       for (int column = range.firstColumn; column < range.endColumn; ++column) {
         const tiles::Tile* tile = s.cache.find({page.get(), pixelScale, column, row});
         if (!tile || tile->generation != generation) continue;
         const QRect region = tiles::tileRect(pixels, column, row);
-        painter.drawImage(QRectF(pageRect.topLeft() + QPointF(region.topLeft()) / ratio,
-                                 QSizeF(region.size()) / ratio),
-                          tile->image);
+        painter.drawImage(pageRect.topLeft() + QPointF(region.topLeft()) / ratio, tile->image);
       }
     }
 

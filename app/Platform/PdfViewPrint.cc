@@ -1,4 +1,5 @@
 // Printing the on-screen document, with what was edited in the view.
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +20,16 @@ namespace {
 constexpr double kMaxPrintDpi = 300;
 constexpr int kBandRows = 512;
 
+// A job that stopped half way leaves no half document behind it.
+bool abandon(QPainter& painter, QPrinter& printer) {
+  if (painter.isActive()) painter.end();
+  printer.abort();
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    QFile::remove(printer.outputFileName());
+  }
+  return false;
+}
+
 // Prints pages [first, last] (0-based); `progress` hears of each page and may stop the job.
 bool printPages(PdfDocument& document, QPrinter& printer, bool autoRotate, int first, int last,
                 const std::function<bool(int done, int total)>& progress) {
@@ -26,12 +37,8 @@ bool printPages(PdfDocument& document, QPrinter& printer, bool autoRotate, int f
   if (!painter.begin(&printer)) return false;
   const double resolution = printer.resolution();
   for (int index = first; index <= last; ++index) {
-    if (progress && !progress(index - first, last - first + 1)) {
-      painter.end();
-      printer.abort();
-      return false;
-    }
-    if (index > first && !printer.newPage()) return false;
+    if (progress && !progress(index - first, last - first + 1)) return abandon(painter, printer);
+    if (index > first && !printer.newPage()) return abandon(painter, printer);
     const PdfPageRef page = document.page(index);
     if (!page) continue;
     const QSizeF size = page->displayedSize();
@@ -56,9 +63,7 @@ bool printPages(PdfDocument& document, QPrinter& printer, bool autoRotate, int f
       const QImage image = page->render(pixelsPerPoint, band);
       if (image.isNull()) {
         painter.restore();
-        painter.end();
-        printer.abort();
-        return false;
+        return abandon(painter, printer);
       }
       painter.drawImage(band.topLeft(), image);
     }
@@ -85,11 +90,12 @@ QPrinter& PdfView::sharedPrinter() {
   return *printer;
 }
 
-bool PdfView::printDocument(QPrinter& printer, bool autoRotate) {
+bool PdfView::printDocument(QPrinter& printer, bool autoRotate,
+                            const std::function<bool(int done, int total)>& progress) {
   const PdfDocumentRef document = state_->document;
   if (!document || document->isLocked() || document->pageCount() == 0) return false;
   const auto [first, last] = pageRange(printer, document->pageCount());
-  return printPages(*document, printer, autoRotate, first, last, nullptr);
+  return printPages(*document, printer, autoRotate, first, last, progress);
 }
 
 void PdfView::printDocument(bool autoRotate) {
@@ -109,7 +115,7 @@ void PdfView::printDocument(bool autoRotate) {
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(400);
   progress.setRange(0, last - first + 1);
-  printPages(*document, printer, autoRotate, first, last, [&progress](int done, int total) {
+  printDocument(printer, autoRotate, [&progress](int done, int total) {
     progress.setValue(done);
     progress.setLabelText(QStringLiteral("%1 / %2").arg(done + 1).arg(total));
     return !progress.wasCanceled();

@@ -19,6 +19,7 @@ struct PdfView::State {
   PdfView* view;
   PdfDocumentRef document;
   QList<QSizeF> sizes;  // displayed page sizes, points
+  double largestSide = 0;
   QList<QMetaObject::Connection> documentConnections;
 
   DisplayMode mode = DisplayMode::singlePageContinuous;
@@ -28,7 +29,8 @@ struct PdfView::State {
   int shownPage = 0;  // the spread shown by the modes that show one
   viewlayout::Layout layout;
   int currentPage = -1;
-  double layoutScaleUsed = 1;  // the scale `layout` was computed at
+  std::weak_ptr<PdfPage> currentPageObject;  // follows its page when pages before it go
+  double layoutScaleUsed = 1;                // the scale `layout` was computed at
   bool settingScrollBars = false;
 
   // Selections; rectangles are found once per page and kept until the selections change.
@@ -50,7 +52,8 @@ struct PdfView::State {
   enum class Drag { none, selecting, link, form };
   Drag drag = Drag::none;
   int dragPage = -1;
-  QPointF dragPagePoint;  // page space of dragPage
+  QPointF dragPagePoint;                           // page space of dragPage
+  QHash<int, QList<PdfTextRange>> dragWholePages;  // pages a drag has crossed whole
   QPoint pressViewPoint;
   PdfAction pressedLink;
   std::weak_ptr<PdfPage> formPage;  // the page whose field has the keyboard
@@ -59,6 +62,8 @@ struct PdfView::State {
   std::function<void(const QUrl&)> urlHandler;
 
   // Layout and scrolling.
+  void readSizes();
+  double maxScale() const;
   viewlayout::Options layoutOptions() const;
   QSizeF viewportSize() const;
   QPointF scrollOffset() const;

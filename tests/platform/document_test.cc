@@ -79,6 +79,31 @@ TEST(PdfDocumentTest, RotatedCroppedPagesDrawWhereTheMappingSays) {
   }
 }
 
+// What the crop box leaves out shows in a thumbnail of the media box, in its place.
+TEST(PdfDocumentTest, MediaBoxThumbnailShowsWhatTheCropLeavesOut) {
+  for (int rotation : {0, 90}) {
+    SCOPED_TRACE(rotation);
+    auto document =
+        open(fixture::one_page_pdf("/MediaBox [0 0 200 300] /CropBox [50 50 200 300] /Rotate " +
+                                       std::to_string(rotation) + " /Contents 4 0 R",
+                                   {fixture::stream("", "1 0 0 rg 0 0 40 40 re f")}));
+    auto page = document->page(0);
+    QImage cropped = page->thumbnail(QSize(300, 300));
+    QImage whole = page->thumbnail(QSize(300, 300), PageBox::media);
+    QSize expected = rotation ? QSize(300, 200) : QSize(200, 300);
+    ASSERT_EQ(whole.size(), expected);
+    // The block sits at the media box's lower-left corner: bottom left as shown, or top left
+    // when turned a quarter clockwise.
+    QPoint block = rotation ? QPoint(10, 10) : QPoint(10, 289);
+    EXPECT_TRUE(isRed(whole.pixel(block)));
+    EXPECT_TRUE(isWhite(whole.pixel(QPoint(expected.width() / 2, expected.height() / 2))));
+    int red = 0;
+    for (int y = 0; y < cropped.height(); ++y)
+      for (int x = 0; x < cropped.width(); ++x) red += isRed(cropped.pixel(x, y));
+    EXPECT_EQ(red, 0);
+  }
+}
+
 TEST(PdfDocumentTest, PagesKeepTheirIdentityAcrossRemoval) {
   auto document = open(fixture::pages_pdf(4));
   ASSERT_TRUE(document);

@@ -139,6 +139,47 @@ TEST_F(ViewTest, EveryModeMapsPointsToPagesAndBack) {
   }
 }
 
+TEST_F(ViewTest, ATurnedPageIsLaidOutTurnedAndItsCornersMapToThePage) {
+  show(pagesWith({"", ""}, {"/Rotate 90"}));
+  view->setScaleFactor(1);
+  const PdfPageRef turned = document->page(0);
+  const QRectF rect = view->pageRectInView(*turned);
+  EXPECT_EQ(rect.size(), QSizeF(400, 300));
+  EXPECT_EQ(view->pageRectInView(*document->page(1)).size(), QSizeF(300, 400));
+  // Turned a quarter clockwise, the page's bottom-left corner shows at the top left.
+  const QPointF corner = view->convertToPage(rect.topLeft().toPoint(), *turned);
+  EXPECT_NEAR(corner.x(), 0, 1.1);
+  EXPECT_NEAR(corner.y(), 0, 1.1);
+  const QPointF far = view->convertToPage((rect.bottomRight() - QPointF(1, 1)).toPoint(), *turned);
+  EXPECT_NEAR(far.x(), 300, 2.1);
+  EXPECT_NEAR(far.y(), 400, 2.1);
+}
+
+TEST_F(ViewTest, AHugePageCapsTheZoomWhereItCanStillBeRendered) {
+  // 200 inches a side, the largest page a PDF may have.
+  show(build_pdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] >>"}));
+  EXPECT_LT(view->maxScaleFactor(), 32000.0 / 14400 + 1e-9);
+  view->setScaleFactor(10);
+  EXPECT_EQ(view->scaleFactor(), view->maxScaleFactor());
+  EXPECT_TRUE(waitSharp());
+}
+
+TEST_F(ViewTest, ALockedDocumentShowsNothingUntilUnlocked) {
+  show(fixture::encrypt(fixture::pages_pdf(3), "secret", "owner"));
+  ASSERT_TRUE(document->isLocked());
+  EXPECT_FALSE(view->currentPage());
+  EXPECT_FALSE(view->pageAt(QPoint(300, 100), true));
+  EXPECT_FALSE(view->canGoToNextPage());
+  QPrinter printer;
+  EXPECT_FALSE(view->printDocument(printer, true));
+  ASSERT_TRUE(document->unlock("secret"));
+  view->setDocument(document);
+  ASSERT_TRUE(view->currentPage());
+  EXPECT_EQ(view->currentPage()->index(), 0);
+  EXPECT_TRUE(view->canGoToNextPage());
+}
+
 TEST_F(ViewTest, NavigationStepsBySpreadAndStopsAtTheEnds) {
   show(fixture::pages_pdf(5));
   using Mode = PdfView::DisplayMode;
@@ -235,6 +276,25 @@ TEST_F(ViewTest, PagesArePaintedSharpFromTheBackgroundAndAgainAfterZoom) {
   EXPECT_TRUE(view->visiblePagesAreSharp());
 }
 
+TEST_F(ViewTest, ARemovedPageLeavesTheLayoutAndItsPlaceShowsTheNextPage) {
+  show(pagesWith(
+      {"1 0 0 rg 0 0 300 400 re f", "0 1 0 rg 0 0 300 400 re f", "0 0 1 rg 0 0 300 400 re f"}));
+  view->setScaleFactor(0.6);
+  ASSERT_TRUE(waitSharp());
+  const QPoint second = at(1, QPointF(150, 200));
+  EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(second), QColor(Qt::green));
+  const PdfPageRef last = document->page(2);
+  QSignalSpy changed(view.get(), &PdfView::currentPageChanged);
+  view->goToLastPage();
+  document->removePage(1);  // the view hears of it and lays the pages out again
+  EXPECT_TRUE(view->pageRectInView(*last).isValid());
+  EXPECT_EQ(view->pageAt(second, false), last);
+  EXPECT_EQ(view->currentPage(), last);
+  ASSERT_TRUE(waitSharp());
+  EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(second), QColor(Qt::blue));
+  EXPECT_FALSE(view->canGoToNextPage());
+}
+
 TEST_F(ViewTest, DraggingAcrossTwoPagesSelectsTheirTextAndCopies) {
   show(pagesWith({textAt("Alpha beta"), textAt("Gamma delta")}));
   view->setScaleFactor(0.9);
@@ -246,6 +306,8 @@ TEST_F(ViewTest, DraggingAcrossTwoPagesSelectsTheirTextAndCopies) {
   QTest::mouseMove(surface, at(1, QPointF(250, 345)));
   QTest::mouseRelease(surface, Qt::LeftButton, {}, at(1, QPointF(250, 345)));
   const QString text = view->currentSelection().string();
+  QTest::mouseMove(surface, at(0, QPointF(40, 348)));
+  EXPECT_EQ(surface->cursor().shape(), Qt::IBeamCursor);
   EXPECT_TRUE(text.contains("Alpha beta")) << text.toStdString();
   EXPECT_TRUE(text.contains("Gamma delta")) << text.toStdString();
   EXPECT_EQ(view->currentSelection().pages().size(), 2);
@@ -255,11 +317,66 @@ TEST_F(ViewTest, DraggingAcrossTwoPagesSelectsTheirTextAndCopies) {
   QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 
+  // Shift and a click take the selection from where it began to the click.
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::ShiftModifier, at(0, QPointF(150, 345)));
+  EXPECT_TRUE(view->currentSelection().string().startsWith("Alpha"));
+  EXPECT_FALSE(view->currentSelection().string().contains("Gamma"));
+
   // A double click takes a word; a click elsewhere clears.
   QTest::mouseDClick(surface, Qt::LeftButton, {}, at(1, QPointF(130, 350)));
   EXPECT_EQ(view->currentSelection().string(), "delta");
   QTest::mouseClick(surface, Qt::LeftButton, {}, at(1, QPointF(150, 100)));
   EXPECT_TRUE(view->currentSelection().isEmpty());
+}
+
+TEST_F(ViewTest, FoundTextIsHighlightedInItsColourAndTheFocusedMatchIsBroughtIntoView) {
+  std::vector<std::string> contents(30, textAt("plain words"));
+  contents[20] = textAt("needle here", 20, 200);
+  show(pagesWith(contents));
+  view->setScaleFactor(1);
+  PdfSelection match = document->page(20)->selection(0, 6);
+  ASSERT_EQ(match.string(), "needle");
+  match.setColor(QColor(255, 204, 0));
+  view->setHighlightedSelections({match});
+  EXPECT_EQ(view->highlightedSelections().size(), 1);
+  view->setCurrentSelection(match, true);
+  view->scrollSelectionToVisible(match);
+  EXPECT_EQ(view->currentPage()->index(), 20);
+  const QRectF bounds = match.bounds(*document->page(20));
+  const QPointF centre = view->convertFromPage(bounds.center(), *document->page(20));
+  ASSERT_TRUE(view->viewport()->rect().contains(centre.toPoint()));
+  ASSERT_TRUE(waitSharp());
+  // Above the short first letter and below the line's tall ones (page space grows upwards): the
+  // current selection over the highlight, neither white nor plain yellow.
+  const QPointF gap =
+      view->convertFromPage(QPointF(bounds.left() + 2, bounds.bottom() - 1), *document->page(20));
+  const QColor focused = view->viewport()->grab().toImage().pixelColor(gap.toPoint());
+  EXPECT_NE(focused, QColor(Qt::white));
+  view->clearSelection();
+  EXPECT_TRUE(view->currentSelection().isEmpty());
+  const QColor highlighted = view->viewport()->grab().toImage().pixelColor(gap.toPoint());
+  EXPECT_GT(highlighted.red(), 200);
+  EXPECT_GT(highlighted.green(), 150);
+  EXPECT_LT(highlighted.blue(), 120);
+  EXPECT_NE(highlighted, focused);
+  view->setHighlightedSelections({});
+  EXPECT_EQ(view->viewport()->grab().toImage().pixelColor(gap.toPoint()), QColor(Qt::white));
+}
+
+TEST_F(ViewTest, ADragOverAWholePageTakesAllOfItsText) {
+  show(pagesWith({textAt("first page"), textAt("middle page") + "\n" + textAt("more text", 20, 100),
+                  textAt("last page")}));
+  view->setScaleFactor(0.6);
+  QWidget* surface = view->viewport();
+  QTest::mousePress(surface, Qt::LeftButton, {}, at(0, QPointF(12, 350)));
+  for (int page = 0; page < 3; ++page) QTest::mouseMove(surface, at(page, QPointF(150, 200)));
+  QTest::mouseMove(surface, at(2, QPointF(60, 345)));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, at(2, QPointF(60, 345)));
+  const QString text = view->currentSelection().string();
+  for (const char* part : {"first page", "middle page", "more text", "last"}) {
+    EXPECT_TRUE(text.contains(part)) << part << " in " << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains("last page")) << text.toStdString();
 }
 
 TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
@@ -284,9 +401,29 @@ TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
   QTest::mouseClick(surface, Qt::LeftButton, {}, at(0, QPointF(70, 320)));
   EXPECT_EQ(view->currentPage()->index(), 2);
   EXPECT_EQ(opened.size(), 1);
+  QTest::mouseMove(surface, at(2, QPointF(150, 100)));
+  EXPECT_EQ(surface->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(ViewTest, DISABLED_TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
+TEST_F(ViewTest, ClickingANoteReportsItAndFollowingALinkDoesNot) {
+  const std::string note =
+      "<< /Type /Annot /Subtype /Text /Rect [200 300 224 324] /Contents (note) >>";
+  const std::string link =
+      "<< /Type /Annot /Subtype /Link /Rect [20 300 120 340] /Border [0 0 0] "
+      "/Dest [" +
+      pageRef(1) + " /Fit] >>";
+  show(pagesWith({"", ""}, {"/Annots [8 0 R 9 0 R]"}, {note, link}));
+  view->setScaleFactor(1);
+  QSignalSpy hit(view.get(), &PdfView::annotationHit);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(0, QPointF(212, 312)));
+  ASSERT_EQ(hit.count(), 1);
+  EXPECT_EQ(hit.at(0).at(0).value<PdfAnnotationRef>()->type(), "Text");
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(0, QPointF(70, 320)));
+  EXPECT_EQ(hit.count(), 1);
+  EXPECT_EQ(view->currentPage()->index(), 1);
+}
+
+TEST_F(ViewTest, TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
   const std::string field =
       "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [20 300 280 330] /F 4 /P 4 0 R "
       "/DA (/Helv 12 Tf 0 g) >>";
@@ -354,6 +491,29 @@ TEST_F(ViewTest, PrintsEveryPageTurnedToThePaper) {
     EXPECT_TRUE(near(sheet.at(middle, 20), c.bottom));
     EXPECT_TRUE(near(sheet.at(5, sheet.height / 2), c.left));
   }
+
+  // A job stopped after its first page leaves no file; the page range is kept to.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString stopped = folder.filePath("stopped.pdf");
+  printer.setOutputFileName(stopped);
+  std::vector<std::pair<int, int>> heard;
+  EXPECT_FALSE(view->printDocument(printer, true, [&heard](int done, int total) {
+    heard.push_back({done, total});
+    return done < 1;
+  }));
+  EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+  EXPECT_FALSE(QFile::exists(stopped));
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setFromTo(2, 2);
+  const QString second = folder.filePath("second.pdf");
+  printer.setOutputFileName(second);
+  ASSERT_TRUE(view->printDocument(printer, true));
+  QProcess info;
+  info.start("pdfinfo", {second});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                  .contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ struct FS_POINTF {
 struct FS_QUADPOINTSF {
   float x1, y1, x2, y2, x3, y3, x4, y4;
 };
+struct FS_MATRIX {
+  float a, b, c, d, e, f;
+};
 struct FPDF_FILEWRITE {
   int version = 1;
   int (*WriteBlock)(FPDF_FILEWRITE* self, const void* data, unsigned long size) = nullptr;
@@ -90,6 +93,9 @@ struct FPDF_FILEWRITE {
 // What the on-screen document uses besides.
 #define TESSARY_PDFIUM_VIEWER_FUNCTIONS(X)                                                         \
   X(int, FPDF_GetPageSizeByIndexF, (FPDF_DOCUMENT document, int page_index, FS_SIZEF* size))       \
+  X(void, FPDF_RenderPageBitmapWithMatrix,                                                         \
+    (FPDF_BITMAP bitmap, FPDF_PAGE page, const FS_MATRIX* matrix, const FS_RECTF* clipping,        \
+     int flags))                                                                                   \
   X(int, FPDF_GetSecurityHandlerRevision, (FPDF_DOCUMENT document))                                \
   X(int, FPDF_DocumentHasValidCrossReferenceTable, (FPDF_DOCUMENT document))                       \
   X(int, FPDF_SaveAsCopy,                                                                          \

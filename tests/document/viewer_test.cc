@@ -1,0 +1,118 @@
+// The link to the view: zoom, display settings, page navigation and form edits.
+#include <QSettings>
+#include <memory>
+
+#include "AppPreferences.h"
+#include "Localization/L10n.h"
+#include "Platform/PdfView.h"
+#include "model_support.h"
+#include "support/pdf_builder.h"
+
+namespace doctest {
+namespace {
+
+using tessary::AppPreferences;
+using tessary::L;
+namespace platform = tessary::platform;
+using DisplayMode = platform::PdfView::DisplayMode;
+
+class Viewer : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    view = std::make_unique<platform::PdfView>();
+    view->resize(600, 800);
+    open(model, write("doc.pdf", fixture::pages_pdf(10)));
+    model.attach(view.get());
+  }
+  void answerGoTo(const QString& text) {
+    answer = [text](const platform::Alert&) { return platform::AlertAnswer{0, text}; };
+  }
+  std::unique_ptr<platform::PdfView> view;  // made once the application exists
+  DocumentModel model;
+};
+
+TEST_F(Viewer, AttachingGivesTheViewTheDocumentAndSettings) {
+  EXPECT_EQ(view->document(), model.pdfDocument());
+  EXPECT_EQ(view->displayMode(), model.displayMode());
+  open(model, write("other.pdf", fixture::pages_pdf(2)));
+  EXPECT_EQ(view->document(), model.pdfDocument());
+}
+
+TEST_F(Viewer, ZoomFollowsTheViewRoundedHalfAwayFromZero) {
+  view->setScaleFactor(2.125);
+  EXPECT_EQ(model.zoomPercent(), 213);
+  view->setScaleFactor(0.5);
+  EXPECT_EQ(model.zoomPercent(), 50);
+  model.zoomToActualSize();
+  EXPECT_EQ(model.zoomPercent(), 100);
+  EXPECT_FALSE(view->autoScales());
+
+  DocumentModel detached;
+  detached.zoomToActualSize();
+  EXPECT_EQ(detached.zoomPercent(), 100);
+}
+
+TEST_F(Viewer, TheDisplayModeIsRememberedForNewTabs) {
+  model.setDisplayMode(DisplayMode::twoUpContinuous);
+  model.setDisplaysAsBook(true);
+  EXPECT_EQ(view->displayMode(), DisplayMode::twoUpContinuous);
+  EXPECT_TRUE(view->displaysAsBook());
+  DocumentModel later;
+  EXPECT_EQ(later.displayMode(), DisplayMode::twoUpContinuous);
+  EXPECT_TRUE(later.displaysAsBook());
+  EXPECT_EQ(QSettings("Tessary", "Tessary").value("app.defaultDisplayMode").toInt(), 3);
+}
+
+TEST_F(Viewer, GoToPageTakesOnlyANumberOfAnExistingPage) {
+  model.promptGoToPage();
+  ASSERT_EQ(alerts.size(), 1);
+  EXPECT_EQ(alerts[0].informativeText, L("goto.message", 10));
+  EXPECT_EQ(alerts[0].field->initialText, "1");
+  const std::pair<const char*, int> answers[] = {{" 7 ", 6}, {"0", 6},  {"11", 6}, {"abc", 6},
+                                                 {"", 6},    {"+3", 2}, {"-2", 2}, {"4\n", 2}};
+  for (const auto& [typed, expected] : answers) {
+    answerGoTo(typed);
+    model.promptGoToPage();
+    EXPECT_EQ(model.currentPageIndex(), expected) << typed;
+  }
+}
+
+TEST_F(Viewer, TypingIntoAFieldOfTheViewIsAnEditOfTheDocument) {
+  ASSERT_FALSE(model.isModified());
+  const int version = model.documentVersion();
+  emit view->formTextChanged();
+  EXPECT_TRUE(model.isModified());
+  EXPECT_FALSE(DocumentModelTestAccess::engineBytes(model));  // carried from now on
+  EXPECT_EQ(model.documentVersion(), version);
+
+  // A field of another view's document is not this document's edit.
+  platform::PdfView other;
+  DocumentModel untouched;
+  untouched.openData(bytesOf(fixture::pages_pdf(1)), std::nullopt, false);
+  emit other.formTextChanged();
+  EXPECT_FALSE(untouched.isModified());
+  EXPECT_TRUE(DocumentModelTestAccess::engineBytes(untouched));
+}
+
+TEST_F(Viewer, NavigationFollowsTheView) {
+  model.goToLastPage();
+  EXPECT_EQ(model.currentPageIndex(), 9);
+  model.goToPreviousPage();
+  EXPECT_EQ(model.currentPageIndex(), 8);
+  model.goTo(42);
+  EXPECT_EQ(model.currentPageIndex(), 8);
+  model.goToPageNumber(2);
+  EXPECT_EQ(model.currentPageIndex(), 1);
+  platform::PdfOutlineItem nowhere;
+  nowhere.action.kind = platform::PdfAction::Kind::uri;
+  model.goTo(nowhere);
+  EXPECT_EQ(model.currentPageIndex(), 1);
+  platform::PdfOutlineItem fifth;
+  fifth.destination = platform::PdfDestination{4, std::nullopt};
+  model.goTo(fifth);
+  EXPECT_EQ(model.currentPageIndex(), 4);
+}
+
+}  // namespace
+}  // namespace doctest
