@@ -428,9 +428,16 @@ TEST_F(ViewTest, TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
       "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [20 300 280 330] /F 4 /P 4 0 R "
       "/DA (/Helv 12 Tf 0 g) >>";
   const std::string helv = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
-  show(pagesWith({""}, {"/Annots [6 0 R]"}, {field, helv},
-                 "/AcroForm << /Fields [6 0 R] /DA (/Helv 12 Tf 0 g) /DR << /Font << /Helv 7 0 R "
-                 ">> >> >>"));
+  const std::string box =
+      "<< /Type /Annot /Subtype /Widget /FT /Btn /T (agree) /Rect [20 200 40 220] /V /Off /AS /Off "
+      "/F 4 /P 4 0 R /AP << /N << /Yes 9 0 R /Off 10 0 R >> >> >>";
+  const std::string on =
+      stream("/Type /XObject /Subtype /Form /BBox [0 0 20 20]", "0 g 4 4 12 12 re f");
+  const std::string off =
+      stream("/Type /XObject /Subtype /Form /BBox [0 0 20 20]", "0 G 1 1 18 18 re S");
+  show(pagesWith({""}, {"/Annots [6 0 R 8 0 R]"}, {field, helv, box, on, off},
+                 "/AcroForm << /Fields [6 0 R 8 0 R] /DA (/Helv 12 Tf 0 g) /DR << /Font << /Helv 7 "
+                 "0 R >> >> >>"));
   view->setScaleFactor(1);
   QSignalSpy typed(view.get(), &PdfView::formTextChanged);
   QSignalSpy hit(view.get(), &PdfView::annotationHit);
@@ -444,6 +451,23 @@ TEST_F(ViewTest, TypingIntoAFormFieldThroughTheViewReachesTheDocument) {
       fixture::load(std::string(reinterpret_cast<const char*>(saved->data()), saved->size()));
   QPDFObjectHandle fields = loaded->getRoot().getKey("/AcroForm").getKey("/Fields");
   EXPECT_EQ(fields.getArrayItem(0).getKey("/V").getUTF8Value(), "Hi");
+
+  // Ticking a box changes the document as typing does: the view says so the same way.
+  const int before = int(typed.count());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(0, QPointF(30, 210)));
+  EXPECT_EQ(hit.count(), 2);
+  EXPECT_GT(typed.count(), before);
+  const std::optional<EngineBytes> ticked = document->dataRepresentation();
+  ASSERT_TRUE(ticked);
+  const fixture::Loaded reloaded =
+      fixture::load(std::string(reinterpret_cast<const char*>(ticked->data()), ticked->size()));
+  EXPECT_EQ(reloaded->getRoot()
+                .getKey("/AcroForm")
+                .getKey("/Fields")
+                .getArrayItem(1)
+                .getKey("/V")
+                .getName(),
+            "/Yes");
 }
 
 TEST_F(ViewTest, PrintsEveryPageTurnedToThePaper) {
