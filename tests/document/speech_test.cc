@@ -24,11 +24,44 @@ bool extracted(const tessary::DocumentModel& model) {
   return model.statusMessage().kind() != ToolRunState::Kind::processing;
 }
 
-// Each test has a speech service of its own, so that none hears what an earlier one left.
 class SpeechTest : public ::testing::Test {
  protected:
-  PrivateSpeechService service_;
+  void SetUp() override { usePrivateSpeechService(); }
 };
+
+TEST_F(SpeechTest, ToggleStartsPausesAndResumesAndStopEndsAtOnce) {
+  fixture::ShownDocument shown(longDocument());
+  tessary::DocumentModel& model = *shown.model;
+
+  // No selection: the whole document, read from its bytes in the background.
+  model.toggleSpeech();
+  EXPECT_EQ(model.statusMessage(), ToolRunState::processing());
+  EXPECT_FALSE(model.isSpeaking());
+  ASSERT_TRUE(fixture::waitUntil([&] { return extracted(model); }));
+  EXPECT_EQ(model.statusMessage(), ToolRunState::success(L("speak.started")));
+  EXPECT_TRUE(model.isSpeaking());
+  EXPECT_FALSE(model.isSpeechPaused());
+  fixture::waitUntil([] { return false; }, 0.3);  // under way
+
+  model.toggleSpeech();
+  EXPECT_TRUE(model.isSpeaking());
+  EXPECT_TRUE(model.isSpeechPaused());
+  fixture::waitUntil([] { return false; }, 0.3);
+  EXPECT_TRUE(model.isSpeaking());  // a pause is no end
+
+  model.toggleSpeech();
+  EXPECT_TRUE(model.isSpeaking());
+  EXPECT_FALSE(model.isSpeechPaused());
+
+  model.toggleSpeech();
+  ASSERT_TRUE(model.isSpeechPaused());
+  model.stopSpeech();
+  EXPECT_FALSE(model.isSpeaking());
+  EXPECT_FALSE(model.isSpeechPaused());
+  // The service's late word of the stopped reading changes nothing.
+  fixture::waitUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(model.isSpeaking());
+}
 
 TEST_F(SpeechTest, ASelectionIsReadAsItStandsAndReadingToTheEndClearsTheFlags) {
   fixture::ShownDocument shown(fixture::textPdf({{"Good morning."}}));
@@ -89,41 +122,6 @@ TEST_F(SpeechTest, AProtectedDocumentIsReadWithThePasswordItWasOpenedWith) {
   EXPECT_TRUE(model.isSpeaking());
   EXPECT_TRUE(noMorePrompts->asked().isEmpty());
   model.stopSpeech();
-}
-
-// Last: after a pause and a stop the test speech service may take long to answer again.
-TEST_F(SpeechTest, ToggleStartsPausesAndResumesAndStopEndsAtOnce) {
-  fixture::ShownDocument shown(longDocument());
-  tessary::DocumentModel& model = *shown.model;
-
-  // No selection: the whole document, read from its bytes in the background.
-  model.toggleSpeech();
-  EXPECT_EQ(model.statusMessage(), ToolRunState::processing());
-  EXPECT_FALSE(model.isSpeaking());
-  ASSERT_TRUE(fixture::waitUntil([&] { return extracted(model); }));
-  EXPECT_EQ(model.statusMessage(), ToolRunState::success(L("speak.started")));
-  EXPECT_TRUE(model.isSpeaking());
-  EXPECT_FALSE(model.isSpeechPaused());
-  fixture::waitUntil([] { return false; }, 0.3);  // under way
-
-  model.toggleSpeech();
-  EXPECT_TRUE(model.isSpeaking());
-  EXPECT_TRUE(model.isSpeechPaused());
-  fixture::waitUntil([] { return false; }, 0.3);
-  EXPECT_TRUE(model.isSpeaking());  // a pause is no end
-
-  model.toggleSpeech();
-  EXPECT_TRUE(model.isSpeaking());
-  EXPECT_FALSE(model.isSpeechPaused());
-
-  model.toggleSpeech();
-  ASSERT_TRUE(model.isSpeechPaused());
-  model.stopSpeech();
-  EXPECT_FALSE(model.isSpeaking());
-  EXPECT_FALSE(model.isSpeechPaused());
-  // The service's late word of the stopped reading changes nothing.
-  fixture::waitUntil([] { return false; }, 0.5);
-  EXPECT_FALSE(model.isSpeaking());
 }
 
 }  // namespace

@@ -20,6 +20,10 @@
         <translation>Edit note</translation>
     </message>
     <message>
+        <source>Elegir</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
         <source>engine.error.encrypted</source>
         <translation>The PDF is encrypted. Open it with its password and try again.</translation>
     </message>
@@ -60,12 +64,20 @@
         <translation>Note added.</translation>
     </message>
     <message>
+        <source>output.folderPanel.title</source>
+        <translation>Output Folder</translation>
+    </message>
+    <message>
         <source>Resaltado aplicado.</source>
         <translation>Highlight applied.</translation>
     </message>
     <message>
         <source>save.failed</source>
         <translation>“%1” could not be saved.</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>The fixed output folder is not available. Choose where to save the file.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
@@ -265,6 +277,10 @@
             <numerusform>%1 pages placed on %2 sheets.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>output.chooseFolder</source>
+        <translation>Choose the destination folder</translation>
+    </message>
     <message numerus="yes">
         <source>overlay.success</source>
         <translation>
@@ -374,18 +390,6 @@
     <message>
         <source>unsaved.alert.title</source>
         <translation>Save the changes to “%1”?</translation>
-    </message>
-    <message>
-        <source>Elegir</source>
-        <translation>Choose</translation>
-    </message>
-    <message>
-        <source>output.folderPanel.title</source>
-        <translation>Output Folder</translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation>The fixed output folder is not available. Choose where to save the file.</translation>
     </message>
 </context>
 </TS>

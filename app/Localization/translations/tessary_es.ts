@@ -20,6 +20,10 @@
         <translation>Editar nota</translation>
     </message>
     <message>
+        <source>Elegir</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
         <source>engine.error.encrypted</source>
         <translation>El PDF está cifrado. Ábrelo con su contraseña y vuelve a intentarlo.</translation>
     </message>
@@ -60,12 +64,20 @@
         <translation>Nota añadida.</translation>
     </message>
     <message>
+        <source>output.folderPanel.title</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
         <source>Resaltado aplicado.</source>
         <translation>Resaltado aplicado.</translation>
     </message>
     <message>
         <source>save.failed</source>
         <translation>No se pudo guardar «%1».</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>La carpeta de salida fija no está disponible. Elige dónde guardar el archivo.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
@@ -265,6 +277,10 @@
             <numerusform>%1 páginas colocadas en %2 hojas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>output.chooseFolder</source>
+        <translation>Elige la carpeta de destino</translation>
+    </message>
     <message numerus="yes">
         <source>overlay.success</source>
         <translation>
@@ -374,18 +390,6 @@
     <message>
         <source>unsaved.alert.title</source>
         <translation>¿Guardar los cambios de «%1»?</translation>
-    </message>
-    <message>
-        <source>Elegir</source>
-        <translation>Elegir</translation>
-    </message>
-    <message>
-        <source>output.folderPanel.title</source>
-        <translation>Carpeta de destino</translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation>La carpeta de salida fija no está disponible. Elige dónde guardar el archivo.</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,10 @@
         <translation>Modifier la note</translation>
     </message>
     <message>
+        <source>Elegir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>engine.error.encrypted</source>
         <translation type="unfinished"></translation>
     </message>
@@ -60,11 +64,19 @@
         <translation>Note ajoutée.</translation>
     </message>
     <message>
+        <source>output.folderPanel.title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Resaltado aplicado.</source>
         <translation>Surlignage appliqué.</translation>
     </message>
     <message>
         <source>save.failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -235,6 +247,10 @@
         <source>nUp.success</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
     </message>
+    <message>
+        <source>output.chooseFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <source>overlay.success</source>
         <translation type="unfinished"><numerusform></numerusform></translation>
@@ -337,18 +353,6 @@
     </message>
     <message>
         <source>unsaved.alert.title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Elegir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>output.folderPanel.title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
