@@ -1,6 +1,6 @@
 // Times what must stay fast on large files: opening and showing the first page, and the bytes
 // taken after an annotation (for an undo snapshot), appended versus written whole.
-//   platform_benchmark FILE.pdf [OUTPUT.pdf]
+//   document_bench FILE.pdf [OUTPUT.pdf]
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>

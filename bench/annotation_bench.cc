@@ -1,7 +1,7 @@
 // How long one annotation step takes on a long document, from the call to the annotation being on
 // its page: ten highlights in a row, each its own undo step, then ten notes.
 //
-//   annotation_benchmark FILE.pdf [PAGES_APART]
+//   annotation_bench FILE.pdf [PAGES_APART]
 //
 // Every step pushes an undo snapshot first; once the document holds edits made on screen, that
 // snapshot must not wait for the engine to carry them onto its bytes.
