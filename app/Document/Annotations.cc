@@ -194,6 +194,17 @@ void DocumentModel::addInk(const QList<QPointF>& points, const platform::PdfPage
   bumpAfterAnnotation(L("Dibujo añadido."));
 }
 
+// A box given as the page is shown (left edge at the point, its top `above` points over it),
+// in page space. On an unturned page this is (x, y + above - height, width, height); on a turned
+// one the box still stands upright and reads left to right on screen.
+QRectF shownBox(const platform::PdfPage& page, const QPointF& point, double above, double width,
+                double height) {
+  const QPointF shown = page.toDisplay(point, 1);
+  const QPointF a = page.fromDisplay(shown + QPointF(0, -above), 1);
+  const QPointF b = page.fromDisplay(shown + QPointF(width, height - above), 1);
+  return QRectF(a, b).normalized();
+}
+
 void DocumentModel::placeFreeText(const QPointF& point, const platform::PdfPageRef& page) {
   if (!ownsPage(page)) return;
   const std::optional<QString> text =
@@ -205,7 +216,7 @@ void DocumentModel::placeFreeText(const QPointF& point, const platform::PdfPageR
   pushUndoSnapshot();
   PdfAnnotationRef annotation = PdfAnnotation::create(
       PdfAnnotation::Kind::freeText,
-      QRectF(point.x(), point.y() - freeTextDrop, freeTextWidth, freeTextHeight));
+      shownBox(*page, point, freeTextHeight - freeTextDrop, freeTextWidth, freeTextHeight));
   annotation->setContents(*text);
   annotation->setFont(freeTextPointSize, colorOf(annotationColor_));
   annotation->setInteriorColor(Qt::transparent);
@@ -219,7 +230,7 @@ void DocumentModel::addNoteAnnotation(const QString& content, const QPointF& poi
   if (!ownsPage(page)) return;
   pushUndoSnapshot();
   PdfAnnotationRef annotation = PdfAnnotation::create(
-      PdfAnnotation::Kind::text, QRectF(point.x(), point.y() - noteSide, noteSide, noteSide));
+      PdfAnnotation::Kind::text, shownBox(*page, point, 0, noteSide, noteSide));
   annotation->setColor(colorOf(annotationColor_));
   annotation->setContents(content);
   page->addAnnotation(annotation);

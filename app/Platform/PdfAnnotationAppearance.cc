@@ -51,7 +51,7 @@ QString markupContent(const PageGeometry& geometry, const AnnotationState& state
   if (state.kind == PdfAnnotation::Kind::highlight) content += "/GS gs\n";
   content += rgb(state.color) + " rg\n";
   for (const QRectF& line : linesOf(state)) {
-    DisplayFrame frame = displayFrame(geometry, line);
+    DisplayFrame frame = readingFrame(geometry, line);
     double w = frame.width, h = frame.height;
     double thickness = std::max(0.5, h / 14);
     content += "q\n" + frameMatrix(frame);
@@ -190,11 +190,33 @@ DisplayFrame displayFrame(const PageGeometry& geometry, const QRectF& rect) {
   return frame;
 }
 
+DisplayFrame readingFrame(const PageGeometry& geometry, const QRectF& line) {
+  const DisplayFrame shown = displayFrame(geometry, line);
+  // A box about as high as wide says nothing of its direction: read it as displayed.
+  const bool runsAlongX = line.width() >= line.height();
+  if (std::abs(line.width() - line.height()) < 1e-6 || (shown.width >= shown.height)) return shown;
+  // The text runs across the display's reading direction: choose, of the two directions along
+  // the longer side, the one that reads downwards on screen (as sideways text usually does).
+  const QPointF shownDown = -shown.up;
+  QPointF right = runsAlongX ? QPointF(1, 0) : QPointF(0, 1);
+  if (QPointF::dotProduct(right, shownDown) < 0) right = -right;
+  const QPointF up(-right.y(), right.x());  // a quarter turn anticlockwise of `right`
+  DisplayFrame frame;
+  frame.right = right;
+  frame.up = up;
+  frame.width = runsAlongX ? line.width() : line.height();
+  frame.height = runsAlongX ? line.height() : line.width();
+  // The corner from which `right` and `up` both lead into the box.
+  frame.origin = QPointF(right.x() + up.x() > 0 ? line.left() : line.right(),
+                         right.y() + up.y() > 0 ? line.top() : line.bottom());
+  return frame;
+}
+
 QList<pdfium::FS_QUADPOINTSF> markupQuads(const PageGeometry& geometry,
                                           const QList<QRectF>& lines) {
   QList<pdfium::FS_QUADPOINTSF> quads;
   for (const QRectF& line : lines) {
-    DisplayFrame f = displayFrame(geometry, line);
+    DisplayFrame f = readingFrame(geometry, line);
     QPointF tl = f.map(0, f.height), tr = f.map(f.width, f.height), bl = f.map(0, 0),
             br = f.map(f.width, 0);
     quads.append({float(tl.x()), float(tl.y()), float(tr.x()), float(tr.y()), float(bl.x()),

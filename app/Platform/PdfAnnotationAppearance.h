@@ -17,6 +17,10 @@ struct DisplayFrame {
   QPointF map(double x, double y) const { return origin + right * x + up * y; }
 };
 DisplayFrame displayFrame(const PageGeometry& geometry, const QRectF& rect);
+// The frame a line of text is read in: along the longer side of its box, turned the way that
+// reads most upright on the displayed page. Text set sideways on a turned page is thus marked
+// along its own baseline, not across it.
+DisplayFrame readingFrame(const PageGeometry& geometry, const QRectF& line);
 
 // The markup's quadrilaterals, one per line, with their corners in the order readers expect
 // (top left, top right, bottom left, bottom right as the line is read).

@@ -48,6 +48,12 @@ struct Placed {
   bool seeThrough = false;
 };
 
+// A line box that reads left to right on screen: on a page turned a quarter, its longer side
+// runs along the page's y axis.
+QRectF shownLine(const PdfPage& page, double x, double y) {
+  return page.rotation() % 180 == 0 ? QRectF(x, y, 120, 40) : QRectF(x, y, 40, 120);
+}
+
 // The six annotations the application makes, placed apart on the page; returns where each
 // must show.
 QList<Placed> annotate(PdfPage& page) {
@@ -61,9 +67,9 @@ QList<Placed> annotate(PdfPage& page) {
   page.addAnnotation(highlight);
   placed.append({"highlight", QPointF(120, 128), kYellow, true});
 
-  auto underline = add(Kind::underline, QRectF(200, 200, 120, 40), kBlue);
+  auto underline = add(Kind::underline, shownLine(page, 200, 200), kBlue);
   page.addAnnotation(underline);
-  auto strike = add(Kind::strikeOut, QRectF(200, 300, 120, 40), kGreen);
+  auto strike = add(Kind::strikeOut, shownLine(page, 200, 300), kGreen);
   page.addAnnotation(strike);
 
   auto note = add(Kind::text, QRectF(100, 400 - 24, 24, 24), kRed);
@@ -135,7 +141,7 @@ TEST(PdfAnnotationTest, SixKindsShowInPlaceInEveryRenderer) {
             << p.what.toStdString();
       // The text under the highlight stays readable: some dark pixels remain there.
       // Underline near the displayed bottom of its box, strike-out through its middle.
-      QRectF underline(200, 200, 120, 40), strike(200, 300, 120, 40);
+      QRectF underline = shownLine(*shownPage, 200, 200), strike = shownLine(*shownPage, 200, 300);
       // The line is a fourteenth of the box high, its lower edge 12 % (42 %) up from the bottom.
       const double underlineAt = 1 - 0.12 - 1.0 / 28, strikeAt = 1 - 0.42 - 1.0 / 28;
       EXPECT_TRUE(shows(pixel(inShownRect(*shownPage, underline, scale, 0.5, underlineAt)), kBlue));
