@@ -265,6 +265,10 @@
             <numerusform>%1 pages placed on %2 sheets.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>output.chooseFolder</source>
+        <translation>Choose the destination folder</translation>
+    </message>
     <message numerus="yes">
         <source>overlay.success</source>
         <translation>

@@ -265,6 +265,10 @@
             <numerusform>%1 páginas colocadas en %2 hojas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>output.chooseFolder</source>
+        <translation>Elige la carpeta de destino</translation>
+    </message>
     <message numerus="yes">
         <source>overlay.success</source>
         <translation>
