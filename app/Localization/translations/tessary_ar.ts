@@ -271,12 +271,12 @@
     <message numerus="yes">
         <source>goto.message</source>
         <translation>
-            <numerusform>اكتب رقم صفحة من 1 إلى %1.</numerusform>
-            <numerusform>اكتب رقم صفحة من 1 إلى %1.</numerusform>
-            <numerusform>اكتب رقم صفحة من 1 إلى %1.</numerusform>
-            <numerusform>اكتب رقم صفحة من 1 إلى %1.</numerusform>
-            <numerusform>اكتب رقم صفحة من 1 إلى %1.</numerusform>
-            <numerusform>اكتب رقم صفحة من 1 إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
         </translation>
     </message>
     <message>
