@@ -106,18 +106,16 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
   EXPECT_TRUE(used.count("engine.error.wrongPassword"));
   EXPECT_TRUE(used.count("attachments.fallbackFileName"));
   for (const QString& key : used) {
-    for (const char* code : {"es", "en"}) {
-      auto found = catalogues[code].messages.find(key);
-      if (found == catalogues[code].messages.end()) {
-        ADD_FAILURE() << code << " lacks " << show(key);
-        continue;
-      }
-      EXPECT_TRUE(found->second.finished) << code << " " << show(key);
-      for (const QString& form : found->second.forms)
-        EXPECT_FALSE(form.isEmpty()) << code << " " << show(key);
-    }
+    if (!spanish.messages.count(key)) ADD_FAILURE() << "es lacks " << show(key);
   }
 
+  // Plural forms each language's rules choose among (Qt Linguist's rules, as compiled).
+  const std::map<QString, qsizetype> pluralForms{
+      {"es", 2}, {"en", 2}, {"fr", 2}, {"de", 2}, {"it", 2}, {"pt", 2}, {"nl", 2},
+      {"pl", 3}, {"ru", 3}, {"tr", 1}, {"ja", 1}, {"ko", 1}, {"zh", 1}, {"ar", 6},
+  };
+  // A dotted key copied as its own text, or another desktop's key names, are not translations.
+  static const QRegularExpression foreignDesktop(QString::fromUtf8("⌘|\\bCmd\\b|Finder|macOS"));
   for (const auto& [code, catalogue] : catalogues) {
     // The same keys in every table, so each language is laid out in full.
     std::set<QString> keys, spanishKeys;
@@ -129,11 +127,20 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
       auto source = spanish.messages.find(key);
       if (source == spanish.messages.end()) continue;
       EXPECT_EQ(message.numerus, source->second.numerus) << show(code) << " " << show(key);
-      if (!message.finished) continue;
+      // Every language is finished, so no text falls back to English.
+      EXPECT_TRUE(message.finished) << show(code) << " " << show(key);
+      const qsizetype forms = message.numerus ? pluralForms.at(code) : 1;
+      EXPECT_EQ(message.forms.size(), forms) << show(code) << " " << show(key);
       const auto expected = placeholders(source->second.forms.value(0));
-      for (const QString& form : message.forms)
+      for (const QString& form : message.forms) {
+        EXPECT_FALSE(form.trimmed().isEmpty()) << show(code) << " " << show(key);
         EXPECT_EQ(placeholders(form), expected)
             << show(code) << " " << show(key) << ": " << show(form);
+        if (key.contains('.') && !key.contains(' ')) {
+          EXPECT_NE(form, key) << show(code) << " " << show(key);
+        }
+        EXPECT_FALSE(form.contains(foreignDesktop)) << show(code) << " " << show(key);
+      }
     }
   }
 }
@@ -159,10 +166,15 @@ TEST_F(L10nTest, LooksUpInTheOverrideLanguageWithEnglishThenTheKeyAsFallback) {
   EXPECT_EQ(tessary::PdfCoreError::invalidUTF8().description(),
             QStringLiteral("Internal error in the PDF engine."));
 
-  // A laid-out table with nothing translated yet answers in English.
   l10n.setLanguageOverride(QStringLiteral("ja"));
+  EXPECT_EQ(L("engine.error.wrongPassword"), QString::fromUtf8("パスワードが正しくありません。"));
+  EXPECT_EQ(L("save.failed", QStringLiteral("a.pdf")),
+            QString::fromUtf8("「a.pdf」を保存できませんでした。"));
+
+  // A language without a table answers in English.
+  l10n.setLanguageOverride(QStringLiteral("sv"));
   EXPECT_EQ(L("engine.error.wrongPassword"), QStringLiteral("The password is not correct."));
-  EXPECT_FALSE(L10n::entry("ja", "engine.error.wrongPassword"));
+  EXPECT_FALSE(L10n::entry("sv", "engine.error.wrongPassword"));
 
   EXPECT_EQ(L("no.such.key"), QStringLiteral("no.such.key"));
   EXPECT_EQ(L("Texto sin entrada %1", 3), QStringLiteral("Texto sin entrada 3"));
@@ -182,12 +194,42 @@ TEST_F(L10nTest, CountsChoosePluralFormsAndNumbersFollowTheLocale) {
       {"es", 1, "1 coincidencia"},
       {"es", 3, "3 coincidencias"},
       {"es", 12345, "12.345 coincidencias"},
+      // French and Portuguese count zero as singular.
+      {"fr", 0, "0 occurrence"},
+      {"fr", 2, "2 occurrences"},
+      {"pt", 0, "0 correspondência"},
+      {"de", 12345, "12.345 Treffer"},
+      {"ru", 1, "1 совпадение"},
+      {"ru", 3, "3 совпадения"},
+      {"ru", 11, "11 совпадений"},
+      {"ru", 21, "21 совпадение"},
+      {"ru", 25, "25 совпадений"},
+      {"pl", 1, "1 dopasowanie"},
+      {"pl", 22, "22 dopasowania"},
+      {"pl", 12, "12 dopasowań"},
+      {"pl", 21, "21 dopasowań"},
+      {"tr", 5, "5 eşleşme"},
+      {"ja", 3, "3 件一致"},
+      {"ko", 3, "일치 항목 3개"},
+      {"zh", 3, "3 个匹配项"},
   };
   for (const Case& c : cases) {
     L10n::shared().setLanguageOverride(QString::fromLatin1(c.language));
     EXPECT_EQ(L("search.matchCount", c.count), QString::fromUtf8(c.text))
         << c.language << " " << c.count;
   }
+
+  // Arabic has six forms: zero, one, two, few (3–10), many (11–99) and the rest; the number
+  // is written in the locale's digits.
+  const std::pair<long long, const char*> arabic[] = {
+      {0, "نتيجة"},  {1, "نتيجة"},  {2, "نتيجتان"}, {3, "نتائج"},   {10, "نتائج"},
+      {11, "نتيجةً"}, {99, "نتيجةً"}, {100, "نتيجة"}, {103, "نتائج"},
+  };
+  L10n::shared().setLanguageOverride(QStringLiteral("ar"));
+  for (const auto& [count, noun] : arabic)
+    EXPECT_EQ(L("search.matchCount", count),
+              L10n::shared().locale().toString(count) + QLatin1Char(' ') + QString::fromUtf8(noun))
+        << count;
 }
 
 TEST(L10nFormat, FillsPlaceholdersInOnePass) {

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
-        <translation type="unfinished"></translation>
+        <translation>مرفق</translation>
     </message>
     <message>
         <source>Dibujo añadido.</source>
@@ -20,36 +20,32 @@
         <translation>تعديل الملاحظة</translation>
     </message>
     <message>
-        <source>Elegir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>engine.error.encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF مشفّر. افتحه باستخدام كلمة المرور الخاصة به، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>engine.error.internal</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ داخلي في محرك PDF.</translation>
     </message>
     <message>
         <source>engine.error.invalidArgument</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات العملية غير صالحة.</translation>
     </message>
     <message>
         <source>engine.error.limit</source>
-        <translation type="unfinished"></translation>
+        <translation>يتجاوز ملف PDF حدود الحجم أو التعقيد التي يمكن معالجتها.</translation>
     </message>
     <message>
         <source>engine.error.parse</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف PDF: الملف تالف أو ليس ملف PDF.</translation>
     </message>
     <message>
         <source>engine.error.wrongPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة.</translation>
     </message>
     <message>
         <source>engine.error.write</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملف PDF الناتج.</translation>
     </message>
     <message>
         <source>Escribe el texto…</source>
@@ -64,236 +60,305 @@
         <translation>تمت إضافة ملاحظة.</translation>
     </message>
     <message>
-        <source>output.folderPanel.title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resaltado aplicado.</source>
         <translation>تم تطبيق التمييز.</translation>
     </message>
     <message>
         <source>save.failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ «%1».</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 نتيجة</numerusform>
+            <numerusform>%1 نتيجة</numerusform>
+            <numerusform>%1 نتيجتان</numerusform>
+            <numerusform>%1 نتائج</numerusform>
+            <numerusform>%1 نتيجةً</numerusform>
+            <numerusform>%1 نتيجة</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق الرأس والتذييل.</translation>
     </message>
     <message>
         <source>Marca de agua aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق العلامة المائية.</translation>
     </message>
     <message>
         <source>Marcadores añadidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة الإشارات المرجعية.</translation>
     </message>
     <message>
         <source>No se pudo abrir el PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ملف PDF.</translation>
     </message>
     <message>
         <source>No se pudo recargar el documento tras aplicar el cambio.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إعادة تحميل المستند بعد تطبيق التغيير.</translation>
     </message>
     <message>
         <source>Numeración de páginas aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق ترقيم الصفحات.</translation>
     </message>
     <message>
         <source>Orden de páginas aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق ترتيب الصفحات.</translation>
     </message>
     <message>
         <source>PDF añadido/unido.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة ملف PDF ودمجه.</translation>
     </message>
     <message>
         <source>PDF creado a partir de las imágenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء ملف PDF من الصور.</translation>
     </message>
     <message>
         <source>PDF desbloqueado.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء قفل ملف PDF.</translation>
     </message>
     <message>
         <source>PDF protegido con contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت حماية ملف PDF بكلمة مرور.</translation>
     </message>
     <message>
         <source>Páginas eliminadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف الصفحات.</translation>
     </message>
     <message>
         <source>Recorte aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق القص.</translation>
     </message>
     <message>
         <source>Rotación aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق التدوير.</translation>
     </message>
     <message>
         <source>Sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا عنوان</translation>
     </message>
     <message numerus="yes">
         <source>attachments.added</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تمت إضافة %1 مرفق.</numerusform>
+            <numerusform>تمت إضافة %1 مرفق.</numerusform>
+            <numerusform>تمت إضافة %1 مرفقين.</numerusform>
+            <numerusform>تمت إضافة %1 مرفقات.</numerusform>
+            <numerusform>تمت إضافة %1 مرفقًا.</numerusform>
+            <numerusform>تمت إضافة %1 مرفق.</numerusform>
+        </translation>
     </message>
     <message>
         <source>attachments.extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ المرفق باسم «%1».</translation>
     </message>
     <message numerus="yes">
         <source>attachments.removed</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تمت إزالة %1 مرفق.</numerusform>
+            <numerusform>تمت إزالة %1 مرفق.</numerusform>
+            <numerusform>تمت إزالة %1 مرفقين.</numerusform>
+            <numerusform>تمت إزالة %1 مرفقات.</numerusform>
+            <numerusform>تمت إزالة %1 مرفقًا.</numerusform>
+            <numerusform>تمت إزالة %1 مرفق.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.compress.alreadyOptimal</source>
-        <translation type="unfinished"></translation>
+        <translation>كان ملف PDF محسَّنًا من قبل؛ لم يتم تغييره.</translation>
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضغط ملف PDF: من %1 إلى %2 بايت.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الحماية</translation>
     </message>
     <message>
         <source>doc.encrypted.removeMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن لهذه الأداة العمل على ملف PDF مشفّر. ستتم إزالة كلمة مرور الفتح (كخطوة يمكن التراجع عنها)، ثم تطبيق الأداة.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة حماية ملف PDF؟</translation>
     </message>
     <message>
         <source>doc.extract.success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استخراج الصفحات إلى «%1».</translation>
     </message>
     <message numerus="yes">
         <source>doc.extractText.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تم استخراج النص: %1 حرف.</numerusform>
+            <numerusform>تم استخراج النص: %1 حرف.</numerusform>
+            <numerusform>تم استخراج النص: %1 حرفان.</numerusform>
+            <numerusform>تم استخراج النص: %1 أحرف.</numerusform>
+            <numerusform>تم استخراج النص: %1 حرفًا.</numerusform>
+            <numerusform>تم استخراج النص: %1 حرف.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.pdfToImages.pagesMissing</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُرجع المحرك كل الصفحات المطلوبة؛ التصدير غير مكتمل.</translation>
     </message>
     <message numerus="yes">
         <source>doc.pdfToImages.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تم تصدير %1 صفحة كصور إلى «%2».</numerusform>
+            <numerusform>تم تصدير %1 صفحة كصورة إلى «%2».</numerusform>
+            <numerusform>تم تصدير %1 صفحتين كصورتين إلى «%2».</numerusform>
+            <numerusform>تم تصدير %1 صفحات كصور إلى «%2».</numerusform>
+            <numerusform>تم تصدير %1 صفحةً كصور إلى «%2».</numerusform>
+            <numerusform>تم تصدير %1 صفحة كصور إلى «%2».</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.save.noData</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ما يمكن حفظه.</translation>
     </message>
     <message>
         <source>doc.save.success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ «%1».</translation>
     </message>
     <message>
         <source>doc.staleResult</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر المستند أثناء معالجته؛ لم يتم تطبيق النتيجة. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة البيانات الوصفية.</translation>
     </message>
     <message>
         <source>file.documentBase</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند</translation>
     </message>
     <message numerus="yes">
         <source>flatten.partial</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقل، فتُركت كما كانت.</numerusform>
+            <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقل، فتُرك كما كان.</numerusform>
+            <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقلين، فتُركا كما كانا.</numerusform>
+            <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقول، فتُركت كما كانت.</numerusform>
+            <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقلًا، فتُركت كما كانت.</numerusform>
+            <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقل، فتُركت كما كانت.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تم التسطيح: %1 حقل نموذج، والتعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح: %1 حقل نموذج، والتعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح: %1 حقلا نموذج، والتعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح: %1 حقول نموذج، والتعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح: %1 حقلَ نموذج، والتعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح: %1 حقل نموذج، والتعليقات: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.go</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال</translation>
     </message>
     <message numerus="yes">
         <source>goto.message</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+            <numerusform>اكتب رقم صفحة من ١ إلى %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.title</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى صفحة</translation>
     </message>
     <message numerus="yes">
         <source>images.appended.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تمت إضافة %1 صورة كصفحات.</numerusform>
+            <numerusform>تمت إضافة %1 صورة كصفحة.</numerusform>
+            <numerusform>تمت إضافة %1 صورتين كصفحتين.</numerusform>
+            <numerusform>تمت إضافة %1 صور كصفحات.</numerusform>
+            <numerusform>تمت إضافة %1 صورةً كصفحات.</numerusform>
+            <numerusform>تمت إضافة %1 صورة كصفحات.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>nUp.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تم وضع %1 صفحة على أوراق عددها %2.</numerusform>
+            <numerusform>تم وضع %1 صفحة على أوراق عددها %2.</numerusform>
+            <numerusform>تم وضع %1 صفحتين على أوراق عددها %2.</numerusform>
+            <numerusform>تم وضع %1 صفحات على أوراق عددها %2.</numerusform>
+            <numerusform>تم وضع %1 صفحةً على أوراق عددها %2.</numerusform>
+            <numerusform>تم وضع %1 صفحة على أوراق عددها %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلد الوجهة</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تم تطبيق التراكب على %1 صفحة.</numerusform>
+            <numerusform>تم تطبيق التراكب على %1 صفحة.</numerusform>
+            <numerusform>تم تطبيق التراكب على %1 صفحتين.</numerusform>
+            <numerusform>تم تطبيق التراكب على %1 صفحات.</numerusform>
+            <numerusform>تم تطبيق التراكب على %1 صفحةً.</numerusform>
+            <numerusform>تم تطبيق التراكب على %1 صفحة.</numerusform>
+        </translation>
     </message>
     <message>
         <source>password.message</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF هذا محمي. اكتب كلمة المرور الخاصة به لفتحه.</translation>
     </message>
     <message>
         <source>password.placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>password.title</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف PDF محمي بكلمة مرور</translation>
     </message>
     <message>
         <source>password.unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القفل</translation>
     </message>
     <message>
         <source>password.wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة. حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة التعليقات.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة المحتوى النشط.</translation>
     </message>
     <message>
         <source>scalePages.alreadyUniform</source>
-        <translation type="unfinished"></translation>
+        <translation>كانت كل الصفحات بهذا الحجم من قبل؛ لم يتغيّر شيء.</translation>
     </message>
     <message>
         <source>scalePages.success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير حجم الصفحات.</translation>
     </message>
     <message>
         <source>sign.success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم وضع التوقيع على الصفحة %1.</translation>
     </message>
     <message>
         <source>speak.noText</source>
@@ -305,7 +370,14 @@
     </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>تم حفظ %1 جزء في «%2».</numerusform>
+            <numerusform>تم حفظ %1 جزء في «%2».</numerusform>
+            <numerusform>تم حفظ %1 جزأين في «%2».</numerusform>
+            <numerusform>تم حفظ %1 أجزاء في «%2».</numerusform>
+            <numerusform>تم حفظ %1 جزءًا في «%2».</numerusform>
+            <numerusform>تم حفظ %1 جزء في «%2».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Subrayado aplicado.</source>
@@ -313,7 +385,7 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
+        <translation>-صفحات</translation>
     </message>
     <message>
         <source>Tachado aplicado.</source>
@@ -329,31 +401,43 @@
     </message>
     <message>
         <source>unsaved.alert.cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحفظ</translation>
     </message>
     <message>
         <source>unsaved.alert.message</source>
-        <translation type="unfinished"></translation>
+        <translation>ستفقد تغييراتك إذا لم تحفظها.</translation>
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح في نافذة جديدة</translation>
     </message>
     <message>
         <source>unsaved.alert.save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>unsaved.alert.saveAs</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم…</translation>
     </message>
     <message>
         <source>unsaved.alert.title</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ التغييرات على «%1»؟</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>مجلد الوجهة</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>مجلد الوجهة الثابت غير متاح. اختر مكان حفظ الملف.</translation>
     </message>
 </context>
 </TS>

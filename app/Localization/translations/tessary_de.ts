@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang</translation>
     </message>
     <message>
         <source>Dibujo añadido.</source>
@@ -20,36 +20,32 @@
         <translation>Notiz bearbeiten</translation>
     </message>
     <message>
-        <source>Elegir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>engine.error.encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF ist verschlüsselt. Öffnen Sie es mit seinem Passwort und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>engine.error.internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler der PDF-Engine.</translation>
     </message>
     <message>
         <source>engine.error.invalidArgument</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen des Vorgangs sind ungültig.</translation>
     </message>
     <message>
         <source>engine.error.limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF überschreitet die Grenzen für Größe oder Komplexität, die verarbeitet werden können.</translation>
     </message>
     <message>
         <source>engine.error.parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF konnte nicht gelesen werden: Die Datei ist beschädigt oder kein PDF.</translation>
     </message>
     <message>
         <source>engine.error.wrongPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist nicht korrekt.</translation>
     </message>
     <message>
         <source>engine.error.write</source>
-        <translation type="unfinished"></translation>
+        <translation>Das resultierende PDF konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Escribe el texto…</source>
@@ -64,236 +60,261 @@
         <translation>Notiz hinzugefügt.</translation>
     </message>
     <message>
-        <source>output.folderPanel.title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resaltado aplicado.</source>
         <translation>Hervorhebung angewendet.</translation>
     </message>
     <message>
         <source>save.failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 Treffer</numerusform>
+            <numerusform>%1 Treffer</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf- und Fußzeile angewendet.</translation>
     </message>
     <message>
         <source>Marca de agua aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen angewendet.</translation>
     </message>
     <message>
         <source>Marcadores añadidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen hinzugefügt.</translation>
     </message>
     <message>
         <source>No se pudo abrir el PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>No se pudo recargar el documento tras aplicar el cambio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nach der Änderung nicht neu geladen werden.</translation>
     </message>
     <message>
         <source>Numeración de páginas aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitennummerierung angewendet.</translation>
     </message>
     <message>
         <source>Orden de páginas aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenreihenfolge angewendet.</translation>
     </message>
     <message>
         <source>PDF añadido/unido.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF angehängt und zusammengeführt.</translation>
     </message>
     <message>
         <source>PDF creado a partir de las imágenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF aus den Bildern erstellt.</translation>
     </message>
     <message>
         <source>PDF desbloqueado.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF entsperrt.</translation>
     </message>
     <message>
         <source>PDF protegido con contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF mit Passwort geschützt.</translation>
     </message>
     <message>
         <source>Páginas eliminadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten gelöscht.</translation>
     </message>
     <message>
         <source>Recorte aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt angewendet.</translation>
     </message>
     <message>
         <source>Rotación aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung angewendet.</translation>
     </message>
     <message>
         <source>Sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message numerus="yes">
         <source>attachments.added</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 Anhang hinzugefügt.</numerusform>
+            <numerusform>%1 Anhänge hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>attachments.extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhang als „%1“ gespeichert.</translation>
     </message>
     <message numerus="yes">
         <source>attachments.removed</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 Anhang entfernt.</numerusform>
+            <numerusform>%1 Anhänge entfernt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.compress.alreadyOptimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF war bereits optimiert; es wurde nicht geändert.</translation>
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF komprimiert: von %1 auf %2 Byte.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz entfernen</translation>
     </message>
     <message>
         <source>doc.encrypted.removeMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug kann nicht mit einem verschlüsselten PDF arbeiten. Das Passwort zum Öffnen wird entfernt (als Schritt, den Sie rückgängig machen können), dann wird das Werkzeug angewendet.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz des PDFs entfernen?</translation>
     </message>
     <message>
         <source>doc.extract.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten nach „%1“ extrahiert.</translation>
     </message>
     <message numerus="yes">
         <source>doc.extractText.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Text extrahiert: %1 Zeichen.</numerusform>
+            <numerusform>Text extrahiert: %1 Zeichen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.pdfToImages.pagesMissing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Engine hat nicht alle angeforderten Seiten geliefert; der Export ist unvollständig.</translation>
     </message>
     <message numerus="yes">
         <source>doc.pdfToImages.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 Seite als Bild nach „%2“ exportiert.</numerusform>
+            <numerusform>%1 Seiten als Bilder nach „%2“ exportiert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.save.noData</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu speichern.</translation>
     </message>
     <message>
         <source>doc.save.success</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gespeichert.</translation>
     </message>
     <message>
         <source>doc.staleResult</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument hat sich während der Verarbeitung geändert; das Ergebnis wurde nicht übernommen. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten entfernt.</translation>
     </message>
     <message>
         <source>file.documentBase</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message numerus="yes">
         <source>flatten.partial</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Reduziert; %1 Feld konnte nicht reduziert werden und blieb unverändert.</numerusform>
+            <numerusform>Reduziert; %1 Felder konnten nicht reduziert werden und blieben unverändert.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Reduziert: %1 Formularfeld und %2 Anmerkungen.</numerusform>
+            <numerusform>Reduziert: %1 Formularfelder und %2 Anmerkungen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.go</source>
-        <translation type="unfinished"></translation>
+        <translation>Los</translation>
     </message>
     <message numerus="yes">
         <source>goto.message</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Geben Sie eine Seitenzahl von 1 bis %1 ein.</numerusform>
+            <numerusform>Geben Sie eine Seitenzahl von 1 bis %1 ein.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Seite</translation>
     </message>
     <message numerus="yes">
         <source>images.appended.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 Bild als Seite hinzugefügt.</numerusform>
+            <numerusform>%1 Bilder als Seiten hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>nUp.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 Seite auf %2 Blätter verteilt.</numerusform>
+            <numerusform>%1 Seiten auf %2 Blätter verteilt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner auswählen</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Überlagerung auf %1 Seite angewendet.</numerusform>
+            <numerusform>Überlagerung auf %1 Seiten angewendet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>password.message</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses PDF ist geschützt. Geben Sie sein Passwort ein, um es zu öffnen.</translation>
     </message>
     <message>
         <source>password.placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>password.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortgeschütztes PDF</translation>
     </message>
     <message>
         <source>password.unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Entsperren</translation>
     </message>
     <message>
         <source>password.wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist nicht korrekt. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmerkungen entfernt.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Inhalte entfernt.</translation>
     </message>
     <message>
         <source>scalePages.alreadyUniform</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten hatten bereits diese Größe; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>scalePages.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten skaliert.</translation>
     </message>
     <message>
         <source>sign.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschrift auf Seite %1 platziert.</translation>
     </message>
     <message>
         <source>speak.noText</source>
@@ -305,7 +326,10 @@
     </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 Teil in „%2“ gespeichert.</numerusform>
+            <numerusform>%1 Teile in „%2“ gespeichert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Subrayado aplicado.</source>
@@ -313,7 +337,7 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
+        <translation>-Seiten</translation>
     </message>
     <message>
         <source>Tachado aplicado.</source>
@@ -329,31 +353,43 @@
     </message>
     <message>
         <source>unsaved.alert.cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht speichern</translation>
     </message>
     <message>
         <source>unsaved.alert.message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>In neuem Fenster öffnen</translation>
     </message>
     <message>
         <source>unsaved.alert.save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>unsaved.alert.saveAs</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter …</translation>
     </message>
     <message>
         <source>unsaved.alert.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>Der feste Zielordner ist nicht verfügbar. Wählen Sie, wo die Datei gespeichert werden soll.</translation>
     </message>
 </context>
 </TS>

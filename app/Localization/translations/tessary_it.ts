@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
-        <translation type="unfinished"></translation>
+        <translation>allegato</translation>
     </message>
     <message>
         <source>Dibujo añadido.</source>
@@ -20,36 +20,32 @@
         <translation>Modifica nota</translation>
     </message>
     <message>
-        <source>Elegir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>engine.error.encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PDF è cifrato. Aprilo con la sua password e riprova.</translation>
     </message>
     <message>
         <source>engine.error.internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno del motore PDF.</translation>
     </message>
     <message>
         <source>engine.error.invalidArgument</source>
-        <translation type="unfinished"></translation>
+        <translation>Le opzioni dell’operazione non sono valide.</translation>
     </message>
     <message>
         <source>engine.error.limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PDF supera i limiti di dimensione o complessità che è possibile elaborare.</translation>
     </message>
     <message>
         <source>engine.error.parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il PDF: il file è danneggiato o non è un PDF.</translation>
     </message>
     <message>
         <source>engine.error.wrongPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non è corretta.</translation>
     </message>
     <message>
         <source>engine.error.write</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare il PDF risultante.</translation>
     </message>
     <message>
         <source>Escribe el texto…</source>
@@ -64,236 +60,261 @@
         <translation>Nota aggiunta.</translation>
     </message>
     <message>
-        <source>output.folderPanel.title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resaltado aplicado.</source>
         <translation>Evidenziazione applicata.</translation>
     </message>
     <message>
         <source>save.failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare «%1».</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 corrispondenza</numerusform>
+            <numerusform>%1 corrispondenze</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione e piè di pagina applicati.</translation>
     </message>
     <message>
         <source>Marca de agua aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filigrana applicata.</translation>
     </message>
     <message>
         <source>Marcadores añadidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri aggiunti.</translation>
     </message>
     <message>
         <source>No se pudo abrir el PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il PDF.</translation>
     </message>
     <message>
         <source>No se pudo recargar el documento tras aplicar el cambio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ricaricare il documento dopo la modifica.</translation>
     </message>
     <message>
         <source>Numeración de páginas aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerazione delle pagine applicata.</translation>
     </message>
     <message>
         <source>Orden de páginas aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine delle pagine applicato.</translation>
     </message>
     <message>
         <source>PDF añadido/unido.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF aggiunto e unito.</translation>
     </message>
     <message>
         <source>PDF creado a partir de las imágenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF creato dalle immagini.</translation>
     </message>
     <message>
         <source>PDF desbloqueado.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF sbloccato.</translation>
     </message>
     <message>
         <source>PDF protegido con contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF protetto con password.</translation>
     </message>
     <message>
         <source>Páginas eliminadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine eliminate.</translation>
     </message>
     <message>
         <source>Recorte aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglio applicato.</translation>
     </message>
     <message>
         <source>Rotación aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione applicata.</translation>
     </message>
     <message>
         <source>Sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message numerus="yes">
         <source>attachments.added</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 allegato aggiunto.</numerusform>
+            <numerusform>%1 allegati aggiunti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>attachments.extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Allegato salvato come «%1».</translation>
     </message>
     <message numerus="yes">
         <source>attachments.removed</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 allegato rimosso.</numerusform>
+            <numerusform>%1 allegati rimossi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.compress.alreadyOptimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PDF era già ottimizzato; non è stato modificato.</translation>
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF compresso: da %1 a %2 byte.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi la protezione</translation>
     </message>
     <message>
         <source>doc.encrypted.removeMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo strumento non può lavorare su un PDF cifrato. Verrà rimossa la password di apertura (come passaggio annullabile) e verrà applicato lo strumento.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la protezione del PDF?</translation>
     </message>
     <message>
         <source>doc.extract.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine estratte in «%1».</translation>
     </message>
     <message numerus="yes">
         <source>doc.extractText.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Testo estratto: %1 carattere.</numerusform>
+            <numerusform>Testo estratto: %1 caratteri.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.pdfToImages.pagesMissing</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore non ha restituito tutte le pagine richieste; l’esportazione non è completa.</translation>
     </message>
     <message numerus="yes">
         <source>doc.pdfToImages.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 pagina esportata come immagine in «%2».</numerusform>
+            <numerusform>%1 pagine esportate come immagini in «%2».</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.save.noData</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è niente da salvare.</translation>
     </message>
     <message>
         <source>doc.save.success</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» salvato.</translation>
     </message>
     <message>
         <source>doc.staleResult</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento è cambiato durante l’elaborazione; il risultato non è stato applicato. Riprova.</translation>
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadati rimossi.</translation>
     </message>
     <message>
         <source>file.documentBase</source>
-        <translation type="unfinished"></translation>
+        <translation>documento</translation>
     </message>
     <message numerus="yes">
         <source>flatten.partial</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Appiattito; %1 campo non è stato appiattito ed è rimasto invariato.</numerusform>
+            <numerusform>Appiattito; %1 campi non sono stati appiattiti e sono rimasti invariati.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Appiattito: %1 campo modulo e %2 annotazioni.</numerusform>
+            <numerusform>Appiattito: %1 campi modulo e %2 annotazioni.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.go</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai</translation>
     </message>
     <message numerus="yes">
         <source>goto.message</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Scrivi un numero di pagina da 1 a %1.</numerusform>
+            <numerusform>Scrivi un numero di pagina da 1 a %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla pagina</translation>
     </message>
     <message numerus="yes">
         <source>images.appended.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 immagine aggiunta come pagina.</numerusform>
+            <numerusform>%1 immagini aggiunte come pagine.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>nUp.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 pagina disposta su %2 fogli.</numerusform>
+            <numerusform>%1 pagine disposte su %2 fogli.</numerusform>
+        </translation>
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di destinazione</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Sovrapposizione applicata a %1 pagina.</numerusform>
+            <numerusform>Sovrapposizione applicata a %1 pagine.</numerusform>
+        </translation>
     </message>
     <message>
         <source>password.message</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo PDF è protetto. Scrivi la sua password per aprirlo.</translation>
     </message>
     <message>
         <source>password.placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>password.title</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF protetto da password</translation>
     </message>
     <message>
         <source>password.unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <source>password.wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non è corretta. Riprova.</translation>
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotazioni rimosse.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto attivo rimosso.</translation>
     </message>
     <message>
         <source>scalePages.alreadyUniform</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le pagine avevano già quella dimensione; non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>scalePages.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine ridimensionate.</translation>
     </message>
     <message>
         <source>sign.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma inserita a pagina %1.</translation>
     </message>
     <message>
         <source>speak.noText</source>
@@ -305,7 +326,10 @@
     </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 parte salvata in «%2».</numerusform>
+            <numerusform>%1 parti salvate in «%2».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Subrayado aplicado.</source>
@@ -313,7 +337,7 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
+        <translation>-pagine</translation>
     </message>
     <message>
         <source>Tachado aplicado.</source>
@@ -329,31 +353,43 @@
     </message>
     <message>
         <source>unsaved.alert.cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Non salvare</translation>
     </message>
     <message>
         <source>unsaved.alert.message</source>
-        <translation type="unfinished"></translation>
+        <translation>Se non le salvi, le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri in una nuova finestra</translation>
     </message>
     <message>
         <source>unsaved.alert.save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>unsaved.alert.saveAs</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome…</translation>
     </message>
     <message>
         <source>unsaved.alert.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a «%1»?</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>La cartella di destinazione fissa non è disponibile. Scegli dove salvare il file.</translation>
     </message>
 </context>
 </TS>

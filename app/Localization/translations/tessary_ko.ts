@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
-        <translation type="unfinished"></translation>
+        <translation>첨부 파일</translation>
     </message>
     <message>
         <source>Dibujo añadido.</source>
@@ -20,36 +20,32 @@
         <translation>메모 편집</translation>
     </message>
     <message>
-        <source>Elegir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>engine.error.encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF가 암호화되어 있습니다. 암호를 입력해 연 다음 다시 시도하세요.</translation>
     </message>
     <message>
         <source>engine.error.internal</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 엔진 내부 오류입니다.</translation>
     </message>
     <message>
         <source>engine.error.invalidArgument</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 옵션이 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>engine.error.limit</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF가 처리할 수 있는 크기 또는 복잡도 한도를 초과합니다.</translation>
     </message>
     <message>
         <source>engine.error.parse</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF를 읽을 수 없습니다. 파일이 손상되었거나 PDF가 아닙니다.</translation>
     </message>
     <message>
         <source>engine.error.wrongPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>암호가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>engine.error.write</source>
-        <translation type="unfinished"></translation>
+        <translation>결과 PDF를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Escribe el texto…</source>
@@ -64,236 +60,250 @@
         <translation>메모를 추가했습니다.</translation>
     </message>
     <message>
-        <source>output.folderPanel.title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resaltado aplicado.</source>
         <translation>강조 표시를 적용했습니다.</translation>
     </message>
     <message>
         <source>save.failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’을(를) 저장할 수 없습니다.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>일치 항목 %1개</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
-        <translation type="unfinished"></translation>
+        <translation>머리글 및 바닥글을 적용했습니다.</translation>
     </message>
     <message>
         <source>Marca de agua aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>워터마크를 적용했습니다.</translation>
     </message>
     <message>
         <source>Marcadores añadidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>책갈피를 추가했습니다.</translation>
     </message>
     <message>
         <source>No se pudo abrir el PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF를 열 수 없습니다.</translation>
     </message>
     <message>
         <source>No se pudo recargar el documento tras aplicar el cambio.</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 사항을 적용한 후 문서를 다시 불러올 수 없습니다.</translation>
     </message>
     <message>
         <source>Numeración de páginas aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 번호를 적용했습니다.</translation>
     </message>
     <message>
         <source>Orden de páginas aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 순서를 적용했습니다.</translation>
     </message>
     <message>
         <source>PDF añadido/unido.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF를 추가하고 병합했습니다.</translation>
     </message>
     <message>
         <source>PDF creado a partir de las imágenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지로 PDF를 만들었습니다.</translation>
     </message>
     <message>
         <source>PDF desbloqueado.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 잠금을 해제했습니다.</translation>
     </message>
     <message>
         <source>PDF protegido con contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF를 암호로 보호했습니다.</translation>
     </message>
     <message>
         <source>Páginas eliminadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지를 삭제했습니다.</translation>
     </message>
     <message>
         <source>Recorte aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>자르기를 적용했습니다.</translation>
     </message>
     <message>
         <source>Rotación aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>회전을 적용했습니다.</translation>
     </message>
     <message>
         <source>Sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>제목 없음</translation>
     </message>
     <message numerus="yes">
         <source>attachments.added</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>첨부 파일 %1개를 추가했습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>attachments.extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>첨부 파일을 ‘%1’(으)로 저장했습니다.</translation>
     </message>
     <message numerus="yes">
         <source>attachments.removed</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>첨부 파일 %1개를 제거했습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.compress.alreadyOptimal</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF가 이미 최적화되어 있어 변경하지 않았습니다.</translation>
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF를 압축했습니다(%1바이트 → %2바이트).</translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
-        <translation type="unfinished"></translation>
+        <translation>보호 해제</translation>
     </message>
     <message>
         <source>doc.encrypted.removeMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>이 도구는 암호화된 PDF에서 작동할 수 없습니다. 열기 암호를 제거한 다음(실행 취소할 수 있는 단계입니다) 도구를 적용합니다.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 보호를 해제하시겠습니까?</translation>
     </message>
     <message>
         <source>doc.extract.success</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지를 ‘%1’에 추출했습니다.</translation>
     </message>
     <message numerus="yes">
         <source>doc.extractText.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>텍스트를 추출했습니다(%1자).</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.pdfToImages.pagesMissing</source>
-        <translation type="unfinished"></translation>
+        <translation>엔진이 요청한 페이지를 모두 반환하지 않아 내보내기가 완료되지 않았습니다.</translation>
     </message>
     <message numerus="yes">
         <source>doc.pdfToImages.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>페이지 %1개를 이미지로 ‘%2’에 내보냈습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.save.noData</source>
-        <translation type="unfinished"></translation>
+        <translation>저장할 내용이 없습니다.</translation>
     </message>
     <message>
         <source>doc.save.success</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’을(를) 저장했습니다.</translation>
     </message>
     <message>
         <source>doc.staleResult</source>
-        <translation type="unfinished"></translation>
+        <translation>처리하는 동안 문서가 변경되어 결과를 적용하지 않았습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
-        <translation type="unfinished"></translation>
+        <translation>메타데이터를 제거했습니다.</translation>
     </message>
     <message>
         <source>file.documentBase</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message numerus="yes">
         <source>flatten.partial</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>평면화했습니다. 필드 %1개는 평면화할 수 없어 그대로 두었습니다.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>평면화했습니다(양식 필드 %1개, 주석 %2개).</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.go</source>
-        <translation type="unfinished"></translation>
+        <translation>이동</translation>
     </message>
     <message numerus="yes">
         <source>goto.message</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>1에서 %1 사이의 페이지 번호를 입력하세요.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.title</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지로 이동</translation>
     </message>
     <message numerus="yes">
         <source>images.appended.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>이미지 %1개를 페이지로 추가했습니다.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>nUp.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>페이지 %1개를 용지 %2장에 배치했습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 폴더 선택</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>페이지 %1개에 오버레이를 적용했습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>password.message</source>
-        <translation type="unfinished"></translation>
+        <translation>이 PDF는 보호되어 있습니다. 열려면 암호를 입력하세요.</translation>
     </message>
     <message>
         <source>password.placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>암호</translation>
     </message>
     <message>
         <source>password.title</source>
-        <translation type="unfinished"></translation>
+        <translation>암호로 보호된 PDF</translation>
     </message>
     <message>
         <source>password.unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 해제</translation>
     </message>
     <message>
         <source>password.wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>암호가 올바르지 않습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation type="unfinished"></translation>
+        <translation>주석을 제거했습니다.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 콘텐츠를 제거했습니다.</translation>
     </message>
     <message>
         <source>scalePages.alreadyUniform</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 페이지가 이미 해당 크기여서 아무것도 변경하지 않았습니다.</translation>
     </message>
     <message>
         <source>scalePages.success</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지 크기를 조정했습니다.</translation>
     </message>
     <message>
         <source>sign.success</source>
-        <translation type="unfinished"></translation>
+        <translation>%1페이지에 서명을 배치했습니다.</translation>
     </message>
     <message>
         <source>speak.noText</source>
@@ -305,7 +315,9 @@
     </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>분할한 파일 %1개를 ‘%2’에 저장했습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Subrayado aplicado.</source>
@@ -313,7 +325,7 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
+        <translation>-페이지</translation>
     </message>
     <message>
         <source>Tachado aplicado.</source>
@@ -329,31 +341,43 @@
     </message>
     <message>
         <source>unsaved.alert.cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 안 함</translation>
     </message>
     <message>
         <source>unsaved.alert.message</source>
-        <translation type="unfinished"></translation>
+        <translation>저장하지 않으면 변경 사항이 사라집니다.</translation>
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>새 창에서 열기</translation>
     </message>
     <message>
         <source>unsaved.alert.save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>unsaved.alert.saveAs</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장…</translation>
     </message>
     <message>
         <source>unsaved.alert.title</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’의 변경 사항을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>대상 폴더</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>고정 대상 폴더를 사용할 수 없습니다. 파일을 저장할 위치를 선택하세요.</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
-        <translation type="unfinished"></translation>
+        <translation>bijlage</translation>
     </message>
     <message>
         <source>Dibujo añadido.</source>
@@ -20,36 +20,32 @@
         <translation>Notitie bewerken</translation>
     </message>
     <message>
-        <source>Elegir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>engine.error.encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF is versleuteld. Open hem met het wachtwoord en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>engine.error.internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne fout in de PDF-engine.</translation>
     </message>
     <message>
         <source>engine.error.invalidArgument</source>
-        <translation type="unfinished"></translation>
+        <translation>De opties van de bewerking zijn niet geldig.</translation>
     </message>
     <message>
         <source>engine.error.limit</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF overschrijdt de grenzen voor grootte of complexiteit die kunnen worden verwerkt.</translation>
     </message>
     <message>
         <source>engine.error.parse</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF kan niet worden gelezen: het bestand is beschadigd of is geen PDF.</translation>
     </message>
     <message>
         <source>engine.error.wrongPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>engine.error.write</source>
-        <translation type="unfinished"></translation>
+        <translation>De resulterende PDF kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>Escribe el texto…</source>
@@ -64,236 +60,261 @@
         <translation>Notitie toegevoegd.</translation>
     </message>
     <message>
-        <source>output.folderPanel.title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resaltado aplicado.</source>
         <translation>Markering toegepast.</translation>
     </message>
     <message>
         <source>save.failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ kan niet worden opgeslagen.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 overeenkomst</numerusform>
+            <numerusform>%1 overeenkomsten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kop- en voettekst toegepast.</translation>
     </message>
     <message>
         <source>Marca de agua aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Watermerk toegepast.</translation>
     </message>
     <message>
         <source>Marcadores añadidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzers toegevoegd.</translation>
     </message>
     <message>
         <source>No se pudo abrir el PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF kan niet worden geopend.</translation>
     </message>
     <message>
         <source>No se pudo recargar el documento tras aplicar el cambio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document kan na de wijziging niet opnieuw worden geladen.</translation>
     </message>
     <message>
         <source>Numeración de páginas aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginanummering toegepast.</translation>
     </message>
     <message>
         <source>Orden de páginas aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginavolgorde toegepast.</translation>
     </message>
     <message>
         <source>PDF añadido/unido.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF toegevoegd en samengevoegd.</translation>
     </message>
     <message>
         <source>PDF creado a partir de las imágenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF gemaakt van de afbeeldingen.</translation>
     </message>
     <message>
         <source>PDF desbloqueado.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ontgrendeld.</translation>
     </message>
     <message>
         <source>PDF protegido con contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF beveiligd met een wachtwoord.</translation>
     </message>
     <message>
         <source>Páginas eliminadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina’s verwijderd.</translation>
     </message>
     <message>
         <source>Recorte aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijsnijden toegepast.</translation>
     </message>
     <message>
         <source>Rotación aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaiing toegepast.</translation>
     </message>
     <message>
         <source>Sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos</translation>
     </message>
     <message numerus="yes">
         <source>attachments.added</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 bijlage toegevoegd.</numerusform>
+            <numerusform>%1 bijlagen toegevoegd.</numerusform>
+        </translation>
     </message>
     <message>
         <source>attachments.extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijlage opgeslagen als ‘%1’.</translation>
     </message>
     <message numerus="yes">
         <source>attachments.removed</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 bijlage verwijderd.</numerusform>
+            <numerusform>%1 bijlagen verwijderd.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.compress.alreadyOptimal</source>
-        <translation type="unfinished"></translation>
+        <translation>De PDF was al geoptimaliseerd; er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF gecomprimeerd: van %1 naar %2 bytes.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging verwijderen</translation>
     </message>
     <message>
         <source>doc.encrypted.removeMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit hulpmiddel kan niet werken met een versleutelde PDF. Het wachtwoord om te openen wordt verwijderd (als stap die je ongedaan kunt maken) en daarna wordt het hulpmiddel toegepast.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging van de PDF verwijderen?</translation>
     </message>
     <message>
         <source>doc.extract.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina’s geëxtraheerd naar ‘%1’.</translation>
     </message>
     <message numerus="yes">
         <source>doc.extractText.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Tekst geëxtraheerd: %1 teken.</numerusform>
+            <numerusform>Tekst geëxtraheerd: %1 tekens.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.pdfToImages.pagesMissing</source>
-        <translation type="unfinished"></translation>
+        <translation>De engine heeft niet alle gevraagde pagina’s teruggegeven; de export is niet volledig.</translation>
     </message>
     <message numerus="yes">
         <source>doc.pdfToImages.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 pagina als afbeelding geëxporteerd naar ‘%2’.</numerusform>
+            <numerusform>%1 pagina’s als afbeeldingen geëxporteerd naar ‘%2’.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.save.noData</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets om op te slaan.</translation>
     </message>
     <message>
         <source>doc.save.success</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ opgeslagen.</translation>
     </message>
     <message>
         <source>doc.staleResult</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document is tijdens de verwerking gewijzigd; het resultaat is niet toegepast. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Metagegevens verwijderd.</translation>
     </message>
     <message>
         <source>file.documentBase</source>
-        <translation type="unfinished"></translation>
+        <translation>document</translation>
     </message>
     <message numerus="yes">
         <source>flatten.partial</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Platgemaakt; %1 veld kon niet worden platgemaakt en is ongewijzigd gelaten.</numerusform>
+            <numerusform>Platgemaakt; %1 velden konden niet worden platgemaakt en zijn ongewijzigd gelaten.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Platgemaakt: %1 formulierveld en %2 annotaties.</numerusform>
+            <numerusform>Platgemaakt: %1 formuliervelden en %2 annotaties.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga</translation>
     </message>
     <message numerus="yes">
         <source>goto.message</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Typ een paginanummer van 1 tot en met %1.</numerusform>
+            <numerusform>Typ een paginanummer van 1 tot en met %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar pagina</translation>
     </message>
     <message numerus="yes">
         <source>images.appended.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 afbeelding toegevoegd als pagina.</numerusform>
+            <numerusform>%1 afbeeldingen toegevoegd als pagina’s.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>nUp.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 pagina geplaatst op %2 vellen.</numerusform>
+            <numerusform>%1 pagina’s geplaatst op %2 vellen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de doelmap</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Overlay toegepast op %1 pagina.</numerusform>
+            <numerusform>Overlay toegepast op %1 pagina’s.</numerusform>
+        </translation>
     </message>
     <message>
         <source>password.message</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze PDF is beveiligd. Typ het wachtwoord om hem te openen.</translation>
     </message>
     <message>
         <source>password.placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>password.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Met wachtwoord beveiligde PDF</translation>
     </message>
     <message>
         <source>password.unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen</translation>
     </message>
     <message>
         <source>password.wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is onjuist. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotaties verwijderd.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve inhoud verwijderd.</translation>
     </message>
     <message>
         <source>scalePages.alreadyUniform</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle pagina’s hadden dat formaat al; er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>scalePages.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina’s geschaald.</translation>
     </message>
     <message>
         <source>sign.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Handtekening geplaatst op pagina %1.</translation>
     </message>
     <message>
         <source>speak.noText</source>
@@ -305,7 +326,10 @@
     </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 deel opgeslagen in ‘%2’.</numerusform>
+            <numerusform>%1 delen opgeslagen in ‘%2’.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Subrayado aplicado.</source>
@@ -313,7 +337,7 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
+        <translation>-paginas</translation>
     </message>
     <message>
         <source>Tachado aplicado.</source>
@@ -329,31 +353,43 @@
     </message>
     <message>
         <source>unsaved.alert.cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opslaan</translation>
     </message>
     <message>
         <source>unsaved.alert.message</source>
-        <translation type="unfinished"></translation>
+        <translation>Je wijzigingen gaan verloren als je ze niet opslaat.</translation>
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in een nieuw venster</translation>
     </message>
     <message>
         <source>unsaved.alert.save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>unsaved.alert.saveAs</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als…</translation>
     </message>
     <message>
         <source>unsaved.alert.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in ‘%1’ opslaan?</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>Doelmap</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>De vaste doelmap is niet beschikbaar. Kies waar je het bestand wilt opslaan.</translation>
     </message>
 </context>
 </TS>

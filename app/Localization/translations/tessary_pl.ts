@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
-        <translation type="unfinished"></translation>
+        <translation>załącznik</translation>
     </message>
     <message>
         <source>Dibujo añadido.</source>
@@ -20,36 +20,32 @@
         <translation>Edytuj notatkę</translation>
     </message>
     <message>
-        <source>Elegir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>engine.error.encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF jest zaszyfrowany. Otwórz go, podając hasło, i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>engine.error.internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wewnętrzny silnika PDF.</translation>
     </message>
     <message>
         <source>engine.error.invalidArgument</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje operacji są nieprawidłowe.</translation>
     </message>
     <message>
         <source>engine.error.limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF przekracza limity rozmiaru lub złożoności, które można przetworzyć.</translation>
     </message>
     <message>
         <source>engine.error.parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku PDF: plik jest uszkodzony lub nie jest plikiem PDF.</translation>
     </message>
     <message>
         <source>engine.error.wrongPassword</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest nieprawidłowe.</translation>
     </message>
     <message>
         <source>engine.error.write</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć wynikowego pliku PDF.</translation>
     </message>
     <message>
         <source>Escribe el texto…</source>
@@ -64,236 +60,272 @@
         <translation>Dodano notatkę.</translation>
     </message>
     <message>
-        <source>output.folderPanel.title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Resaltado aplicado.</source>
         <translation>Zastosowano wyróżnienie.</translation>
     </message>
     <message>
         <source>save.failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>save.fixedFolderUnavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „%1”.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>%1 dopasowanie</numerusform>
+            <numerusform>%1 dopasowania</numerusform>
+            <numerusform>%1 dopasowań</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemowy</translation>
     </message>
     <message>
         <source>Aceptar</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano nagłówek i stopkę.</translation>
     </message>
     <message>
         <source>Marca de agua aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano znak wodny.</translation>
     </message>
     <message>
         <source>Marcadores añadidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano zakładki.</translation>
     </message>
     <message>
         <source>No se pudo abrir el PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku PDF.</translation>
     </message>
     <message>
         <source>No se pudo recargar el documento tras aplicar el cambio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ponownie wczytać dokumentu po wprowadzeniu zmiany.</translation>
     </message>
     <message>
         <source>Numeración de páginas aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano numerację stron.</translation>
     </message>
     <message>
         <source>Orden de páginas aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano kolejność stron.</translation>
     </message>
     <message>
         <source>PDF añadido/unido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano i scalono plik PDF.</translation>
     </message>
     <message>
         <source>PDF creado a partir de las imágenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono plik PDF z obrazów.</translation>
     </message>
     <message>
         <source>PDF desbloqueado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokowano plik PDF.</translation>
     </message>
     <message>
         <source>PDF protegido con contraseña.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabezpieczono plik PDF hasłem.</translation>
     </message>
     <message>
         <source>Páginas eliminadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto strony.</translation>
     </message>
     <message>
         <source>Recorte aplicado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano przycięcie.</translation>
     </message>
     <message>
         <source>Rotación aplicada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosowano obrót.</translation>
     </message>
     <message>
         <source>Sin título</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez tytułu</translation>
     </message>
     <message numerus="yes">
         <source>attachments.added</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Dodano %1 załącznik.</numerusform>
+            <numerusform>Dodano %1 załączniki.</numerusform>
+            <numerusform>Dodano %1 załączników.</numerusform>
+        </translation>
     </message>
     <message>
         <source>attachments.extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano załącznik jako „%1”.</translation>
     </message>
     <message numerus="yes">
         <source>attachments.removed</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Usunięto %1 załącznik.</numerusform>
+            <numerusform>Usunięto %1 załączniki.</numerusform>
+            <numerusform>Usunięto %1 załączników.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.compress.alreadyOptimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF był już zoptymalizowany; nie wprowadzono zmian.</translation>
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Skompresowano plik PDF: z %1 do %2 bajtów.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zabezpieczenie</translation>
     </message>
     <message>
         <source>doc.encrypted.removeMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>To narzędzie nie może działać na zaszyfrowanym pliku PDF. Hasło otwierania zostanie usunięte (jako krok, który można cofnąć), a następnie zostanie zastosowane narzędzie.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć zabezpieczenie pliku PDF?</translation>
     </message>
     <message>
         <source>doc.extract.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyodrębniono strony do „%1”.</translation>
     </message>
     <message numerus="yes">
         <source>doc.extractText.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Wyodrębniono tekst: %1 znak.</numerusform>
+            <numerusform>Wyodrębniono tekst: %1 znaki.</numerusform>
+            <numerusform>Wyodrębniono tekst: %1 znaków.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.pdfToImages.pagesMissing</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik nie zwrócił wszystkich żądanych stron; eksport jest niepełny.</translation>
     </message>
     <message numerus="yes">
         <source>doc.pdfToImages.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Wyeksportowano %1 stronę jako obraz do „%2”.</numerusform>
+            <numerusform>Wyeksportowano %1 strony jako obrazy do „%2”.</numerusform>
+            <numerusform>Wyeksportowano %1 stron jako obrazy do „%2”.</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.save.noData</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma nic do zapisania.</translation>
     </message>
     <message>
         <source>doc.save.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano „%1”.</translation>
     </message>
     <message>
         <source>doc.staleResult</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument zmienił się podczas przetwarzania; wynik nie został zastosowany. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto metadane.</translation>
     </message>
     <message>
         <source>file.documentBase</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument</translation>
     </message>
     <message numerus="yes">
         <source>flatten.partial</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Spłaszczono; %1 pole nie mogło zostać spłaszczone i pozostało bez zmian.</numerusform>
+            <numerusform>Spłaszczono; %1 pola nie mogły zostać spłaszczone i pozostały bez zmian.</numerusform>
+            <numerusform>Spłaszczono; %1 pól nie mogło zostać spłaszczonych i pozostało bez zmian.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Spłaszczono: %1 pole formularza, adnotacje: %2.</numerusform>
+            <numerusform>Spłaszczono: %1 pola formularza, adnotacje: %2.</numerusform>
+            <numerusform>Spłaszczono: %1 pól formularza, adnotacje: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.go</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź</translation>
     </message>
     <message numerus="yes">
         <source>goto.message</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Wpisz numer strony od 1 do %1.</numerusform>
+            <numerusform>Wpisz numer strony od 1 do %1.</numerusform>
+            <numerusform>Wpisz numer strony od 1 do %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>goto.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do strony</translation>
     </message>
     <message numerus="yes">
         <source>images.appended.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Dodano %1 obraz jako stronę.</numerusform>
+            <numerusform>Dodano %1 obrazy jako strony.</numerusform>
+            <numerusform>Dodano %1 obrazów jako strony.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>nUp.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Umieszczono %1 stronę na arkuszach: %2.</numerusform>
+            <numerusform>Umieszczono %1 strony na arkuszach: %2.</numerusform>
+            <numerusform>Umieszczono %1 stron na arkuszach: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder docelowy</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Zastosowano nakładkę na %1 stronie.</numerusform>
+            <numerusform>Zastosowano nakładkę na %1 stronach.</numerusform>
+            <numerusform>Zastosowano nakładkę na %1 stronach.</numerusform>
+        </translation>
     </message>
     <message>
         <source>password.message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik PDF jest chroniony. Wpisz hasło, aby go otworzyć.</translation>
     </message>
     <message>
         <source>password.placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
     <message>
         <source>password.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik PDF chroniony hasłem</translation>
     </message>
     <message>
         <source>password.unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokuj</translation>
     </message>
     <message>
         <source>password.wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło jest nieprawidłowe. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto adnotacje.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto aktywną zawartość.</translation>
     </message>
     <message>
         <source>scalePages.alreadyUniform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie strony miały już ten rozmiar; nic nie zmieniono.</translation>
     </message>
     <message>
         <source>scalePages.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskalowano strony.</translation>
     </message>
     <message>
         <source>sign.success</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieszczono podpis na stronie %1.</translation>
     </message>
     <message>
         <source>speak.noText</source>
@@ -305,7 +337,11 @@
     </message>
     <message numerus="yes">
         <source>splitBySize.saved</source>
-        <translation type="unfinished"><numerusform></numerusform></translation>
+        <translation>
+            <numerusform>Zapisano %1 część w „%2”.</numerusform>
+            <numerusform>Zapisano %1 części w „%2”.</numerusform>
+            <numerusform>Zapisano %1 części w „%2”.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Subrayado aplicado.</source>
@@ -313,7 +349,7 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation type="unfinished"></translation>
+        <translation>-strony</translation>
     </message>
     <message>
         <source>Tachado aplicado.</source>
@@ -329,31 +365,43 @@
     </message>
     <message>
         <source>unsaved.alert.cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>unsaved.alert.dontSave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisuj</translation>
     </message>
     <message>
         <source>unsaved.alert.message</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli ich nie zapiszesz, zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w nowym oknie</translation>
     </message>
     <message>
         <source>unsaved.alert.save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>unsaved.alert.saveAs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako…</translation>
     </message>
     <message>
         <source>unsaved.alert.title</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w „%1”?</translation>
+    </message>
+    <message>
+        <source>Elegir</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>output.folderPanel.title</source>
+        <translation>Folder docelowy</translation>
+    </message>
+    <message>
+        <source>save.fixedFolderUnavailable</source>
+        <translation>Stały folder docelowy jest niedostępny. Wybierz, gdzie zapisać plik.</translation>
     </message>
 </context>
 </TS>
