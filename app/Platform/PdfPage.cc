@@ -42,7 +42,7 @@ PageGeometry PdfPage::State::readGeometry() const {
   read.media = read.visible;
   if (auto owner = core.lock()) {
     pdfium::Lock lock(owner->api());
-    if (pdfium::Page* page = owner->page(lock, id, index)) {
+    if (pdfium::Page* page = owner->readerPage(lock, id, index)) {
       const auto& api = lock.api();
       float l = 0, b = 0, r = 0, t = 0;
       pdfium::FS_RECTF box{};
@@ -90,7 +90,7 @@ QString PdfPage::label() const {
   if (core && index >= 0) {
     pdfium::Lock lock(core->api());
     QString label = readWideString([&](unsigned short* buffer, unsigned long size) {
-      return core->api().FPDF_GetPageLabel(core->document().get(), index, buffer, size);
+      return core->api().FPDF_GetPageLabel(core->reader(lock), index, buffer, size);
     });
     if (!label.isEmpty()) return label;
   }
@@ -110,7 +110,7 @@ QImage PdfPage::render(double scale, const QRect& region) const {
     auto bitmap = pdfium::Bitmap::create(lock, region.width(), region.height());
     if (!bitmap) return {};
     bitmap->fill(lock, 0xFFFFFFFF);
-    if (pdfium::Page* page = core->page(lock, state_->id, state_->index))
+    if (pdfium::Page* page = core->shownPage(lock, state_->id, state_->index))
       page->render(lock, *bitmap, -region.x(), -region.y(), fullWidth, fullHeight,
                    pdfium::kDrawAnnotations);
     pixels = std::move(*bitmap).release(lock);
@@ -149,7 +149,7 @@ QImage PdfPage::thumbnail(const QSize& size, PageBox box) const {
     auto bitmap = pdfium::Bitmap::create(lock, pixels.width(), pixels.height());
     if (!bitmap) return {};
     bitmap->fill(lock, 0xFFFFFFFF);
-    if (pdfium::Page* page = core->page(lock, state_->id, state_->index)) {
+    if (pdfium::Page* page = core->shownPage(lock, state_->id, state_->index)) {
       pdfium::FS_MATRIX matrix{float(scale),
                                0,
                                0,
@@ -211,10 +211,10 @@ PdfAction PdfPage::linkAt(const QPointF& point) const {
   auto core = state_->core.lock();
   if (!core) return {};
   pdfium::Lock lock(core->api());
-  pdfium::Page* page = core->page(lock, state_->id, state_->index);
+  FPDF_DOCUMENT document = nullptr;
+  pdfium::Page* page = core->shownPage(lock, state_->id, state_->index, &document);
   if (!page) return {};
   const auto& api = lock.api();
-  FPDF_DOCUMENT document = core->document().get();
   pdfium::FPDF_LINK link = api.FPDFLink_GetLinkAtPoint(page->get(), point.x(), point.y());
   if (!link) return {};
   PdfAction action = readAction(lock, document, api.FPDFLink_GetAction(link));

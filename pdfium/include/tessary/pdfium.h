@@ -280,10 +280,15 @@ class TESSARY_PDFIUM_API FormHandle {
 // An open document over bytes that the caller keeps alive and unchanged until it closes.
 class TESSARY_PDFIUM_API Document {
  public:
+  // Whether an interactive form gets its form-fill environment: a copy that is only read and
+  // drawn without its fields needs none.
+  enum class Form { fill, none };
   // The document, or nothing with PDFium's last-error code in `error`. A document with an
-  // interactive form gets its form-fill environment, closed before the document.
+  // interactive form gets its form-fill environment (unless `form` says none), closed before the
+  // document.
   static std::optional<Document> open(const Lock& lock, std::string_view bytes,
-                                      unsigned long& error, const char* password = nullptr);
+                                      unsigned long& error, const char* password = nullptr,
+                                      Form form = Form::fill);
   Document(Document&& other) noexcept;
   Document& operator=(Document&&) = delete;
   ~Document();
