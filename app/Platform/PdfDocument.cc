@@ -182,7 +182,10 @@ void PdfDocument::removePage(int index) {
   if (removed)
     for (auto& annotation : removed->state_->annotations)
       if (annotation) annotation->state_->page.reset();
-  state_->outline.reset();  // destinations are page indices
+  // Destinations are page indices.
+  state_->outline.reset();
+  for (const auto& page : state_->pages)
+    if (page) page->state_->dropLinks();
   state_->edited = true;
   emit pagesRemoved();
 }

@@ -207,24 +207,61 @@ QPointF PdfPage::fromDisplay(const QPointF& displayPoint, double scale) const {
   return pageToDisplay(state_->readGeometry(), scale).inverted().map(displayPoint);
 }
 
-PdfAction PdfPage::linkAt(const QPointF& point) const {
-  auto core = state_->core.lock();
-  if (!core) return {};
-  pdfium::Lock lock(core->api());
-  FPDF_DOCUMENT document = nullptr;
-  pdfium::Page* page = core->shownPage(lock, state_->id, state_->index, &document);
-  if (!page) return {};
-  const auto& api = lock.api();
-  pdfium::FPDF_LINK link = api.FPDFLink_GetLinkAtPoint(page->get(), point.x(), point.y());
-  if (!link) return {};
-  PdfAction action = readAction(lock, document, api.FPDFLink_GetAction(link));
-  if (action.kind == PdfAction::Kind::none) {
-    if (auto destination = readDestination(lock, document, api.FPDFLink_GetDest(document, link))) {
-      action.kind = PdfAction::Kind::goTo;
-      action.destination = destination;
+namespace {
+// Links beyond these on one page are left out: pointer moves scan the list.
+constexpr int kLinksPerPage = 10000;
+}  // namespace
+
+QList<std::pair<QRectF, PdfAction>> PdfPage::State::readLinks() const {
+  uint64_t generation = 0;
+  {
+    std::lock_guard guard(linksMutex);
+    if (links) return *links;
+    generation = linksGeneration;
+  }
+  auto owner = core.lock();
+  if (!owner) return {};
+  QList<std::pair<QRectF, PdfAction>> read;
+  {
+    pdfium::Lock lock(owner->api());
+    FPDF_DOCUMENT document = nullptr;
+    pdfium::Page* page = owner->shownPage(lock, id, index, &document);
+    if (!page) return {};
+    const auto& api = lock.api();
+    int position = 0;
+    pdfium::FPDF_LINK link = nullptr;
+    while (read.size() < kLinksPerPage && api.FPDFLink_Enumerate(page->get(), &position, &link)) {
+      pdfium::FS_RECTF box{};
+      if (!link || !api.FPDFLink_GetAnnotRect(link, &box)) continue;
+      PdfAction action = readAction(lock, document, api.FPDFLink_GetAction(link));
+      if (action.kind == PdfAction::Kind::none) {
+        if (auto destination =
+                readDestination(lock, document, api.FPDFLink_GetDest(document, link))) {
+          action.kind = PdfAction::Kind::goTo;
+          action.destination = destination;
+        }
+      }
+      read.append({fromPdfRect(box.left, box.bottom, box.right, box.top), std::move(action)});
     }
   }
-  return action;
+  std::lock_guard guard(linksMutex);
+  if (linksGeneration == generation) links = read;
+  return read;
+}
+
+void PdfPage::State::dropLinks() const {
+  std::lock_guard guard(linksMutex);
+  links.reset();
+  ++linksGeneration;
+}
+
+PdfAction PdfPage::linkAt(const QPointF& point) const {
+  if (state_->index < 0) return {};  // removed: it leads nowhere any more
+  const auto links = state_->readLinks();
+  // The topmost first: the last in the page's order.
+  for (auto it = links.rbegin(); it != links.rend(); ++it)
+    if (it->first.contains(point)) return it->second;
+  return {};
 }
 
 }  // namespace tessary::platform

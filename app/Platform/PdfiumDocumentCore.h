@@ -163,8 +163,16 @@ struct PdfPage::State {
   // where that array holds something that is not an annotation.
   mutable bool annotationsRead = false;
   mutable QList<PdfAnnotationRef> annotations;
+  // Links, read once so that following the pointer needs no PDFium call: each rectangle and
+  // where it leads, in the page's order. Dropped when the page's annotations or the page
+  // indices change; a read that began before is not kept.
+  mutable std::mutex linksMutex;
+  mutable std::optional<QList<std::pair<QRectF, PdfAction>>> links;
+  mutable uint64_t linksGeneration = 0;
 
   PageGeometry readGeometry() const;
+  QList<std::pair<QRectF, PdfAction>> readLinks() const;
+  void dropLinks() const;
   std::shared_ptr<const TextLayer> text() const;
 };
 

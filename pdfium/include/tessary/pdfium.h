@@ -129,6 +129,8 @@ struct FPDF_FILEWRITE {
   X(FPDF_LINK, FPDFLink_GetLinkAtPoint, (FPDF_PAGE page, double x, double y))                      \
   X(FPDF_DEST, FPDFLink_GetDest, (FPDF_DOCUMENT document, FPDF_LINK link))                         \
   X(FPDF_ACTION, FPDFLink_GetAction, (FPDF_LINK link))                                             \
+  X(int, FPDFLink_Enumerate, (FPDF_PAGE page, int* start_pos, FPDF_LINK* link_annot))              \
+  X(int, FPDFLink_GetAnnotRect, (FPDF_LINK link_annot, FS_RECTF * rect))                           \
   X(int, FPDFPage_GetAnnotCount, (FPDF_PAGE page))                                                 \
   X(FPDF_ANNOTATION, FPDFPage_GetAnnot, (FPDF_PAGE page, int index))                               \
   X(FPDF_ANNOTATION, FPDFPage_CreateAnnot, (FPDF_PAGE page, int subtype))                          \
