@@ -338,7 +338,7 @@ void applyToPage(PdfAnnotation& annotation, const QRectF& before) {
     lock.api().FPDFPage_CloseAnnot(annot);
     core->markEdited(lock, pageState.id);
   }
-  pageState.dropLinks();
+  core->dropLinks(pageState.id);
   PdfInternals::noteEdit(*document, pageState.index, before | writtenBounds(state));
 }
 
@@ -481,7 +481,7 @@ void PdfPage::addAnnotation(const PdfAnnotationRef& annotation) {
     core->markEdited(lock, state_->id);
     refreshFormView(lock, *core, state_->id);
   }
-  state_->dropLinks();
+  core->dropLinks(state_->id);
   state_->annotations.append(annotation);
   annotation->state_->page = self;
   PdfInternals::noteEdit(*document, state_->index, annotation->bounds());
@@ -500,7 +500,7 @@ void PdfPage::removeAnnotation(const PdfAnnotationRef& annotation) {
     core->markEdited(lock, state_->id);
     refreshFormView(lock, *core, state_->id);
   }
-  state_->dropLinks();
+  core->dropLinks(state_->id);
   state_->annotations.removeAt(position);
   annotation->state_->page.reset();
   PdfInternals::noteEdit(*document, state_->index, annotation->bounds());

@@ -184,8 +184,7 @@ void PdfDocument::removePage(int index) {
       if (annotation) annotation->state_->page.reset();
   // Destinations are page indices.
   state_->outline.reset();
-  for (const auto& page : state_->pages)
-    if (page) page->state_->dropLinks();
+  state_->core->dropAllLinks();
   state_->edited = true;
   emit pagesRemoved();
 }

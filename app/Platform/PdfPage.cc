@@ -212,25 +212,21 @@ namespace {
 constexpr int kLinksPerPage = 10000;
 }  // namespace
 
-QList<std::pair<QRectF, PdfAction>> PdfPage::State::readLinks() const {
-  uint64_t generation = 0;
-  {
-    std::lock_guard guard(linksMutex);
-    if (links) return *links;
-    generation = linksGeneration;
-  }
+std::shared_ptr<const LinkLayer> PdfPage::State::links() const {
   auto owner = core.lock();
-  if (!owner) return {};
-  QList<std::pair<QRectF, PdfAction>> read;
+  if (!owner) return std::make_shared<LinkLayer>();
+  uint64_t generation = 0;
+  if (auto cached = owner->cachedLinks(id, generation)) return cached;
+  auto read = std::make_shared<LinkLayer>();
   {
     pdfium::Lock lock(owner->api());
     FPDF_DOCUMENT document = nullptr;
     pdfium::Page* page = owner->shownPage(lock, id, index, &document);
-    if (!page) return {};
+    if (!page) return read;
     const auto& api = lock.api();
     int position = 0;
     pdfium::FPDF_LINK link = nullptr;
-    while (read.size() < kLinksPerPage && api.FPDFLink_Enumerate(page->get(), &position, &link)) {
+    while (read->size() < kLinksPerPage && api.FPDFLink_Enumerate(page->get(), &position, &link)) {
       pdfium::FS_RECTF box{};
       if (!link || !api.FPDFLink_GetAnnotRect(link, &box)) continue;
       PdfAction action = readAction(lock, document, api.FPDFLink_GetAction(link));
@@ -241,25 +237,18 @@ QList<std::pair<QRectF, PdfAction>> PdfPage::State::readLinks() const {
           action.destination = destination;
         }
       }
-      read.append({fromPdfRect(box.left, box.bottom, box.right, box.top), std::move(action)});
+      read->append({fromPdfRect(box.left, box.bottom, box.right, box.top), std::move(action)});
     }
   }
-  std::lock_guard guard(linksMutex);
-  if (linksGeneration == generation) links = read;
+  owner->cacheLinks(id, read, generation);
   return read;
-}
-
-void PdfPage::State::dropLinks() const {
-  std::lock_guard guard(linksMutex);
-  links.reset();
-  ++linksGeneration;
 }
 
 PdfAction PdfPage::linkAt(const QPointF& point) const {
   if (state_->index < 0) return {};  // removed: it leads nowhere any more
-  const auto links = state_->readLinks();
+  const auto links = state_->links();
   // The topmost first: the last in the page's order.
-  for (auto it = links.rbegin(); it != links.rend(); ++it)
+  for (auto it = links->rbegin(); it != links->rend(); ++it)
     if (it->first.contains(point)) return it->second;
   return {};
 }

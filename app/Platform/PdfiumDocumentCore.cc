@@ -9,7 +9,7 @@ namespace tessary::platform {
 namespace {
 // Pages kept loaded in each document besides the pinned one: the few a viewer shows at once.
 constexpr size_t kLoadedPages = 8;
-// Text layers kept: enough for the pages in view and a selection across them.
+// Text and link layers kept: enough for the pages in view and a selection across them.
 constexpr size_t kCachedTexts = 24;
 // What a page leaves behind in PDFium (its contents, fonts, images) stays until its document
 // closes: the reader opens afresh after loading this many pages. On the main thread it waits
@@ -199,6 +199,35 @@ void DocumentCore::cacheText(uint64_t id, std::shared_ptr<const TextLayer> layer
 void DocumentCore::dropText(uint64_t id) {
   std::lock_guard guard(textMutex_);
   texts_.remove_if([id](auto& entry) { return entry.first == id; });
+}
+
+std::shared_ptr<const LinkLayer> DocumentCore::cachedLinks(uint64_t id,
+                                                           uint64_t& generation) const {
+  std::lock_guard guard(textMutex_);
+  generation = linksGeneration_;
+  for (auto& [key, layer] : links_)
+    if (key == id) return layer;
+  return nullptr;
+}
+
+void DocumentCore::cacheLinks(uint64_t id, std::shared_ptr<const LinkLayer> layer, uint64_t since) {
+  std::lock_guard guard(textMutex_);
+  if (since != linksGeneration_) return;
+  links_.remove_if([id](auto& entry) { return entry.first == id; });
+  links_.emplace_front(id, std::move(layer));
+  if (links_.size() > kCachedTexts) links_.pop_back();
+}
+
+void DocumentCore::dropLinks(uint64_t id) {
+  std::lock_guard guard(textMutex_);
+  links_.remove_if([id](auto& entry) { return entry.first == id; });
+  ++linksGeneration_;
+}
+
+void DocumentCore::dropAllLinks() {
+  std::lock_guard guard(textMutex_);
+  links_.clear();
+  ++linksGeneration_;
 }
 
 QString fromUtf16Bytes(const std::vector<unsigned short>& buffer) {

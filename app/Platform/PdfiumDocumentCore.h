@@ -51,6 +51,9 @@ struct TextLayer {
   int characterAtOffset(int offset) const;
 };
 
+// The links of one page in its order, each rectangle (page space) with where it leads.
+using LinkLayer = QList<std::pair<QRectF, PdfAction>>;
+
 struct PageGeometry {
   QRectF media;
   QRectF visible;  // the crop box clipped to the media box: what is shown
@@ -115,6 +118,13 @@ class DocumentCore {
   std::shared_ptr<const TextLayer> cachedText(uint64_t id) const;
   void cacheText(uint64_t id, std::shared_ptr<const TextLayer> layer);
   void dropText(uint64_t id);
+  // Recently read links, the same way. A page's links are dropped when its annotations change,
+  // every page's when pages are removed (destinations are indices); a layer read from before
+  // the last drop (`since` is the generation its reading began at) is not kept.
+  std::shared_ptr<const LinkLayer> cachedLinks(uint64_t id, uint64_t& generation) const;
+  void cacheLinks(uint64_t id, std::shared_ptr<const LinkLayer> layer, uint64_t since);
+  void dropLinks(uint64_t id);
+  void dropAllLinks();
 
  private:
   struct Loaded {
@@ -148,6 +158,8 @@ class DocumentCore {
   uint64_t pinned_ = 0;
   mutable std::mutex textMutex_;
   std::list<std::pair<uint64_t, std::shared_ptr<const TextLayer>>> texts_;
+  std::list<std::pair<uint64_t, std::shared_ptr<const LinkLayer>>> links_;
+  uint64_t linksGeneration_ = 0;
 };
 
 struct PdfPage::State {
@@ -163,17 +175,10 @@ struct PdfPage::State {
   // where that array holds something that is not an annotation.
   mutable bool annotationsRead = false;
   mutable QList<PdfAnnotationRef> annotations;
-  // Links, read once so that following the pointer needs no PDFium call: each rectangle and
-  // where it leads, in the page's order. Dropped when the page's annotations or the page
-  // indices change; a read that began before is not kept.
-  mutable std::mutex linksMutex;
-  mutable std::optional<QList<std::pair<QRectF, PdfAction>>> links;
-  mutable uint64_t linksGeneration = 0;
 
   PageGeometry readGeometry() const;
-  QList<std::pair<QRectF, PdfAction>> readLinks() const;
-  void dropLinks() const;
   std::shared_ptr<const TextLayer> text() const;
+  std::shared_ptr<const LinkLayer> links() const;
 };
 
 struct PdfAnnotation::State {
