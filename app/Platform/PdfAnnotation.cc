@@ -336,7 +336,9 @@ void applyToPage(PdfAnnotation& annotation, const QRectF& before) {
     if (!annot) return;
     PdfInternals::updateAnnotation(lock, *core, annot, geometry, state);
     lock.api().FPDFPage_CloseAnnot(annot);
+    core->markEdited(lock, pageState.id);
   }
+  core->dropLinks(pageState.id);
   PdfInternals::noteEdit(*document, pageState.index, before | writtenBounds(state));
 }
 
@@ -421,15 +423,19 @@ void readList(const PageState& page) {
   if (!core || page.index < 0) return;
   page.annotationsRead = true;
   pdfium::Lock lock(core->api());
-  pdfium::Page* loaded = core->page(lock, page.id, page.index);
+  // Until the page is edited, the reader's copy holds the same list in the same order; the
+  // edit document loads the page only once an annotation on it changes.
+  FPDF_DOCUMENT document = nullptr;
+  pdfium::Page* loaded = core->shownPage(lock, page.id, page.index, &document);
   if (!loaded) return;
+  FPDF_FORMHANDLE form = loaded->form();
   const auto& api = lock.api();
   int count = api.FPDFPage_GetAnnotCount(loaded->get());
   for (int i = 0; i < count; ++i) {
     FPDF_ANNOTATION annot = api.FPDFPage_GetAnnot(loaded->get(), i);
     PdfAnnotationRef annotation;
     if (annot) {
-      annotation = PdfInternals::readAnnotation(lock, core->form(), core->document().get(), annot);
+      annotation = PdfInternals::readAnnotation(lock, form, document, annot);
       api.FPDFPage_CloseAnnot(annot);
     }
     page.annotations.append(annotation);
@@ -472,8 +478,10 @@ void PdfPage::addAnnotation(const PdfAnnotationRef& annotation) {
     if (!loaded ||
         !PdfInternals::writeAnnotation(lock, *core, loaded->get(), geometry, *annotation->state_))
       return;
+    core->markEdited(lock, state_->id);
     refreshFormView(lock, *core, state_->id);
   }
+  core->dropLinks(state_->id);
   state_->annotations.append(annotation);
   annotation->state_->page = self;
   PdfInternals::noteEdit(*document, state_->index, annotation->bounds());
@@ -489,8 +497,10 @@ void PdfPage::removeAnnotation(const PdfAnnotationRef& annotation) {
     pdfium::Lock lock(core->api());
     pdfium::Page* loaded = core->page(lock, state_->id, state_->index);
     if (!loaded || !lock.api().FPDFPage_RemoveAnnot(loaded->get(), int(position))) return;
+    core->markEdited(lock, state_->id);
     refreshFormView(lock, *core, state_->id);
   }
+  core->dropLinks(state_->id);
   state_->annotations.removeAt(position);
   annotation->state_->page.reset();
   PdfInternals::noteEdit(*document, state_->index, annotation->bounds());

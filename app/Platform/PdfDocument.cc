@@ -105,11 +105,14 @@ void PdfDocument::State::readSizes() {
   pdfium::Lock lock(api);
   encrypted = api.FPDF_GetSecurityHandlerRevision(core->document().get()) != -1;
   int count = std::max(0, core->document().page_count(lock));
+  // From the reader: reading a size loads the page's dictionary, and whatever the edit document
+  // has loaded goes into every save of it.
+  FPDF_DOCUMENT reader = core->reader(lock);
   QList<QSizeF> read;
   read.reserve(count);
   for (int i = 0; i < count; ++i) {
     pdfium::FS_SIZEF size{0, 0};
-    api.FPDF_GetPageSizeByIndexF(core->document().get(), i, &size);
+    api.FPDF_GetPageSizeByIndexF(reader, i, &size);
     read.append(QSizeF(size.width, size.height));
   }
   std::lock_guard guard(sizesMutex);
@@ -166,11 +169,8 @@ void PdfDocument::removePage(int index) {
     pdfium::Lock lock(state_->core->api());
     // A page never asked for has no loaded handle to close. Closing this one ends a form focus
     // on it; a focus on another page survives.
-    if (removed) {
-      state_->core->unload(lock, removed->state_->id);
-      state_->core->dropText(removed->state_->id);
-    }
-    state_->core->api().FPDFPage_Delete(state_->core->document().get(), index);
+    if (removed) state_->core->dropText(removed->state_->id);
+    state_->core->removePage(lock, removed ? removed->state_->id : 0, index);
     state_->pages.erase(state_->pages.begin() + index);
     for (size_t i = static_cast<size_t>(index); i < state_->pages.size(); ++i)
       if (state_->pages[i]) state_->pages[i]->state_->index = static_cast<int>(i);
@@ -182,7 +182,9 @@ void PdfDocument::removePage(int index) {
   if (removed)
     for (auto& annotation : removed->state_->annotations)
       if (annotation) annotation->state_->page.reset();
-  state_->outline.reset();  // destinations are page indices
+  // Destinations are page indices.
+  state_->outline.reset();
+  state_->core->dropAllLinks();
   state_->edited = true;
   emit pagesRemoved();
 }
@@ -193,7 +195,7 @@ const QList<PdfOutlineItem>& PdfDocument::outline() const {
     if (!state_->locked) {
       pdfium::Lock lock(state_->core->api());
       std::unordered_set<FPDF_BOOKMARK> seen;
-      readOutline(lock, state_->core->document().get(), nullptr, 0, seen, *state_->outline);
+      readOutline(lock, state_->core->reader(lock), nullptr, 0, seen, *state_->outline);
     }
   }
   return *state_->outline;

@@ -42,7 +42,7 @@ PageGeometry PdfPage::State::readGeometry() const {
   read.media = read.visible;
   if (auto owner = core.lock()) {
     pdfium::Lock lock(owner->api());
-    if (pdfium::Page* page = owner->page(lock, id, index)) {
+    if (pdfium::Page* page = owner->readerPage(lock, id, index)) {
       const auto& api = lock.api();
       float l = 0, b = 0, r = 0, t = 0;
       pdfium::FS_RECTF box{};
@@ -90,7 +90,7 @@ QString PdfPage::label() const {
   if (core && index >= 0) {
     pdfium::Lock lock(core->api());
     QString label = readWideString([&](unsigned short* buffer, unsigned long size) {
-      return core->api().FPDF_GetPageLabel(core->document().get(), index, buffer, size);
+      return core->api().FPDF_GetPageLabel(core->reader(lock), index, buffer, size);
     });
     if (!label.isEmpty()) return label;
   }
@@ -110,7 +110,7 @@ QImage PdfPage::render(double scale, const QRect& region) const {
     auto bitmap = pdfium::Bitmap::create(lock, region.width(), region.height());
     if (!bitmap) return {};
     bitmap->fill(lock, 0xFFFFFFFF);
-    if (pdfium::Page* page = core->page(lock, state_->id, state_->index))
+    if (pdfium::Page* page = core->shownPage(lock, state_->id, state_->index))
       page->render(lock, *bitmap, -region.x(), -region.y(), fullWidth, fullHeight,
                    pdfium::kDrawAnnotations);
     pixels = std::move(*bitmap).release(lock);
@@ -149,7 +149,7 @@ QImage PdfPage::thumbnail(const QSize& size, PageBox box) const {
     auto bitmap = pdfium::Bitmap::create(lock, pixels.width(), pixels.height());
     if (!bitmap) return {};
     bitmap->fill(lock, 0xFFFFFFFF);
-    if (pdfium::Page* page = core->page(lock, state_->id, state_->index)) {
+    if (pdfium::Page* page = core->shownPage(lock, state_->id, state_->index)) {
       pdfium::FS_MATRIX matrix{float(scale),
                                0,
                                0,
@@ -207,24 +207,50 @@ QPointF PdfPage::fromDisplay(const QPointF& displayPoint, double scale) const {
   return pageToDisplay(state_->readGeometry(), scale).inverted().map(displayPoint);
 }
 
-PdfAction PdfPage::linkAt(const QPointF& point) const {
-  auto core = state_->core.lock();
-  if (!core) return {};
-  pdfium::Lock lock(core->api());
-  pdfium::Page* page = core->page(lock, state_->id, state_->index);
-  if (!page) return {};
-  const auto& api = lock.api();
-  FPDF_DOCUMENT document = core->document().get();
-  pdfium::FPDF_LINK link = api.FPDFLink_GetLinkAtPoint(page->get(), point.x(), point.y());
-  if (!link) return {};
-  PdfAction action = readAction(lock, document, api.FPDFLink_GetAction(link));
-  if (action.kind == PdfAction::Kind::none) {
-    if (auto destination = readDestination(lock, document, api.FPDFLink_GetDest(document, link))) {
-      action.kind = PdfAction::Kind::goTo;
-      action.destination = destination;
+namespace {
+// Links beyond these on one page are left out: pointer moves scan the list.
+constexpr int kLinksPerPage = 10000;
+}  // namespace
+
+std::shared_ptr<const LinkLayer> PdfPage::State::links() const {
+  auto owner = core.lock();
+  if (!owner) return std::make_shared<LinkLayer>();
+  uint64_t generation = 0;
+  if (auto cached = owner->cachedLinks(id, generation)) return cached;
+  auto read = std::make_shared<LinkLayer>();
+  {
+    pdfium::Lock lock(owner->api());
+    FPDF_DOCUMENT document = nullptr;
+    pdfium::Page* page = owner->shownPage(lock, id, index, &document);
+    if (!page) return read;
+    const auto& api = lock.api();
+    int position = 0;
+    pdfium::FPDF_LINK link = nullptr;
+    while (read->size() < kLinksPerPage && api.FPDFLink_Enumerate(page->get(), &position, &link)) {
+      pdfium::FS_RECTF box{};
+      if (!link || !api.FPDFLink_GetAnnotRect(link, &box)) continue;
+      PdfAction action = readAction(lock, document, api.FPDFLink_GetAction(link));
+      if (action.kind == PdfAction::Kind::none) {
+        if (auto destination =
+                readDestination(lock, document, api.FPDFLink_GetDest(document, link))) {
+          action.kind = PdfAction::Kind::goTo;
+          action.destination = destination;
+        }
+      }
+      read->append({fromPdfRect(box.left, box.bottom, box.right, box.top), std::move(action)});
     }
   }
-  return action;
+  owner->cacheLinks(id, read, generation);
+  return read;
+}
+
+PdfAction PdfPage::linkAt(const QPointF& point) const {
+  if (state_->index < 0) return {};  // removed: it leads nowhere any more
+  const auto links = state_->links();
+  // The topmost first: the last in the page's order.
+  for (auto it = links->rbegin(); it != links->rend(); ++it)
+    if (it->first.contains(point)) return it->second;
+  return {};
 }
 
 }  // namespace tessary::platform

@@ -50,7 +50,8 @@ std::shared_ptr<const TextLayer> PdfPage::State::text() const {
   std::shared_ptr<TextLayer> layer;
   {
     pdfium::Lock lock(owner->api());
-    if (pdfium::Page* page = owner->page(lock, id, index)) layer = extract(lock, *page);
+    // Text does not depend on annotations or fields: the reader's page serves.
+    if (pdfium::Page* page = owner->readerPage(lock, id, index)) layer = extract(lock, *page);
   }
   if (!layer) return std::make_shared<TextLayer>(TextLayer{{}, {0}, {}, {}});
   owner->cacheText(id, layer);

@@ -24,7 +24,9 @@ constexpr double kMaxPagePixels = 32000;
 constexpr std::array<double, 19> kZoomSteps = {0.1, 0.25, 0.333, 0.5, 0.667, 0.75, 0.9,
                                                1.0, 1.1,  1.25,  1.5, 1.75,  2.0,  2.5,
                                                3.0, 4.0,  5.0,   6.4, 8.0};
-constexpr qsizetype kTileBudget = qsizetype(256) << 20;
+// Rendered tiles kept: a few screens at high density, so that scrolling back shows pages at
+// once; the documents and the undo history need the rest of a modest memory budget.
+constexpr qsizetype kTileBudget = qsizetype(96) << 20;
 
 viewlayout::Mode layoutMode(PdfView::DisplayMode mode) {
   return static_cast<viewlayout::Mode>(static_cast<int>(mode));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Platform/Background.h"
+#include "Platform/PdfDocumentState.h"
 
 namespace tessary::platform::tiles {
 
@@ -105,7 +106,13 @@ void Queue::pump() {
     Background::run(
         this,
         [page = std::move(request.page), scale = key.scale, region = request.region] {
-          return page->render(scale, region);
+          QImage image = page->render(scale, region);
+          // Reading the page's text and links here lets the pointer's look-ups over a shown
+          // page (text under it, links, selections) be answered from the caches on the main
+          // thread, which then never waits for another page being drawn.
+          PdfInternals::state(*page).text();
+          PdfInternals::state(*page).links();
+          return image;
         },
         [this, key, generation, epoch](QImage image) {
           if (epoch != epoch_) return;

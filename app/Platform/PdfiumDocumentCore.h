@@ -1,5 +1,5 @@
 // What the on-screen document's classes share inside the platform layer: the open PDFium
-// document, the few pages kept loaded, and the states behind PdfDocument, PdfPage and
+// documents, the few pages kept loaded, and the states behind PdfDocument, PdfPage and
 // PdfAnnotation.
 //
 // Everything in DocumentCore is read and changed under the one PDFium lock. A core lives for as
@@ -22,6 +22,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Platform/EngineBytes.h"
@@ -48,6 +51,9 @@ struct TextLayer {
   int characterAtOffset(int offset) const;
 };
 
+// The links of one page in its order, each rectangle (page space) with where it leads.
+using LinkLayer = QList<std::pair<QRectF, PdfAction>>;
+
 struct PageGeometry {
   QRectF media;
   QRectF visible;  // the crop box clipped to the media box: what is shown
@@ -57,6 +63,13 @@ struct PageGeometry {
 // Page space to the displayed page at `scale`, y down from its top-left corner.
 QTransform pageToDisplay(const PageGeometry& geometry, double scale);
 
+// Two PDFium documents over the same bytes. The edit document takes what the user changes on
+// screen (form fields, annotations, removed pages) and is what gets saved; PDFium keeps every
+// object it has read for as long as a document is open, and an incremental save writes all of
+// them, so it reads only the pages the user edits. The reader serves everything else (drawing
+// unedited pages, boxes, sizes, text, the outline, labels) and is closed and opened again once
+// it has loaded many pages, so that its memory stays bounded. Page removal reaches both, so
+// their indices agree.
 class DocumentCore {
  public:
   DocumentCore(const pdfium::Api& api, EngineBytes bytes);
@@ -68,36 +81,85 @@ class DocumentCore {
   const EngineBytes& bytes() const { return bytes_; }
   // Opens the document (with a password when given); PDFium's error when it cannot.
   unsigned long open(const char* password);
-  bool isOpen() const { return document_.has_value(); }
-  const pdfium::Document& document() const { return *document_; }
+  bool isOpen() const { return edit_.document.has_value(); }
+  // The edit document.
+  const pdfium::Document& document() const { return *edit_.document; }
   FPDF_FORMHANDLE form() const {
-    return document_ && document_->form() ? document_->form()->get() : nullptr;
+    return edit_.document && edit_.document->form() ? edit_.document->form()->get() : nullptr;
   }
+  // The reader, opened again first when it was recycled; the edit document should the reader
+  // fail to open. Valid until the next reader page is asked for.
+  FPDF_DOCUMENT reader(const pdfium::Lock& lock);
 
-  // The loaded page for the page object `id` now at `index`; loaded when needed, keeping a
-  // few recently used ones. Null when PDFium cannot load it.
+  // The loaded page of the edit document for the page object `id` now at `index`; loaded when
+  // needed, keeping a few recently used ones. Null when PDFium cannot load it.
   pdfium::Page* page(const pdfium::Lock& lock, uint64_t id, int index);
+  // The same page of the reader. Valid until the next reader page is asked for.
+  pdfium::Page* readerPage(const pdfium::Lock& lock, uint64_t id, int index);
+  // Whether the page's look comes from the edit document: once it has been edited on screen,
+  // or when it holds form fields (the form draws them).
+  bool showsEdits(const pdfium::Lock& lock, uint64_t id, int index);
+  // The page as it looks now, and the document it belongs to.
+  pdfium::Page* shownPage(const pdfium::Lock& lock, uint64_t id, int index,
+                          FPDF_DOCUMENT* document = nullptr);
+  // From now on the page is drawn from the edit document.
+  void markEdited(const pdfium::Lock& lock, uint64_t id);
+  // Closes the edit document's loaded page, so that it is loaded afresh when next needed.
   void unload(const pdfium::Lock& lock, uint64_t id);
+  // Removes the page at `index` from both documents; `id` is its page object, or 0 when it
+  // never had one.
+  void removePage(const pdfium::Lock& lock, uint64_t id, int index);
   // A page that must stay loaded (the one holding the form focus), or 0 for none.
   void pin(uint64_t id) { pinned_ = id; }
+  // Times the reader has been opened again, for tests.
+  int readerRecycles() const { return recycles_.load(); }
 
   // Recently read text layers, kept so that hit tests and selections need no new extraction.
   std::shared_ptr<const TextLayer> cachedText(uint64_t id) const;
   void cacheText(uint64_t id, std::shared_ptr<const TextLayer> layer);
   void dropText(uint64_t id);
+  // Recently read links, the same way. A page's links are dropped when its annotations change,
+  // every page's when pages are removed (destinations are indices); a layer read from before
+  // the last drop (`since` is the generation its reading began at) is not kept.
+  std::shared_ptr<const LinkLayer> cachedLinks(uint64_t id, uint64_t& generation) const;
+  void cacheLinks(uint64_t id, std::shared_ptr<const LinkLayer> layer, uint64_t since);
+  void dropLinks(uint64_t id);
+  void dropAllLinks();
 
  private:
   struct Loaded {
     uint64_t id;
     pdfium::Page page;
   };
+  struct Holder {
+    std::optional<pdfium::Document> document;
+    std::list<Loaded> loaded;  // most recently used first
+    void close() {
+      loaded.clear();  // pages go before their document
+      document.reset();
+    }
+  };
+  pdfium::Page* load(const pdfium::Lock& lock, Holder& holder, uint64_t id, int index,
+                     uint64_t keep);
+  void openReader(const pdfium::Lock& lock);
+  bool hasWidgets(const pdfium::Lock& lock, const pdfium::Page& page) const;
+
   const pdfium::Api& api_;
-  EngineBytes bytes_;  // PDFium reads from these for as long as the document is open
-  std::optional<pdfium::Document> document_;
-  std::list<Loaded> loaded_;  // most recently used first
+  EngineBytes bytes_;  // PDFium reads from these for as long as the documents are open
+  Holder edit_;
+  Holder reader_;
+  std::optional<std::string> password_;  // the reader opens again with it
+  std::vector<int> removals_;            // indices removed, in order: replayed on a new reader
+  bool readerFailed_ = false;
+  int readerLoads_ = 0;  // pages the reader has loaded since it was opened
+  std::atomic<int> recycles_{0};
+  std::unordered_set<uint64_t> edited_;
+  std::unordered_map<uint64_t, bool> formPages_;  // whether a page holds form fields
   uint64_t pinned_ = 0;
   mutable std::mutex textMutex_;
   std::list<std::pair<uint64_t, std::shared_ptr<const TextLayer>>> texts_;
+  std::list<std::pair<uint64_t, std::shared_ptr<const LinkLayer>>> links_;
+  uint64_t linksGeneration_ = 0;
 };
 
 struct PdfPage::State {
@@ -116,6 +178,7 @@ struct PdfPage::State {
 
   PageGeometry readGeometry() const;
   std::shared_ptr<const TextLayer> text() const;
+  std::shared_ptr<const LinkLayer> links() const;
 };
 
 struct PdfAnnotation::State {

@@ -54,7 +54,7 @@ Document::Document(Document&& other) noexcept
       form_(std::move(other.form_)) {}
 
 std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
-                                       unsigned long& error, const char* password) {
+                                       unsigned long& error, const char* password, Form form) {
   const Api& api = lock.api();
   FPDF_DOCUMENT handle = api.FPDF_LoadMemDocument64(bytes.data(), bytes.size(), password);
   if (!handle) {
@@ -63,9 +63,10 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
   }
   error = kErrorSuccess;
   opened();
-  std::unique_ptr<FormHandle> form;
-  if (api.FPDF_GetFormType(handle) != kFormTypeNone) form = FormHandle::create(lock, handle);
-  return Document(api, handle, std::move(form));
+  std::unique_ptr<FormHandle> fill;
+  if (form == Form::fill && api.FPDF_GetFormType(handle) != kFormTypeNone)
+    fill = FormHandle::create(lock, handle);
+  return Document(api, handle, std::move(fill));
 }
 
 Document::~Document() {

@@ -2,10 +2,12 @@
 #include <tessary/pdfium.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
 #include <thread>
 
+#include "Platform/PdfDocumentState.h"
 #include "platform_support.h"
 #include "support/pdf_builder.h"
 
@@ -268,4 +270,106 @@ TEST(PdfDocumentTest, AppendedEditsOverCrossReferenceStreamsAreValid) {
     ASSERT_EQ(reopened->pageCount(), 2);
     EXPECT_EQ(reopened->page(0)->annotations().size(), 1);
   }
+}
+
+namespace {
+// The objects an incremental save appended after the bytes it was opened from.
+int objectsAppended(const std::string& saved, const std::string& source) {
+  static const QRegularExpression header(QStringLiteral("\\b\\d+ 0 obj\\b"));
+  int count = 0;
+  for (auto match = header.globalMatch(QString::fromLatin1(saved.substr(source.size())));
+       match.hasNext(); match.next())
+    ++count;
+  return count;
+}
+}  // namespace
+
+// Drawing, boxes, text and find read a copy of their own: the document that takes the edits
+// loads only the page edited, so a small edit appends a few objects however much was read.
+TEST(PdfDocumentTest, ReadingEveryPageLeavesASmallEditsAppendSmall) {
+  const std::string pdf = fixture::pages_pdf(60);
+  auto editAndSave = [&](bool readEverything) {
+    auto document = open(pdf);
+    EXPECT_TRUE(document);
+    if (!document) return std::string();
+    if (readEverything) {
+      for (int i = 0; i < document->pageCount(); ++i) {
+        auto page = document->page(i);
+        EXPECT_FALSE(page->render(1, QRect(0, 0, 200, 300)).isNull());
+        EXPECT_FALSE(page->thumbnail(QSize(40, 40), PageBox::media).isNull());
+        EXPECT_EQ(page->string().trimmed(), QString("page %1").arg(i + 1));
+        page->bounds(PageBox::crop);
+        page->label();
+        page->linkAt(QPointF(30, 30));
+        page->annotations();
+      }
+      document->outline();
+    }
+    auto note = tessary::platform::PdfAnnotation::create(
+        tessary::platform::PdfAnnotation::Kind::text, QRectF(20, 20, 24, 24));
+    document->page(1)->addAnnotation(note);
+    auto saved = document->dataRepresentation();
+    EXPECT_TRUE(saved);
+    return saved ? bytesOf(*saved) : std::string();
+  };
+  const std::string fresh = editAndSave(false);
+  const std::string read = editAndSave(true);
+  ASSERT_FALSE(fresh.empty());
+  ASSERT_FALSE(read.empty());
+  EXPECT_EQ(read.substr(0, pdf.size()), pdf);
+  // The page edited, its contents and font, its new note, the page tree: not the other pages.
+  EXPECT_LE(objectsAppended(fresh, pdf), 8);
+  EXPECT_EQ(objectsAppended(read, pdf), objectsAppended(fresh, pdf));
+  EXPECT_LE(read.size() - pdf.size(), fresh.size() - pdf.size() + 64);
+  ToolRun checked = runOn(read, "qpdf", {"--check", "%1"});
+  EXPECT_EQ(checked.exitCode, 0) << checked.output.toStdString();
+  auto reopened = open(read);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->page(1)->annotations().size(), 1);
+}
+
+// The reading copy is opened again after many pages; pages drawn before and after look the
+// same, a removal made before reaches the new copy, and an edited page still shows its edit.
+TEST(PdfDocumentTest, RecycledReaderKeepsDrawingAndTextRight) {
+  auto document = open(fixture::pages_pdf(320));
+  ASSERT_TRUE(document);
+  document->removePage(0);
+  auto note = tessary::platform::PdfAnnotation::create(tessary::platform::PdfAnnotation::Kind::text,
+                                                       QRectF(120, 200, 40, 40));
+  note->setColor(Qt::red);
+  auto edited = document->page(3);
+  edited->addAnnotation(note);
+  const QRect whole(0, 0, 200, 300);
+  const QImage plainBefore = document->page(5)->render(1, whole);
+  const QImage editedBefore = edited->render(1, whole);
+  auto& core = *tessary::platform::PdfInternals::state(*document).core;
+  const int recyclesBefore = core.readerRecycles();
+
+  // On a worker, as the view renders, so that the reader is recycled as soon as it is due.
+  std::vector<tessary::platform::PdfPageRef> pages;
+  for (int i = 0; i < document->pageCount(); ++i) pages.push_back(document->page(i));
+  std::vector<QString> texts;
+  std::thread worker([&] {
+    for (const auto& page : pages) {
+      page->render(0.25, QRect(0, 0, 50, 75));
+      texts.push_back(page->string().trimmed());
+    }
+  });
+  worker.join();
+  EXPECT_GE(core.readerRecycles(), recyclesBefore + 2);
+  ASSERT_EQ(texts.size(), 319u);
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], QString("page %1").arg(i + 2));
+  EXPECT_EQ(document->page(5)->render(1, whole), plainBefore);
+  const QImage editedAfter = edited->render(1, whole);
+  EXPECT_EQ(editedAfter, editedBefore);
+  auto redPixels = [](const QImage& image) {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) red += isRed(image.pixel(x, y));
+    return red;
+  };
+  EXPECT_GT(redPixels(editedAfter), 0);  // the note is drawn
+  EXPECT_EQ(redPixels(plainBefore), 0);
+  document->removePage(300);
+  EXPECT_EQ(document->page(300)->string().trimmed(), "page 303");
 }

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <tessary/pdfium.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "platform_support.h"
 #include "support/pdf_builder.h"
@@ -105,4 +110,39 @@ TEST(PdfOutlineTest, OutlineAndEmbeddedFileSurviveSaving) {
   ASSERT_EQ(reopened->outline().size(), 2);
   EXPECT_EQ(reopened->outline()[0].destination->pageIndex, 0);  // the chapter's page moved up
   EXPECT_EQ(reopened->page(0)->annotations().size(), 1);
+}
+
+// Links are read once per page, so a pointer moving over a page does not wait for PDFium (busy
+// drawing another page); they follow the edits and removals that change them.
+TEST(PdfOutlineTest, LinksAnswerWhilePdfiumIsBusyAndFollowChanges) {
+  auto document = open(outlinedDocument());
+  ASSERT_TRUE(document);
+  auto page = document->page(0);
+  EXPECT_EQ(page->linkAt(QPointF(20, 20)).destination->pageIndex, 1);
+
+  const tessary::pdfium::Api& api = *tessary::pdfium::bind(tessary::pdfium::default_path()).api;
+  std::promise<void> release;
+  std::promise<void> held;
+  std::thread busy([&] {
+    tessary::pdfium::Lock lock(api);
+    held.set_value();
+    release.get_future().wait();
+  });
+  held.get_future().wait();
+  auto lookup = std::async(std::launch::async, [&] { return page->linkAt(QPointF(120, 20)); });
+  const bool answered = lookup.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  release.set_value();
+  busy.join();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(lookup.get().url, QUrl("https://example.org/b"));
+
+  document->removePage(1);  // the page the first link leads to
+  PdfAction orphan = page->linkAt(QPointF(20, 20));
+  EXPECT_EQ(orphan.kind, PdfAction::Kind::goTo);
+  EXPECT_FALSE(orphan.destination);
+  page->removeAnnotation(page->annotations().last());
+  EXPECT_EQ(page->linkAt(QPointF(120, 20)).kind, PdfAction::Kind::none);
+  auto removed = document->page(0);
+  document->removePage(0);
+  EXPECT_EQ(removed->linkAt(QPointF(20, 20)).kind, PdfAction::Kind::none);
 }

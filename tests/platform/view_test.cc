@@ -1,14 +1,19 @@
 // The document view as a user drives it: modes, zoom, selection, links, forms and printing.
 #include <gtest/gtest.h>
+#include <tessary/pdfium.h>
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "Platform/Background.h"
 #include "Platform/PdfView.h"
@@ -403,6 +408,48 @@ TEST_F(ViewTest, LinksLeadToTheirPageOrToTheHandler) {
   EXPECT_EQ(opened.size(), 1);
   QTest::mouseMove(surface, at(2, QPointF(150, 100)));
   EXPECT_EQ(surface->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Once a page is shown, the pointer over it is answered from what the renderer read alongside
+// the drawing: with PDFium busy elsewhere, the cursor still tells text from a link from nothing.
+TEST_F(ViewTest, PointerOverAShownPageDoesNotWaitForPdfium) {
+  const std::string web =
+      "<< /Type /Annot /Subtype /Link /Rect [200 20 280 60] /Border [0 0 0] "
+      "/A << /S /URI /URI (https://example.org/a) >> >>";
+  show(pagesWith({textAt("Hello")}, {"/Annots [6 0 R]"}, {web}));
+  view->setScaleFactor(1);
+  ASSERT_TRUE(waitSharp());
+  Background::drainForTests();
+  QWidget* surface = view->viewport();
+  const QPoint overText = at(0, QPointF(30, 345));
+  const QPoint overLink = at(0, QPointF(240, 40));
+  const QPoint overNothing = at(0, QPointF(150, 200));
+
+  const pdfium::Api& api = *pdfium::bind(pdfium::default_path()).api;
+  std::promise<void> held;
+  std::atomic<bool> done{false};
+  bool answeredWhileHeld = false;
+  std::thread busy([&] {
+    pdfium::Lock lock(api);
+    held.set_value();
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 3000) std::this_thread::yield();
+    answeredWhileHeld = done;
+  });
+  held.get_future().wait();
+  QTest::mouseMove(surface, overText);
+  const Qt::CursorShape onText = surface->cursor().shape();
+  QTest::mouseMove(surface, overLink);
+  const Qt::CursorShape onLink = surface->cursor().shape();
+  QTest::mouseMove(surface, overNothing);
+  const Qt::CursorShape onNothing = surface->cursor().shape();
+  done = true;
+  busy.join();
+  EXPECT_TRUE(answeredWhileHeld);
+  EXPECT_EQ(onText, Qt::IBeamCursor);
+  EXPECT_EQ(onLink, Qt::PointingHandCursor);
+  EXPECT_EQ(onNothing, Qt::ArrowCursor);
 }
 
 TEST_F(ViewTest, ClickingANoteReportsItAndFollowingALinkDoesNot) {

@@ -129,6 +129,8 @@ struct FPDF_FILEWRITE {
   X(FPDF_LINK, FPDFLink_GetLinkAtPoint, (FPDF_PAGE page, double x, double y))                      \
   X(FPDF_DEST, FPDFLink_GetDest, (FPDF_DOCUMENT document, FPDF_LINK link))                         \
   X(FPDF_ACTION, FPDFLink_GetAction, (FPDF_LINK link))                                             \
+  X(int, FPDFLink_Enumerate, (FPDF_PAGE page, int* start_pos, FPDF_LINK* link_annot))              \
+  X(int, FPDFLink_GetAnnotRect, (FPDF_LINK link_annot, FS_RECTF * rect))                           \
   X(int, FPDFPage_GetAnnotCount, (FPDF_PAGE page))                                                 \
   X(FPDF_ANNOTATION, FPDFPage_GetAnnot, (FPDF_PAGE page, int index))                               \
   X(FPDF_ANNOTATION, FPDFPage_CreateAnnot, (FPDF_PAGE page, int subtype))                          \
@@ -280,10 +282,15 @@ class TESSARY_PDFIUM_API FormHandle {
 // An open document over bytes that the caller keeps alive and unchanged until it closes.
 class TESSARY_PDFIUM_API Document {
  public:
+  // Whether an interactive form gets its form-fill environment: a copy that is only read and
+  // drawn without its fields needs none.
+  enum class Form { fill, none };
   // The document, or nothing with PDFium's last-error code in `error`. A document with an
-  // interactive form gets its form-fill environment, closed before the document.
+  // interactive form gets its form-fill environment (unless `form` says none), closed before the
+  // document.
   static std::optional<Document> open(const Lock& lock, std::string_view bytes,
-                                      unsigned long& error, const char* password = nullptr);
+                                      unsigned long& error, const char* password = nullptr,
+                                      Form form = Form::fill);
   Document(Document&& other) noexcept;
   Document& operator=(Document&&) = delete;
   ~Document();
