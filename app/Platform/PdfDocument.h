@@ -65,7 +65,7 @@ struct PdfTextRange {
   int charCount = 0;
 };
 
-// Selected text, possibly across pages, as PDFKit-style selections are: a list of ranges.
+// Selected text, possibly across pages: a list of ranges.
 // Value type; it refers to its pages weakly, so a selection outlives neither a replaced document
 // nor a removed page usefully (such ranges read as empty).
 class PdfSelection {

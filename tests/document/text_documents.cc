@@ -10,6 +10,7 @@
 #include "PdfCoreBridge.h"
 #include "Platform/Background.h"
 #include "gui_application.h"
+#include "support/pdf_builder.h"
 
 namespace fixture {
 
@@ -27,26 +28,14 @@ class MakeApplication : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const makeApplication =
     ::testing::AddGlobalTestEnvironment(new MakeApplication);
 
-QByteArray buildPdf(const QList<QByteArray>& objects) {
-  QByteArray pdf = "%PDF-1.7\n";
-  QList<qsizetype> offsets;
-  for (qsizetype i = 0; i < objects.size(); ++i) {
-    offsets.push_back(pdf.size());
-    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const qsizetype table = pdf.size();
-  pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (qsizetype offset : offsets)
-    pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-  pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
-         " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
-  return pdf;
+tessary::EngineBytes bytesOf(const std::string& pdf) {
+  return tessary::EngineBytes::fromByteArray(QByteArray(pdf.data(), qsizetype(pdf.size())));
 }
 
 }  // namespace
 
 tessary::EngineBytes textPdf(const QList<QList<QByteArray>>& pages, double fontSize) {
-  QList<QByteArray> objects = {
+  std::vector<std::string> objects = {
       "<< /Type /Catalog /Pages 2 0 R >>",
       {},
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"};
@@ -56,32 +45,29 @@ tessary::EngineBytes textPdf(const QList<QList<QByteArray>>& pages, double fontS
     for (qsizetype i = 0; i < lines.size(); ++i)
       content += (i ? "0 -20 Td (" : "(") + lines[i] + ") Tj ";
     content += "ET";
-    const qsizetype page = objects.size() + 1;
+    const size_t page = objects.size() + 1;
     objects.push_back(
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Resources << /Font "
         "<< /F1 3 0 R >> >> /Contents " +
-        QByteArray::number(page + 1) + " 0 R >>");
-    objects.push_back("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" +
-                      content + "\nendstream");
-    kids += QByteArray::number(page) + " 0 R ";
+        std::to_string(page + 1) + " 0 R >>");
+    objects.push_back(fixture::stream("", content.toStdString()));
+    kids += QByteArray::number(qsizetype(page)) + " 0 R ";
   }
-  objects[1] =
-      "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>";
-  return tessary::EngineBytes::fromByteArray(buildPdf(objects));
+  objects[1] = "<< /Type /Pages /Kids [" + kids.toStdString() + "] /Count " +
+               std::to_string(pages.size()) + " >>";
+  return bytesOf(fixture::build_pdf(objects));
 }
 
 tessary::EngineBytes formPdf() {
-  const QByteArray on = "0 g 4 4 12 12 re f", off = "0 G 1 1 18 18 re S";
-  return tessary::EngineBytes::fromByteArray(buildPdf({
+  const std::string box = "/Type /XObject /Subtype /Form /BBox [0 0 20 20]";
+  return bytesOf(fixture::build_pdf({
       "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] /Annots [4 0 R] >>",
       "<< /Type /Annot /Subtype /Widget /FT /Btn /T (agree) /Rect [50 300 70 320] /V /Off /AS "
       "/Off /F 4 /P 3 0 R /MK << /CA (4) >> /AP << /N << /Yes 5 0 R /Off 6 0 R >> >> >>",
-      "<< /Type /XObject /Subtype /Form /BBox [0 0 20 20] /Length " +
-          QByteArray::number(on.size()) + " >>\nstream\n" + on + "\nendstream",
-      "<< /Type /XObject /Subtype /Form /BBox [0 0 20 20] /Length " +
-          QByteArray::number(off.size()) + " >>\nstream\n" + off + "\nendstream",
+      fixture::stream(box, "0 g 4 4 12 12 re f"),
+      fixture::stream(box, "0 G 1 1 18 18 re S"),
   }));
 }
 
