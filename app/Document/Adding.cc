@@ -43,54 +43,15 @@ void DocumentModel::addFiles(const QStringList& paths, Completion completion) {
   }
 
   // Into an empty tab: the files become its document.
-  setStatusMessage(ToolRunState::processing());
-  const int version = documentVersion_;
-  const int edits = pdfKitEdits_;
-  using Outcome = std::variant<EngineBytes, std::exception_ptr>;
-  QPointer<DocumentModel> self(this);
-  platform::Background::run(
-      this,
-      [paths]() -> Outcome {
-        try {
-          QList<EngineBytes> contents = readAll(paths);
-          if (contents.size() == 1) return contents.first();
-          return PdfCoreBridge::merge(contents);
-        } catch (...) {
-          return std::current_exception();
-        }
+  const bool single = paths.size() == 1;
+  openMadeDocument(
+      [paths] {
+        QList<EngineBytes> contents = readAll(paths);
+        if (contents.size() == 1) return contents.first();
+        return PdfCoreBridge::merge(contents);
       },
-      [self, paths, version, edits, completion = std::move(completion)](Outcome outcome) {
-        if (!self) {
-          tell(completion, false);
-          return;
-        }
-        if (auto* error = std::get_if<std::exception_ptr>(&outcome)) {
-          self->setStatusMessage(ToolRunState::failure(document::describe(*error)));
-          tell(completion, false);
-          return;
-        }
-        // Something else was opened or edited meanwhile: it is not replaced behind the user.
-        if (self->documentVersion_ != version || self->pdfKitEdits_ != edits) {
-          self->refuseAsStale();
-          tell(completion, false);
-          return;
-        }
-        const bool single = paths.size() == 1;
-        const int before = self->documentVersion_;
-        self->openData(std::get<EngineBytes>(outcome),
-                       single ? std::optional<QString>(paths.first()) : std::nullopt, !single);
-        if (self->documentVersion_ == before) {
-          // Not a PDF (its failure is shown), or its password prompt was cancelled.
-          if (self->statusMessage_.kind() == ToolRunState::Kind::processing) {
-            self->setStatusMessage(ToolRunState::idle());
-          }
-          tell(completion, false);
-          return;
-        }
-        self->setStatusMessage(ToolRunState::success(L("PDF añadido/unido.")));
-        tell(completion, true);
-      },
-      platform::Background::Delivery::always);
+      single ? std::optional<QString>(paths.first()) : std::nullopt, !single,
+      L("PDF añadido/unido."), std::move(completion));
 }
 
 void DocumentModel::addFilesPanel(Completion completion) {
@@ -103,6 +64,15 @@ void DocumentModel::createFromImages(const QStringList& paths, Completion comple
     tell(completion, false);
     return;
   }
+  openMadeDocument([paths] { return PdfCoreBridge::imagesToPdf(readAll(paths)); }, std::nullopt,
+                   true, L("PDF creado a partir de las imágenes."), std::move(completion));
+}
+
+// Makes a document in the background and opens it into the tab. The user chose the files for
+// the tab as it was then: a tab opened or edited meanwhile is not replaced behind them.
+void DocumentModel::openMadeDocument(std::function<EngineBytes()> make,
+                                     std::optional<QString> sourcePath, bool unsaved,
+                                     QString successText, Completion completion) {
   setStatusMessage(ToolRunState::processing());
   const int version = documentVersion_;
   const int edits = pdfKitEdits_;
@@ -110,14 +80,15 @@ void DocumentModel::createFromImages(const QStringList& paths, Completion comple
   QPointer<DocumentModel> self(this);
   platform::Background::run(
       this,
-      [paths]() -> Outcome {
+      [make = std::move(make)]() -> Outcome {
         try {
-          return PdfCoreBridge::imagesToPdf(readAll(paths));
+          return make();
         } catch (...) {
           return std::current_exception();
         }
       },
-      [self, version, edits, completion = std::move(completion)](Outcome outcome) {
+      [self, version, edits, sourcePath, unsaved, successText,
+       completion = std::move(completion)](Outcome outcome) {
         if (!self) {
           tell(completion, false);
           return;
@@ -127,20 +98,22 @@ void DocumentModel::createFromImages(const QStringList& paths, Completion comple
           tell(completion, false);
           return;
         }
-        // The user was asked about the document shown when the images were chosen; one that
-        // was opened or edited since is not replaced.
         if (self->documentVersion_ != version || self->pdfKitEdits_ != edits) {
           self->refuseAsStale();
           tell(completion, false);
           return;
         }
         const int before = self->documentVersion_;
-        self->openData(std::get<EngineBytes>(outcome), std::nullopt, true);
+        self->openData(std::get<EngineBytes>(outcome), sourcePath, unsaved);
         if (self->documentVersion_ == before) {
+          // Not a PDF (its failure is shown), or its password prompt was cancelled.
+          if (self->statusMessage_.kind() == ToolRunState::Kind::processing) {
+            self->setStatusMessage(ToolRunState::idle());
+          }
           tell(completion, false);
           return;
         }
-        self->setStatusMessage(ToolRunState::success(L("PDF creado a partir de las imágenes.")));
+        self->setStatusMessage(ToolRunState::success(successText));
         tell(completion, true);
       },
       platform::Background::Delivery::always);

@@ -320,6 +320,8 @@ class DocumentModel : public QObject {
   // Opens a snapshot for restoring, asking for its password when needed; nothing when it cannot
   // be opened or the prompt was cancelled. `password` receives the one that opened it.
   platform::PdfDocumentRef openSnapshot(const Snapshot& snapshot, std::optional<QString>& password);
+  void openMadeDocument(std::function<EngineBytes()> make, std::optional<QString> sourcePath,
+                        bool unsaved, QString successText, Completion completion);
   void restore(const Snapshot& snapshot, platform::PdfDocumentRef document,
                std::optional<QString> password);
   bool stepHistory(QList<Snapshot>& from, QList<Snapshot>& to);
