@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "Platform/ScriptFonts.h"
 #include "tessary/embed_file.h"
 
 TESSARY_EMBED_FILE(tessary_display_regular, TESSARY_DISPLAY_FONT_REGULAR);
@@ -217,7 +218,10 @@ DesktopScheme TYColor::readDesktopScheme(QDBusConnection& bus) {
   return scheme;
 }
 
-bool TYFont::registerFonts() { return displayFaces().available; }
+bool TYFont::registerFonts() {
+  platform::registerScriptFonts();
+  return displayFaces().available;
+}
 
 QFont TYFont::display(qreal pointSize, QFont::Weight weight) {
   QFont font;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "Platform/ScriptFonts.h"
 #include "tessary/embed_file.h"
 
 // Scripts the desktop may lack fonts for: free text in them must still be drawn.
@@ -94,7 +95,9 @@ QString inkContent(const AnnotationState& state) {
   return content;
 }
 
-void registerFallbackFonts() {
+}  // namespace
+
+void registerScriptFonts() {
   static std::once_flag once;
   std::call_once(once, [] {
     auto add = [](const unsigned char* begin, const unsigned char* end) {
@@ -108,6 +111,8 @@ void registerFallbackFonts() {
     add(tessary_annotation_kr_begin, tessary_annotation_kr_end);
   });
 }
+
+namespace {
 
 // Glyph outlines are drawn as filled paths: every viewer shows them, whatever its fonts, and
 // Qt has already shaped and ordered the text (joining Arabic, right-to-left runs).
@@ -136,7 +141,7 @@ QString freeTextContent(const PageGeometry& geometry, const AnnotationState& sta
     content += rgb(state.interior) + " rg 0 0 " + number(frame.width) + ' ' + number(frame.height) +
                " re f\n";
   if (state.contents.isEmpty() || !qGuiApp) return content + "Q\n";
-  registerFallbackFonts();
+  registerScriptFonts();
   // Laid out at eight times the size for precise positions, then scaled down.
   constexpr double kOversize = 8;
   constexpr double kPadding = 2;
