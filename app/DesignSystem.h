@@ -103,8 +103,9 @@ class DesktopSchemeWatcher : public QObject {
 
 class TYFont {
  public:
-  // Registers the embedded display faces with the font database, once, when a graphical
-  // application exists; true when all three faces are available.
+  // Registers the embedded display faces, and the faces for scripts the desktop may lack, with
+  // the font database, once, when a graphical application exists; true when all three display
+  // faces are available.
   static bool registerFonts();
   static bool isAvailable() { return registerFonts(); }
 
