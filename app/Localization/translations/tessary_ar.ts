@@ -439,5 +439,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>مجلد الوجهة الثابت غير متاح. اختر مكان حفظ الملف.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>تنظيم</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>الأمان</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>دمج ملفات PDF</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>يجمع عدة ملفات PDF في مستند واحد.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>تقسيم</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>يفصل الصفحات أو النطاقات في مستندات جديدة.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>تدوير الصفحات</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>يدير الصفحات المختارة بخطوات من 90 درجة.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>إعادة ترتيب الصفحات</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>يغيّر ترتيب الصفحات أو يعكس المستند.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>اقتصاص</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>يقص هوامش الصفحات.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>صور إلى PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>يجمع الصور في مستند PDF واحد.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF إلى صور</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>يصدّر كل صفحة كصورة PNG أو JPEG.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>استخراج النص</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>يحفظ نص المستند كنص عادي.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>أرقام الصفحات</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>يرقّم الصفحات بالنمط والموضع اللذين تختارهما.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>الرأس والتذييل</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>يضيف نصًا أعلى كل صفحة أو أسفلها.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>علامة مائية</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>يطبع نصًا فوق الصفحات.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>الإشارات المرجعية</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>ينشئ الإشارات المرجعية للمستند ويحررها.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>الحماية بكلمة مرور</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>يشفّر المستند ويقيّد ما يُسمح بفعله به.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>إزالة كلمة المرور</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>يحفظ نسخة غير مشفّرة من ملف PDF محمي.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>ضغط</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>يصغّر حجم الملف.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>معلومات PDF</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>يعرض البيانات الوصفية للمستند وخطوطه وبنيته.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>تنظيف المستند</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>يزيل البرامج النصية والبيانات الوصفية والبيانات المخفية.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>إزالة التعليقات التوضيحية</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>يحذف التعليقات والتظليل وغيرها من التعليقات التوضيحية.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>تغيير حجم الصفحات</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>يلائم الصفحات مع مقاس ورق آخر.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>عدة صفحات في الورقة</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>يضع صفحتين أو أربعًا أو أكثر في كل ورقة.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>تراكب PDF</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>يضع صفحات ملف PDF آخر فوق هذه الصفحات أو تحتها.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>تسطيح</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>يحوّل النماذج والتعليقات التوضيحية إلى محتوى ثابت في الصفحة.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>تقسيم حسب الحجم</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>يقسم المستند إلى أجزاء لا تتجاوز حجمًا محددًا.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>إرفاق ملفات</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>يضمّن ملفات داخل ملف PDF.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>توقيع مرئي</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>يضع صورة توقيع على صفحة.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>تحويل الصور</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>يغيّر صيغة صور PNG أو JPEG أو WebP أو SVG.</translation>
+    </message>
 </context>
 </TS>

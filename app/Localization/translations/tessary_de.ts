@@ -391,5 +391,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>Der feste Zielordner ist nicht verfügbar. Wählen Sie, wo die Datei gespeichert werden soll.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Ordnen</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>PDFs zusammenfügen</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Fügt mehrere PDFs zu einem Dokument zusammen.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Trennt Seiten oder Bereiche in neue Dokumente.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Seiten drehen</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Dreht die gewählten Seiten in Schritten von 90 Grad.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Seiten neu ordnen</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Ändert die Reihenfolge der Seiten oder kehrt sie um.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Schneidet die Ränder der Seiten ab.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Bilder zu PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Fasst Bilder in einem PDF-Dokument zusammen.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF zu Bildern</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Exportiert jede Seite als PNG- oder JPEG-Bild.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Text extrahieren</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Speichert den Text des Dokuments als reinen Text.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Seitenzahlen</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Nummeriert die Seiten in Stil und Position Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Kopf- und Fußzeile</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Fügt über oder unter jeder Seite einen Text hinzu.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Stempelt einen Text über die Seiten.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Erstellt und bearbeitet die Lesezeichen des Dokuments.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Mit Passwort schützen</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Verschlüsselt das Dokument und beschränkt, was damit erlaubt ist.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Passwort entfernen</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Speichert eine unverschlüsselte Kopie eines geschützten PDFs.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Verkleinert die Datei.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>PDF-Informationen</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Zeigt Metadaten, Schriften und Aufbau des Dokuments.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Dokument bereinigen</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Entfernt Skripte, Metadaten und verborgene Daten.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Anmerkungen entfernen</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Löscht Kommentare, Markierungen und andere Anmerkungen.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Seiten skalieren</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Passt die Seiten an ein anderes Papierformat an.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Mehrere Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Setzt 2, 4 oder mehr Seiten auf jedes Blatt.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>PDF überlagern</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Legt die Seiten eines anderen PDFs über oder unter diese.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Reduzieren</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Macht Formulare und Anmerkungen zu festem Seiteninhalt.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Nach Größe teilen</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Trennt das Dokument in Teile bis zu einer Größe.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Dateien anhängen</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Bettet Dateien in das PDF ein.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Visuelle Unterschrift</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Setzt das Bild einer Unterschrift auf eine Seite.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Bilder konvertieren</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Ändert das Format von PNG-, JPEG-, WebP- oder SVG-Bildern.</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,229 @@
         <source>unsaved.alert.title</source>
         <translation>Save the changes to “%1”?</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Organize</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>Merge PDFs</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Combine several PDFs into one document.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Separate pages or ranges into new documents.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Rotate pages</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Turn the chosen pages in steps of 90 degrees.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Reorder pages</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Change the order of the pages or reverse the document.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Trim the margins of the pages.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Images to PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Gather images into one PDF document.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF to images</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Export each page as a PNG or JPEG image.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Extract text</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Save the document's text as plain text.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Page numbers</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Number the pages in the style and position you choose.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Header and footer</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Add a line of text above or below every page.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Stamp a text across the pages.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Create and edit the document's bookmarks.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Protect with password</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Encrypt the document and limit what may be done with it.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Remove password</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Save an unencrypted copy of a protected PDF.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Make the file smaller.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>PDF information</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Show the document's metadata, fonts and structure.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Sanitize</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Remove scripts, metadata and hidden data.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Remove annotations</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Delete comments, highlights and other annotations.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Scale pages</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Fit the pages to another paper size.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Pages per sheet</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Place 2, 4 or more pages on each sheet.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>Overlay PDF</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Place the pages of another PDF over or under these.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Turn forms and annotations into fixed page content.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Split by size</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Separate the document into parts no larger than a size.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Attach files</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Embed files inside the PDF.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Visual signature</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Place a signature image on a page.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Convert images</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Change the format of PNG, JPEG, WebP or SVG images.</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,229 @@
         <source>unsaved.alert.title</source>
         <translation>¿Guardar los cambios de «%1»?</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Organizar</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>Unir PDF</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Combina varios PDF en un solo documento.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Separa páginas o rangos en documentos nuevos.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Girar páginas</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Gira las páginas elegidas en pasos de 90 grados.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Reordenar páginas</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Cambia el orden de las páginas o invierte el documento.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Recorta los márgenes de las páginas.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Imágenes a PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Reúne imágenes en un documento PDF.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF a imágenes</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Exporta cada página como imagen PNG o JPEG.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Extraer texto</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Guarda el texto del documento como texto sin formato.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Números de página</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Numera las páginas con el formato y la posición que elijas.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Encabezado y pie</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Añade un texto arriba o abajo de cada página.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Marca de agua</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Estampa un texto sobre las páginas.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Crea y edita los marcadores del documento.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Proteger con contraseña</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Cifra el documento y limita lo que se permite hacer con él.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Quitar contraseña</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Guarda una copia sin cifrar de un PDF protegido.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Comprimir</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Reduce el tamaño del archivo.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>Información del PDF</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Muestra los metadatos, las fuentes y la estructura del documento.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Limpiar documento</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Elimina scripts, metadatos y datos ocultos.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Quitar anotaciones</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Borra comentarios, resaltados y otras anotaciones.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Escalar páginas</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Ajusta las páginas a otro tamaño de papel.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Varias páginas por hoja</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Coloca 2, 4 o más páginas en cada hoja.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>Superponer PDF</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Coloca las páginas de otro PDF sobre o bajo las de este.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Aplanar</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Convierte formularios y anotaciones en contenido fijo de la página.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Dividir por tamaño</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Separa el documento en partes que no superan un tamaño.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Adjuntar archivos</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Inserta archivos dentro del PDF.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Firma visual</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Coloca la imagen de una firma en una página.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Convertir imágenes</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Cambia el formato de imágenes PNG, JPEG, WebP o SVG.</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>Le dossier de destination fixe n’est pas disponible. Choisissez où enregistrer le fichier.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Organiser</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Sécurité</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>Fusionner des PDF</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Combine plusieurs PDF en un seul document.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Scinder</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Sépare des pages ou des plages en nouveaux documents.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Faire pivoter les pages</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Tourne les pages choisies par pas de 90 degrés.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Réorganiser les pages</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Change l'ordre des pages ou inverse le document.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Rogne les marges des pages.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Images vers PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Réunit des images dans un document PDF.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF vers images</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Exporte chaque page en image PNG ou JPEG.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Extraire le texte</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Enregistre le texte du document en texte brut.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Numéros de page</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Numérote les pages avec le style et la position de votre choix.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>En-tête et pied de page</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Ajoute un texte en haut ou en bas de chaque page.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Filigrane</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Appose un texte sur les pages.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Signets</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Crée et modifie les signets du document.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Protéger par mot de passe</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Chiffre le document et limite ce qu'on peut en faire.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Retirer le mot de passe</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Enregistre une copie non chiffrée d'un PDF protégé.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Réduit la taille du fichier.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>Informations du PDF</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Affiche les métadonnées, les polices et la structure du document.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Nettoyer le document</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Supprime les scripts, les métadonnées et les données cachées.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Supprimer les annotations</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Efface les commentaires, surlignages et autres annotations.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Mettre à l'échelle</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Adapte les pages à un autre format de papier.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Plusieurs pages par feuille</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Place 2, 4 pages ou plus sur chaque feuille.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>Superposer un PDF</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Place les pages d'un autre PDF au-dessus ou en dessous de celles-ci.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Aplatir</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Transforme formulaires et annotations en contenu fixe de la page.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Scinder par taille</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Sépare le document en parties ne dépassant pas une taille.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Joindre des fichiers</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Intègre des fichiers dans le PDF.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Signature visuelle</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Place l'image d'une signature sur une page.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Convertir des images</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Change le format d'images PNG, JPEG, WebP ou SVG.</translation>
+    </message>
 </context>
 </TS>

@@ -391,5 +391,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>La cartella di destinazione fissa non è disponibile. Scegli dove salvare il file.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Organizza</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Sicurezza</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>Unisci PDF</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Combina più PDF in un solo documento.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Separa pagine o intervalli in nuovi documenti.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Ruota pagine</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Ruota le pagine scelte a passi di 90 gradi.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Riordina pagine</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Cambia l'ordine delle pagine o inverte il documento.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Ritaglia i margini delle pagine.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Immagini in PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Raccoglie immagini in un documento PDF.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF in immagini</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Esporta ogni pagina come immagine PNG o JPEG.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Estrai testo</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Salva il testo del documento come testo semplice.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Numeri di pagina</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Numera le pagine con lo stile e la posizione che preferisci.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Intestazione e piè di pagina</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Aggiunge un testo sopra o sotto ogni pagina.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Filigrana</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Imprime un testo sulle pagine.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Segnalibri</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Crea e modifica i segnalibri del documento.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Proteggi con password</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Cifra il documento e limita ciò che è consentito farne.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Rimuovi password</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Salva una copia non cifrata di un PDF protetto.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Riduce le dimensioni del file.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>Informazioni PDF</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Mostra metadati, font e struttura del documento.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Pulisci documento</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Elimina script, metadati e dati nascosti.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Rimuovi annotazioni</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Cancella commenti, evidenziazioni e altre annotazioni.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Ridimensiona pagine</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Adatta le pagine a un altro formato di carta.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Più pagine per foglio</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Dispone 2, 4 o più pagine su ogni foglio.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>Sovrapponi PDF</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Pone le pagine di un altro PDF sopra o sotto queste.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Appiattisci</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Trasforma moduli e annotazioni in contenuto fisso della pagina.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Dividi per dimensione</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Separa il documento in parti entro una dimensione.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Allega file</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Incorpora file nel PDF.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Firma visiva</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Pone l'immagine di una firma su una pagina.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Converti immagini</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Cambia il formato di immagini PNG, JPEG, WebP o SVG.</translation>
+    </message>
 </context>
 </TS>

@@ -379,5 +379,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>고정 대상 폴더를 사용할 수 없습니다. 파일을 저장할 위치를 선택하세요.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>정리</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>변환</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>보안</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>PDF 합치기</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>여러 PDF를 하나의 문서로 합칩니다.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>나누기</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>페이지나 범위를 새 문서로 분리합니다.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>페이지 회전</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>선택한 페이지를 90도 단위로 회전합니다.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>페이지 순서 변경</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>페이지 순서를 바꾸거나 문서를 거꾸로 뒤집습니다.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>페이지 여백을 잘라냅니다.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>이미지를 PDF로</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>이미지를 하나의 PDF 문서로 모읍니다.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF를 이미지로</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>각 페이지를 PNG 또는 JPEG 이미지로 내보냅니다.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>텍스트 추출</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>문서의 텍스트를 일반 텍스트로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>페이지 번호</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>선택한 형식과 위치로 페이지에 번호를 매깁니다.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>머리글과 바닥글</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>각 페이지의 위나 아래에 텍스트를 추가합니다.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>워터마크</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>페이지 위에 텍스트를 찍습니다.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>책갈피</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>문서의 책갈피를 만들고 편집합니다.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>암호로 보호</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>문서를 암호화하고 허용되는 작업을 제한합니다.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>암호 제거</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>보호된 PDF의 암호화되지 않은 사본을 저장합니다.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>압축</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>파일 크기를 줄입니다.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>PDF 정보</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>문서의 메타데이터, 글꼴, 구조를 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>문서 정리</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>스크립트, 메타데이터, 숨겨진 데이터를 제거합니다.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>주석 제거</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>메모, 강조 표시 등 주석을 지웁니다.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>페이지 크기 조정</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>페이지를 다른 용지 크기에 맞춥니다.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>한 장에 여러 페이지</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>각 용지에 2, 4개 이상의 페이지를 배치합니다.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>PDF 겹치기</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>다른 PDF의 페이지를 이 페이지들의 위나 아래에 놓습니다.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>평탄화</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>양식과 주석을 고정된 페이지 내용으로 바꿉니다.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>크기별 나누기</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>문서를 지정한 크기 이하의 부분으로 나눕니다.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>파일 첨부</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>PDF 안에 파일을 포함합니다.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>서명 이미지</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>페이지에 서명 이미지를 배치합니다.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>이미지 변환</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>PNG, JPEG, WebP, SVG 이미지의 형식을 바꿉니다.</translation>
+    </message>
 </context>
 </TS>

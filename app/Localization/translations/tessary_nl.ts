@@ -391,5 +391,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>De vaste doelmap is niet beschikbaar. Kies waar je het bestand wilt opslaan.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Ordenen</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Omzetten</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Beveiliging</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>PDF's samenvoegen</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Voegt meerdere PDF's samen tot één document.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Splitsen</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Scheidt pagina's of bereiken in nieuwe documenten.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Pagina's draaien</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Draait de gekozen pagina's in stappen van 90 graden.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Pagina's herschikken</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Verandert de volgorde van de pagina's of keert het document om.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Snijdt de marges van de pagina's bij.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Afbeeldingen naar PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Bundelt afbeeldingen in een PDF-document.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF naar afbeeldingen</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Exporteert elke pagina als PNG- of JPEG-afbeelding.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Tekst extraheren</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Bewaart de tekst van het document als platte tekst.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Paginanummers</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Nummert de pagina's in de stijl en op de plek die u kiest.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Koptekst en voettekst</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Voegt boven of onder elke pagina een tekst toe.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Watermerk</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Stempelt een tekst over de pagina's.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Bladwijzers</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Maakt en bewerkt de bladwijzers van het document.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Beveiligen met wachtwoord</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Versleutelt het document en beperkt wat ermee mag.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Wachtwoord verwijderen</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Bewaart een onversleutelde kopie van een beveiligde PDF.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Comprimeren</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Maakt het bestand kleiner.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>PDF-informatie</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Toont de metadata, lettertypen en opbouw van het document.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Document opschonen</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Verwijdert scripts, metadata en verborgen gegevens.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Annotaties verwijderen</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Wist opmerkingen, markeringen en andere annotaties.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Pagina's schalen</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Past de pagina's aan een ander papierformaat aan.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Meerdere pagina's per vel</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Zet 2, 4 of meer pagina's op elk vel.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>PDF overlappen</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Legt de pagina's van een andere PDF over of onder deze.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Plat maken</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Maakt van formulieren en annotaties vaste pagina-inhoud.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Splitsen op grootte</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Scheidt het document in delen tot een bepaalde grootte.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Bestanden bijvoegen</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Sluit bestanden in de PDF in.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Visuele handtekening</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Plaatst de afbeelding van een handtekening op een pagina.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Afbeeldingen omzetten</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Wijzigt het formaat van PNG-, JPEG-, WebP- of SVG-afbeeldingen.</translation>
+    </message>
 </context>
 </TS>

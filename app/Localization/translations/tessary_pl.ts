@@ -403,5 +403,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>Stały folder docelowy jest niedostępny. Wybierz, gdzie zapisać plik.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Porządkowanie</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Konwersja</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Bezpieczeństwo</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>Połącz PDF</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Łączy kilka plików PDF w jeden dokument.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Podziel</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Rozdziela strony lub zakresy na nowe dokumenty.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Obróć strony</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Obraca wybrane strony o wielokrotność 90 stopni.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Zmień kolejność stron</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Zmienia kolejność stron lub odwraca dokument.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Przytnij</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Przycina marginesy stron.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Obrazy do PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Zbiera obrazy w jeden dokument PDF.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF do obrazów</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Eksportuje każdą stronę jako obraz PNG lub JPEG.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Wyodrębnij tekst</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Zapisuje tekst dokumentu jako zwykły tekst.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Numery stron</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Numeruje strony w wybranym stylu i miejscu.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Nagłówek i stopka</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Dodaje tekst nad lub pod każdą stroną.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Znak wodny</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Nanosi tekst na strony.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Zakładki</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Tworzy i edytuje zakładki dokumentu.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Chroń hasłem</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Szyfruje dokument i ogranicza, co wolno z nim robić.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Usuń hasło</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Zapisuje nieszyfrowaną kopię chronionego pliku PDF.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Kompresuj</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Zmniejsza rozmiar pliku.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>Informacje o PDF</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Pokazuje metadane, czcionki i budowę dokumentu.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Oczyść dokument</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Usuwa skrypty, metadane i ukryte dane.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Usuń adnotacje</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Kasuje komentarze, wyróżnienia i inne adnotacje.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Skaluj strony</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Dopasowuje strony do innego formatu papieru.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Kilka stron na arkuszu</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Umieszcza 2, 4 lub więcej stron na każdym arkuszu.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>Nałóż PDF</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Kładzie strony innego pliku PDF nad lub pod tymi.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Spłaszcz</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Zamienia formularze i adnotacje w stałą treść strony.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Podziel według rozmiaru</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Rozdziela dokument na części nie większe niż podany rozmiar.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Dołącz pliki</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Osadza pliki w pliku PDF.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Podpis graficzny</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Umieszcza obraz podpisu na stronie.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Konwertuj obrazy</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Zmienia format obrazów PNG, JPEG, WebP lub SVG.</translation>
+    </message>
 </context>
 </TS>

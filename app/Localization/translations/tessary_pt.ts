@@ -391,5 +391,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>A pasta de destino fixa não está disponível. Escolha onde guardar o ficheiro.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Organizar</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Segurança</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>Juntar PDF</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Combina vários PDF num só documento.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Separa páginas ou intervalos em novos documentos.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Rodar páginas</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Roda as páginas escolhidas em passos de 90 graus.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Reordenar páginas</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Muda a ordem das páginas ou inverte o documento.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Recorta as margens das páginas.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Imagens para PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Reúne imagens num documento PDF.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF para imagens</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Exporta cada página como imagem PNG ou JPEG.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Extrair texto</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Guarda o texto do documento como texto simples.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Números de página</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Numera as páginas com o estilo e a posição que escolher.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Cabeçalho e rodapé</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Acrescenta um texto acima ou abaixo de cada página.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Marca d'água</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Carimba um texto sobre as páginas.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Cria e edita os marcadores do documento.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Proteger com palavra-passe</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Cifra o documento e limita o que se pode fazer com ele.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Remover palavra-passe</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Guarda uma cópia sem cifra de um PDF protegido.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Comprimir</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Reduz o tamanho do ficheiro.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>Informações do PDF</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Mostra os metadados, os tipos de letra e a estrutura do documento.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Limpar documento</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Elimina scripts, metadados e dados ocultos.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Remover anotações</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Apaga comentários, realces e outras anotações.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Redimensionar páginas</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Ajusta as páginas a outro tamanho de papel.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Várias páginas por folha</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Coloca 2, 4 ou mais páginas em cada folha.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>Sobrepor PDF</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Coloca as páginas de outro PDF sobre ou sob estas.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Achatar</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Converte formulários e anotações em conteúdo fixo da página.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Dividir por tamanho</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Separa o documento em partes que não excedem um tamanho.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Anexar ficheiros</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Insere ficheiros dentro do PDF.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Assinatura visual</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Coloca a imagem de uma assinatura numa página.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Converter imagens</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Muda o formato de imagens PNG, JPEG, WebP ou SVG.</translation>
+    </message>
 </context>
 </TS>

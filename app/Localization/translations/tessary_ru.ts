@@ -403,5 +403,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>Постоянная папка назначения недоступна. Выберите, куда сохранить файл.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Упорядочить</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Преобразовать</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>Объединить PDF</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Соединяет несколько PDF в один документ.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Выделяет страницы или диапазоны в новые документы.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Повернуть страницы</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Поворачивает выбранные страницы с шагом 90 градусов.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Упорядочить страницы</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Меняет порядок страниц или переворачивает документ.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Обрезает поля страниц.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Изображения в PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Собирает изображения в один документ PDF.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF в изображения</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Экспортирует каждую страницу как изображение PNG или JPEG.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Извлечь текст</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Сохраняет текст документа как обычный текст.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Номера страниц</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Нумерует страницы в выбранном стиле и месте.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Колонтитулы</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Добавляет текст над или под каждой страницей.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Водяной знак</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Наносит текст поверх страниц.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Закладки</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Создаёт и изменяет закладки документа.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Защитить паролем</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Шифрует документ и ограничивает действия с ним.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Снять пароль</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Сохраняет незашифрованную копию защищённого PDF.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Сжать</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Уменьшает размер файла.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>Сведения о PDF</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Показывает метаданные, шрифты и структуру документа.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Очистить документ</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Удаляет скрипты, метаданные и скрытые данные.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Удалить аннотации</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Стирает комментарии, выделения и другие аннотации.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Масштабировать страницы</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Подгоняет страницы под другой формат бумаги.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Несколько страниц на листе</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Размещает 2, 4 или больше страниц на каждом листе.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>Наложить PDF</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Кладёт страницы другого PDF поверх или под этими.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Сделать плоским</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Превращает формы и аннотации в неизменяемое содержимое страницы.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Разделить по размеру</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Делит документ на части не больше заданного размера.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Вложить файлы</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Встраивает файлы в PDF.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Графическая подпись</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Помещает изображение подписи на страницу.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Преобразовать изображения</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>Меняет формат изображений PNG, JPEG, WebP или SVG.</translation>
+    </message>
 </context>
 </TS>

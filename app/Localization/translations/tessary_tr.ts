@@ -379,5 +379,229 @@
         <source>save.fixedFolderUnavailable</source>
         <translation>Sabit hedef klasör kullanılamıyor. Dosyanın nereye kaydedileceğini seçin.</translation>
     </message>
+    <message>
+        <source>category.organize</source>
+        <translation>Düzenle</translation>
+    </message>
+    <message>
+        <source>category.convert</source>
+        <translation>Dönüştür</translation>
+    </message>
+    <message>
+        <source>category.edit</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>category.secure</source>
+        <translation>Güvenlik</translation>
+    </message>
+    <message>
+        <source>tool.merge.title</source>
+        <translation>PDF birleştir</translation>
+    </message>
+    <message>
+        <source>tool.merge.subtitle</source>
+        <translation>Birkaç PDF'yi tek bir belgede birleştirir.</translation>
+    </message>
+    <message>
+        <source>tool.split.title</source>
+        <translation>Böl</translation>
+    </message>
+    <message>
+        <source>tool.split.subtitle</source>
+        <translation>Sayfaları veya aralıkları yeni belgelere ayırır.</translation>
+    </message>
+    <message>
+        <source>tool.rotate.title</source>
+        <translation>Sayfaları döndür</translation>
+    </message>
+    <message>
+        <source>tool.rotate.subtitle</source>
+        <translation>Seçilen sayfaları 90 derecelik adımlarla döndürür.</translation>
+    </message>
+    <message>
+        <source>tool.reorder.title</source>
+        <translation>Sayfaları yeniden sırala</translation>
+    </message>
+    <message>
+        <source>tool.reorder.subtitle</source>
+        <translation>Sayfaların sırasını değiştirir veya belgeyi ters çevirir.</translation>
+    </message>
+    <message>
+        <source>tool.crop.title</source>
+        <translation>Kırp</translation>
+    </message>
+    <message>
+        <source>tool.crop.subtitle</source>
+        <translation>Sayfaların kenar boşluklarını kırpar.</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.title</source>
+        <translation>Görüntülerden PDF</translation>
+    </message>
+    <message>
+        <source>tool.images-to-pdf.subtitle</source>
+        <translation>Görüntüleri tek bir PDF belgesinde toplar.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.title</source>
+        <translation>PDF'den görüntüler</translation>
+    </message>
+    <message>
+        <source>tool.pdf-to-images.subtitle</source>
+        <translation>Her sayfayı PNG veya JPEG görüntüsü olarak dışa aktarır.</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.title</source>
+        <translation>Metni çıkar</translation>
+    </message>
+    <message>
+        <source>tool.extract-text.subtitle</source>
+        <translation>Belgenin metnini düz metin olarak kaydeder.</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.title</source>
+        <translation>Sayfa numaraları</translation>
+    </message>
+    <message>
+        <source>tool.page-numbers.subtitle</source>
+        <translation>Sayfaları seçtiğiniz biçim ve konumda numaralandırır.</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.title</source>
+        <translation>Üst bilgi ve alt bilgi</translation>
+    </message>
+    <message>
+        <source>tool.header-footer.subtitle</source>
+        <translation>Her sayfanın üstüne veya altına bir metin ekler.</translation>
+    </message>
+    <message>
+        <source>tool.watermark.title</source>
+        <translation>Filigran</translation>
+    </message>
+    <message>
+        <source>tool.watermark.subtitle</source>
+        <translation>Sayfaların üzerine bir metin basar.</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.title</source>
+        <translation>Yer imleri</translation>
+    </message>
+    <message>
+        <source>tool.bookmarks.subtitle</source>
+        <translation>Belgenin yer imlerini oluşturur ve düzenler.</translation>
+    </message>
+    <message>
+        <source>tool.protect.title</source>
+        <translation>Parolayla koru</translation>
+    </message>
+    <message>
+        <source>tool.protect.subtitle</source>
+        <translation>Belgeyi şifreler ve onunla yapılabilecekleri sınırlar.</translation>
+    </message>
+    <message>
+        <source>tool.unlock.title</source>
+        <translation>Parolayı kaldır</translation>
+    </message>
+    <message>
+        <source>tool.unlock.subtitle</source>
+        <translation>Korumalı bir PDF'nin şifresiz bir kopyasını kaydeder.</translation>
+    </message>
+    <message>
+        <source>tool.compress.title</source>
+        <translation>Sıkıştır</translation>
+    </message>
+    <message>
+        <source>tool.compress.subtitle</source>
+        <translation>Dosyayı küçültür.</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.title</source>
+        <translation>PDF bilgileri</translation>
+    </message>
+    <message>
+        <source>tool.pdf-info.subtitle</source>
+        <translation>Belgenin meta verilerini, yazı tiplerini ve yapısını gösterir.</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.title</source>
+        <translation>Belgeyi temizle</translation>
+    </message>
+    <message>
+        <source>tool.sanitize.subtitle</source>
+        <translation>Betikleri, meta verileri ve gizli verileri kaldırır.</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.title</source>
+        <translation>Ek açıklamaları kaldır</translation>
+    </message>
+    <message>
+        <source>tool.remove-annotations.subtitle</source>
+        <translation>Yorumları, vurguları ve diğer ek açıklamaları siler.</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.title</source>
+        <translation>Sayfaları ölçekle</translation>
+    </message>
+    <message>
+        <source>tool.scale-pages.subtitle</source>
+        <translation>Sayfaları başka bir kâğıt boyutuna uydurur.</translation>
+    </message>
+    <message>
+        <source>tool.n-up.title</source>
+        <translation>Yaprak başına birden çok sayfa</translation>
+    </message>
+    <message>
+        <source>tool.n-up.subtitle</source>
+        <translation>Her yaprağa 2, 4 veya daha fazla sayfa yerleştirir.</translation>
+    </message>
+    <message>
+        <source>tool.overlay.title</source>
+        <translation>PDF bindir</translation>
+    </message>
+    <message>
+        <source>tool.overlay.subtitle</source>
+        <translation>Başka bir PDF'nin sayfalarını bunların üstüne veya altına koyar.</translation>
+    </message>
+    <message>
+        <source>tool.flatten.title</source>
+        <translation>Düzleştir</translation>
+    </message>
+    <message>
+        <source>tool.flatten.subtitle</source>
+        <translation>Formları ve ek açıklamaları sabit sayfa içeriğine dönüştürür.</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.title</source>
+        <translation>Boyuta göre böl</translation>
+    </message>
+    <message>
+        <source>tool.split-by-size.subtitle</source>
+        <translation>Belgeyi belirli bir boyutu aşmayan parçalara ayırır.</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.title</source>
+        <translation>Dosya ekle</translation>
+    </message>
+    <message>
+        <source>tool.add-attachments.subtitle</source>
+        <translation>Dosyaları PDF'nin içine gömer.</translation>
+    </message>
+    <message>
+        <source>tool.sign.title</source>
+        <translation>Görsel imza</translation>
+    </message>
+    <message>
+        <source>tool.sign.subtitle</source>
+        <translation>Bir sayfaya imza görüntüsü yerleştirir.</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.title</source>
+        <translation>Görüntüleri dönüştür</translation>
+    </message>
+    <message>
+        <source>tool.image-convert.subtitle</source>
+        <translation>PNG, JPEG, WebP veya SVG görüntülerinin biçimini değiştirir.</translation>
+    </message>
 </context>
 </TS>
