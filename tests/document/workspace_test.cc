@@ -174,6 +174,19 @@ TEST_F(Workspace, ClosingAModifiedTabAsksFirst) {
   EXPECT_EQ(alerts.size(), 2);
 }
 
+TEST_F(Workspace, ATabDroppedDuringItsQuestionIsNotTouchedAfterwards) {
+  WorkspaceModel ws;
+  DocumentModel* a = addTab(ws, "a.pdf");
+  modify(a);
+  answer = [&](const platform::Alert&) {
+    ws.detach(a);  // torn off and let go while the question is open
+    return platform::AlertAnswer{2, {}};
+  };
+  ws.closeTab(a);
+  EXPECT_EQ(names(ws), QStringList{"home"});
+  EXPECT_EQ(alerts.size(), 1);
+}
+
 TEST_F(Workspace, MovesKeepTheHomeTabFirstAndPublishOnlyRealChanges) {
   WorkspaceModel ws;
   const QUuid home = ws.tabs()[0]->id();
