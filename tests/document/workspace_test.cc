@@ -180,11 +180,13 @@ TEST_F(Workspace, ATabDroppedDuringItsQuestionIsNotTouchedAfterwards) {
   modify(a);
   answer = [&](const platform::Alert&) {
     ws.detach(a);  // torn off and let go while the question is open
-    return platform::AlertAnswer{2, {}};
+    return platform::AlertAnswer{0, {}};
   };
+  const QString path = *a->fileURL();
   ws.closeTab(a);
   EXPECT_EQ(names(ws), QStringList{"home"});
   EXPECT_EQ(alerts.size(), 1);
+  EXPECT_EQ(annotationCountOf(bytesOf(read(path).toStdString()), 0), 1);  // saved all the same
 }
 
 TEST_F(Workspace, MovesKeepTheHomeTabFirstAndPublishOnlyRealChanges) {
