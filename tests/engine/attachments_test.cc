@@ -17,6 +17,7 @@
 
 extern char** environ;
 
+using fixture::everything_in;
 using fixture::open;
 using fixture::ptr;
 using fixture::take;
@@ -95,21 +96,6 @@ Added remove(const std::string& pdf, const std::vector<std::string>& names) {
   auto result = take(pdfcore_remove_attachments(ptr(pdf), pdf.size(), column.items.data(),
                                                 column.lens.data(), names.size(), &report));
   return {result, take(report)};
-}
-
-std::string everything_in(const std::string& pdf) {
-  auto document = open(pdf);
-  std::string all;
-  for (auto& object : document->getAllObjects()) {
-    all += object.isStream() ? object.getDict().unparse() : object.unparse();
-    if (object.isStream()) {
-      // Image data stays as stored.
-      bool decodable = !object.getDict().getKey("/Subtype").isNameAndEquals("/Image");
-      auto data = decodable ? object.getStreamData(qpdf_dl_generalized) : object.getRawStreamData();
-      all.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-    }
-  }
-  return all;
 }
 
 // Runs a program with arguments, no shell; its exit status.

@@ -11,6 +11,7 @@
 #include "support/image_fixtures.h"
 #include "support/pdf_builder.h"
 
+using fixture::everything_in;
 using fixture::open;
 using fixture::ptr;
 using fixture::take;
@@ -62,23 +63,6 @@ std::string info(const std::string& pdf) {
   auto result = take(pdfcore_pdf_info(ptr(pdf), pdf.size()));
   EXPECT_EQ(result.status, 0) << result.message;
   return result.bytes;
-}
-
-// Every object's text and decoded stream data, to show that something left the file.
-std::string everything_in(const std::string& pdf) {
-  auto document = open(pdf);
-  std::string all;
-  for (auto& object : document->getAllObjects()) {
-    all += object.isStream() ? object.getDict().unparse() : object.unparse();
-    if (object.isStream()) {
-      // Image data stays as stored.
-      bool decodable = !object.getDict().getKey("/Subtype").isNameAndEquals("/Image");
-      auto data = decodable ? object.getStreamData(qpdf_dl_generalized) : object.getRawStreamData();
-      all.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-    }
-    all += '\n';
-  }
-  return all;
 }
 
 fixture::Result strip(const std::string& pdf, std::vector<std::string> fields, bool xmp,

@@ -28,13 +28,22 @@ std::string bytesOf(const tessary::EngineBytes& bytes) {
   return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-ToolRun runOn(const std::string& pdf, const QString& program, QStringList arguments) {
-  QTemporaryDir folder;
-  QString path = folder.filePath("document.pdf");
+namespace {
+
+// Writes the document into `folder` under `name`; its path.
+QString writeInto(const QTemporaryDir& folder, const QString& name, const std::string& pdf) {
+  const QString path = folder.filePath(name);
   QFile file(path);
   file.open(QIODevice::WriteOnly);
   file.write(pdf.data(), qsizetype(pdf.size()));
-  file.close();
+  return path;
+}
+
+}  // namespace
+
+ToolRun runOn(const std::string& pdf, const QString& program, QStringList arguments) {
+  QTemporaryDir folder;
+  const QString path = writeInto(folder, "document.pdf", pdf);
   for (auto& argument : arguments) argument.replace("%1", path).replace("%d", folder.path());
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
@@ -48,11 +57,7 @@ ToolRun runOn(const std::string& pdf, const QString& program, QStringList argume
 
 std::string rewriteWithQpdf(const std::string& pdf, QStringList arguments) {
   QTemporaryDir folder;
-  QString input = folder.filePath("in.pdf"), output = folder.filePath("out.pdf");
-  QFile file(input);
-  file.open(QIODevice::WriteOnly);
-  file.write(pdf.data(), qsizetype(pdf.size()));
-  file.close();
+  const QString input = writeInto(folder, "in.pdf", pdf), output = folder.filePath("out.pdf");
   QProcess process;
   process.start("qpdf", arguments << input << output);
   if (!process.waitForFinished(60000)) return {};
@@ -64,11 +69,7 @@ std::string rewriteWithQpdf(const std::string& pdf, QStringList arguments) {
 QImage renderWith(Renderer renderer, const std::string& pdf, double scale) {
   QString dpi = QString::number(scale * 72);
   QTemporaryDir folder;
-  QString input = folder.filePath("in.pdf");
-  QFile file(input);
-  file.open(QIODevice::WriteOnly);
-  file.write(pdf.data(), qsizetype(pdf.size()));
-  file.close();
+  const QString input = writeInto(folder, "in.pdf", pdf);
   QString output = folder.filePath("out.png");
   QProcess process;
   if (renderer == Renderer::poppler)

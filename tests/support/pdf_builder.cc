@@ -122,6 +122,21 @@ Result take(PdfBuffer buffer) {
   return result;
 }
 
+std::string everything_in(const std::string& pdf) {
+  auto document = open(pdf);
+  std::string all;
+  for (auto& object : document->getAllObjects()) {
+    all += object.isStream() ? object.getDict().unparse() : object.unparse();
+    if (object.isStream()) {
+      bool decodable = !object.getDict().getKey("/Subtype").isNameAndEquals("/Image");
+      auto data = decodable ? object.getStreamData(qpdf_dl_generalized) : object.getRawStreamData();
+      all.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
+    all += '\n';
+  }
+  return all;
+}
+
 std::string page_text(QPDF& document, int index) {
   QPDFPageObjectHelper page(document.getAllPages().at(static_cast<size_t>(index)));
   Pl_Buffer sink("contents");

@@ -64,6 +64,10 @@ inline const uint8_t* ptr(const std::string& bytes) {
   return reinterpret_cast<const uint8_t*>(bytes.data());
 }
 
+// Every object's text and decoded stream data (image data as stored), one object a line, to
+// show that something left the file.
+std::string everything_in(const std::string& pdf);
+
 // Text drawn by page i's content (decoded), for telling pages apart.
 std::string page_text(QPDF& document, int index);
 
