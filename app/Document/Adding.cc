@@ -81,11 +81,7 @@ void DocumentModel::openMadeDocument(std::function<EngineBytes()> make,
   platform::Background::run(
       this,
       [make = std::move(make)]() -> Outcome {
-        try {
-          return make();
-        } catch (...) {
-          return std::current_exception();
-        }
+        return document::catching<Outcome>([&] { return make(); });
       },
       [self, version, edits, sourcePath, unsaved, successText,
        completion = std::move(completion)](Outcome outcome) {

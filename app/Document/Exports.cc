@@ -141,11 +141,8 @@ void DocumentModel::extractText(
   platform::Background::run(
       this,
       [bytes = *bytes, pages]() -> Outcome {
-        try {
-          return PdfCoreBridge::extractText(bytes, pages);
-        } catch (...) {
-          return std::current_exception();
-        }
+        return document::catching<Outcome>(
+            [&] { return PdfCoreBridge::extractText(bytes, pages); });
       },
       [self, completion = std::move(completion)](Outcome outcome) {
         if (self) {
@@ -175,12 +172,10 @@ void DocumentModel::splitBySize(uint64_t maxBytes,
   platform::Background::run(
       this,
       [bytes = *bytes, maxBytes]() -> Outcome {
-        try {
+        return document::catching<Outcome>([&] {
           PdfCoreBridge::SplitBySizeResult split = PdfCoreBridge::splitBySize(bytes, maxBytes);
           return SplitBySizeResult{std::move(split.parts), std::move(split.report)};
-        } catch (...) {
-          return std::current_exception();
-        }
+        });
       },
       [self, completion = std::move(completion)](Outcome outcome) {
         if (auto* result = std::get_if<SplitBySizeResult>(&outcome)) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "Document/DocumentModel.h"
 #include "Platform/EngineBytes.h"
@@ -27,6 +28,17 @@ class UserFacingError : public std::runtime_error {
  private:
   QString description_;
 };
+
+// What `work` gives, or the exception it threw: a result that can cross to the main thread.
+// `Outcome` is a std::variant of the result and std::exception_ptr.
+template <typename Outcome, typename Work>
+Outcome catching(Work&& work) {
+  try {
+    return std::forward<Work>(work)();
+  } catch (...) {
+    return std::current_exception();
+  }
+}
 
 // The text shown for a failure: the engine error's kind, or the error's own description.
 QString describe(const std::exception_ptr& error);

@@ -128,11 +128,8 @@ void DocumentModel::exportSelectedPages(Completion completion) {
       this,
       [bytes = *bytes, dropped]() -> Outcome {
         if (dropped.isEmpty()) return bytes;
-        try {
-          return PdfCoreBridge::deletePages(bytes, dropped);
-        } catch (...) {
-          return std::current_exception();
-        }
+        return document::catching<Outcome>(
+            [&] { return PdfCoreBridge::deletePages(bytes, dropped); });
       },
       [self, suggestedName, completion = std::move(completion)](Outcome outcome) {
         if (!self) {

@@ -27,11 +27,7 @@ void runReport(DocumentModel* model, bool quiet, Report (*engineReport)(const En
   platform::Background::run(
       model,
       [bytes = *bytes, engineReport]() -> Outcome {
-        try {
-          return engineReport(bytes);
-        } catch (...) {
-          return std::current_exception();
-        }
+        return document::catching<Outcome>([&] { return engineReport(bytes); });
       },
       [self, quiet, completion = std::move(completion)](Outcome outcome) {
         if (std::holds_alternative<Report>(outcome)) {
@@ -92,11 +88,8 @@ void DocumentModel::extractAttachment(const PdfCoreBridge::Attachment& attachmen
   platform::Background::run(
       this,
       [bytes = *bytes, name]() -> Outcome {
-        try {
-          return PdfCoreBridge::extractAttachment(bytes, name);
-        } catch (...) {
-          return std::current_exception();
-        }
+        return document::catching<Outcome>(
+            [&] { return PdfCoreBridge::extractAttachment(bytes, name); });
       },
       [self, fileName, completion = std::move(completion)](Outcome outcome) {
         if (auto* error = std::get_if<std::exception_ptr>(&outcome)) {

@@ -54,11 +54,7 @@ void DocumentModel::startRun(EngineBytes input, Completion completion,
   platform::Background::run(
       this,
       [work = std::move(work), workInput = std::move(workInput)]() -> Outcome {
-        try {
-          return work(workInput);
-        } catch (...) {
-          return std::current_exception();
-        }
+        return document::catching<Outcome>([&] { return work(workInput); });
       },
       [self, run = std::move(run)](Outcome outcome) {
         // A tab closed meanwhile: nothing is installed, and the caller hears of it.
