@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -223,7 +224,7 @@ bool TYFont::registerFonts() {
   return displayFaces().available;
 }
 
-QFont TYFont::display(qreal pointSize, QFont::Weight weight) {
+QFont TYFont::display(qreal size, QFont::Weight weight) {
   QFont font;
   const DisplayFaces& faces = displayFaces();
   if (faces.available) {
@@ -241,7 +242,15 @@ QFont TYFont::display(qreal pointSize, QFont::Weight weight) {
   } else {
     font.setWeight(weight);
   }
-  font.setPointSizeF(pointSize);
+  font.setPixelSize(std::max(1, qRound(size)));
+  return font;
+}
+
+QFont TYFont::system(qreal size, QFont::Weight weight, Design design) {
+  QFont font = design == Design::monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
+                                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setWeight(weight);
+  font.setPixelSize(std::max(1, qRound(size)));
   return font;
 }
 

@@ -109,10 +109,18 @@ class TYFont {
   static bool registerFonts();
   static bool isAvailable() { return registerFonts(); }
 
-  // The display face at `pointSize`: the bold face for bold and heavier, the medium face for
+  // Sizes of the interface are given in device-independent pixels, as its layout is: a 13 is
+  // 13 logical pixels high on every screen, whatever the desktop's dots per inch.
+
+  // The display face at `size`: the bold face for bold and heavier, the medium face for
   // medium and demi-bold, the regular face otherwise. Without the faces, the system font of that
   // size and weight.
-  static QFont display(qreal pointSize, QFont::Weight weight = QFont::Normal);
+  static QFont display(qreal size, QFont::Weight weight = QFont::Normal);
+
+  enum class Design { standard, monospaced };
+  // The desktop's interface font (or its fixed-pitch font for `monospaced`) at `size`.
+  static QFont system(qreal size, QFont::Weight weight = QFont::Normal,
+                      Design design = Design::standard);
 };
 
 }  // namespace tessary

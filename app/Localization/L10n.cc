@@ -1,6 +1,7 @@
 #include "L10n.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QMutex>
 #include <QTranslator>
@@ -18,10 +19,18 @@ namespace {
 // The context every message of the tables belongs to.
 constexpr const char* kContext = "L";
 
-std::unique_ptr<QTranslator> loadTable(const QString& code) {
-  auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(QStringLiteral(":/i18n/tessary_%1.qm").arg(code))) return nullptr;
-  return translator;
+// A language's texts are kept in one catalogue per area of the program ("tessary_de",
+// "window_de", …), so that each area's texts can be worked on alone.
+std::vector<std::unique_ptr<QTranslator>> loadTables(const QString& code) {
+  std::vector<std::unique_ptr<QTranslator>> tables;
+  const QStringList names =
+      QDir(QStringLiteral(":/i18n"))
+          .entryList({QStringLiteral("*_%1.qm").arg(code)}, QDir::Files, QDir::Name);
+  for (const QString& name : names) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral(":/i18n/") + name)) tables.push_back(std::move(translator));
+  }
+  return tables;
 }
 
 bool isSupported(const QString& code) {
@@ -42,14 +51,14 @@ struct L10n::State {
   std::optional<QString> override;
   QString effective;
   // Tables are loaded on first use and kept; there are few and they are small.
-  mutable std::map<QString, std::unique_ptr<QTranslator>> tables;
+  mutable std::map<QString, std::vector<std::unique_ptr<QTranslator>>> tables;
   // Qt's own texts (standard buttons and dialogs) in the interface language.
   std::unique_ptr<QTranslator> qtTexts;
 
-  const QTranslator* table(const QString& code) const {
+  const std::vector<std::unique_ptr<QTranslator>>& table(const QString& code) const {
     auto found = tables.find(code);
-    if (found == tables.end()) found = tables.emplace(code, loadTable(code)).first;
-    return found->second.get();
+    if (found == tables.end()) found = tables.emplace(code, loadTables(code)).first;
+    return found->second;
   }
 };
 
@@ -131,11 +140,11 @@ void L10n::follow(AppPreferences& preferences) {
 std::optional<QString> L10n::entry(const QString& language, const char* key, int count) {
   L10n& self = shared();
   QMutexLocker lock(&self.state_->mutex);
-  const QTranslator* table = self.state_->table(language);
-  if (!table) return std::nullopt;
-  QString found = table->translate(kContext, key, nullptr, count);
-  if (found.isEmpty()) return std::nullopt;
-  return found;
+  for (const auto& table : self.state_->table(language)) {
+    QString found = table->translate(kContext, key, nullptr, count);
+    if (!found.isEmpty()) return found;
+  }
+  return std::nullopt;
 }
 
 QString L10n::text(const char* key, int count) const {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
@@ -31,6 +32,14 @@ void Desktop::activateApplication() {
   if (!window) return;
   window->raise();
   window->requestActivate();
+}
+
+void Desktop::activateWindow(QWidget* window) {
+  if (!window) return;
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  if (!window->isVisible()) window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 bool Desktop::open(const QUrl& url) {

@@ -6,12 +6,16 @@
 #include <QStringList>
 #include <QUrl>
 
+class QWidget;
+
 namespace tessary::platform {
 
 class Desktop {
  public:
   // Raises and activates the application's active window (or its first window).
   static void activateApplication();
+  // Brings one window to the front and gives it the keyboard, restoring it when minimised.
+  static void activateWindow(QWidget* window);
   // The user's default program for the file, folder or web/mail address; false when none ran.
   static bool open(const QUrl& url);
 };

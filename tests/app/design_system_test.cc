@@ -160,7 +160,7 @@ TEST(DisplayFontTest, FacesRegisterAndEachWeightGetsItsFace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked);
     const QFont font = TYFont::display(17, c.asked);
-    EXPECT_DOUBLE_EQ(font.pointSizeF(), 17);
+    EXPECT_EQ(font.pixelSize(), 17);
     // The face the font database actually picked, as its own file describes it.
     const QRawFont raw = QRawFont::fromFont(font);
     ASSERT_TRUE(raw.isValid());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -93,10 +94,21 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
   std::map<QString, Catalogue> catalogues;
   for (const auto& language : L10n::supportedLanguages()) {
     const QString code = QString::fromLatin1(language.code);
-    Catalogue catalogue = readCatalogue(QStringLiteral(TESSARY_APP_SOURCE_DIR) +
-                                        "/Localization/translations/tessary_" + code + ".ts");
-    EXPECT_EQ(catalogue.language, code);
-    catalogues[code] = std::move(catalogue);
+    // One catalogue per area of the program; together they are the language's table, and a
+    // key belongs to one area only, or which text wins would depend on the load order.
+    const QDir folder(QStringLiteral(TESSARY_APP_SOURCE_DIR) + "/Localization/translations");
+    const QStringList areas = folder.entryList({"*_" + code + ".ts"}, QDir::Files, QDir::Name);
+    EXPECT_TRUE(areas.contains("tessary_" + code + ".ts")) << show(code);
+    Catalogue& merged = catalogues[code];
+    merged.language = code;
+    for (const QString& area : areas) {
+      Catalogue catalogue = readCatalogue(folder.filePath(area));
+      EXPECT_EQ(catalogue.language, code) << show(area);
+      for (auto& [key, message] : catalogue.messages) {
+        EXPECT_TRUE(merged.messages.emplace(key, message).second)
+            << show(key) << " is in two catalogues of " << show(code);
+      }
+    }
   }
   ASSERT_EQ(catalogues.size(), 14u);
   const Catalogue& spanish = catalogues["es"];

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Icons.h"
 #include "Localization/L10n.h"
 #include "Tools/ToolCatalogue.h"
 
@@ -85,6 +86,9 @@ TEST(ToolCatalogue, DeclarationOrderCategoriesAndIcons) {
     EXPECT_EQ(tessary::category(c.tool), c.category) << c.id;
     EXPECT_STREQ(tessary::icon(c.tool), c.icon) << c.id;
   }
+  // Every tool's symbol is drawn by the interface's icon set.
+  for (const ToolID tool : tools)
+    EXPECT_TRUE(tessary::TYIcon::has(tessary::icon(tool))) << tessary::icon(tool);
   // Every tool belongs to a section of its own category, image conversion to convert.
   std::map<ToolCategory, int> perCategory;
   for (const ToolID tool : tools) ++perCategory[tessary::category(tool)];

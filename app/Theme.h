@@ -1,0 +1,45 @@
+// The look of every window: Qt's Fusion style with a palette made of the interface's colour
+// tokens in the current scheme, the layout direction of the interface language, and the
+// interface fonts. It follows the appearance setting, the desktop's scheme and the language
+// while the application runs.
+//
+// Widgets that paint themselves read TYColor at paint time; replacing the palette repaints them.
+// Widgets that keep tinted icons or pixmaps make them again on QEvent::PaletteChange.
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+
+#include "DesignSystem.h"
+
+class QApplication;
+
+namespace tessary {
+
+class Theme : public QObject {
+  Q_OBJECT
+ public:
+  static Theme& shared();
+
+  // Styles `app` now and again on every later change of appearance, desktop scheme or language.
+  void start(QApplication& app, AppPreferences& preferences);
+  ColorScheme scheme() const { return scheme_; }
+
+  // The widget palette of `scheme`: windows and bases from the surface tokens, text from the
+  // text tokens, highlight and links from the primary colour.
+  static QPalette paletteFor(ColorScheme scheme);
+
+ signals:
+  // The palette has been replaced for a new scheme.
+  void schemeChanged();
+
+ private:
+  void apply();
+
+  QApplication* app_ = nullptr;
+  AppPreferences* preferences_ = nullptr;
+  ColorScheme scheme_;
+  bool applied_ = false;
+};
+
+}  // namespace tessary

@@ -1,0 +1,30 @@
+// The home page of a tab without a document: the product's header, the drop zone with the open
+// button, cards for the batch, signing and image-conversion windows, the recently used files
+// and every tool by category.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "Tools/ToolCatalogue.h"
+
+namespace tessary {
+
+class HomePage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HomePage(QWidget* parent = nullptr);
+  ~HomePage() override;
+
+  // The recent files, newest first (paths); the section shows only when there are some.
+  void setRecentFiles(const QStringList& paths);
+  // A file drag hovers over the window: the drop zone grows slightly.
+  void setDropTargeted(bool targeted);
+
+ signals:
+  void toolSelected(tessary::ToolID tool);
+  void recentOpened(const QString& path);
+  void openFileRequested();
+};
+
+}  // namespace tessary
