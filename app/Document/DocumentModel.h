@@ -220,6 +220,9 @@ class DocumentModel : public QObject {
   void attach(platform::PdfView* view);
   void syncZoomPercent();
   void zoomToActualSize();
+  // Scales the current page, as shown (turned pages by their turned width), to the view's
+  // width less a margin of 20.
+  void fitWidth();
   void setDisplayMode(DisplayMode mode);
   void setDisplaysAsBook(bool asBook);
   void goToFirstPage();

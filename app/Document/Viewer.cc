@@ -1,5 +1,6 @@
 // The link to the view that shows the document: pushing content into it, mirroring its zoom and
 // page, the display mode both ways, viewer-side form edits, and page navigation.
+#include <algorithm>
 #include <cmath>
 
 #include "Document/DocumentModel.h"
@@ -99,6 +100,19 @@ void DocumentModel::zoomToActualSize() {
   if (!pdfView_) return;
   pdfView_->setAutoScales(false);
   pdfView_->setScaleFactor(1.0);
+  syncZoomPercent();
+}
+
+void DocumentModel::fitWidth() {
+  if (!pdfView_) return;
+  const platform::PdfPageRef page = pdfView_->currentPage();
+  if (!page) return;
+  // The width as shown: a page turned a quarter shows its height across.
+  const double width = page->displayedSize().width();
+  if (!(width > 0)) return;
+  const double target = std::max(1.0, double(pdfView_->viewport()->width()) - 20.0);
+  pdfView_->setAutoScales(false);
+  pdfView_->setScaleFactor(target / width);
   syncZoomPercent();
 }
 

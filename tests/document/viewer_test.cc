@@ -1,5 +1,6 @@
 // The link to the view: zoom, display settings, page navigation and form edits.
 #include <QSettings>
+#include <cmath>
 #include <memory>
 
 #include "AppPreferences.h"
@@ -50,6 +51,32 @@ TEST_F(Viewer, ZoomFollowsTheViewRoundedHalfAwayFromZero) {
 
   DocumentModel detached;
   detached.zoomToActualSize();
+  EXPECT_EQ(detached.zoomPercent(), 100);
+}
+
+TEST_F(Viewer, FitWidthScalesThePageAsShownToTheViewLessAMargin) {
+  struct Case {
+    const char* entries;
+    double shownWidth;
+  };
+  // A 600 by 300 page, upright and turned a quarter: turned, it shows 300 across.
+  const Case cases[] = {{"/MediaBox [0 0 600 300]", 600},
+                        {"/MediaBox [0 0 600 300] /Rotate 90", 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entries);
+    open(model, write("fit.pdf", fixture::one_page_pdf(c.entries)));
+    const double target = view->viewport()->width() - 20.0;
+    model.fitWidth();
+    EXPECT_FALSE(view->autoScales());
+    EXPECT_NEAR(view->scaleFactor(), target / c.shownWidth, 1e-9);
+    EXPECT_EQ(model.zoomPercent(), int(std::lround(100 * target / c.shownWidth)));
+  }
+  // Narrower than the margin: one unit wide, as far as the view's smallest scale allows.
+  view->viewport()->resize(15, 800);
+  model.fitWidth();
+  EXPECT_NEAR(view->scaleFactor(), std::max(view->minScaleFactor(), 1.0 / 300), 1e-9);
+  DocumentModel detached;
+  detached.fitWidth();  // no view: nothing happens
   EXPECT_EQ(detached.zoomPercent(), 100);
 }
 
