@@ -34,6 +34,9 @@ QRect centredIn(const QRect& box, int size) {
 // The top of a block `height` high, centred in `area`.
 int middleTop(const QRect& area, int height) { return area.top() + (area.height() - height) / 2; }
 
+// Three lines hold every language's tool description at the narrowest column.
+constexpr int toolSubtitleLines = 3;
+
 QFont toolTitleFont() { return TYFont::display(15, QFont::Bold); }
 QFont cardSubtitleFont() { return TYFont::system(11); }
 QFont windowTitleFont() { return TYFont::system(13, QFont::DemiBold); }
@@ -221,9 +224,12 @@ void ToolCard::retranslate() {
 
 int ToolCard::heightForWidth(int width) const {
   const int inner = width - 2 * padding();
-  const int subtitleLines =
-      std::max<int>(1, wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), inner, 2).size());
-  const int height = 2 * padding() + 38 + 10 + lineHeight(toolTitleFont()) + 10 +
+  const int subtitleLines = std::max<int>(
+      1, wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), inner, toolSubtitleLines).size());
+  // Long titles (Russian, German) take a second line rather than lose their end.
+  const int titleLines =
+      std::max<int>(1, wrappedLines(L(titleKey(tool_)), toolTitleFont(), inner, 2).size());
+  const int height = 2 * padding() + 38 + 10 + titleLines * lineHeight(toolTitleFont()) + 10 +
                      subtitleLines * lineHeight(cardSubtitleFont());
   return std::max(122, height);
 }
@@ -243,14 +249,14 @@ void ToolCard::paintContent(QPainter& painter, const QRect& content) {
   const Qt::Alignment alignment = leadingAlignment();
   const QFont titleFont = toolTitleFont();
   int top = tile.bottom() + 1 + 10;
-  const QString title =
-      QFontMetrics(titleFont).elidedText(L(titleKey(tool_)), Qt::ElideRight, content.width());
-  top = paintLines(painter, content, top, {title}, titleFont, token(TYColor::Token::textDefault),
-                   alignment);
+  top = paintLines(painter, content, top,
+                   wrappedLines(L(titleKey(tool_)), titleFont, content.width(), 2), titleFont,
+                   token(TYColor::Token::textDefault), alignment);
   top += 10;
-  paintLines(painter, content, top,
-             wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), content.width(), 2),
-             cardSubtitleFont(), token(TYColor::Token::textMuted), alignment);
+  paintLines(
+      painter, content, top,
+      wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), content.width(), toolSubtitleLines),
+      cardSubtitleFont(), token(TYColor::Token::textMuted), alignment);
 }
 
 // ---- window card ----
