@@ -494,7 +494,11 @@ void HomePage::setRecentFiles(const QStringList& paths) {
     parts.recentGrid->addWidget(card);
     parts.recentCards << card;
   }
-  for (auto& [path, card] : kept) delete card;
+  // Later, not now: the list may change while one of these cards is telling of its click.
+  for (auto& [path, card] : kept) {
+    card->hide();
+    card->deleteLater();
+  }
   parts.recents->setVisible(!paths.isEmpty());
 }
 
@@ -505,7 +509,8 @@ void HomePage::setDropTargeted(bool targeted) {
 }
 
 bool HomePage::event(QEvent* event) {
-  if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+  if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate ||
+      (event->type() == QEvent::ActivationChange && isActiveWindow()))
     refreshWindowCards();
   return QWidget::event(event);
 }
