@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFileInfo>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -13,7 +11,6 @@
 #include <map>
 
 #include "DesignSystem.h"
-#include "Icons.h"
 #include "Localization/L10n.h"
 #include "Window/HomeCards.h"
 #include "Window/Scenes.h"

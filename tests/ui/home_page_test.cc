@@ -196,6 +196,10 @@ TEST_F(HomePageTest, RecentFilesShowOnlyWhenThereAreSomeAndOpenTheirFile) {
   layOut();
   EXPECT_TRUE(recents->isVisible());
   EXPECT_GT(shown.placed(firstTitle).top() - shown.placed(windowCard).bottom(), 100);
+  // The page scrolls to its new end.
+  const QWidget* column = shown.page.findChild<QWidget*>("home-column");
+  EXPECT_EQ(shown.page.findChild<QScrollArea*>()->widget()->height(),
+            column->heightForWidth(column->width()));
   QList<RecentCard*> cards = shown.recentCards();
   ASSERT_EQ(cards.size(), 2);
   EXPECT_EQ(cards[0]->path(), report);
