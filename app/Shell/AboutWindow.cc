@@ -51,12 +51,22 @@ QLabel* text(const QString& content, const QFont& font, Token color, qreal spaci
   auto* label = new QLabel(content);
   label->setTextFormat(Qt::PlainText);
   QFont shown = font;
-  if (spacing != 0) shown.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+  // Spacing letters apart would break the joins of a cursive script.
+  if (spacing != 0 && !content.isRightToLeft())
+    shown.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
   label->setFont(shown);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, tone(color));
   label->setPalette(palette);
   return label;
+}
+
+// A wrapping label of a known width, as tall as its lines; a window of fixed size asks it for
+// no more than its hint otherwise.
+void wrapAt(QLabel* label, int width) {
+  label->setWordWrap(true);
+  label->setFixedWidth(width);
+  label->setMinimumHeight(label->heightForWidth(width));
 }
 
 QFont mono(qreal size, QFont::Weight weight = QFont::Normal) {
@@ -107,20 +117,20 @@ class SpecRow : public QWidget {
     // Capitals by the text's own case mapping, the same in every locale.
     auto* name = text(label.toUpper(), mono(10.5, QFont::DemiBold), Token::textSubtle, 0.84);
     name->setObjectName("specLabel");
-    name->setFixedWidth(130);
-    name->setWordWrap(true);
     name->setContentsMargins(0, 2, 0, 0);
+    wrapAt(name, 130);
     row->addWidget(name, 0, Qt::AlignTop);
     auto* values = new QHBoxLayout;
     values->setSpacing(6);
+    QLabel* mark = nullptr;
     if (checked) {
-      auto* mark = text(L("✓"), TYFont::system(12.5), Token::successFg);
+      mark = text(L("✓"), TYFont::system(12.5), Token::successFg);
       mark->setObjectName("specCheck");
       values->addWidget(mark, 0, Qt::AlignTop);
     }
     auto* shown = text(value, TYFont::system(12.5), Token::textDefault);
     shown->setObjectName("specValue");
-    shown->setWordWrap(true);
+    wrapAt(shown, 520 - 2 * 28 - 130 - 16 - (checked ? mark->sizeHint().width() + 6 : 0));
     values->addWidget(shown, 1);
     row->addLayout(values, 1);
   }
@@ -214,6 +224,8 @@ void AboutWindow::rebuild() {
   heroColumn->setSpacing(0);
   heroColumn->addWidget(new IconPreview, 0, Qt::AlignHCenter);
   auto* title = new QWidget;
+  // The name's two halves read in their own order in every language.
+  title->setLayoutDirection(Qt::LeftToRight);
   auto* titleRow = new QHBoxLayout(title);
   titleRow->setContentsMargins(0, 22 - 25, 0, 4);
   titleRow->setSpacing(0);
@@ -228,9 +240,8 @@ void AboutWindow::rebuild() {
   heroColumn->addSpacing(14);
   auto* description = text(L("about.description"), TYFont::system(13), Token::textMuted);
   description->setObjectName("description");
-  description->setWordWrap(true);
   description->setAlignment(Qt::AlignHCenter);
-  description->setMaximumWidth(380);
+  wrapAt(description, 380);
   heroColumn->addWidget(description, 0, Qt::AlignHCenter);
   column->addWidget(hero);
   column->addWidget(new Divider);
@@ -271,7 +282,7 @@ void AboutWindow::rebuild() {
   publisherColumn->addWidget(
       text(L("Tessary contributors"), TYFont::system(13, QFont::Medium), Token::textDefault));
   auto* madeWith = text(L("about.madeWith"), TYFont::system(11), Token::textMuted);
-  madeWith->setWordWrap(true);
+  wrapAt(madeWith, 520 - 2 * 28);
   publisherColumn->addWidget(madeWith);
   auto* licences = new TextButton(L("about.link.licenses"));
   licences->setObjectName("noticesButton");
@@ -314,6 +325,15 @@ void AboutWindow::rebuild() {
       text(locale.toUpper(L("about.footer.tag")), footerFont, Token::textSubtle, 0.8));
   column->addWidget(footer);
 
+  // A label aligns by its own text's direction; these keep to the window's leading edge even
+  // when their text is in Latin letters.
+  const Qt::Alignment leading = layoutDirection() == Qt::RightToLeft
+                                    ? Qt::AlignRight | Qt::AlignAbsolute
+                                    : Qt::AlignLeft | Qt::AlignAbsolute;
+  for (QLabel* label : content_->findChildren<QLabel*>()) {
+    if (label->alignment() & Qt::AlignHCenter) continue;
+    label->setAlignment(leading | (label->alignment() & Qt::AlignVertical_Mask));
+  }
   layout()->addWidget(content_);
   // At once, not on the layout's later turn, so that the window never shows itself empty.
   if (isVisible()) content_->show();

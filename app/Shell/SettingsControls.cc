@@ -255,6 +255,28 @@ void CheckboxRow::paintEvent(QPaintEvent*) {
                    QFontMetrics(font()).elidedText(this->text(), Qt::ElideRight, text.width()));
 }
 
+// ---- CapsuleButton ------------------------------------------------------------------------------
+
+CapsuleButton::CapsuleButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+  setFont(TYFont::system(12));
+  setCursor(Qt::PointingHandCursor);
+}
+
+QSize CapsuleButton::sizeHint() const {
+  const QFontMetrics metrics(font());
+  return {metrics.horizontalAdvance(text()) + 24, metrics.height() + 12};
+}
+
+void CapsuleButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const bool pressed = isDown();
+  fillRounded(painter, rect(), height() / 2.0, tone(pressed ? Token::border : Token::surface2),
+              tone(hasFocus() ? Token::primary : Token::border));
+  painter.setFont(font());
+  painter.setPen(tone(isEnabled() ? Token::textDefault : Token::textSubtle));
+  painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
 // ---- TextButton ---------------------------------------------------------------------------------
 
 TextButton::TextButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
@@ -314,7 +336,11 @@ void HeadElidedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(tone(Token(token_)));
   painter.setFont(font());
-  painter.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter, shownText());
+  // A path reads left to right in every language; it sits at the leading edge, and its cut
+  // start shows as an ellipsis on its left.
+  const Qt::Alignment edge = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+  painter.setLayoutDirection(Qt::LeftToRight);
+  painter.drawText(rect(), int(edge | Qt::AlignAbsolute | Qt::AlignVCenter), shownText());
 }
 
 // ---- LanguageDropdown ---------------------------------------------------------------------------

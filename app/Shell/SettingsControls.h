@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -86,6 +87,18 @@ class CheckboxRow : public QCheckBox {
  protected:
   void paintEvent(QPaintEvent*) override;
   bool hitButton(const QPoint&) const override { return true; }
+};
+
+// A push button drawn as a small rounded capsule on the secondary fill.
+class CapsuleButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit CapsuleButton(const QString& text, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 // A text button in the accent colour, without a frame.

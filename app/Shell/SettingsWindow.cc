@@ -98,8 +98,9 @@ class SettingsWindow::Content : public QWidget {
     QPalette muted = product->palette();
     muted.setColor(QPalette::WindowText, TYColor::color(Token::textMuted));
     product->setPalette(muted);
-    column->addWidget(title);
-    column->addWidget(product);
+    // Placed by the layout, so that they keep to the leading edge in either direction.
+    column->addWidget(title, 0, Qt::AlignLeading);
+    column->addWidget(product, 0, Qt::AlignLeading);
     return box;
   }
 

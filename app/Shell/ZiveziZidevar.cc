@@ -110,15 +110,13 @@ ZiveziZidevarSettings::ZiveziZidevarSettings(ZiveziZidevar& updates, QWidget* pa
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
-  column->addWidget(new Divider);
   auto* row = new QHBoxLayout;
   row->setSpacing(12);
-  automatic_ = new QCheckBox(D("direct.updates.automatic"));
+  automatic_ = new CheckboxRow(D("direct.updates.automatic"));
   automatic_->setObjectName("automaticChecks");
   automatic_->setFont(TYFont::system(12));
-  checkNow_ = new QPushButton(D("direct.updates.checkNow"));
+  checkNow_ = new CapsuleButton(D("direct.updates.checkNow"));
   checkNow_->setObjectName("checkNow");
-  checkNow_->setFont(TYFont::system(12));
   row->addWidget(automatic_);
   row->addStretch(1);
   row->addWidget(checkNow_);
