@@ -89,6 +89,12 @@ class GlyphButton : public QAbstractButton {
   QSize sizeHint() const override { return area_; }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    // The ring shows where the keyboard is, not where a click went.
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -101,7 +107,7 @@ class GlyphButton : public QAbstractButton {
       painter.setBrush(TYColor::color(Token::surface));
       painter.drawRoundedRect(square, 8, 8);
     }
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
       painter.setPen(QPen(TYColor::color(Token::primary), 1.5));
       painter.setBrush(Qt::NoBrush);
       painter.drawRoundedRect(square.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
@@ -115,6 +121,7 @@ class GlyphButton : public QAbstractButton {
 
  private:
   QString symbol_;
+  bool keyboardFocus_ = false;
   QSize area_;
   QSize square_;
   int glyph_;
@@ -432,7 +439,11 @@ class TabStripRow : public QWidget {
     const QRectF title = toVisual(g.title);
     const QString shown =
         QFontMetrics(font).elidedText(tabTitle(doc), Qt::ElideMiddle, int(title.width()));
-    painter.drawText(title, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, shown);
+    // A file name reads in its own direction; it stands at the tab's leading edge.
+    QTextOption text(Qt::AlignVCenter | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+    text.setTextDirection(tabTitle(doc).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    text.setWrapMode(QTextOption::NoWrap);
+    painter.drawText(title, shown, text);
 
     if (doc.isModified()) {
       painter.setPen(Qt::NoPen);

@@ -414,6 +414,8 @@ struct ThumbnailRail::Parts {
   QLabel* selectionCount = nullptr;
   TextButton* clearSelection = nullptr;
   QLabel* announcer = nullptr;
+  QBoxLayout* applyRow = nullptr;
+  QBoxLayout* selectionRow = nullptr;
   QString lastAnnouncement;
   QTimer spinner;
   QElapsedTimer clock;
@@ -507,6 +509,7 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
     row->addStretch();
     row->addWidget(parts_->apply);
     bar->addLayout(row);
+    parts_->applyRow = row;
   }
   column->addWidget(parts_->applyBar);
   connect(parts_->cancelOrder, &QAbstractButton::clicked, this, [this] { resetOrder(); });
@@ -532,6 +535,7 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
     row->addStretch();
     row->addWidget(parts_->clearSelection);
     bar->addLayout(row);
+    parts_->selectionRow = row;
   }
   column->addWidget(parts_->selectionBar);
   connect(parts_->clearSelection, &QAbstractButton::clicked, this, [this] {
@@ -739,6 +743,25 @@ void ThumbnailRail::updateBars() {
   const int selected = parts_->doc ? int(parts_->doc->selection().size()) : 0;
   parts_->selectionCount->setText(L("doc.selection.count", selected));
   parts_->selectionBar->setVisible(selected > 0);
+  fitBars();
+}
+
+void ThumbnailRail::fitBars() {
+  // A bar whose two parts do not fit side by side (long words, a narrow rail) stacks them.
+  auto fit = [this](QBoxLayout* row, QWidget* first, QWidget* second) {
+    const int needed = first->sizeHint().width() + second->sizeHint().width() + 20 + 12;
+    row->setDirection(needed > width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    row->setAlignment(first, needed > width() ? Qt::AlignLeading : Qt::Alignment());
+    row->setAlignment(second, needed > width() ? Qt::AlignLeading : Qt::Alignment());
+    row->setSpacing(needed > width() ? 6 : 8);
+  };
+  fit(parts_->applyRow, parts_->cancelOrder, parts_->apply);
+  fit(parts_->selectionRow, parts_->selectionCount, parts_->clearSelection);
+}
+
+void ThumbnailRail::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitBars();
 }
 
 void ThumbnailRail::announce(const QString& text) {
