@@ -296,6 +296,37 @@ class PageList : public QListView {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
+    // The row moves of the menu, from the keyboard: Alt with an arrow, Home or End.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && event->modifiers() == Qt::AltModifier) {
+      const int from = current.row();
+      const int last = model()->rowCount() - 1;
+      int to = -1;
+      switch (event->key()) {
+        case Qt::Key_Up:
+          to = from - 1;
+          break;
+        case Qt::Key_Down:
+          to = from + 1;
+          break;
+        case Qt::Key_Home:
+          to = 0;
+          break;
+        case Qt::Key_End:
+          to = last;
+          break;
+        default:
+          break;
+      }
+      if (to != -1) {
+        if (to >= 0 && to <= last && to != from) {
+          rail_->moveRow(from, to);
+          selectionModel()->setCurrentIndex(model()->index(to, 0), QItemSelectionModel::NoUpdate);
+        }
+        event->accept();
+        return;
+      }
+    }
     if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
         event->modifiers() == Qt::NoModifier) {
       if (canDelete && canDelete()) {
@@ -308,10 +339,12 @@ class PageList : public QListView {
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
-    const QModelIndex index = indexAt(event->pos());
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = byKeyboard ? currentIndex() : indexAt(event->pos());
     if (!index.isValid()) return;
     std::unique_ptr<QMenu> menu(rail_->moveMenu(index.row(), this));
-    menu->exec(event->globalPos());
+    menu->exec(byKeyboard ? viewport()->mapToGlobal(visualRect(index).center())
+                          : event->globalPos());
   }
 
   void paintEvent(QPaintEvent* event) override {

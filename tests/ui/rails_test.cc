@@ -168,12 +168,27 @@ TEST_F(Rail, TheMoveMenuAndRowMovesAnnounceThePageAndItsPlace) {
   EXPECT_EQ(rail->lastAnnouncement(), L("rail.moved", 4, 3));
   EXPECT_EQ(shownOrder(), (QList<int>{0, 1, 3, 2}));
 
+  // From the keyboard: Alt with the arrows, Home and End move the current row.
+  rail->cancelOrderButton()->click();
+  list().setFocus();
+  list().setCurrentIndex(list().model()->index(1, 0));
+  QTest::keyClick(&list(), Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(shownOrder(), (QList<int>{0, 2, 1, 3}));
+  EXPECT_EQ(rail->lastAnnouncement(), L("rail.moved", 2, 3));
+  QTest::keyClick(&list(), Qt::Key_Home, Qt::AltModifier);
+  EXPECT_EQ(shownOrder(), (QList<int>{1, 0, 2, 3}));
+  QTest::keyClick(&list(), Qt::Key_Up, Qt::AltModifier);  // already first
+  QTest::keyClick(&list(), Qt::Key_End, Qt::AltModifier);
+  EXPECT_EQ(shownOrder(), (QList<int>{0, 2, 3, 1}));
+  rail->moveRow(3, 2);
+  rail->moveRow(2, 3);
+
   // Moves that make no sense change and announce nothing.
   const QString before = rail->lastAnnouncement();
   rail->moveRow(0, -1);
   rail->moveRow(3, 4);
   rail->moveRow(2, 2);
-  EXPECT_EQ(shownOrder(), (QList<int>{0, 1, 3, 2}));
+  EXPECT_EQ(shownOrder(), (QList<int>{0, 2, 3, 1}));
   EXPECT_EQ(rail->lastAnnouncement(), before);
 }
 
