@@ -613,6 +613,7 @@ struct TabStrip::Parts {
   TabStripRow* row = nullptr;
   QList<QMetaObject::Connection> tabConnections;
   QUuid shownActive;
+  QStringList shownTabs;
 };
 
 TabStrip::TabStrip(WorkspaceModel* workspace, int barHeight, int tearOffThreshold, QWidget* parent)
@@ -686,7 +687,8 @@ void TabStrip::retranslate() {
   const QString shortcut = QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText);
   set(parts_->newTab, L("tab.new"), L("tab.new") + QStringLiteral(" (") + shortcut + ')');
   set(parts_->allTabs, L("tab.all"), L("tab.all"));
-  parts_->row->relayout();
+  parts_->shownTabs.clear();
+  documentsChanged();
 }
 
 void TabStrip::workspaceChanged() {
@@ -710,6 +712,13 @@ void TabStrip::documentsChanged() {
   DocumentModel* active = workspace->active();
   parts_->home->setEnabled(active && active->pdfDocument());
   parts_->undo->setEnabled(active && active->canUndo() && !active->isBusy());
+  // Documents change often (every page turned); the tabs are laid out again only when what
+  // they show did.
+  QStringList shown{workspace->activeID().toString()};
+  for (const auto& tab : workspace->tabs())
+    shown << tab->id().toString() + (tab->isModified() ? '*' : ' ') + tabTitle(*tab);
+  if (shown == parts_->shownTabs) return;
+  parts_->shownTabs = shown;
   parts_->row->relayout();
 }
 

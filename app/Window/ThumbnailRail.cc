@@ -454,7 +454,8 @@ struct ThumbnailRail::Parts {
   QElapsedTimer clock;
 
   int loadedVersion = -1;
-  const platform::PdfDocument* loadedDocument = nullptr;
+  // Emptied when that document goes, so a new one at the same address is not taken for it.
+  QPointer<platform::PdfDocument> loadedDocument;
   int loadedPageCount = -1;
   QMetaObject::Connection repaintConnection;
   // Pages drawn anew since the thumbnails were last brought up to date.
@@ -703,7 +704,7 @@ void ThumbnailRail::documentChanged() {
   if (!doc) return;
   const platform::PdfDocumentRef& document = doc->pdfDocument();
   if (doc->documentVersion() != parts_->loadedVersion && document) {
-    const bool sameDocument = document.get() == parts_->loadedDocument &&
+    const bool sameDocument = document.get() == parts_->loadedDocument.data() &&
                               document->pageCount() == parts_->loadedPageCount;
     parts_->loadedVersion = doc->documentVersion();
     resetOrder();
@@ -711,7 +712,7 @@ void ThumbnailRail::documentChanged() {
       // An edit on the shown document (an annotation): only the pages it drew on again.
       for (int page : std::as_const(parts_->editedPages)) parts_->cache->refresh(page);
     } else {
-      if (document.get() != parts_->loadedDocument) {
+      if (document.get() != parts_->loadedDocument.data()) {
         QObject::disconnect(parts_->repaintConnection);
         parts_->repaintConnection = connect(
             document.get(), &platform::PdfDocument::pageNeedsRepaint, this,
@@ -782,14 +783,23 @@ void ThumbnailRail::updateBars() {
 void ThumbnailRail::fitBars() {
   // A bar whose two parts do not fit side by side (long words, a narrow rail) stacks them.
   auto fit = [this](QBoxLayout* row, QWidget* first, QWidget* second) {
-    const int needed = first->sizeHint().width() + second->sizeHint().width() + 20 + 12;
-    row->setDirection(needed > width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    row->setAlignment(first, needed > width() ? Qt::AlignLeading : Qt::Alignment());
-    row->setAlignment(second, needed > width() ? Qt::AlignLeading : Qt::Alignment());
-    row->setSpacing(needed > width() ? 6 : 8);
+    const bool stacked = first->sizeHint().width() + second->sizeHint().width() + 20 + 12 > width();
+    const QBoxLayout::Direction direction =
+        stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (row->direction() == direction) return;
+    row->setDirection(direction);
+    row->setAlignment(first, stacked ? Qt::AlignLeading : Qt::Alignment());
+    row->setAlignment(second, stacked ? Qt::AlignLeading : Qt::Alignment());
+    row->setSpacing(stacked ? 6 : 8);
   };
   fit(parts_->applyRow, parts_->cancelOrder, parts_->apply);
   fit(parts_->selectionRow, parts_->selectionCount, parts_->clearSelection);
+}
+
+void ThumbnailRail::showEvent(QShowEvent* event) {
+  // Shown again: an order left unapplied is dropped.
+  resetOrder();
+  QWidget::showEvent(event);
 }
 
 void ThumbnailRail::resizeEvent(QResizeEvent* event) {
