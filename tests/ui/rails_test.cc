@@ -1,6 +1,7 @@
 // The left rail (thumbnails and outline), the zoom field and the page indicator, driven by real
 // events over real documents.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -182,6 +183,28 @@ TEST_F(Rail, TheMoveMenuAndRowMovesAnnounceThePageAndItsPlace) {
   EXPECT_EQ(shownOrder(), (QList<int>{0, 2, 3, 1}));
   rail->moveRow(3, 2);
   rail->moveRow(2, 3);
+
+  // Assistive technologies: each row by its position, with the moves as actions.
+  QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list());
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->childCount(), 4);
+  QAccessibleInterface* third = rows->child(2);
+  EXPECT_EQ(third->text(QAccessible::Name), L("rail.pageLabel", 3, 4));
+  ASSERT_TRUE(third->actionInterface());
+  EXPECT_EQ(third->actionInterface()->actionNames().mid(1),
+            (QStringList{L("rail.moveUp"), L("rail.moveDown"), L("rail.moveToStart"),
+                         L("rail.moveToEnd")}));
+  third->actionInterface()->doAction(L("rail.moveToStart"));  // page 4 of {0, 2, 3, 1}
+  EXPECT_EQ(shownOrder(), (QList<int>{3, 0, 2, 1}));
+  EXPECT_EQ(rail->lastAnnouncement(), L("rail.moved", 4, 1));
+  EXPECT_EQ(third->text(QAccessible::Name), L("rail.pageLabel", 1, 4));  // it follows its page
+  const QString announced = rail->lastAnnouncement();
+  third->actionInterface()->doAction(L("rail.moveUp"));  // already first: nothing
+  EXPECT_EQ(shownOrder(), (QList<int>{3, 0, 2, 1}));
+  EXPECT_EQ(rail->lastAnnouncement(), announced);
+  third->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(doc.selection(), QSet<int>{3});
+  rail->moveRow(0, 2);
 
   // Moves that make no sense change and announce nothing.
   const QString before = rail->lastAnnouncement();
