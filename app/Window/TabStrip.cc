@@ -172,8 +172,8 @@ class TabStripRow : public QWidget {
   void relayout() {
     frames.clear();
     qreal x = kRowInset;
-    for (const auto& tab : workspace_->tabs()) {
-      const bool active = tab->id() == workspace_->activeID();
+    for (const auto& tab : tabs()) {
+      const bool active = tab->id() == activeID();
       const qreal width = tabWidth(*tab, active);
       frames.insert(tab->id(), QRectF(x, 0, width, barHeight_));
       x += width + kTabSpacing;
@@ -184,7 +184,7 @@ class TabStripRow : public QWidget {
   }
 
   void revealActive() {
-    const QRectF frame = frames.value(workspace_->activeID());
+    const QRectF frame = frames.value(activeID());
     if (frame.isNull()) return;
     if (frame.left() - offset_ < 0) offset_ = frame.left() - kRowInset;
     if (frame.right() - offset_ > width()) offset_ = frame.right() + kRowInset - width();
@@ -194,7 +194,7 @@ class TabStripRow : public QWidget {
 
   int insertionIndex(qreal x, const QUuid& dragging) const {
     int count = 0;
-    for (const auto& tab : workspace_->tabs()) {
+    for (const auto& tab : tabs()) {
       if (tab->id() == dragging) continue;
       auto frame = frames.find(tab->id());
       if (frame == frames.end()) continue;
@@ -210,10 +210,15 @@ class TabStripRow : public QWidget {
   // A tab's frame as drawn in this widget.
   QRect visualFrame(const QUuid& id) const { return toVisual(frames.value(id)).toRect(); }
 
-  WorkspaceModel* workspace() const { return workspace_; }
+  WorkspaceModel* workspace() const { return workspace_.data(); }
+  const QList<WorkspaceModel::Tab>& tabs() const {
+    static const QList<WorkspaceModel::Tab> none;
+    return workspace_ ? workspace_->tabs() : none;
+  }
+  QUuid activeID() const { return workspace_ ? workspace_->activeID() : QUuid(); }
   TabStrip* strip() const { return strip_; }
   WorkspaceModel::Tab tabById(const QUuid& id) const {
-    for (const auto& tab : workspace_->tabs())
+    for (const auto& tab : tabs())
       if (tab->id() == id) return tab;
     return nullptr;
   }
@@ -300,7 +305,7 @@ class TabStripRow : public QWidget {
       if (at.y() < -threshold_ || at.y() > barHeight_ + threshold_) {
         if (WorkspaceModel::Tab tab = tabById(id)) emit strip_->tearOffRequested(tab.get());
       } else {
-        workspace_->moveTab(id, insertionIndex(logicalX(at.x()), id));
+        if (workspace_) workspace_->moveTab(id, insertionIndex(logicalX(at.x()), id));
       }
       return;
     }
@@ -310,17 +315,17 @@ class TabStripRow : public QWidget {
     if (pressOnClose_ && hit.onClose) {
       // Holds the tab across the question about unsaved changes.
       WorkspaceModel::Tab tab = tabById(*pressed);
-      if (tab) workspace_->closeTab(tab.get());
+      if (tab && workspace_) workspace_->closeTab(tab.get());
       return;
     }
-    workspace_->activate(*pressed);
+    if (workspace_) workspace_->activate(*pressed);
   }
 
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     WorkspaceModel::Tab dragged;
-    for (const auto& tab : workspace_->tabs()) {
+    for (const auto& tab : tabs()) {
       if (drag && tab->id() == drag->id) {
         dragged = tab;
         continue;
@@ -382,7 +387,7 @@ class TabStripRow : public QWidget {
   Hit hitAt(const QPoint& point) const {
     Hit hit;
     const qreal x = logicalX(point.x());
-    for (const auto& tab : workspace_->tabs()) {
+    for (const auto& tab : tabs()) {
       auto frame = frames.find(tab->id());
       if (frame == frames.end()) continue;
       if (x < frame->left() || x > frame->right() || point.y() < 0 || point.y() > height())
@@ -401,7 +406,7 @@ class TabStripRow : public QWidget {
   void paintTab(QPainter& painter, const DocumentModel& doc) {
     const QRectF frame = frames.value(doc.id());
     if (frame.isNull()) return;
-    const bool active = doc.id() == workspace_->activeID();
+    const bool active = doc.id() == activeID();
     const bool hovering = doc.id() == hovered_;
     const bool dragging = drag && drag->id == doc.id();
     const Geometry g = geometryOf(doc, frame);
@@ -474,7 +479,8 @@ class TabStripRow : public QWidget {
   }
 
   TabStrip* strip_;
-  WorkspaceModel* workspace_;
+  // The strip may outlive the window's workspace by a moment while the window goes.
+  QPointer<WorkspaceModel> workspace_;
   int barHeight_;
   int threshold_;
   qreal contentWidth_ = 0;
@@ -518,7 +524,7 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
     if (kind == QAccessible::Name) return TabStripRow::titleOf(*tab);
     if (kind == QAccessible::Value) {
       QStringList parts;
-      if (row_->workspace()->activeID() == id_) parts << L("tab.a11y.active");
+      if (row_->activeID() == id_) parts << L("tab.a11y.active");
       if (tab->isModified()) parts << L("tab.a11y.modified");
       return parts.join(QStringLiteral(", "));
     }
@@ -528,7 +534,7 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
   QAccessible::State state() const override {
     QAccessible::State state;
     state.selectable = true;
-    state.selected = row_ && row_->workspace()->activeID() == id_;
+    state.selected = row_ && row_->activeID() == id_;
     state.invisible = !row_ || !row_->isVisible();
     return state;
   }
@@ -568,9 +574,9 @@ class TabRowAccessible : public QAccessibleWidget {
   ~TabRowAccessible() override {
     for (QAccessible::Id id : std::as_const(children_)) QAccessible::deleteAccessibleInterface(id);
   }
-  int childCount() const override { return int(row_->workspace()->tabs().size()); }
+  int childCount() const override { return int(row_->tabs().size()); }
   QAccessibleInterface* child(int index) const override {
-    const auto& tabs = row_->workspace()->tabs();
+    const auto& tabs = row_->tabs();
     if (index < 0 || index >= tabs.size()) return nullptr;
     const QUuid id = tabs[index]->id();
     auto found = children_.find(id);

@@ -205,6 +205,20 @@ TEST_F(Strip, ButtonsFollowTheActiveDocumentAndTheMenuListsEveryTab) {
   EXPECT_EQ(ws.tabs().size(), 2);
 }
 
+TEST_F(Strip, AStripWhoseWorkspaceIsGoneShowsAndDoesNothing) {
+  auto gone = std::make_unique<WorkspaceModel>();
+  TabStrip orphan(gone.get(), 40, 30);
+  orphan.resize(600, 40);
+  orphan.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&orphan));
+  const QPoint tab = orphan.tabRect(gone->tabs()[0]->id()).center();
+  gone.reset();
+  orphan.repaint();
+  QTest::mouseClick(orphan.tabRow(), Qt::LeftButton, {}, tab - orphan.tabRow()->pos());
+  QTest::mouseClick(orphan.newTabButton(), Qt::LeftButton);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(orphan.tabRow())->childCount(), 0);
+}
+
 TEST_F(Strip, AssistiveTechnologiesReadEachTabAndActOnIt) {
   DocumentModel* a = addTab("a.pdf");
   DocumentModel* b = addTab("b.pdf");
