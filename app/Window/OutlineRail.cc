@@ -77,8 +77,11 @@ class OutlineModel : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role) const override {
     const platform::PdfOutlineItem* entry = item(index);
     if (!entry) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-      return entry->label;
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return entry->label;
+    // Titles are outside text: the tooltip shows them as they are, never as markup.
+    if (role == Qt::ToolTipRole && !entry->label.isEmpty())
+      return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+          .arg(entry->label.toHtmlEscaped());
     return {};
   }
 

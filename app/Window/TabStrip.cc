@@ -233,7 +233,9 @@ class TabStripRow : public QWidget {
       auto* help = static_cast<QHelpEvent*>(event);
       const Hit hit = hitAt(help->pos());
       if (hit.tab) {
-        QString tip = tabTitle(*hit.tab);
+        // A file name is outside text: shown as it is, never read as markup.
+        QString tip = QStringLiteral("<p style='white-space:pre'>%1</p>")
+                          .arg(tabTitle(*hit.tab).toHtmlEscaped());
         if (hit.onClose)
           tip = L("tab.close");
         else if (hit.onDot)

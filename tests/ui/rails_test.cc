@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeView>
 #include <memory>
 
@@ -358,7 +359,7 @@ TEST_F(Rail, TheOutlineStartsExpandedAfterEveryChangeAndATitleGoesToItsPage) {
       "<< /Title (Chapter) /Parent 5 0 R /Next 7 0 R /First 9 0 R /Last 10 0 R /Dest [3 0 R "
       "/Fit] >>",
       "<< /Title () /Parent 5 0 R /Prev 6 0 R /Next 8 0 R >>",
-      "<< /Title (Last & final) /Parent 5 0 R /Prev 7 0 R /Dest [4 0 R /Fit] >>",
+      "<< /Title (<b>Last</b> & final) /Parent 5 0 R /Prev 7 0 R /Dest [4 0 R /Fit] >>",
       "<< /Title (A) /Parent 6 0 R /Next 10 0 R /Dest [4 0 R /Fit] >>",
       "<< /Title (B) /Parent 6 0 R /Prev 9 0 R >>",
   });
@@ -375,7 +376,11 @@ TEST_F(Rail, TheOutlineStartsExpandedAfterEveryChangeAndATitleGoesToItsPage) {
   auto* outline = qobject_cast<OutlineRail*>(left.page());
   ASSERT_TRUE(outline);
   QTreeView& tree = *outline->tree();
-  EXPECT_EQ(shownEntries(tree), (QStringList{"Chapter", "  A", "  B", "", "Last & final"}));
+  EXPECT_EQ(shownEntries(tree), (QStringList{"Chapter", "  A", "  B", "", "<b>Last</b> & final"}));
+  // Its tooltip shows a title as it is.
+  QTextDocument tip;
+  tip.setHtml(tree.model()->index(2, 0).data(Qt::ToolTipRole).toString());
+  EXPECT_EQ(tip.toPlainText(), "<b>Last</b> & final");
 
   // A click on a title goes there; an entry without a destination goes nowhere.
   doc.goTo(0);
