@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,6 +59,8 @@ class PageListModel : public QAbstractListModel {
   QList<int> order;
   // position of each page in `order`
   std::vector<int> positionOf;
+  // `order` is 0, 1, 2, …: known when it is set, not counted on every change of the document.
+  bool isIdentity = true;
 
   void setOrder(QList<int> newOrder) {
     if (newOrder.size() != order.size()) {
@@ -137,8 +140,11 @@ class PageListModel : public QAbstractListModel {
 
   void reindex() {
     positionOf.assign(size_t(order.size()), -1);
-    for (qsizetype i = 0; i < order.size(); ++i)
+    isIdentity = true;
+    for (qsizetype i = 0; i < order.size(); ++i) {
       if (order[i] >= 0 && order[i] < order.size()) positionOf[size_t(order[i])] = int(i);
+      if (order[i] != i) isIdentity = false;
+    }
   }
 
   ThumbnailSlot* hold(int page) {
@@ -725,13 +731,9 @@ ThumbnailRail::~ThumbnailRail() {
 const QList<int>& ThumbnailRail::order() const { return parts_->model->order; }
 
 bool ThumbnailRail::orderChanged() const {
-  const QList<int>& order = parts_->model->order;
   const int count =
       parts_->doc && parts_->doc->pdfDocument() ? parts_->doc->pdfDocument()->pageCount() : 0;
-  if (order.size() != count) return true;
-  for (int i = 0; i < count; ++i)
-    if (order[i] != i) return true;
-  return false;
+  return parts_->model->order.size() != count || !parts_->model->isIdentity;
 }
 
 QListView* ThumbnailRail::list() const { return parts_->list; }
@@ -915,8 +917,8 @@ void ThumbnailRail::fitBars() {
 }
 
 void ThumbnailRail::showEvent(QShowEvent* event) {
-  // Shown again: an order left unapplied is dropped.
-  resetOrder();
+  // Shown again (not a window restored): an order left unapplied is dropped.
+  if (!event->spontaneous()) resetOrder();
   QWidget::showEvent(event);
 }
 
