@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "Icons.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
 #include "Tools/OptionForm.h"
@@ -46,6 +47,21 @@ class ChromeTest : public ::testing::Test {
   }
   void TearDown() override { L10n::shared().setLanguageOverride(std::nullopt); }
 };
+
+// Symbols the widgets and the panel draw by name: each must come out as a drawing.
+TEST_F(ChromeTest, EverySymbolTheWidgetsDrawHasInk) {
+  for (const char* symbol :
+       {"sidebar.trailing", "magnifyingglass", "xmark.circle.fill", "chevron.forward",
+        "checkmark.circle.fill", "exclamationmark.triangle.fill", "info.circle.fill",
+        "arrow.up.doc", "doc.text", "xmark", "cpu"}) {
+    const QImage image = tessary::TYIcon::pixmap(symbol, 24, Qt::black).toImage();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 0;
+    }
+    EXPECT_GT(inked, 20) << symbol;
+  }
+}
 
 TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
   struct Case {

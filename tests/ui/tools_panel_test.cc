@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -181,6 +182,23 @@ TEST_F(ToolsPanelTest, RowsOpenOneToolAtATimeAndToolsWithoutAFormSayWhy) {
   EXPECT_EQ(chevron(ToolID::compress), 0);
   EXPECT_EQ(panel->rowButton(ToolID::rotate)->toolTip(), L("tool.rotate.subtitle"));
 
+  // Screen readers hear whether a row is open, and the panel's title as a heading.
+  auto accessible = [&](ToolID tool) {
+    return QAccessible::queryAccessibleInterface(panel->rowButton(tool));
+  };
+  EXPECT_EQ(accessible(ToolID::rotate)->text(QAccessible::Value), L("Expandido"));
+  EXPECT_TRUE(accessible(ToolID::rotate)->state().expanded);
+  EXPECT_EQ(accessible(ToolID::compress)->text(QAccessible::Value), L("Colapsado"));
+  EXPECT_TRUE(accessible(ToolID::compress)->state().collapsed);
+  EXPECT_EQ(accessible(ToolID::compress)->text(QAccessible::Description),
+            L("tool.compress.subtitle"));
+  QLabel* title = nullptr;
+  for (QLabel* label : panel->findChildren<QLabel*>()) {
+    if (label->text() == L("Herramientas")) title = label;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+
   // The open row again: closed.
   click(ToolID::rotate);
   EXPECT_FALSE(state.selectedTool());
@@ -240,6 +258,15 @@ TEST_F(ToolsPanelTest, FormsStartAfreshForAnotherDocumentAndWhenSearchHidesTheir
   // Back to the first document: a new form again, for that document.
   panel->setDocument(&doc);
   EXPECT_EQ(rotateForm()->note->text(), L("Se aplicará a todas las páginas."));
+
+  // A form never outlives the document it works on.
+  auto closing = std::make_unique<DocumentModel>();
+  open(*closing, write("closing.pdf", fixture::pages_pdf(1)));
+  panel->setDocument(closing.get());
+  ASSERT_NE(rotateForm(), nullptr);
+  closing.reset();
+  EXPECT_EQ(panel->openForm(), nullptr);
+  EXPECT_EQ(panel->findChildren<RotateForm*>().size(), 0);
 }
 
 TEST_F(ToolsPanelTest, RegisteredFormRunsOnTheDocumentAndItsButtonWaitsWhileBusy) {
