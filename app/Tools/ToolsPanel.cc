@@ -543,8 +543,8 @@ void ToolsPanel::scrollToRow(ToolID tool) {
   QTimer::singleShot(0, this, [this, tool] {
     auto found = rows_.find(tool);
     if (found == rows_.end()) return;
-    QCoreApplication::sendPostedEvents(content_, QEvent::LayoutRequest);
-    column_->activate();
+    // Pending layouts first, the window's included: the list's length depends on them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar* bar = scroll_->verticalScrollBar();
     const int target = std::clamp(found->second->y(), bar->minimum(), bar->maximum());
     scrolling_->stop();

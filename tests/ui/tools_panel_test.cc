@@ -41,15 +41,14 @@ class RotateForm : public tessary::ToolOptionsContainer {
  public:
   explicit RotateForm(const ToolFormContext& context)
       : ToolOptionsContainer(ToolID::rotate, new QWidget) {
-    auto* column = new QVBoxLayout(content());
-    column->setContentsMargins(0, 0, 0, 0);
-    note = new tessary::SelectionScopeNote(context.doc, content());
-    run = tessary::makeRunButton("Girar", "Girando", context.doc, {}, content());
-    banner = new ResultBanner(tessary::ToolRunState::idle(), content());
+    note = new tessary::SelectionScopeNote(context.doc);
+    run = tessary::makeRunButton("Girar", "Girando", context.doc);
+    banner = new ResultBanner;
+    remove = new QPushButton("Borrar");
+    auto* layout = new QVBoxLayout(content());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tessary::formColumn({note, run, banner, remove}));
     banner->follow(context.doc);
-    remove = new QPushButton("Borrar", content());
-    for (QWidget* widget : std::initializer_list<QWidget*>{note, run, banner, remove})
-      column->addWidget(widget);
     DocumentModel* doc = context.doc;
     QObject::connect(run, &QAbstractButton::clicked, doc, [doc] { doc->runRotate(90); });
     QObject::connect(remove, &QAbstractButton::clicked, remove, context.askToDeleteSelectedPages);
