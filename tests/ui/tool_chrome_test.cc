@@ -12,6 +12,7 @@
 #include "Icons.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
+#include "Theme.h"
 #include "Tools/OptionForm.h"
 #include "Tools/ToolChrome.h"
 #include "app/gui_application.h"
@@ -61,6 +62,33 @@ TEST_F(ChromeTest, EverySymbolTheWidgetsDrawHasInk) {
     }
     EXPECT_GT(inked, 20) << symbol;
   }
+}
+
+TEST_F(ChromeTest, TintedTextTakesTheNewSchemeWhenThePaletteIsReplaced) {
+  using tessary::AppPreferences;
+  AppPreferences& preferences = AppPreferences::shared();
+  const auto mode = preferences.appearanceMode();
+  const QPalette palette = QApplication::palette();
+  preferences.setAppearanceMode(AppPreferences::AppearanceMode::light);
+  QWidget window;
+  QLabel* label = tessary::makeLabel("texto", QFont(), tessary::ColorToken::textMuted, &window);
+  window.show();
+  const tessary::ColorScheme light{tessary::Appearance::light, tessary::Contrast::standard};
+  const tessary::ColorScheme dark{tessary::Appearance::dark, tessary::Contrast::standard};
+  EXPECT_EQ(label->palette().color(QPalette::WindowText),
+            tessary::TYColor::resolve(tessary::ColorToken::textMuted, light));
+
+  preferences.setAppearanceMode(AppPreferences::AppearanceMode::dark);
+  QApplication::setPalette(tessary::Theme::paletteFor(dark));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(label->palette().color(QPalette::WindowText),
+            tessary::TYColor::resolve(tessary::ColorToken::textMuted, dark));
+  // The rest of its palette is the new one too.
+  EXPECT_EQ(label->palette().color(QPalette::Window),
+            tessary::Theme::paletteFor(dark).color(QPalette::Window));
+
+  preferences.setAppearanceMode(mode);
+  QApplication::setPalette(palette);
 }
 
 TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
