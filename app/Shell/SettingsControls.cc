@@ -47,13 +47,6 @@ class Card : public QWidget {
 
 }  // namespace
 
-Divider::Divider(QWidget* parent) : QWidget(parent) {
-  setFixedHeight(1);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void Divider::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), tone(Token::border)); }
-
 SettingsSection::SettingsSection(const QString& title, QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

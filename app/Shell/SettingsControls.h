@@ -12,19 +12,11 @@
 #include <QWidget>
 #include <optional>
 
+#include "Tools/ToolChrome.h"
+
 class QVBoxLayout;
 
 namespace tessary {
-
-// A one-pixel line in the border colour.
-class Divider : public QWidget {
-  Q_OBJECT
- public:
-  explicit Divider(QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-};
 
 // A title over a rounded card that holds the section's controls.
 class SettingsSection : public QWidget {

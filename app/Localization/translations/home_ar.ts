@@ -24,10 +24,6 @@
         <translation>التوقيع بشهادة</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>لا يغادر هذا الملف جهازك أبدًا. لا يرسل التطبيق أي طلب شبكة أثناء معالجته.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>أفلت ملف PDF هنا أو افتحه</translation>
     </message>

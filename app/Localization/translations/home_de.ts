@@ -24,10 +24,6 @@
         <translation>Mit Zertifikat signieren</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Diese Datei verlässt nie Ihren Computer. Die App stellt bei der Verarbeitung keine Netzwerkanfrage.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>PDF hier ablegen oder öffnen</translation>
     </message>

@@ -24,10 +24,6 @@
         <translation>Sign with certificate</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>This file never leaves your computer. The app makes no network request while processing it.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Drop a PDF here or open one</translation>
     </message>

@@ -24,10 +24,6 @@
         <translation>Firma con certificado</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Este archivo nunca sale de tu equipo. La app no hace ninguna petición de red al procesarlo.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Suelta un PDF aquí o ábrelo</translation>
     </message>

@@ -24,10 +24,6 @@
         <translation>Signature par certificat</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Ce fichier ne quitte jamais votre ordinateur. L’app n’effectue aucune requête réseau pendant son traitement.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Déposez un PDF ici ou ouvrez-en un</translation>
     </message>

@@ -24,10 +24,6 @@
         <translation>Firma con certificato</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Questo file non lascia mai il tuo computer. L’app non effettua alcuna richiesta di rete durante l’elaborazione.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Trascina qui un PDF o aprine uno</translation>
     </message>

@@ -24,10 +24,6 @@
         <translation>証明書で署名</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>このファイルがコンピュータの外に出ることはありません。処理中にアプリがネットワークに接続することもありません。</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>ここに PDF をドロップするか、開いてください</translation>
     </message>

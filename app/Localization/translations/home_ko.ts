@@ -24,10 +24,6 @@
         <translation>인증서로 서명</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>이 파일은 컴퓨터 밖으로 나가지 않습니다. 앱은 처리하는 동안 네트워크 요청을 하지 않습니다.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>여기에 PDF를 놓거나 여세요</translation>
     </message>

@@ -24,10 +24,6 @@
         <translation>Ondertekenen met certificaat</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Dit bestand verlaat nooit je computer. De app doet geen netwerkverzoek tijdens de verwerking.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Sleep hier een pdf naartoe of open er een</translation>
     </message>

@@ -24,10 +24,6 @@
         <translation>Podpis certyfikatem</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Ten plik nigdy nie opuszcza Twojego komputera. Aplikacja nie wysyła żadnych żądań sieciowych podczas jego przetwarzania.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Upuść tu plik PDF lub otwórz go</translation>
     </message>

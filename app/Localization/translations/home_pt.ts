@@ -24,10 +24,6 @@
         <translation>Assinatura com certificado</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Este arquivo nunca sai do seu computador. O app não faz nenhuma solicitação de rede ao processá-lo.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Solte um PDF aqui ou abra um</translation>
     </message>

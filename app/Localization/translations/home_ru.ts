@@ -24,10 +24,6 @@
         <translation>Подпись сертификатом</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Этот файл никогда не покидает ваш компьютер. При обработке приложение не делает сетевых запросов.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Перетащите PDF сюда или откройте его</translation>
     </message>

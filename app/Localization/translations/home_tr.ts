@@ -24,10 +24,6 @@
         <translation>Sertifikayla imzala</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Bu dosya bilgisayarınızdan asla çıkmaz. Uygulama işlerken hiçbir ağ isteği yapmaz.</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>Bir PDF'yi buraya bırakın veya açın</translation>
     </message>

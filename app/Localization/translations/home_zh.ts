@@ -24,10 +24,6 @@
         <translation>证书签名</translation>
     </message>
     <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>此文件绝不会离开你的电脑。应用在处理时不会发出任何网络请求。</translation>
-    </message>
-    <message>
         <source>home.drop.hint</source>
         <translation>将 PDF 拖到这里或打开一个</translation>
     </message>

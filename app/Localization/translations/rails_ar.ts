@@ -16,31 +16,12 @@
         <translation>تطبيق الترتيب</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>تراجع</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>التراجع عن آخر تغيير</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>لن تُحذف أي صفحة (%1).</numerusform>
-            <numerusform>ستُحذف صفحة واحدة (%1). يمكنك التراجع.</numerusform>
-            <numerusform>ستُحذف صفحتان (%1). يمكنك التراجع.</numerusform>
-            <numerusform>ستُحذف %1 صفحات. يمكنك التراجع.</numerusform>
-            <numerusform>ستُحذف %1 صفحة. يمكنك التراجع.</numerusform>
-            <numerusform>ستُحذف %1 صفحة. يمكنك التراجع.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -144,10 +125,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>العودة إلى الرئيسية</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>هل تريد حذف الصفحات المحددة؟</translation>
     </message>
 </context>
 </TS>

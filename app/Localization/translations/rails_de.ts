@@ -16,27 +16,12 @@
         <translation>Reihenfolge anwenden</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Widerrufen</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Letzte Änderung widerrufen</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 Seite wird gelöscht. Sie können das widerrufen.</numerusform>
-            <numerusform>%1 Seiten werden gelöscht. Sie können das widerrufen.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -136,10 +121,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Zurück zur Startseite</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Ausgewählte Seiten löschen?</translation>
     </message>
 </context>
 </TS>

@@ -16,27 +16,12 @@
         <translation>Apply order</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Undo</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Undo the last change</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 page will be deleted. You can undo this.</numerusform>
-            <numerusform>%1 pages will be deleted. You can undo this.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -136,10 +121,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Back to home</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Delete the selected pages?</translation>
     </message>
 </context>
 </TS>

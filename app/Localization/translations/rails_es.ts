@@ -16,27 +16,12 @@
         <translation>Aplicar orden</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Deshacer</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Deshacer el último cambio</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Se borrará %1 página. Podrás deshacerlo.</numerusform>
-            <numerusform>Se borrarán %1 páginas. Podrás deshacerlo.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -136,10 +121,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Volver al inicio</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>¿Borrar las páginas seleccionadas?</translation>
     </message>
 </context>
 </TS>

@@ -16,27 +16,12 @@
         <translation>Appliquer l’ordre</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Annuler la dernière modification</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 page sera supprimée. Vous pourrez l’annuler.</numerusform>
-            <numerusform>%1 pages seront supprimées. Vous pourrez l’annuler.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -136,10 +121,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Revenir à l’accueil</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Supprimer les pages sélectionnées ?</translation>
     </message>
 </context>
 </TS>

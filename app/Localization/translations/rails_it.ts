@@ -16,27 +16,12 @@
         <translation>Applica ordine</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Annulla</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Annulla l’ultima modifica</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Verrà eliminata %1 pagina. Potrai annullare.</numerusform>
-            <numerusform>Verranno eliminate %1 pagine. Potrai annullare.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -136,10 +121,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Torna alla home</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Eliminare le pagine selezionate?</translation>
     </message>
 </context>
 </TS>

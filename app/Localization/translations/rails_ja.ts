@@ -16,26 +16,12 @@
         <translation>順序を適用</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>取り消す</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>最後の変更を取り消す</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 ページが削除されます。取り消すことができます。</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -134,10 +120,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>ホームに戻る</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>選択したページを削除しますか？</translation>
     </message>
 </context>
 </TS>

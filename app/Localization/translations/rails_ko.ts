@@ -16,26 +16,12 @@
         <translation>순서 적용</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>실행 취소</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>마지막 변경 실행 취소</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1페이지가 삭제됩니다. 실행 취소할 수 있습니다.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -134,10 +120,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>홈으로 돌아가기</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>선택한 페이지를 삭제할까요?</translation>
     </message>
 </context>
 </TS>

@@ -16,27 +16,12 @@
         <translation>Volgorde toepassen</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Laatste wijziging ongedaan maken</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 pagina wordt verwijderd. Je kunt dit ongedaan maken.</numerusform>
-            <numerusform>%1 pagina’s worden verwijderd. Je kunt dit ongedaan maken.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -136,10 +121,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Terug naar start</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Geselecteerde pagina’s verwijderen?</translation>
     </message>
 </context>
 </TS>

@@ -16,28 +16,12 @@
         <translation>Zastosuj kolejność</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Cofnij</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Cofnij ostatnią zmianę</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Zostanie usunięta %1 strona. Można to cofnąć.</numerusform>
-            <numerusform>Zostaną usunięte %1 strony. Można to cofnąć.</numerusform>
-            <numerusform>Zostanie usuniętych %1 stron. Można to cofnąć.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -138,10 +122,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Wróć do startu</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Usunąć zaznaczone strony?</translation>
     </message>
 </context>
 </TS>

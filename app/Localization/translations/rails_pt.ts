@@ -16,27 +16,12 @@
         <translation>Aplicar ordem</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Desfazer</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Desfazer a última alteração</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Será apagada %1 página. Poderá desfazer.</numerusform>
-            <numerusform>Serão apagadas %1 páginas. Poderá desfazer.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -136,10 +121,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Voltar ao início</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Apagar as páginas selecionadas?</translation>
     </message>
 </context>
 </TS>

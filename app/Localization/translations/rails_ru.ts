@@ -16,28 +16,12 @@
         <translation>Применить порядок</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Отменить</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Отменить последнее изменение</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Будет удалена %1 страница. Это можно отменить.</numerusform>
-            <numerusform>Будут удалены %1 страницы. Это можно отменить.</numerusform>
-            <numerusform>Будет удалено %1 страниц. Это можно отменить.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -138,10 +122,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Вернуться на главную</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Удалить выбранные страницы?</translation>
     </message>
 </context>
 </TS>

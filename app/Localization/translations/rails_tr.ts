@@ -16,26 +16,12 @@
         <translation>Sırayı uygula</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Vazgeç</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>Geri al</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>Son değişikliği geri al</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 sayfa silinecek. Bunu geri alabilirsiniz.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -134,10 +120,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>Ana sayfaya dön</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Seçili sayfalar silinsin mi?</translation>
     </message>
 </context>
 </TS>

@@ -16,26 +16,12 @@
         <translation>应用顺序</translation>
     </message>
     <message>
-        <source>Borrar</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Deshacer</source>
         <translation>撤销</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
         <translation>撤销上一次更改</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>将删除 %1 页。此操作可以撤销。</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -134,10 +120,6 @@
     <message>
         <source>Volver al inicio</source>
         <translation>返回主页</translation>
-    </message>
-    <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>删除所选页面？</translation>
     </message>
 </context>
 </TS>
