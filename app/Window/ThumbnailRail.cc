@@ -26,6 +26,7 @@
 #include "Document/ThumbnailCache.h"
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
+#include "Tools/ToolChrome.h"
 
 namespace tessary {
 
@@ -565,7 +566,6 @@ struct ThumbnailRail::Parts {
   QWidget* selectionBar = nullptr;
   QLabel* selectionCount = nullptr;
   TextButton* clearSelection = nullptr;
-  QLabel* announcer = nullptr;
   QBoxLayout* applyRow = nullptr;
   QBoxLayout* selectionRow = nullptr;
   QString lastAnnouncement;
@@ -701,9 +701,6 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
   });
 
   // Announcements reach screen readers as a change of this element's name.
-  parts_->announcer = new QLabel(this);
-  parts_->announcer->setFixedSize(0, 0);
-  parts_->announcer->setAccessibleDescription(QString());
 
   connect(parts_->list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { selectionFromList(); });
@@ -929,7 +926,7 @@ void ThumbnailRail::resizeEvent(QResizeEvent* event) {
 
 void ThumbnailRail::announce(const QString& text) {
   parts_->lastAnnouncement = text;
-  parts_->announcer->setAccessibleName(text);
+  Announcer::announce(text, false);
 }
 
 void ThumbnailRail::changeEvent(QEvent* event) {
