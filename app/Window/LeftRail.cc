@@ -9,6 +9,7 @@
 
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
+#include "Tools/ToolChrome.h"
 #include "Window/OutlineRail.h"
 #include "Window/ThumbnailRail.h"
 
@@ -94,16 +95,6 @@ class ModeSwitch : public QWidget {
   }
 };
 
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), TYColor::color(Token::border));
-  }
-};
-
 }  // namespace
 
 struct LeftRail::Parts {
@@ -125,7 +116,7 @@ LeftRail::LeftRail(QWidget* parent) : QWidget(parent), parts_(std::make_unique<P
   parts_->modeSwitch = new ModeSwitch(this);
   switchRow->addWidget(parts_->modeSwitch);
   parts_->column->addLayout(switchRow);
-  parts_->column->addWidget(new Divider(this));
+  parts_->column->addWidget(new Divider(0, this));
   parts_->column->addStretch(1);
 
   auto retranslate = [this] {

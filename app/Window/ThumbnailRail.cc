@@ -536,16 +536,6 @@ class TextButton : public QAbstractButton {
   Token ink_;
 };
 
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), TYColor::color(Token::border));
-  }
-};
-
 QList<int> identity(int count) {
   QList<int> order;
   order.reserve(count);
@@ -657,7 +647,7 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
     auto* bar = new QVBoxLayout(parts_->applyBar);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
-    bar->addWidget(new Divider(parts_->applyBar));
+    bar->addWidget(new Divider(0, parts_->applyBar));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(10, 10, 10, 10);
     parts_->cancelOrder = new TextButton(TYFont::system(11), Token::textMuted, parts_->applyBar);
@@ -681,7 +671,7 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
     auto* bar = new QVBoxLayout(parts_->selectionBar);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
-    bar->addWidget(new Divider(parts_->selectionBar));
+    bar->addWidget(new Divider(0, parts_->selectionBar));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(10, 10, 10, 10);
     parts_->selectionCount = new QLabel(parts_->selectionBar);
