@@ -164,6 +164,7 @@ SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
   setFocusProxy(field_);
   if (doc) connect(doc, &DocumentModel::changed, this, &SearchBar::refresh);
   connect(&L10n::shared(), &L10n::languageChanged, this, &SearchBar::retranslate);
+  applyColours();
   retranslate();
 }
 
@@ -183,10 +184,6 @@ void SearchBar::refresh() {
   if (counter_->text() != text) counter_->setText(text);
   const QString label = text.isEmpty() ? L("search.placeholder") : text;
   if (counter_->accessibleName() != label) counter_->setAccessibleName(label);
-  const QPalette::ColorRole role = QPalette::WindowText;
-  QPalette palette = counter_->palette();
-  palette.setColor(role, TYColor::color(Token::textMuted));
-  counter_->setPalette(palette);
   const bool any = !doc_->searchResults().isEmpty();
   previous_->setEnabled(any);
   next_->setEnabled(any);
@@ -213,6 +210,18 @@ void SearchBar::retranslate() {
   close_->setAccessibleName(L("Cerrar"));
   counter_->setText(QString());
   refresh();
+}
+
+void SearchBar::applyColours() {
+  QPalette palette = counter_->palette();
+  palette.setColor(QPalette::WindowText, TYColor::color(Token::textMuted));
+  counter_->setPalette(palette);
+}
+
+void SearchBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A new appearance: the counter's colour is the token's in the new scheme.
+  if (event->type() == QEvent::PaletteChange) applyColours();
 }
 
 void SearchBar::showEvent(QShowEvent* event) {

@@ -33,11 +33,13 @@ class SearchBar : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void refresh();
   void retranslate();
+  void applyColours();
   void closeSearch();
 
   QPointer<DocumentModel> doc_;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Platform/Announcer.h"
+#include "Theme.h"
 #include "Window/PdfCanvasView.h"
 #include "Window/SearchBar.h"
 #include "document/model_support.h"
@@ -119,6 +122,32 @@ TEST_F(SearchBarTest, EscapeAndCloseHideTheBarAndKeepTheQuery) {
   QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
   EXPECT_FALSE(model.isSearchVisible());
   EXPECT_EQ(bar->field()->text(), "fox");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchBarTest, TheCounterTakesTheMutedColourOfANewAppearance) {
+  using tessary::AppPreferences;
+  using Token = tessary::TYColor::Token;
+  AppPreferences& preferences = AppPreferences::shared();
+  const auto mode = preferences.appearanceMode();
+  const QPalette palette = QApplication::palette();
+  QList<QColor> shown;
+  for (auto next : {AppPreferences::AppearanceMode::dark, AppPreferences::AppearanceMode::light}) {
+    preferences.setAppearanceMode(next);
+    // What the theme does on an appearance change.
+    QApplication::setPalette(
+        tessary::Theme::paletteFor(tessary::TYColor::currentScheme(preferences)));
+    QCoreApplication::processEvents();
+    shown.append(bar->counter()->palette().color(QPalette::WindowText));
+    EXPECT_EQ(shown.last(), tessary::TYColor::color(Token::textMuted));
+  }
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_NE(shown[0], shown[1]);
+  preferences.setAppearanceMode(mode);
+  QApplication::setPalette(palette);
 }
 
 }  // namespace
