@@ -1,6 +1,7 @@
 #include "Window/SearchBar.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -222,6 +223,19 @@ void SearchBar::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // A new appearance: the counter's colour is the token's in the new scheme.
   if (event->type() == QEvent::PaletteChange) applyColours();
+}
+
+bool SearchBar::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // Floating in the trailing corner, it takes the size a longer count or text needs and keeps
+  // its trailing edge where it was.
+  if (event->type() == QEvent::LayoutRequest && (!parentWidget() || !parentWidget()->layout()) &&
+      size() != sizeHint()) {
+    const QRect before = geometry();
+    adjustSize();
+    if (parentWidget() && !isRightToLeft()) move(before.right() + 1 - width(), before.top());
+  }
+  return handled;
 }
 
 void SearchBar::showEvent(QShowEvent* event) {

@@ -32,6 +32,7 @@ class SearchBar : public QWidget {
   QAbstractButton* closeButton() const { return close_; }
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -94,6 +94,14 @@ TEST_F(SearchBarTest, TypingSearchesAndReturnAndTheButtonsStepWithWrapping) {
   QTest::mouseClick(bar->previousButton(), Qt::LeftButton);
   EXPECT_EQ(counter(), L("search.counter", 5, 5));
 
+  // A longer count widens the bar towards the leading side; its trailing edge stays.
+  const int trailing = bar->geometry().right();
+  bar->counter()->setText(L("search.counter", 12345, 67890));
+  EXPECT_TRUE(fixture::waitUntil(
+      [&] { return bar->counter()->width() >= bar->counter()->sizeHint().width(); }, 2));
+  EXPECT_EQ(bar->geometry().right(), trailing);
+  QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
+
   // No match: said once, since the count changed; a second query without matches is not.
   QTest::keyClicks(bar->field(), "zz");
   ASSERT_TRUE(fixture::waitUntil([&] { return model.searchResults().isEmpty(); }));
