@@ -158,6 +158,18 @@ TEST_F(CanvasTest, InkStrokeIsPreviewedThenAddedOnceOnItsFirstPage) {
   QTest::mouseRelease(surface(), Qt::LeftButton, {}, at(0, {220, 120}));
   EXPECT_EQ(annotations().size(), 1);
   EXPECT_TRUE(alerts.isEmpty());
+
+  // A release that never arrives: the stroke ends at the next move without the button.
+  model->selectAnnotationTool(AnnotationTool::ink);
+  QTest::mousePress(surface(), Qt::LeftButton, {}, at(0, {200, 100}));
+  QTest::mouseMove(surface(), at(0, {230, 130}));
+  QMouseEvent hover(QEvent::MouseMove, QPointF(at(0, {260, 160})), QPointF(), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface(), &hover);
+  EXPECT_FALSE(view()->isStroking());
+  EXPECT_EQ(annotations().size(), 2);
+  QTest::mouseRelease(surface(), Qt::LeftButton, {}, at(0, {260, 160}));
+  EXPECT_EQ(annotations().size(), 2);
 }
 
 TEST_F(CanvasTest, AMoveOfManyDragsIsOneUndoStepAndShiftsTheStrokeWithItsBox) {
