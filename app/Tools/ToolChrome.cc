@@ -16,6 +16,7 @@
 
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Platform/Announcer.h"
 
 namespace tessary {
 namespace {
@@ -608,27 +609,10 @@ void Announcer::announce(const QString& text, bool important) {
   if (text.isEmpty()) return;
   const int priority = important ? 90 : 50;
   QObject* target = qApp;
-  if (QWidget* window = announcingWindow()) {
-    target = window;
-    static const QString name = QStringLiteral("tessary-announcement");
-    auto* element = window->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-    if (!element) {
-      element = new QWidget(window);
-      element->setObjectName(name);
-      element->setFixedSize(0, 0);
-      element->show();
-    }
-    // Emptied first, so that the same text said again is a change too.
-    element->setAccessibleName(QString());
-    element->setAccessibleName(text);
-    if (important) {
-      QAccessibleEvent alert(element, QAccessible::Alert);
-      QAccessible::updateAccessibility(&alert);
-    }
-  } else if (QAccessible::isActive()) {
-    QAccessibleEvent event(qApp, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+  QWidget* window = announcingWindow();
+  if (window) target = window;
+  // Said through the interface's one announcer, in the window the user is in.
+  platform::Announcer::announce(text, important, window);
   if (announcementListener()) announcementListener()({target, text, priority});
 }
 

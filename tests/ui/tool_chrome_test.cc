@@ -218,7 +218,7 @@ TEST_F(ChromeTest, AnnouncementsGoToTheKeyWindowElseTheApplication) {
   EXPECT_EQ(announcements.heard[1].target, &window);
   EXPECT_EQ(announcements.heard[1].priority, 90);
   // Screen readers hear it as the name of an element of that window.
-  auto* element = window.findChild<QWidget*>("tessary-announcement");
+  auto* element = window.findChild<QWidget*>("tessary-announcer");
   ASSERT_NE(element, nullptr);
   EXPECT_EQ(element->accessibleName(), "con ventana");
 }
