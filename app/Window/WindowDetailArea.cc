@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QSet>
 #include <QStackedWidget>
 
@@ -22,6 +23,28 @@ constexpr int kAnnotationBarTop = 12;
 constexpr int kCornerInset = 16;
 constexpr int kSearchBarInset = 12;
 constexpr int kToastBottom = 16;
+constexpr int kEnterMilliseconds = 180;
+
+// Moves a piece to `target`, or steers the slide it is in towards it.
+void placeAt(QWidget* widget, const QPoint& target) {
+  if (auto* slide = widget->findChild<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly);
+      slide && slide->state() == QAbstractAnimation::Running) {
+    slide->setEndValue(target);
+    return;
+  }
+  widget->move(target);
+}
+
+// A bar that appears slides down from above the top edge, easing out.
+void slideIn(QWidget* widget) {
+  const QPoint target = widget->pos();
+  auto* slide = new QPropertyAnimation(widget, "pos", widget);
+  slide->setDuration(kEnterMilliseconds);
+  slide->setEasingCurve(QEasingCurve::OutCubic);
+  slide->setStartValue(QPoint(target.x(), -widget->height()));
+  slide->setEndValue(target);
+  slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
 
 }  // namespace
 
@@ -110,9 +133,13 @@ void WindowDetailArea::showOverlays(DocumentModel* active) {
 
   exitCapsule_->setVisible(hasDocument && active->isReadingMode());
   toast_->setState(active ? active->statusMessage() : ToolRunState::idle());
+  const bool barIsNew = annotationBar_ && annotationBar_->isHidden();
+  const bool findIsNew = searchBar_ && searchBar_->isHidden();
   if (annotationBar_) annotationBar_->show();
   if (searchBar_) searchBar_->show();
   placeOverlays();
+  if (barIsNew && isVisible()) slideIn(annotationBar_);
+  if (findIsNew && isVisible()) slideIn(searchBar_);
 }
 
 WindowDetailArea::Canvases WindowDetailArea::takeCanvases() {
@@ -151,12 +178,13 @@ void WindowDetailArea::placeOverlays() {
   auto topTrailing = [&](QWidget* widget, int inset) {
     const QSize size = widget->size();
     const int x = rtl ? area.left() + inset : area.right() - inset - size.width() + 1;
-    widget->move(x, area.top() + inset);
+    placeAt(widget, QPoint(x, area.top() + inset));
   };
   if (annotationBar_) {
     const QSize size = annotationBar_->sizeHint().boundedTo(area.size());
     annotationBar_->resize(size);
-    annotationBar_->move(area.center().x() - size.width() / 2, area.top() + kAnnotationBarTop);
+    placeAt(annotationBar_,
+            QPoint(area.center().x() - size.width() / 2, area.top() + kAnnotationBarTop));
     annotationBar_->raise();
   }
   exitCapsule_->resize(exitCapsule_->sizeHint());
