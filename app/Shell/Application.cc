@@ -1,0 +1,134 @@
+#include "Shell/Application.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+
+#include "AppPreferences.h"
+#include "DesignSystem.h"
+#include "Localization/L10n.h"
+#include "Platform/Desktop.h"
+#include "Shell/AboutWindow.h"
+#include "Shell/MenuBar.h"
+#include "Shell/OpenRouter.h"
+#include "Shell/QuitPolicy.h"
+#include "Shell/SettingsWindow.h"
+#include "Shell/SingleInstance.h"
+#include "Shell/ZiveziZidevar.h"
+#include "Theme.h"
+#include "Window/DocumentWindow.h"
+#include "Window/Scenes.h"
+#include "Window/WorkspaceRegistry.h"
+
+namespace tessary {
+
+namespace {
+
+constexpr const char* mainScene = "tessary-main";
+
+QString executableDir(const char* argv0) {
+  // The link the kernel keeps names the program even when it was started through a symlink.
+  const QFileInfo self(QStringLiteral("/proc/self/exe"));
+  if (self.exists()) return QFileInfo(self.canonicalFilePath()).absolutePath();
+  return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+template <typename Window>
+std::function<QWidget*()> makeWindow() {
+  return [] {
+    auto* window = new Window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+  };
+}
+
+void registerScenes() {
+  Scenes::registerScene(QString::fromLatin1(mainScene),
+                        {[]() -> QWidget* {
+                           auto* window = new DocumentWindow;
+                           window->setAttribute(Qt::WA_DeleteOnClose);
+                           window->setMinimumSize(900, 600);
+                           return window;
+                         },
+                         false, QSize(1100, 700)});
+  Scenes::registerScene(QStringLiteral("tessary-about"),
+                        {makeWindow<AboutWindow>(), true, QSize(520, 660)});
+  Scenes::registerScene(QStringLiteral("tessary-third-party-notices"),
+                        {makeWindow<ThirdPartyNoticesWindow>(), true, QSize(720, 640)});
+  Scenes::registerScene(QString::fromLatin1(Application::settingsScene),
+                        {makeWindow<SettingsWindow>(), true, {}});
+}
+
+// The window that shows the workspace, or the newest document window.
+QWidget* frontmostDocumentWindow() {
+  if (WorkspaceModel* last = WorkspaceRegistry::shared().lastActive()) {
+    if (QWidget* host = last->hostWindow()) return host;
+  }
+  const auto windows = DocumentWindow::all();
+  return windows.isEmpty() ? nullptr : windows.last();
+}
+
+// Files from outside a window: to the window that shows them or was active last; with no
+// document window they wait for a new one, which takes them when it comes on screen. No files:
+// bring a window forward, or make one when none is open.
+void route(const QStringList& paths) {
+  if (paths.isEmpty()) {
+    if (QWidget* window = frontmostDocumentWindow()) {
+      platform::Desktop::activateWindow(window);
+    } else {
+      Scenes::open(QString::fromLatin1(mainScene));
+    }
+    return;
+  }
+  if (WorkspaceRegistry::shared().openInFrontmost(paths)) {
+    if (QWidget* window = frontmostDocumentWindow()) platform::Desktop::activateWindow(window);
+    return;
+  }
+  ServiceOpenQueue::shared().enqueue(paths);
+  Scenes::open(QString::fromLatin1(mainScene));
+}
+
+}  // namespace
+
+int Application::run(int argc, char** argv) {
+  configurePdfiumPath(executableDir(argc > 0 ? argv[0] : ""));
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tessary"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(SingleInstance::applicationId));
+
+  // A later start hands its files to the running program and ends.
+  const QStringList files =
+      SingleInstance::pdfArguments(QApplication::arguments().mid(1), QDir::currentPath());
+  SingleInstance instance(QDBusConnection::sessionBus());
+  const auto role =
+      instance.start(files, {[] { OpenRouter::shared().activate(); },
+                             [](const QStringList& paths) { OpenRouter::shared().open(paths); }});
+  if (role == SingleInstance::Role::forwarded) return 0;
+
+  TYFont::registerFonts();
+  AppPreferences& preferences = AppPreferences::shared();
+  L10n::shared().follow(preferences);
+  Theme::shared().start(app, preferences);
+
+  registerScenes();
+  DocumentWindow::setMenuBuilder([](DocumentWindow& window) {
+    MenuBar* bar = MenuBar::install(window, window.workspace(), window.panelState());
+    if (QMenu* help = bar->helpMenu()) help->addAction(ZiveziZidevar::shared().makeMenuAction(bar));
+  });
+  OpenRouter::shared().setDeliver(route);
+
+  // Closing the last window ends the program unless work without a window goes on.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app,
+                   [] { QuitPolicy::quitIfIdle(); });
+
+  QTimer::singleShot(0, &app, [] { ZiveziZidevar::shared().start(); });
+  route(files);
+  return QApplication::exec();
+}
+
+}  // namespace tessary
