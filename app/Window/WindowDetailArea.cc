@@ -68,6 +68,17 @@ WindowDetailArea::WindowDetailArea(QWidget* parent)
 
 WindowDetailArea::~WindowDetailArea() = default;
 
+// A piece that is no longer wanted goes once control has returned to the event loop: the change
+// that retires it often comes from one of its own buttons, still running.
+template <typename Piece>
+void WindowDetailArea::retire(QPointer<Piece>& piece) {
+  if (!piece) return;
+  stack_->removeWidget(piece);
+  piece->hide();
+  piece->deleteLater();
+  piece = nullptr;
+}
+
 QWidget* WindowDetailArea::layerOf(const QUuid& tab) const {
   return layers_.value(tab).widget.data();
 }
@@ -82,7 +93,7 @@ void WindowDetailArea::showTabs(const QList<WorkspaceModel::Tab>& tabs, Document
     const bool wantsCanvas = bool(tab->pdfDocument());
     Layer& layer = layers_[tab->id()];
     if (layer.widget && layer.isCanvas == wantsCanvas) continue;
-    delete layer.widget.data();
+    retire(layer.widget);
     layer.isCanvas = wantsCanvas;
     if (wantsCanvas) {
       layer.widget = new PdfCanvasView(tab.get());
@@ -96,7 +107,7 @@ void WindowDetailArea::showTabs(const QList<WorkspaceModel::Tab>& tabs, Document
       ++it;
       continue;
     }
-    delete it->widget.data();
+    retire(it->widget);
     it = layers_.erase(it);
   }
   if (!active) return;
@@ -117,22 +128,22 @@ void WindowDetailArea::showOverlays(DocumentModel* active) {
 
   const bool annotating = hasDocument && active->isAnnotating();
   if (annotating && (!annotationBar_ || annotationBarDoc_ != active)) {
-    delete annotationBar_.data();
+    retire(annotationBar_);
     annotationBar_ = new AnnotationBar(active, kAnnotationBarHitSize, barHost());
     annotationBarDoc_ = active;
     annotationBar_->installEventFilter(this);
   } else if (!annotating && annotationBar_) {
-    delete annotationBar_.data();
+    retire(annotationBar_);
   }
 
   const bool searching = hasDocument && active->isSearchVisible();
   if (searching && (!searchBar_ || searchBarDoc_ != active)) {
-    delete searchBar_.data();
+    retire(searchBar_);
     searchBar_ = new SearchBar(active, barHost());
     searchBarDoc_ = active;
     searchBar_->installEventFilter(this);
   } else if (!searching && searchBar_) {
-    delete searchBar_.data();
+    retire(searchBar_);
   }
 
   exitCapsule_->setVisible(hasDocument && active->isReadingMode());

@@ -65,6 +65,8 @@ class WindowDetailArea : public QWidget {
     bool isCanvas = false;
   };
   void placeOverlays();
+  template <typename Piece>
+  void retire(QPointer<Piece>& piece);
   QWidget* barHost();
 
   QStackedWidget* stack_;
