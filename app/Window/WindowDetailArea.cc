@@ -237,6 +237,11 @@ QWidget* WindowDetailArea::barHost() {
   return barHost_ && barHost_->isAncestorOf(this) ? barHost_.data() : this;
 }
 
+void WindowDetailArea::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) placeOverlays();
+}
+
 void WindowDetailArea::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   placeOverlays();

@@ -224,6 +224,15 @@ TEST_F(Window, ChromeFollowsTheActiveTabsReadingMode) {
   const QUuid reading = workspace->activeID();
   workspace->active()->setReadingMode(true);
   EXPECT_EQ(chrome(window), (Chrome{false, false, false, false, true, false}));
+  // The capsule sits 16 in from the top and trailing edges, mirrored right to left.
+  tessary::WindowDetailArea* detail = window->detailArea();
+  const QRect capsule = detail->exitCapsule()->geometry();
+  EXPECT_EQ(capsule.top(), 16);
+  EXPECT_EQ(detail->width() - 1 - capsule.right(), 16);
+  window->setLayoutDirection(Qt::RightToLeft);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(detail->exitCapsule()->geometry().left(), 16);
+  window->setLayoutDirection(Qt::LeftToRight);
   workspace->newTab();
   EXPECT_EQ(chrome(window), (Chrome{true, true, false, false, false, true}));
   workspace->activate(reading);
