@@ -488,6 +488,21 @@ TEST_F(Window, HomePageToolStartsAskForTheirFiles) {
   EXPECT_TRUE(shown(window->toolsPanel()));
 }
 
+TEST_F(Window, ARecentFileOpensOnceWhereverItIs) {
+  DocumentWindow* other = makeWindow();
+  const QString shown = pdf("shown.pdf");
+  other->workspace()->openSmart(shown);
+  DocumentWindow* window = makeWindow();
+  auto* home = qobject_cast<HomePage*>(window->detailArea()->currentLayer());
+  ASSERT_NE(home, nullptr);
+  emit home->recentOpened(shown);
+  EXPECT_EQ(files(window->workspace()), QStringList{"home"});
+  EXPECT_EQ(WorkspaceRegistry::shared().lastActive(), other->workspace());
+  emit home->recentOpened(pdf("new.pdf"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(files(window->workspace()), QStringList{"new.pdf"});
+}
+
 TEST_F(Window, FitWidthFillsTheCanvasWithTheTurnedPage) {
   DocumentWindow* window = makeWindow();
   window->workspace()->openSmart(
