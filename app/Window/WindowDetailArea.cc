@@ -20,7 +20,8 @@ namespace tessary {
 namespace {
 
 constexpr int kAnnotationBarHitSize = 44;
-constexpr int kAnnotationBarTop = 12;
+// The bar's own size holds the free space above its capsule.
+constexpr int kAnnotationBarTop = 0;
 constexpr int kCornerInset = 16;
 constexpr int kSearchBarInset = 12;
 constexpr int kToastBottom = 16;

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -486,6 +487,52 @@ TEST_F(Window, HomePageToolStartsAskForTheirFiles) {
   EXPECT_EQ(window->panelState()->selectedTool(), ToolID::rotate);
   EXPECT_FALSE(window->panelState()->isCollapsed());
   EXPECT_TRUE(shown(window->toolsPanel()));
+}
+
+TEST_F(Window, OpenDrawUndoDrawAgainSaveAndClose) {
+  DocumentWindow* window = makeWindow();
+  const QString path = pdf("drawn.pdf", 2);
+  pickedFiles = {path};
+  click(window->detailArea()->currentLayer()->findChild<QAbstractButton*>("home-open"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  DocumentModel* doc = window->activeDocument();
+  ASSERT_TRUE(doc->pdfDocument());
+  QCoreApplication::processEvents();
+
+  click(button(window, window->toolbar()->annotateAction()));
+  ASSERT_NE(window->detailArea()->annotationBar(), nullptr);
+  click(window->detailArea()->annotationBar()->toolButton(tessary::AnnotationTool::ink));
+  platform::PdfView* view = doc->pdfView();
+  const auto page = doc->pdfDocument()->page(0);
+  auto at = [&](QPointF point) { return view->convertFromPage(point, *page).toPoint(); };
+  auto stroke = [&] {
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({60, 200}));
+    for (QPointF point : {QPointF(90, 210), QPointF(120, 230), QPointF(160, 240)})
+      QTest::mouseMove(view->viewport(), at(point));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({160, 240}));
+  };
+  stroke();
+  ASSERT_EQ(doc->pdfDocument()->page(0)->annotations().size(), 1);
+  EXPECT_TRUE(doc->isModified());
+
+  // The tab strip's undo takes the stroke away; drawn again, it is saved from the toolbar.
+  click(window->tabStrip()->undoButton());
+  EXPECT_TRUE(doc->pdfDocument()->page(0)->annotations().isEmpty());
+  stroke();
+  ASSERT_EQ(doc->pdfDocument()->page(0)->annotations().size(), 1);
+  window->toolbar()->saveAction()->trigger();
+  EXPECT_FALSE(doc->isModified());
+
+  // Another reader finds a sound file with the stroke on its first page only.
+  QProcess check;
+  check.start("qpdf", {"--check", path});
+  ASSERT_TRUE(check.waitForFinished(30000));
+  EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+  const EngineBytes saved = bytesOf(read(path).toStdString());
+  EXPECT_EQ(annotationCountOf(saved, 0), 1);
+  EXPECT_EQ(annotationCountOf(saved, 1), 0);
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(alerts.isEmpty());
 }
 
 TEST_F(Window, ARecentFileOpensOnceWhereverItIs) {
