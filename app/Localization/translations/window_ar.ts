@@ -20,8 +20,20 @@
         <translation>إضافة تعليقات إلى المستند</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>حفظ باسم…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>طباعة المستند</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>طباعة…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>إظهار لوحة الأدوات</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>إخفاء لوحة الأدوات</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>نُقل التبويب إلى نافذة جديدة.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>يُظهر الأدوات بجانب المستند أو يخفيها.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>ملاءمة العرض</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>تصغير</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,20 @@
         <translation>Dokument kommentieren</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Drucken …</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Werkzeugleiste einblenden</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Werkzeugleiste ausblenden</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Tab in ein neues Fenster verschoben.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Blendet die Werkzeuge rechts neben dem Dokument ein oder aus.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>An Breite anpassen</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Verkleinern</translation>
     </message>
 </context>
 </TS>

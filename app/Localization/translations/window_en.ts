@@ -20,8 +20,20 @@
         <translation>Annotate the document</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Print the document</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Show tools panel</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Hide tools panel</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Tab moved to a new window.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Shows or hides the tools to the right of the document.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>Fit Width</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Zoom Out</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,20 @@
         <translation>Anotar el documento</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Imprimir el documento</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Mostrar panel de herramientas</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Ocultar panel de herramientas</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Pestaña movida a una ventana nueva.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Muestra u oculta las herramientas a la derecha del documento.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Reducir</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,20 @@
         <translation>Annoter le document</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Imprimer le document</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Afficher le panneau des outils</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Masquer le panneau des outils</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Onglet déplacé dans une nouvelle fenêtre.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Affiche ou masque les outils à droite du document.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Zoom arrière</translation>
     </message>
 </context>
 </TS>

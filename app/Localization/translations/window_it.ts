@@ -20,8 +20,20 @@
         <translation>Annota il documento</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Salva con nome…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Stampa il documento</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Stampa…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Mostra il pannello strumenti</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Nascondi il pannello strumenti</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Scheda spostata in una nuova finestra.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Mostra o nasconde gli strumenti a destra del documento.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>Adatta alla larghezza</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Riduci</translation>
     </message>
 </context>
 </TS>

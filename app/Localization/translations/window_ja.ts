@@ -20,8 +20,20 @@
         <translation>書類に注釈を付ける</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>名前を付けて保存…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>書類を印刷</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>印刷…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>ツールパネルを表示</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>ツールパネルを隠す</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>タブを新しいウインドウに移動しました。</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>書類の右側にあるツールを表示または非表示にします。</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>幅に合わせる</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>縮小</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,20 @@
         <translation>문서에 주석 달기</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>다른 이름으로 저장…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>문서 인쇄</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>인쇄…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>도구 패널 보기</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>도구 패널 숨기기</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>탭을 새 윈도우로 옮겼습니다.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>문서 오른쪽의 도구를 보이거나 숨깁니다.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>너비에 맞추기</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>축소</translation>
     </message>
 </context>
 </TS>

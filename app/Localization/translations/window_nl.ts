@@ -20,8 +20,20 @@
         <translation>Het document annoteren</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Opslaan als…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Het document afdrukken</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Afdrukken…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Gereedschapspaneel tonen</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Gereedschapspaneel verbergen</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Tabblad naar een nieuw venster verplaatst.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Toont of verbergt de gereedschappen rechts van het document.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>Passend in breedte</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Zoom uit</translation>
     </message>
 </context>
 </TS>

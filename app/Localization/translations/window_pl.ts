@@ -20,8 +20,20 @@
         <translation>Dodaj adnotacje do dokumentu</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Drukuj dokument</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Drukuj…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Pokaż panel narzędzi</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Ukryj panel narzędzi</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Karta przeniesiona do nowego okna.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Pokazuje lub ukrywa narzędzia po prawej stronie dokumentu.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>Dopasuj do szerokości</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Pomniejsz</translation>
     </message>
 </context>
 </TS>

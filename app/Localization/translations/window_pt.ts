@@ -20,8 +20,20 @@
         <translation>Anotar o documento</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Guardar como…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Imprimir o documento</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Mostrar painel de ferramentas</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Ocultar painel de ferramentas</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Separador movido para uma nova janela.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Mostra ou oculta as ferramentas à direita do documento.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>Ajustar à largura</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Aumentar zoom</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Diminuir zoom</translation>
     </message>
 </context>
 </TS>

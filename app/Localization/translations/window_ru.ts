@@ -20,8 +20,20 @@
         <translation>Аннотировать документ</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Напечатать документ</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Печать…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Показать панель инструментов</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Скрыть панель инструментов</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Вкладка перенесена в новое окно.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Показывает или скрывает инструменты справа от документа.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Уменьшить</translation>
     </message>
 </context>
 </TS>

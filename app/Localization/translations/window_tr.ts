@@ -20,8 +20,20 @@
         <translation>Belgeye not ekle</translation>
     </message>
     <message>
+        <source>Guardar</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Guardar como…</source>
+        <translation>Farklı Kaydet…</translation>
+    </message>
+    <message>
         <source>Imprimir el documento</source>
         <translation>Belgeyi yazdır</translation>
+    </message>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Yazdır…</translation>
     </message>
     <message>
         <source>Modo lectura</source>
@@ -30,6 +42,10 @@
     <message>
         <source>Mostrar panel de herramientas</source>
         <translation>Araç panelini göster</translation>
+    </message>
+    <message>
+        <source>Ocultar panel de herramientas</source>
+        <translation>Araç panelini gizle</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -42,6 +58,22 @@
     <message>
         <source>tab.tearOff.done</source>
         <translation>Sekme yeni bir pencereye taşındı.</translation>
+    </message>
+    <message>
+        <source>tools.togglePanel.hint</source>
+        <translation>Belgenin sağındaki araçları gösterir veya gizler.</translation>
+    </message>
+    <message>
+        <source>view.fitWidth</source>
+        <translation>Genişliğe sığdır</translation>
+    </message>
+    <message>
+        <source>view.zoomIn</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>view.zoomOut</source>
+        <translation>Uzaklaştır</translation>
     </message>
 </context>
 </TS>
