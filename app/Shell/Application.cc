@@ -123,8 +123,7 @@ int Application::run(int argc, char** argv) {
 
   // Closing the last window ends the program unless work without a window goes on.
   QApplication::setQuitOnLastWindowClosed(false);
-  QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app,
-                   [] { QuitPolicy::quitIfIdle(); });
+  QuitPolicy::quitWhenTheLastWindowCloses();
 
   QTimer::singleShot(0, &app, [] { ZiveziZidevar::shared().start(); });
   route(files);
