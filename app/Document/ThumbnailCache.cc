@@ -83,6 +83,7 @@ void ThumbnailCache::load(const platform::PdfDocumentRef& document,
   wanted_.clear();
   wantedAt_.clear();
   rendering_.clear();
+  stale_.clear();
 
   // Every live slot empties and asks again; the lowest page is asked last, so it comes first.
   std::vector<std::shared_ptr<ThumbnailSlot>> live;
@@ -139,7 +140,10 @@ void ThumbnailCache::pump() {
     wantedAt_.erase(pageIndex);
     // A row scrolled away before its turn: nobody waits for that page any more.
     std::shared_ptr<ThumbnailSlot> slot = liveSlot(pageIndex);
-    if (!slot || !slot->image().isNull() || rendering_.count(pageIndex)) continue;
+    if (!slot || (!slot->image().isNull() && !stale_.count(pageIndex)) ||
+        rendering_.count(pageIndex))
+      continue;
+    stale_.erase(pageIndex);
     startRender(pageIndex);
   }
 }
@@ -166,9 +170,32 @@ void ThumbnailCache::startRender(int pageIndex) {
       });
 }
 
+void ThumbnailCache::refresh(int pageIndex) {
+  if (generation_ == 0 || pageIndex < 0) return;
+  if (auto found = kept_.find(pageIndex); found != kept_.end()) {
+    keptBytes_ -= found->second.image.sizeInBytes();
+    keptRecency_.erase(found->second.recency);
+    kept_.erase(found);
+  }
+  std::shared_ptr<ThumbnailSlot> slot = liveSlot(pageIndex);
+  // A page no row shows is rendered afresh when a row next asks for it.
+  if (!slot) return;
+  stale_.insert(pageIndex);
+  if (rendering_.count(pageIndex)) return;  // asked again once the running render ends
+  if (auto at = wantedAt_.find(pageIndex); at != wantedAt_.end()) wanted_.erase(at->second);
+  wanted_.push_back(pageIndex);
+  wantedAt_[pageIndex] = std::prev(wanted_.end());
+  pump();
+}
+
 void ThumbnailCache::finishRender(int generation, int pageIndex, const QImage& image) {
   if (generation != generation_) return;
   rendering_.erase(pageIndex);
+  // Edited while it rendered: this image is already old, so the page goes round again.
+  if (stale_.count(pageIndex) && !wantedAt_.count(pageIndex)) {
+    wanted_.push_back(pageIndex);
+    wantedAt_[pageIndex] = std::prev(wanted_.end());
+  }
   if (image.isNull()) return;
   keep(pageIndex, image);
   if (std::shared_ptr<ThumbnailSlot> slot = liveSlot(pageIndex)) slot->setImage(image);

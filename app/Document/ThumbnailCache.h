@@ -90,6 +90,10 @@ class ThumbnailCache : public QObject {
   void load(const platform::PdfDocumentRef& document,
             std::optional<EngineBytes> bytes = std::nullopt);
 
+  // Renders one page again from the current load's document, after an edit of that page only;
+  // its slot keeps the old image until the new one arrives.
+  void refresh(int pageIndex);
+
   // Bounds the finished thumbnails kept beyond those the rows hold.
   void setBudget(qsizetype bytes, int entries) {
     budgetBytes_ = bytes;
@@ -129,6 +133,8 @@ class ThumbnailCache : public QObject {
   std::list<int> wanted_;
   std::unordered_map<int, std::list<int>::iterator> wantedAt_;
   std::unordered_set<int> rendering_;
+  // Pages edited since their image was made: rendered again though their slot has an image.
+  std::unordered_set<int> stale_;
   int running_ = 0;
 
   std::unordered_map<int, Kept> kept_;

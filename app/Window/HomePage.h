@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 #include "Tools/ToolCatalogue.h"
 
@@ -21,10 +22,28 @@ class HomePage : public QWidget {
   // A file drag hovers over the window: the drop zone grows slightly.
   void setDropTargeted(bool targeted);
 
+  const QStringList& recentFiles() const { return recent_; }
+  bool isDropTargeted() const { return dropTargeted_; }
+  // Enables the window cards whose window can be opened now; done again whenever the page is
+  // shown or its window activated.
+  void refreshWindowCards();
+
  signals:
   void toolSelected(tessary::ToolID tool);
   void recentOpened(const QString& path);
   void openFileRequested();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Parts;
+  void build();
+  void retranslate();
+  QStringList recent_;
+  bool dropTargeted_ = false;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace tessary

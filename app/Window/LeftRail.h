@@ -21,6 +21,16 @@ class LeftRail : public QWidget {
   void setDocument(DocumentModel* doc);
   DocumentModel* document() const { return doc_.data(); }
 
+  // The page under the switch; a mode chosen again makes it afresh.
+  enum class Mode { thumbnails, outline };
+  Mode mode() const;
+  void setMode(Mode mode);
+  // The ThumbnailRail or OutlineRail shown, or nothing without a document.
+  QWidget* page() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QPointer<DocumentModel> doc_;
   struct Parts;

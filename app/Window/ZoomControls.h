@@ -6,10 +6,15 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "Document/DocumentModel.h"
 
 namespace tessary {
+
+// What a typed zoom entry means: its numerals, in order, read as a decimal number; nothing
+// when there are none, when any is not an ASCII digit, or when the number overflows.
+std::optional<qint64> parseZoomEntry(const QString& text);
 
 class ZoomField : public QWidget {
   Q_OBJECT
@@ -18,6 +23,10 @@ class ZoomField : public QWidget {
   ~ZoomField() override;
   // Follows `doc` (nothing: disabled).
   void setDocument(DocumentModel* doc);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct Parts;
@@ -30,6 +39,8 @@ class PageIndicator : public QWidget {
   explicit PageIndicator(QWidget* parent = nullptr);
   ~PageIndicator() override;
   void setDocument(DocumentModel* doc);
+  // The indicator's text, as shown and as read to assistive technologies.
+  QString text() const;
 
  private:
   struct Parts;
