@@ -4,6 +4,8 @@
 // addresses do nothing.
 #pragma once
 
+#include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include "Document/DocumentModel.h"
@@ -19,6 +21,18 @@ class PdfCanvasView : public QWidget {
   ~PdfCanvasView() override;
 
   AnnotatingPdfView* pdfView() const;
+
+  // What a click on a link to `url` does: for http, https and mailto a question, then the
+  // desktop's opener on confirmation; nothing for any other address.
+  static void askToOpen(const QUrl& url);
+
+ private:
+  // Shows the model's document: a new object is installed, one changed in place laid out again.
+  void syncView();
+
+  QPointer<DocumentModel> doc_;
+  AnnotatingPdfView* view_;
+  int laidOutVersion_ = -1;
 };
 
 }  // namespace tessary
