@@ -11,6 +11,7 @@
 #include <QTest>
 #include <set>
 
+#include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
 #include "Window/HomeCards.h"
@@ -32,6 +33,7 @@ using tessary::ToolID;
 using tessary::WindowCard;
 
 void layOut() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
@@ -354,6 +356,28 @@ TEST_F(HomePageTest, GridsReflowWithTheWidthAndTheColumnKeepsToTheLeadingEdge) {
     }
     EXPECT_GE(first->height(), 122);
   }
+}
+
+TEST_F(HomePageTest, ADragOverTheWindowGrowsTheDropZoneAtOnceWithoutAnimations) {
+  QApplication::setEffectEnabled(Qt::UI_General, false);
+  ShownPage shown(1300);
+  const QRect zone = shown.placed(shown.page.findChild<QWidget*>("home-drop-zone"));
+  // Just outside the zone's resting edge, halfway down.
+  const QPoint probe(zone.left() - 2, zone.center().y());
+  auto colourAtProbe = [&] {
+    const QImage image = shown.page.grab().toImage();
+    return image.pixelColor(probe * image.devicePixelRatio());
+  };
+  using Token = tessary::TYColor::Token;
+  const QColor page = tessary::TYColor::color(Token::pageBackground);
+  const QColor surface = tessary::TYColor::color(Token::surface);
+  ASSERT_NE(page, surface);
+  EXPECT_EQ(colourAtProbe(), page);
+  shown.page.setDropTargeted(true);
+  EXPECT_TRUE(shown.page.isDropTargeted());
+  EXPECT_EQ(colourAtProbe(), surface);
+  shown.page.setDropTargeted(false);
+  EXPECT_EQ(colourAtProbe(), page);
 }
 
 TEST_F(HomePageTest, ALanguageChangeRetranslatesInPlace) {
