@@ -1,0 +1,621 @@
+#include "Tools/ToolsPanel.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEasingCurve>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include "Localization/L10n.h"
+#include "Platform/Alerts.h"
+#include "Tools/OptionForm.h"
+#include "Tools/ToolChrome.h"
+
+namespace tessary {
+namespace {
+
+constexpr int rowMotionMs = 160;
+constexpr int scrollMotionMs = 200;
+
+// The row's button: icon disc, title, and the chevron that points down while its form is open.
+class ToolRowButton : public QAbstractButton {
+ public:
+  ToolRowButton(ToolID tool, QWidget* parent) : QAbstractButton(parent), tool_(tool) {
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    setMinimumHeight(44);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 6, 16, 6);
+    row->setSpacing(12);
+    const ToolCategory group = category(tool);
+    row->addWidget(new IconDisc(
+        QString::fromLatin1(tessary::icon(tool)), 28, symbolPixels(12),
+        [group] {
+          QColor fill = color(group);
+          fill.setAlphaF(0.15);
+          return fill;
+        },
+        [group] { return color(group); }, this));
+    title_ = makeLabel(QString(), TYFont::system(13, QFont::Medium), ColorToken::textDefault, this);
+    title_->setWordWrap(true);
+    title_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    row->addWidget(title_, 1);
+    chevron_ = new SymbolView(QStringLiteral("chevron.forward"), symbolPixels(10),
+                              ColorToken::textMuted, this);
+    row->addWidget(chevron_);
+    retranslate();
+  }
+
+  ToolID tool() const { return tool_; }
+  bool isExpanded() const { return expanded_; }
+  SymbolView* chevron() const { return chevron_; }
+
+  void setExpanded(bool expanded) {
+    if (expanded_ == expanded) return;
+    expanded_ = expanded;
+    chevron_->setRotation(expanded ? 90 : 0);
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+
+  void retranslate() {
+    const QString title = L(titleKey(tool_));
+    const QString subtitle = L(subtitleKey(tool_));
+    title_->setText(title);
+    // Two lines at most, never cut short of the lines it has.
+    title_->setMaximumHeight(2 * title_->fontMetrics().lineSpacing() + 2);
+    setText(title);
+    setToolTip(subtitle);
+    setAccessibleName(title);
+    setAccessibleDescription(subtitle);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (underMouse() || isDown()) {
+      QColor hover = TYColor::color(ColorToken::surface2);
+      painter.fillRect(rect(), hover);
+    }
+    if (hasFocus()) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(QPen(TYColor::color(ColorToken::primary), 1.5));
+      painter.drawRoundedRect(QRectF(rect()).adjusted(4, 2, -4, -2), 8, 8);
+    }
+  }
+
+ private:
+  ToolID tool_;
+  QLabel* title_;
+  SymbolView* chevron_;
+  bool expanded_ = false;
+};
+
+// Screen readers hear a row as a button that expands, and whether it is expanded.
+class ToolRowAccessible : public QAccessibleWidget {
+ public:
+  explicit ToolRowAccessible(ToolRowButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = row()->isExpanded();
+    state.collapsed = !row()->isExpanded();
+    return state;
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value) return row()->isExpanded() ? L("Expandido") : L("Colapsado");
+    return QAccessibleWidget::text(kind);
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      row()->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  ToolRowButton* row() const { return static_cast<ToolRowButton*>(widget()); }
+};
+
+QAccessibleInterface* toolRowAccessible(const QString& key, QObject* object) {
+  if (key == QLatin1String("QAbstractButton")) {
+    if (auto* button = dynamic_cast<ToolRowButton*>(object)) return new ToolRowAccessible(button);
+  }
+  return nullptr;
+}
+
+void installAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(toolRowAccessible);
+    return true;
+  }();
+  (void)installed;
+}
+
+QLabel* hintLabel(const QString& text, qreal size, ColorToken token, QMargins margins,
+                  QWidget* parent) {
+  QLabel* label = makeLabel(text, TYFont::system(size), token, parent);
+  label->setWordWrap(true);
+  label->setContentsMargins(margins);
+  return label;
+}
+
+}  // namespace
+
+// ---- one row: its button, its form while open, and a divider ----
+
+class ToolsPanel::Row : public QWidget {
+ public:
+  Row(ToolID tool, QWidget* parent) : QWidget(parent), tool_(tool) {
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    button_ = new ToolRowButton(tool, this);
+    column_->addWidget(button_);
+    column_->addWidget(new Divider(16, this));
+  }
+
+  ToolID tool() const { return tool_; }
+  ToolRowButton* button() const { return button_; }
+  QWidget* form() const { return form_; }
+  std::optional<QUuid> formDocument() const { return formDocument_; }
+
+  void showForm(QWidget* form, QUuid document, bool animated) {
+    dropForm(false);
+    form_ = form;
+    formDocument_ = document;
+    form->setParent(this);
+    column_->insertWidget(1, form);
+    if (animated) fade(form, 0, 1, false);
+  }
+
+  // The form goes at once, or fading out when animated; its state goes with it.
+  void dropForm(bool animated) {
+    QWidget* form = form_;
+    form_ = nullptr;
+    formDocument_.reset();
+    if (!form) return;
+    if (!animated) {
+      delete form;
+      return;
+    }
+    form->setEnabled(false);
+    fade(form, 1, 0, true);
+  }
+
+ private:
+  static void fade(QWidget* form, qreal from, qreal to, bool deleteAfter) {
+    auto* effect = new QGraphicsOpacityEffect(form);
+    effect->setOpacity(from);
+    form->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", form);
+    animation->setDuration(rowMotionMs);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    QObject::connect(animation, &QPropertyAnimation::finished, form, [form, deleteAfter] {
+      if (deleteAfter)
+        form->deleteLater();
+      else
+        form->setGraphicsEffect(nullptr);  // text stays crisp once shown
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+  }
+
+  ToolID tool_;
+  QVBoxLayout* column_;
+  ToolRowButton* button_;
+  QPointer<QWidget> form_;
+  std::optional<QUuid> formDocument_;
+};
+
+// ---- the panel ----
+
+ToolsPanel::ToolsPanel(DocumentModel* doc, ToolsPanelState* panelState, QWidget* parent)
+    : QWidget(parent), panelState_(panelState) {
+  installAccessibility();
+  setMinimumWidth(280);
+  setMaximumWidth(300);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+  auto* column = new QVBoxLayout(this);
+  column->setSpacing(0);
+  column->addWidget(makeHeader());
+  column->addWidget(new Divider(0, this));
+  column->addWidget(makeSearchField());
+  column->addWidget(new Divider(0, this));
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll_->viewport()->setAutoFillBackground(false);
+  content_ = new QWidget(scroll_);
+  content_->setAutoFillBackground(false);
+  column_ = new QVBoxLayout(content_);
+  scroll_->setWidget(content_);
+  column->addWidget(scroll_, 1);
+
+  scrolling_ = new QVariantAnimation(this);
+  scrolling_->setDuration(scrollMotionMs);
+  scrolling_->setEasingCurve(QEasingCurve::OutCubic);
+  connect(scrolling_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { scroll_->verticalScrollBar()->setValue(value.toInt()); });
+
+  if (panelState_) {
+    shownTool_ = panelState_->selectedTool();
+    connect(panelState_, &ToolsPanelState::changed, this, &ToolsPanel::stateChanged);
+  }
+  connect(&L10n::shared(), &L10n::languageChanged, this, &ToolsPanel::retranslate);
+  rebuildList(true);
+  setDocument(doc);
+  keepEdgeClear();
+}
+
+void ToolsPanel::keepEdgeClear() {
+  // The leading pixel is the panel's edge line.
+  if (layoutDirection() == Qt::LeftToRight)
+    layout()->setContentsMargins(1, 0, 0, 0);
+  else
+    layout()->setContentsMargins(0, 0, 1, 0);
+}
+
+void ToolsPanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) keepEdgeClear();
+}
+
+ToolsPanel::~ToolsPanel() = default;
+
+QWidget* ToolsPanel::makeHeader() {
+  auto* header = new QWidget(this);
+  auto* row = new QHBoxLayout(header);
+  row->setContentsMargins(8, 4, 8, 4);
+  row->setSpacing(0);
+  title_ = makeLabel(L("Herramientas"), TYFont::display(16, QFont::Bold), ColorToken::textDefault,
+                     header);
+  title_->setContentsMargins(8, 0, 0, 0);
+  row->addWidget(title_);
+  row->addStretch(1);
+  hide_ = new SymbolButton(QStringLiteral("sidebar.trailing"), symbolPixels(13), 44,
+                           ColorToken::textMuted, header);
+  hide_->setObjectName(QStringLiteral("hideToolsPanel"));
+  row->addWidget(hide_);
+  connect(hide_, &QAbstractButton::clicked, this, [this] {
+    // Folding is the window's to show; it reads the same flag.
+    if (panelState_) panelState_->setCollapsed(true);
+  });
+  return header;
+}
+
+QWidget* ToolsPanel::makeSearchField() {
+  auto* outer = new QWidget(this);
+  auto* outerLayout = new QVBoxLayout(outer);
+  outerLayout->setContentsMargins(12, 10, 12, 10);
+  auto* box = new RoundedBox({ColorToken::surface2, std::nullopt, 11}, outer);
+  outerLayout->addWidget(box);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(10, 7, 10, 7);
+  row->setSpacing(8);
+  row->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), symbolPixels(12),
+                                ColorToken::textMuted, box));
+  searchField_ = new QLineEdit(box);
+  searchField_->setFrame(false);
+  searchField_->setFont(TYFont::system(12));
+  searchField_->setObjectName(QStringLiteral("toolSearch"));
+  tintText(searchField_, ColorToken::textDefault);
+  tintRole(searchField_, QPalette::Base, ColorToken::surface2);
+  tintRole(searchField_, QPalette::PlaceholderText, ColorToken::textSubtle);
+  searchField_->installEventFilter(this);
+  row->addWidget(searchField_, 1);
+  clear_ = new SymbolButton(QStringLiteral("xmark.circle.fill"), symbolPixels(12),
+                            symbolPixels(12) + 4, ColorToken::textSubtle, box);
+  clear_->setObjectName(QStringLiteral("clearToolSearch"));
+  clear_->hide();
+  row->addWidget(clear_);
+  connect(clear_, &QAbstractButton::clicked, searchField_, &QLineEdit::clear);
+  connect(searchField_, &QLineEdit::textChanged, this, &ToolsPanel::queryChanged);
+  retranslate();
+  return outer;
+}
+
+void ToolsPanel::retranslate() {
+  if (title_) title_->setText(L("Herramientas"));
+  if (hide_) {
+    hide_->setToolTip(L("Ocultar panel de herramientas"));
+    hide_->setAccessibleName(L("Ocultar panel de herramientas"));
+    hide_->setAccessibleDescription(L("tools.togglePanel.hint"));
+  }
+  if (searchField_) {
+    searchField_->setPlaceholderText(L("toolsearch.placeholder"));
+    searchField_->setAccessibleName(L("toolsearch.placeholder"));
+  }
+  if (clear_) {
+    clear_->setToolTip(L("Limpiar"));
+    clear_->setAccessibleName(L("Limpiar"));
+  }
+  if (!content_) return;
+  // The list keeps its rows and the open form; only its texts and order follow the language.
+  rebuildList(false);
+  for (auto& [tool, row] : rows_) {
+    row->button()->retranslate();
+    if (qobject_cast<ToolFormUnavailable*>(row->form())) row->dropForm(false);
+  }
+  syncForms();
+}
+
+QString ToolsPanel::toolQuery() const { return searchField_->text(); }
+
+void ToolsPanel::setToolQuery(const QString& query) { searchField_->setText(query); }
+
+void ToolsPanel::queryChanged() {
+  const bool searching = !toolQuery().trimmed().isEmpty();
+  clear_->setVisible(searching);
+  rebuildList(searching != searchMode_);
+}
+
+void ToolsPanel::clearList(bool keepRows) {
+  while (QLayoutItem* item = column_->takeAt(0)) {
+    QWidget* widget = item->widget();
+    delete item;
+    if (!widget) continue;
+    auto row = std::find_if(rows_.begin(), rows_.end(),
+                            [widget](const auto& entry) { return entry.second == widget; });
+    if (row != rows_.end() && keepRows) continue;
+    if (row != rows_.end()) rows_.erase(row);
+    if (widget == noResults_) noResults_ = nullptr;
+    delete widget;
+  }
+}
+
+ToolsPanel::Row* ToolsPanel::makeRow(ToolID tool) {
+  auto* row = new Row(tool, content_);
+  row->button()->setExpanded(shownTool_ == tool);
+  connect(row->button(), &QAbstractButton::clicked, this, [this, tool] {
+    if (!panelState_) return;
+    const bool open = panelState_->selectedTool() == tool;
+    panelState_->setSelectedTool(open ? std::nullopt : std::optional<ToolID>(tool));
+  });
+  rows_[tool] = row;
+  return row;
+}
+
+void ToolsPanel::rebuildList(bool modeChanged) {
+  const QString query = toolQuery();
+  searchMode_ = !query.trimmed().isEmpty();
+  content_->setUpdatesEnabled(false);
+  if (modeChanged) {
+    // Another list: every row, and the form in it, starts again.
+    clearList(false);
+    for (auto& [tool, row] : rows_) delete row;
+    rows_.clear();
+  } else {
+    clearList(true);
+  }
+
+  if (!searchMode_) {
+    column_->setContentsMargins(0, 0, 0, 20);
+    column_->setSpacing(2);
+    column_->addWidget(hintLabel(L("Elige una herramienta para ver sus opciones."), 11,
+                                 ColorToken::textMuted, {16, 4, 16, 4}, content_));
+    for (const ToolSection& section : panelSections()) {
+      const QString title = L10n::shared().locale().toUpper(L(titleKey(section.category)));
+      QLabel* heading =
+          makeLabel(title, TYFont::system(11, QFont::Bold), colorToken(section.category), content_);
+      heading->setContentsMargins(16, 14, 16, 4);
+      column_->addWidget(heading);
+      for (ToolID tool : section.tools) {
+        auto found = rows_.find(tool);
+        column_->addWidget(found != rows_.end() ? found->second : makeRow(tool));
+      }
+    }
+  } else {
+    column_->setContentsMargins(0, 4, 0, 20);
+    column_->setSpacing(0);
+    const std::vector<ToolID> matches = filterTools(query);
+    // Rows that no longer match go, with their forms; those that still match stay as they are.
+    for (auto it = rows_.begin(); it != rows_.end();) {
+      if (std::find(matches.begin(), matches.end(), it->first) == matches.end()) {
+        delete it->second;
+        it = rows_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (ToolID tool : matches) {
+      auto found = rows_.find(tool);
+      column_->addWidget(found != rows_.end() ? found->second : makeRow(tool));
+    }
+    if (matches.empty()) {
+      noResults_ = hintLabel(L("toolsearch.noResults"), 12, ColorToken::textMuted, {16, 16, 16, 0},
+                             content_);
+      noResults_->setObjectName(QStringLiteral("noResults"));
+      column_->addWidget(noResults_);
+    }
+  }
+  column_->addStretch(1);
+  content_->setUpdatesEnabled(true);
+  syncForms();
+}
+
+std::vector<ToolID> ToolsPanel::listedTools() const {
+  std::vector<ToolID> tools;
+  for (int i = 0; i < column_->count(); ++i) {
+    QWidget* widget = column_->itemAt(i)->widget();
+    for (const auto& [tool, row] : rows_) {
+      if (row == widget) tools.push_back(tool);
+    }
+  }
+  return tools;
+}
+
+bool ToolsPanel::showsNoResults() const { return noResults_ != nullptr; }
+
+QAbstractButton* ToolsPanel::rowButton(ToolID tool) const {
+  auto found = rows_.find(tool);
+  return found == rows_.end() ? nullptr : found->second->button();
+}
+
+QWidget* ToolsPanel::openForm() const {
+  if (!shownTool_) return nullptr;
+  auto found = rows_.find(*shownTool_);
+  return found == rows_.end() ? nullptr : found->second->form();
+}
+
+QAbstractButton* ToolsPanel::clearButton() const { return clear_; }
+QAbstractButton* ToolsPanel::hideButton() const { return hide_; }
+
+void ToolsPanel::setDocument(DocumentModel* doc) {
+  if (doc_ == doc) return;
+  disconnect(docDestroyed_);
+  doc_ = doc;
+  // A form never outlives the document it works on.
+  if (doc) docDestroyed_ = connect(doc, &QObject::destroyed, this, [this] { syncForms(); });
+  syncForms();
+}
+
+void ToolsPanel::stateChanged() {
+  if (!panelState_) return;
+  const std::optional<ToolID> selected = panelState_->selectedTool();
+  if (selected == shownTool_) return;
+  const bool animated = shown_ && !reduceMotion();
+  if (shownTool_) {
+    if (auto found = rows_.find(*shownTool_); found != rows_.end()) {
+      found->second->button()->setExpanded(false);
+      found->second->dropForm(animated);
+    }
+  }
+  shownTool_ = selected;
+  if (selected) {
+    if (auto found = rows_.find(*selected); found != rows_.end())
+      found->second->button()->setExpanded(true);
+  }
+  syncForms();
+  if (selected && shown_) scrollToRow(*selected);
+}
+
+void ToolsPanel::syncForms() {
+  for (auto& [tool, row] : rows_) {
+    const bool wanted = shown_ && doc_ && shownTool_ == tool;
+    if (!wanted) {
+      if (row->form()) row->dropForm(false);
+      continue;
+    }
+    if (row->form() && row->formDocument() == doc_->id()) continue;
+    ToolFormContext context;
+    context.doc = doc_;
+    context.askToDeleteSelectedPages = [panel = QPointer<ToolsPanel>(this)] {
+      if (panel) panel->askToDeleteSelectedPages();
+    };
+    const bool animated = !row->form() && isVisible() && !reduceMotion();
+    row->showForm(ToolForms::make(tool, context), doc_->id(), animated);
+  }
+}
+
+void ToolsPanel::scrollToRow(ToolID tool) {
+  // After the layout has taken the new form in, so that the row's place and the list's length
+  // are known.
+  QTimer::singleShot(0, this, [this, tool] {
+    auto found = rows_.find(tool);
+    if (found == rows_.end()) return;
+    QCoreApplication::sendPostedEvents(content_, QEvent::LayoutRequest);
+    column_->activate();
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int target = std::clamp(found->second->y(), bar->minimum(), bar->maximum());
+    scrolling_->stop();
+    if (reduceMotion() || target == bar->value()) {
+      bar->setValue(target);
+      return;
+    }
+    scrolling_->setStartValue(bar->value());
+    scrolling_->setEndValue(target);
+    scrolling_->start();
+  });
+}
+
+bool ToolsPanel::reduceMotion() { return !QApplication::isEffectEnabled(Qt::UI_General); }
+
+void ToolsPanel::askToDeleteSelectedPages() {
+  if (showDeleteConfirm_) return;
+  showDeleteConfirm_ = true;
+  // The form that asks is still in its click; the question runs its own event loop.
+  QMetaObject::invokeMethod(this, &ToolsPanel::presentDeleteConfirmation, Qt::QueuedConnection);
+}
+
+void ToolsPanel::presentDeleteConfirmation() {
+  if (!showDeleteConfirm_) return;  // the panel was hidden meanwhile
+  const QPointer<DocumentModel> doc = doc_;
+  const QPointer<ToolsPanel> self(this);
+  platform::Alert alert;
+  alert.style = platform::Alert::Style::warning;
+  alert.message = L("¿Borrar las páginas seleccionadas?");
+  alert.informativeText = L("doc.scope.selectedPages", doc ? doc->selection().size() : 0);
+  alert.buttons = {L("Borrar"), L("Cancelar")};
+  alert.escapeButton = 1;
+  const platform::AlertAnswer answer = platform::Alerts::run(alert);
+  if (!self) return;
+  showDeleteConfirm_ = false;
+  // The pages asked about: those of the document the question named, if it is still open.
+  if (answer.button == 0 && doc) doc->deleteSelectedPages();
+}
+
+void ToolsPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), TYColor::color(ColorToken::surface));
+  const int edge = layoutDirection() == Qt::LeftToRight ? 0 : width() - 1;
+  painter.fillRect(QRect(edge, 0, 1, height()), TYColor::color(ColorToken::border));
+}
+
+void ToolsPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous() || shown_) return;
+  shown_ = true;
+  syncForms();
+}
+
+void ToolsPanel::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // A minimised window is still the same panel; hiding it is not.
+  if (event->spontaneous()) return;
+  shown_ = false;
+  showDeleteConfirm_ = false;
+  scrolling_->stop();
+  searchField_->clear();
+  syncForms();
+}
+
+bool ToolsPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == searchField_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !searchField_->text().isEmpty()) {
+    searchField_->clear();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace tessary

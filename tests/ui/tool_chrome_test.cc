@@ -1,0 +1,337 @@
+// The widgets every tool screen is built from, and the pieces option forms share.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "Localization/L10n.h"
+#include "Platform/Background.h"
+#include "Tools/OptionForm.h"
+#include "Tools/ToolChrome.h"
+#include "app/gui_application.h"
+#include "document/model_support.h"
+#include "support/pdf_builder.h"
+
+namespace {
+
+using tessary::Announcer;
+using tessary::DocumentModel;
+using tessary::FileDropZone;
+using tessary::L10n;
+using tessary::PrimaryActionButton;
+using tessary::ResultBanner;
+using tessary::SelectedFileRow;
+using tessary::ToolID;
+using tessary::ToolRunState;
+
+// Every announcement made while it lives.
+struct Announcements {
+  Announcements() {
+    Announcer::setListener([this](const Announcer::Announcement& a) { heard.append(a); });
+  }
+  ~Announcements() { Announcer::setListener({}); }
+  QList<Announcer::Announcement> heard;
+};
+
+class ChromeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    guiApplication();
+    L10n::shared().setLanguageOverride(QStringLiteral("es"));
+  }
+  void TearDown() override { L10n::shared().setLanguageOverride(std::nullopt); }
+};
+
+TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
+  struct Case {
+    bool disabled;
+    ToolRunState state;
+    bool spinner;
+    const char* title;
+    qreal opacity;
+    bool reacts;
+  };
+  const Case cases[] = {
+      {false, ToolRunState::idle(), false, "Girar", 1.0, true},
+      {false, ToolRunState::processing(), true, "Girando…", 1.0, false},
+      {true, ToolRunState::processing(), true, "Girando…", 0.4, false},
+      {true, ToolRunState::idle(), false, "Girar", 0.4, false},
+      {false, ToolRunState::success("hecho"), false, "Girar", 1.0, true},
+      {false, ToolRunState::failure("mal"), false, "Girar", 1.0, true},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    auto* button = new PrimaryActionButton("Girar", QString::fromUtf8("Girando…"), &window);
+    button->resize(240, 44);
+    window.show();
+    int runs = 0;
+    QObject::connect(button, &QAbstractButton::clicked, [&] { ++runs; });
+    button->setDisabledByCaller(c.disabled);
+    button->setState(c.state);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    const std::string where = std::string(c.title) + (c.disabled ? " disabled" : "");
+    EXPECT_EQ(button->isShowingSpinner(), c.spinner) << where;
+    EXPECT_EQ(button->shownTitle(), QString::fromUtf8(c.title)) << where;
+    EXPECT_EQ(button->fillOpacity(), c.opacity) << where;
+    EXPECT_EQ(runs, c.reacts ? 1 : 0) << where;
+  }
+}
+
+TEST_F(ChromeTest, PrimaryButtonGrowsWithTheDesktopTextSize) {
+  const QFont usual = QApplication::font();
+  QFont ten = usual;
+  ten.setPointSizeF(10);
+  QApplication::setFont(ten);
+  PrimaryActionButton normal("a", "b");
+  QFont fifteen = usual;
+  fifteen.setPointSizeF(15);
+  QApplication::setFont(fifteen);
+  PrimaryActionButton large("a", "b");
+  QApplication::setFont(usual);
+  EXPECT_DOUBLE_EQ(normal.fontSize(), 14);
+  EXPECT_EQ(normal.minHeight(), 44);
+  EXPECT_DOUBLE_EQ(large.fontSize(), 21);
+  EXPECT_EQ(large.minHeight(), 66);
+  EXPECT_GE(large.sizeHint().height(), 66);
+}
+
+TEST_F(ChromeTest, ResultBannerShowsEachOutcomeAndAnnouncesOnlyChanges) {
+  Announcements announcements;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  // Made holding a result: that result is not news.
+  auto* banner = new ResultBanner(ToolRunState::success("antes"), &window);
+  layout->addWidget(banner);
+  window.show();
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_TRUE(announcements.heard.isEmpty());
+
+  struct Step {
+    ToolRunState state;
+    bool visible;
+    const char* symbol;
+    int priority;  // 0: nothing announced
+  };
+  const Step steps[] = {
+      {ToolRunState::processing(), false, nullptr, 0},
+      {ToolRunState::failure("No se pudo"), true, "exclamationmark.triangle.fill", 90},
+      {ToolRunState::idle(), false, nullptr, 0},
+      {ToolRunState::success(QString::fromUtf8("Rotación aplicada.")), true,
+       "checkmark.circle.fill", 50},
+      // The same text again after a run: announced again.
+      {ToolRunState::processing(), false, nullptr, 0},
+      {ToolRunState::success(QString::fromUtf8("Rotación aplicada.")), true,
+       "checkmark.circle.fill", 50},
+  };
+  int expected = 0;
+  for (const Step& step : steps) {
+    banner->setState(step.state);
+    EXPECT_EQ(banner->isVisible(), step.visible) << step.state.text().toStdString();
+    if (step.visible) {
+      EXPECT_EQ(banner->symbolView()->symbol(), QString::fromLatin1(step.symbol));
+      EXPECT_EQ(banner->textLabel()->text(), step.state.text());
+    }
+    if (step.priority) {
+      ++expected;
+      ASSERT_EQ(announcements.heard.size(), expected);
+      EXPECT_EQ(announcements.heard.last().text, step.state.text());
+      EXPECT_EQ(announcements.heard.last().priority, step.priority);
+    }
+    EXPECT_EQ(announcements.heard.size(), expected);
+  }
+  // The same state twice is no change.
+  banner->setState(steps[5].state);
+  EXPECT_EQ(announcements.heard.size(), expected);
+
+  // A success without text: the icon alone, and nothing to say.
+  banner->setState(ToolRunState::success({}));
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_TRUE(banner->symbolView()->isVisible());
+  EXPECT_FALSE(banner->textLabel()->isVisible());
+  EXPECT_EQ(announcements.heard.size(), expected);
+  EXPECT_EQ(banner->sizeHint().height() > 0, true);
+}
+
+TEST_F(ChromeTest, AnnouncementsGoToTheKeyWindowElseTheApplication) {
+  Announcements announcements;
+  Announcer::announce("", true);
+  EXPECT_TRUE(announcements.heard.isEmpty());
+  Announcer::announce("sin ventana", false);
+  ASSERT_EQ(announcements.heard.size(), 1);
+  EXPECT_EQ(announcements.heard[0].target, qApp);
+  EXPECT_EQ(announcements.heard[0].priority, 50);
+
+  QWidget window;
+  window.show();
+  QApplication::setActiveWindow(&window);
+  Announcer::announce("con ventana", true);
+  ASSERT_EQ(announcements.heard.size(), 2);
+  EXPECT_EQ(announcements.heard[1].target, &window);
+  EXPECT_EQ(announcements.heard[1].priority, 90);
+  // Screen readers hear it as the name of an element of that window.
+  auto* element = window.findChild<QWidget*>("tessary-announcement");
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->accessibleName(), "con ventana");
+}
+
+class FileWidgetsTest : public doctest::ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    L10n::shared().setLanguageOverride(QStringLiteral("en"));
+  }
+  void TearDown() override {
+    L10n::shared().setLanguageOverride(std::nullopt);
+    ModelTest::TearDown();
+  }
+};
+
+TEST_F(FileWidgetsTest, FileRowShowsPositionSizeAndRemoveAndSurvivesAVanishedFile) {
+  const QString path = write("a very long name of a report that will not fit on one line.pdf",
+                             std::string(2500, 'x'));
+  int removed = 0;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* full = new SelectedFileRow(
+      path, 0, [&] { ++removed; }, &window);
+  auto* bare = new SelectedFileRow(path, std::nullopt, {}, &window);
+  layout->addWidget(full);
+  layout->addWidget(bare);
+  window.resize(260, 120);
+  window.show();
+
+  auto* badge = full->findChild<QWidget*>("positionBadge");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->accessibleName(), "1");
+  EXPECT_EQ(bare->findChild<QWidget*>("positionBadge"), nullptr);
+  EXPECT_EQ(bare->removeButton(), nullptr);
+  EXPECT_EQ(SelectedFileRow::humanSize(path),
+            QLocale(QLocale::English).formattedDataSize(2500, 1, QLocale::DataSizeSIFormat));
+  EXPECT_EQ(SelectedFileRow::humanSize(path), "2.5 kB");
+
+  ASSERT_NE(full->removeButton(), nullptr);
+  const QString name = QFileInfo(path).fileName();
+  EXPECT_EQ(full->removeButton()->accessibleName(), tessary::L("file.removeNamed", name));
+  EXPECT_TRUE(full->removeButton()->accessibleName().contains(name));
+  QTest::mouseClick(full->removeButton(), Qt::LeftButton);
+  EXPECT_EQ(removed, 1);
+  // One line: the long name is shortened, not wrapped.
+  auto* nameText = full->findChild<QWidget*>("fileName");
+  ASSERT_NE(nameText, nullptr);
+  EXPECT_EQ(nameText->height(), nameText->fontMetrics().height());
+
+  QFile::remove(path);
+  EXPECT_EQ(SelectedFileRow::humanSize(path),
+            QLocale(QLocale::English).formattedDataSize(0, 1, QLocale::DataSizeSIFormat));
+  full->repaint();  // reads the size again, and copes
+}
+
+TEST_F(FileWidgetsTest, DropZoneRunsItsActionOncePerClickAnywhereAndTakesNoDrops) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* zone = new FileDropZone("Choose a PDF", "or click", "Browse", &window);
+  layout->addWidget(zone);
+  window.resize(400, 320);
+  window.show();
+  int clicks = 0;
+  QObject::connect(zone, &QAbstractButton::clicked, [&] { ++clicks; });
+  EXPECT_FALSE(zone->acceptDrops());
+  EXPECT_GE(zone->height(), 180 + 48);
+  QTest::mouseClick(zone, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicks, 1);
+  // The pill is drawn inside the one button: a click on it is the same click.
+  QLabel* pill = nullptr;
+  for (QLabel* label : zone->findChildren<QLabel*>()) {
+    if (label->text() == "Browse") pill = label;
+  }
+  ASSERT_NE(pill, nullptr);
+  QTest::mouseClick(zone, Qt::LeftButton, {}, pill->mapTo(zone, pill->rect().center()));
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(FileWidgetsTest, ScopeNoteFollowsTheSelection) {
+  DocumentModel doc;
+  open(doc, write("doc.pdf", fixture::pages_pdf(4)));
+  tessary::SelectionScopeNote note(&doc);
+  EXPECT_EQ(note.text(), tessary::L("Se aplicará a todas las páginas."));
+  EXPECT_EQ(note.text(), "Applies to all pages.");
+  doc.setSelection({2});
+  EXPECT_EQ(note.text(), "Applies to 1 selected page.");
+  doc.setSelection({0, 1, 3});
+  EXPECT_EQ(note.text(), "Applies to 3 selected pages.");
+  doc.setSelection({});
+  EXPECT_EQ(note.text(), "Applies to all pages.");
+}
+
+TEST_F(FileWidgetsTest, FilesAreReadInTheBackgroundInOrderLeavingOutUnreadableOnes) {
+  const QString first = write("one.bin", "first");
+  const QString third = write("three.bin", "third");
+  const QString missing = folder.filePath("gone.bin");
+  std::optional<QList<tessary::ReadFile>> result;
+  bool onMain = false;
+  tessary::readFilesInBackground({first, missing, folder.path(), third}, [&](auto files) {
+    onMain = QThread::currentThread() == qApp->thread();
+    result = std::move(files);
+  });
+  EXPECT_FALSE(result);  // returns at once
+  tessary::platform::Background::drainForTests();
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(onMain);
+  ASSERT_EQ(result->size(), 2);
+  EXPECT_EQ((*result)[0].path, first);
+  EXPECT_EQ((*result)[0].data, "first");
+  EXPECT_EQ((*result)[1].path, third);
+  EXPECT_EQ((*result)[1].data, "third");
+
+  std::optional<QList<tessary::ReadFile>> none;
+  tessary::readFilesInBackground({}, [&](auto files) { none = std::move(files); });
+  EXPECT_FALSE(none);
+  tessary::platform::Background::drainForTests();
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->isEmpty());
+}
+
+TEST_F(ChromeTest, FormPiecesKeepTheirShape) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* field = new tessary::InlineLabeledField("llx", "50", &window);
+  auto* wide = new tessary::InlineLabeledField("a much longer label", "", &window);
+  auto* shortBox = new tessary::ToolWarningBox("Nota.", false, &window);
+  auto* longBox = new tessary::ToolWarningBox(
+      QString("Una advertencia larga que no cabe en una sola línea del panel. ").repeated(4), true,
+      &window);
+  for (QWidget* widget : std::initializer_list<QWidget*>{field, wide, shortBox, longBox})
+    layout->addWidget(widget);
+  layout->addStretch(1);
+  window.resize(280, 400);
+  window.show();
+
+  EXPECT_EQ(field->label()->width(), 28);
+  EXPECT_EQ(wide->label()->width(), 28);
+  EXPECT_EQ(field->field()->accessibleName(), "llx");
+  QSignalSpy changes(field, &tessary::InlineLabeledField::textChanged);
+  field->field()->selectAll();
+  QTest::keyClicks(field->field(), "75");
+  EXPECT_EQ(field->text(), "75");
+  EXPECT_EQ(changes.count(), 2);
+
+  // Both boxes span the width; the long one wraps and grows.
+  EXPECT_EQ(shortBox->width(), longBox->width());
+  EXPECT_GT(longBox->height(), 2 * shortBox->height());
+  EXPECT_TRUE(longBox->isSevere());
+  EXPECT_EQ(longBox->textLabel()->height() + 20, longBox->height());
+
+  // The frame's caption is the tool's subtitle, as the tool's header shows it.
+  tessary::ToolOptionsContainer frame(ToolID::compress, new QWidget);
+  tessary::ToolHeader header(ToolID::compress);
+  EXPECT_EQ(frame.caption()->text(), header.subtitleLabel()->text());
+  EXPECT_EQ(frame.caption()->text(), tessary::L("tool.compress.subtitle"));
+  EXPECT_EQ(header.titleLabel()->text(), tessary::L("tool.compress.title"));
+}
+
+}  // namespace

@@ -1,0 +1,323 @@
+// The tools panel: search, rows that open one form at a time, the hide button, the delete
+// confirmation, and a form registered the way the tools' forms are, built from the shared pieces.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "Localization/L10n.h"
+#include "Platform/Background.h"
+#include "Tools/OptionForm.h"
+#include "Tools/ToolChrome.h"
+#include "Tools/ToolsPanel.h"
+#include "document/model_support.h"
+#include "support/pdf_builder.h"
+
+namespace {
+
+using tessary::DocumentModel;
+using tessary::L;
+using tessary::L10n;
+using tessary::PrimaryActionButton;
+using tessary::ResultBanner;
+using tessary::ToolFormContext;
+using tessary::ToolForms;
+using tessary::ToolID;
+using tessary::ToolsPanel;
+using tessary::ToolsPanelState;
+
+// A small rotate form, made of the shared pieces: the frame, the scope note, the run button,
+// the banner, and a button that asks the panel to delete the selected pages.
+class RotateForm : public tessary::ToolOptionsContainer {
+ public:
+  explicit RotateForm(const ToolFormContext& context)
+      : ToolOptionsContainer(ToolID::rotate, new QWidget) {
+    auto* column = new QVBoxLayout(content());
+    column->setContentsMargins(0, 0, 0, 0);
+    note = new tessary::SelectionScopeNote(context.doc, content());
+    run = tessary::makeRunButton("Girar", "Girando", context.doc, {}, content());
+    banner = new ResultBanner(tessary::ToolRunState::idle(), content());
+    banner->follow(context.doc);
+    remove = new QPushButton("Borrar", content());
+    for (QWidget* widget : std::initializer_list<QWidget*>{note, run, banner, remove})
+      column->addWidget(widget);
+    DocumentModel* doc = context.doc;
+    QObject::connect(run, &QAbstractButton::clicked, doc, [doc] { doc->runRotate(90); });
+    QObject::connect(remove, &QAbstractButton::clicked, remove, context.askToDeleteSelectedPages);
+  }
+  tessary::SelectionScopeNote* note;
+  PrimaryActionButton* run;
+  ResultBanner* banner;
+  QPushButton* remove;
+};
+
+class ToolsPanelTest : public doctest::ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    L10n::shared().setLanguageOverride(QStringLiteral("es"));
+    // Changes happen at once, as with reduced motion.
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    ToolForms::registerForm(ToolID::rotate,
+                            [](const ToolFormContext& context) { return new RotateForm(context); });
+    open(doc, write("doc.pdf", fixture::pages_pdf(4)));
+    panel = std::make_unique<ToolsPanel>(&doc, &state);
+    panel->resize(300, 700);
+    panel->show();
+  }
+  void TearDown() override {
+    panel.reset();
+    ToolForms::unregisterForm(ToolID::rotate);
+    L10n::shared().setLanguageOverride(std::nullopt);
+    ModelTest::TearDown();
+  }
+
+  // Key presses carrying each character, accented ones too.
+  void type(const QString& text) {
+    panel->searchField()->setFocus();
+    for (QChar character : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+      QApplication::sendEvent(panel->searchField(), &press);
+      QApplication::sendEvent(panel->searchField(), &release);
+    }
+  }
+  void click(ToolID tool) {
+    QAbstractButton* row = panel->rowButton(tool);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+  }
+  RotateForm* rotateForm() const { return dynamic_cast<RotateForm*>(panel->openForm()); }
+
+  DocumentModel doc;
+  ToolsPanelState state;
+  std::unique_ptr<ToolsPanel> panel;
+};
+
+TEST_F(ToolsPanelTest, SectionsListTheTwentyFiveToolsAndSearchFindsLocalisedTitles) {
+  std::vector<ToolID> sectionTools;
+  for (const auto& section : tessary::panelSections())
+    sectionTools.insert(sectionTools.end(), section.tools.begin(), section.tools.end());
+  EXPECT_EQ(panel->listedTools(), sectionTools);
+  EXPECT_EQ(sectionTools.size(), 25u);
+  EXPECT_FALSE(panel->showsSearchResults());
+
+  struct Case {
+    const char* typed;
+    std::vector<ToolID> found;
+  };
+  const Case cases[] = {
+      // Neither case nor accents matter; image conversion is found only here, and last.
+      {"IMAGENES", {ToolID::imagesToPdf, ToolID::pdfToImages, ToolID::imageConvert}},
+      {"mágenes a", {ToolID::imagesToPdf}},
+      // A blank counts.
+      {"a pdf", {ToolID::imagesToPdf}},
+      {"comprim", {ToolID::compress}},
+      // Only titles: not string ids, nor subtitles.
+      {"n-up", {}},
+  };
+  for (const Case& c : cases) {
+    panel->searchField()->clear();
+    type(QString::fromUtf8(c.typed));
+    EXPECT_TRUE(panel->showsSearchResults()) << c.typed;
+    EXPECT_EQ(panel->listedTools(), c.found) << c.typed;
+    EXPECT_EQ(panel->showsNoResults(), c.found.empty()) << c.typed;
+    EXPECT_TRUE(panel->clearButton()->isVisible()) << c.typed;
+  }
+
+  // No match: the clear button brings the sections back.
+  QTest::mouseClick(panel->clearButton(), Qt::LeftButton);
+  EXPECT_EQ(panel->toolQuery(), "");
+  EXPECT_EQ(panel->listedTools(), sectionTools);
+  EXPECT_FALSE(panel->showsNoResults());
+
+  // So does Escape in the field.
+  type("zzz");
+  EXPECT_TRUE(panel->showsNoResults());
+  QTest::keyClick(panel->searchField(), Qt::Key_Escape);
+  EXPECT_EQ(panel->toolQuery(), "");
+  EXPECT_EQ(panel->listedTools(), sectionTools);
+
+  // Blanks only: still the sections, no clear button, and the query is left as typed.
+  type("   ");
+  EXPECT_EQ(panel->toolQuery(), "   ");
+  EXPECT_FALSE(panel->showsSearchResults());
+  EXPECT_FALSE(panel->showsNoResults());
+  EXPECT_FALSE(panel->clearButton()->isVisible());
+}
+
+TEST_F(ToolsPanelTest, RowsOpenOneToolAtATimeAndToolsWithoutAFormSayWhy) {
+  click(ToolID::compress);
+  EXPECT_EQ(state.selectedTool(), ToolID::compress);
+  QWidget* notice = panel->openForm();
+  ASSERT_NE(notice, nullptr);
+  ASSERT_TRUE(qobject_cast<tessary::ToolFormUnavailable*>(notice));
+  auto* line = notice->findChild<QLabel*>("formUnavailable");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), L("tools.formUnavailable"));
+  EXPECT_NE(line->text(), "tools.formUnavailable");
+  ASSERT_NE(notice->findChild<tessary::ToolHeader*>(), nullptr);
+  EXPECT_EQ(notice->findChild<tessary::ToolHeader*>()->titleLabel()->text(),
+            L("tool.compress.title"));
+
+  // Another row: the first form closes, the other opens.
+  click(ToolID::rotate);
+  EXPECT_EQ(state.selectedTool(), ToolID::rotate);
+  ASSERT_NE(rotateForm(), nullptr);
+  EXPECT_EQ(panel->findChildren<tessary::ToolFormUnavailable*>().size(), 0);
+  EXPECT_EQ(panel->findChildren<RotateForm*>().size(), 1);
+  auto chevron = [&](ToolID tool) {
+    return panel->rowButton(tool)->findChild<tessary::SymbolView*>()->rotation();
+  };
+  EXPECT_EQ(chevron(ToolID::rotate), 90);
+  EXPECT_EQ(chevron(ToolID::compress), 0);
+  EXPECT_EQ(panel->rowButton(ToolID::rotate)->toolTip(), L("tool.rotate.subtitle"));
+
+  // The open row again: closed.
+  click(ToolID::rotate);
+  EXPECT_FALSE(state.selectedTool());
+  EXPECT_EQ(panel->openForm(), nullptr);
+  EXPECT_EQ(chevron(ToolID::rotate), 0);
+}
+
+TEST_F(ToolsPanelTest, HideButtonFoldsThePanelAndShowingAgainStartsAfresh) {
+  click(ToolID::rotate);
+  type("gir");
+  ASSERT_NE(rotateForm(), nullptr);
+  QTest::mouseClick(panel->hideButton(), Qt::LeftButton);
+  EXPECT_TRUE(state.isCollapsed());
+  EXPECT_EQ(state.selectedTool(), ToolID::rotate);
+
+  // The window hides the panel on that flag; shown again, the tool is still open, the search is
+  // empty and the form is new.
+  RotateForm* before = rotateForm();
+  panel->hide();
+  EXPECT_EQ(panel->openForm(), nullptr);
+  state.setCollapsed(false);
+  panel->show();
+  EXPECT_EQ(panel->toolQuery(), "");
+  ASSERT_NE(rotateForm(), nullptr);
+  EXPECT_NE(rotateForm(), before);
+}
+
+TEST_F(ToolsPanelTest, FormsStartAfreshForAnotherDocumentAndWhenSearchHidesTheirRow) {
+  click(ToolID::rotate);
+  RotateForm* first = rotateForm();
+  ASSERT_NE(first, nullptr);
+
+  DocumentModel other;
+  open(other, write("other.pdf", fixture::pages_pdf(2)));
+  other.setSelection({1});
+  panel->setDocument(&other);
+  EXPECT_EQ(state.selectedTool(), ToolID::rotate);
+  ASSERT_NE(rotateForm(), nullptr);
+  EXPECT_EQ(rotateForm()->note->text(), L("doc.scope.selectedPages", 1));
+
+  // A search that still lists the row keeps its form; one that hides it drops the form.
+  RotateForm* kept = rotateForm();
+  type("gira");
+  EXPECT_TRUE(panel->showsSearchResults());
+  // The list changed from sections to results: a new row, a new form.
+  RotateForm* inResults = rotateForm();
+  ASSERT_NE(inResults, nullptr);
+  EXPECT_NE(inResults, kept);
+  type("r");
+  EXPECT_EQ(rotateForm(), inResults);
+  type("zz");
+  EXPECT_EQ(panel->openForm(), nullptr);
+  EXPECT_EQ(panel->findChildren<RotateForm*>().size(), 0);
+  QTest::mouseClick(panel->clearButton(), Qt::LeftButton);
+  ASSERT_NE(rotateForm(), nullptr);
+
+  // Back to the first document: a new form again, for that document.
+  panel->setDocument(&doc);
+  EXPECT_EQ(rotateForm()->note->text(), L("Se aplicará a todas las páginas."));
+}
+
+TEST_F(ToolsPanelTest, RegisteredFormRunsOnTheDocumentAndItsButtonWaitsWhileBusy) {
+  click(ToolID::rotate);
+  RotateForm* form = rotateForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->caption()->text(), L("tool.rotate.subtitle"));
+  EXPECT_FALSE(form->run->isDisabledByCaller());
+  EXPECT_FALSE(form->banner->isVisible());
+
+  const int version = doc.documentVersion();
+  QTest::mouseClick(form->run, Qt::LeftButton);
+  ASSERT_TRUE(doc.isBusy());
+  EXPECT_TRUE(form->run->isShowingSpinner());
+  EXPECT_FALSE(form->run->isEnabled());
+  // While busy a second click starts nothing.
+  QTest::mouseClick(form->run, Qt::LeftButton);
+  doctest::settle();
+  EXPECT_FALSE(doc.isBusy());
+  EXPECT_FALSE(form->run->isShowingSpinner());
+  EXPECT_TRUE(form->run->isEnabled());
+  EXPECT_TRUE(form->banner->isVisible());
+  EXPECT_EQ(form->banner->textLabel()->text(), doc.statusMessage().text());
+  EXPECT_EQ(doc.statusMessage().kind(), tessary::ToolRunState::Kind::success);
+  EXPECT_EQ(doctest::rotationOf(*doc.settledData(), 0), 90);
+  EXPECT_EQ(doc.documentVersion(), version + 1);
+
+  // Without an open document the button fades and does not react.
+  DocumentModel empty;
+  PrimaryActionButton* idle = tessary::makeRunButton("Girar", "Girando", &empty);
+  EXPECT_TRUE(idle->isDisabledByCaller());
+  EXPECT_FALSE(idle->isEnabled());
+  delete idle;
+}
+
+TEST_F(ToolsPanelTest, DeleteConfirmationNamesTheSelectionAndOnlyDeletesWhenAgreed) {
+  click(ToolID::rotate);
+  doc.setSelection({1, 2});
+  answer = [](const tessary::platform::Alert&) { return tessary::platform::AlertAnswer{1, {}}; };
+  QTest::mouseClick(rotateForm()->remove, Qt::LeftButton);
+  EXPECT_TRUE(panel->showDeleteConfirm());
+  EXPECT_TRUE(alerts.isEmpty());  // asked once the form's click is over
+  QCoreApplication::processEvents();
+  ASSERT_EQ(alerts.size(), 1);
+  EXPECT_EQ(alerts[0].message, L("¿Borrar las páginas seleccionadas?"));
+  EXPECT_EQ(alerts[0].informativeText, L("doc.scope.selectedPages", 2));
+  EXPECT_EQ(alerts[0].buttons, QStringList({L("Borrar"), L("Cancelar")}));
+  EXPECT_FALSE(panel->showDeleteConfirm());
+  EXPECT_EQ(doc.pdfDocument()->pageCount(), 4);
+  EXPECT_FALSE(doc.isModified());
+
+  answer = [](const tessary::platform::Alert&) { return tessary::platform::AlertAnswer{0, {}}; };
+  QTest::mouseClick(rotateForm()->remove, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(alerts.size(), 2);
+  EXPECT_FALSE(panel->showDeleteConfirm());
+  EXPECT_EQ(doc.pdfDocument()->pageCount(), 2);
+  EXPECT_EQ(doctest::pageCountOf(*doc.settledData()), 2);
+}
+
+TEST_F(ToolsPanelTest, OpeningFromTheMenuScrollsTheRowToTheTopAndLanguageKeepsTheForm) {
+  panel->resize(300, 300);
+  QCoreApplication::processEvents();
+  state.openTool(ToolID::watermark);
+  QTest::qWait(20);
+  QScrollBar* bar = panel->list()->verticalScrollBar();
+  QAbstractButton* row = panel->rowButton(ToolID::watermark);
+  ASSERT_NE(row, nullptr);
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_EQ(row->parentWidget()->y() - bar->value(), 0);
+
+  click(ToolID::rotate);
+  RotateForm* form = rotateForm();
+  ASSERT_NE(form, nullptr);
+  L10n::shared().setLanguageOverride(QStringLiteral("de"));
+  EXPECT_EQ(rotateForm(), form);
+  EXPECT_EQ(panel->rowButton(ToolID::rotate)->accessibleName(), L("tool.rotate.title"));
+  EXPECT_EQ(panel->rowButton(ToolID::compress)->toolTip(), L("tool.compress.subtitle"));
+}
+
+}  // namespace
