@@ -73,9 +73,10 @@ std::set<QString> placeholders(const QString& text) {
   return found;
 }
 
-// Every key the application's sources look up: L("…") calls and LKey("…") marks.
+// Every key the application's sources look up: L("…") and D("…") calls and LKey("…") marks.
 std::set<QString> keysInSources() {
-  static const QRegularExpression call(QStringLiteral(R"(\bL(?:Key)?\(\s*"((?:[^"\\]|\\.)*)\")"));
+  static const QRegularExpression call(
+      QStringLiteral(R"(\b(?:L|LKey|D)\(\s*"((?:[^"\\]|\\.)*)\")"));
   std::set<QString> keys;
   QDirIterator files(QStringLiteral(TESSARY_APP_SOURCE_DIR), {"*.cc", "*.h"}, QDir::Files,
                      QDirIterator::Subdirectories);
