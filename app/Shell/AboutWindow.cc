@@ -244,7 +244,7 @@ void AboutWindow::rebuild() {
   wrapAt(description, 380);
   heroColumn->addWidget(description, 0, Qt::AlignHCenter);
   column->addWidget(hero);
-  column->addWidget(new Divider);
+  column->addWidget(new SectionDivider);
 
   // The facts.
   auto* grid = new QWidget;
@@ -269,7 +269,7 @@ void AboutWindow::rebuild() {
     first = false;
   }
   column->addWidget(grid);
-  column->addWidget(new Divider);
+  column->addWidget(new SectionDivider);
 
   // Who makes it, and the notices.
   auto* publisher = new QWidget;
@@ -302,7 +302,7 @@ void AboutWindow::rebuild() {
     if (made) links.append(made);
   }
   if (!links.isEmpty()) {
-    column->addWidget(new Divider);
+    column->addWidget(new SectionDivider);
     auto* strip = new Strip;
     strip->setObjectName("links");
     auto* row = new QHBoxLayout(strip);
@@ -312,7 +312,7 @@ void AboutWindow::rebuild() {
     row->addStretch(1);
     column->addWidget(strip);
   }
-  column->addWidget(new Divider);
+  column->addWidget(new SectionDivider);
 
   // Footer.
   auto* footer = new QWidget;

@@ -36,15 +36,6 @@ QString executableDir(const char* argv0) {
   return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
 }
 
-template <typename Window>
-std::function<QWidget*()> makeWindow() {
-  return [] {
-    auto* window = new Window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    return window;
-  };
-}
-
 void registerScenes() {
   Scenes::registerScene(QString::fromLatin1(mainScene),
                         {[]() -> QWidget* {
@@ -54,12 +45,8 @@ void registerScenes() {
                            return window;
                          },
                          false, QSize(1100, 700)});
-  Scenes::registerScene(QStringLiteral("tessary-about"),
-                        {makeWindow<AboutWindow>(), true, QSize(520, 660)});
-  Scenes::registerScene(QStringLiteral("tessary-third-party-notices"),
-                        {makeWindow<ThirdPartyNoticesWindow>(), true, QSize(720, 640)});
-  Scenes::registerScene(QString::fromLatin1(Application::settingsScene),
-                        {makeWindow<SettingsWindow>(), true, {}});
+  AboutWindow::registerScenes();
+  SettingsWindow::registerScene();
 }
 
 // The window that shows the workspace, or the newest document window.

@@ -47,12 +47,14 @@ class Card : public QWidget {
 
 }  // namespace
 
-Divider::Divider(QWidget* parent) : QWidget(parent) {
+SectionDivider::SectionDivider(QWidget* parent) : QWidget(parent) {
   setFixedHeight(1);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void Divider::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), tone(Token::border)); }
+void SectionDivider::paintEvent(QPaintEvent*) {
+  QPainter(this).fillRect(rect(), tone(Token::border));
+}
 
 SettingsSection::SettingsSection(const QString& title, QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);

@@ -17,10 +17,10 @@ class QVBoxLayout;
 namespace tessary {
 
 // A one-pixel line in the border colour.
-class Divider : public QWidget {
+class SectionDivider : public QWidget {
   Q_OBJECT
  public:
-  explicit Divider(QWidget* parent = nullptr);
+  explicit SectionDivider(QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent*) override;
