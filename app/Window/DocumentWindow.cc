@@ -203,6 +203,7 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   p.toolsPanel = new ToolsPanel(active, p.panelState.get(), content);
   row->addWidget(p.toolsPanel);
 
+  p.detail->setBarHost(content);
   p.content = content;
   setCentralWidget(content);
   // A content replaced on a window on screen shows at once, not on a later turn.

@@ -5,6 +5,7 @@
 #include <QPropertyAnimation>
 #include <QSet>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "DesignSystem.h"
 #include "Platform/Desktop.h"
@@ -24,6 +25,9 @@ constexpr int kCornerInset = 16;
 constexpr int kSearchBarInset = 12;
 constexpr int kToastBottom = 16;
 constexpr int kEnterMilliseconds = 180;
+constexpr int kSlideDistance = 28;
+// The least room left between a bar and the sides of the window content.
+constexpr int kHostMargin = 8;
 
 // Moves a piece to `target`, or steers the slide it is in towards it.
 void placeAt(QWidget* widget, const QPoint& target) {
@@ -41,7 +45,7 @@ void slideIn(QWidget* widget) {
   auto* slide = new QPropertyAnimation(widget, "pos", widget);
   slide->setDuration(kEnterMilliseconds);
   slide->setEasingCurve(QEasingCurve::OutCubic);
-  slide->setStartValue(QPoint(target.x(), -widget->height()));
+  slide->setStartValue(QPoint(target.x(), target.y() - kSlideDistance));
   slide->setEndValue(target);
   slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -64,6 +68,17 @@ WindowDetailArea::WindowDetailArea(QWidget* parent)
 
 WindowDetailArea::~WindowDetailArea() = default;
 
+// A piece that is no longer wanted goes once control has returned to the event loop: the change
+// that retires it often comes from one of its own buttons, still running.
+template <typename Piece>
+void WindowDetailArea::retire(QPointer<Piece>& piece) {
+  if (!piece) return;
+  stack_->removeWidget(piece);
+  piece->hide();
+  piece->deleteLater();
+  piece = nullptr;
+}
+
 QWidget* WindowDetailArea::layerOf(const QUuid& tab) const {
   return layers_.value(tab).widget.data();
 }
@@ -78,7 +93,7 @@ void WindowDetailArea::showTabs(const QList<WorkspaceModel::Tab>& tabs, Document
     const bool wantsCanvas = bool(tab->pdfDocument());
     Layer& layer = layers_[tab->id()];
     if (layer.widget && layer.isCanvas == wantsCanvas) continue;
-    delete layer.widget.data();
+    retire(layer.widget);
     layer.isCanvas = wantsCanvas;
     if (wantsCanvas) {
       layer.widget = new PdfCanvasView(tab.get());
@@ -92,7 +107,7 @@ void WindowDetailArea::showTabs(const QList<WorkspaceModel::Tab>& tabs, Document
       ++it;
       continue;
     }
-    delete it->widget.data();
+    retire(it->widget);
     it = layers_.erase(it);
   }
   if (!active) return;
@@ -113,22 +128,22 @@ void WindowDetailArea::showOverlays(DocumentModel* active) {
 
   const bool annotating = hasDocument && active->isAnnotating();
   if (annotating && (!annotationBar_ || annotationBarDoc_ != active)) {
-    delete annotationBar_.data();
-    annotationBar_ = new AnnotationBar(active, kAnnotationBarHitSize, this);
+    retire(annotationBar_);
+    annotationBar_ = new AnnotationBar(active, kAnnotationBarHitSize, barHost());
     annotationBarDoc_ = active;
     annotationBar_->installEventFilter(this);
   } else if (!annotating && annotationBar_) {
-    delete annotationBar_.data();
+    retire(annotationBar_);
   }
 
   const bool searching = hasDocument && active->isSearchVisible();
   if (searching && (!searchBar_ || searchBarDoc_ != active)) {
-    delete searchBar_.data();
-    searchBar_ = new SearchBar(active, this);
+    retire(searchBar_);
+    searchBar_ = new SearchBar(active, barHost());
     searchBarDoc_ = active;
     searchBar_->installEventFilter(this);
   } else if (!searching && searchBar_) {
-    delete searchBar_.data();
+    retire(searchBar_);
   }
 
   exitCapsule_->setVisible(hasDocument && active->isReadingMode());
@@ -180,20 +195,32 @@ void WindowDetailArea::placeOverlays() {
     const int x = rtl ? area.left() + inset : area.right() - inset - size.width() + 1;
     placeAt(widget, QPoint(x, area.top() + inset));
   };
+  // The bars may reach over the columns beside the pages when the pages are narrower.
+  QWidget* host = barHost();
+  const QRect areaInHost(mapTo(host, QPoint(0, 0)), size());
+  auto fitInHost = [&](QWidget* bar) {
+    const QSize hint = bar->sizeHint();
+    const QSize size(std::min(hint.width(), host->width() - 2 * kHostMargin), hint.height());
+    bar->resize(size);
+    return size;
+  };
+  auto clampX = [&](int x, int width) {
+    return std::clamp(x, kHostMargin, std::max(kHostMargin, host->width() - kHostMargin - width));
+  };
   if (annotationBar_) {
-    const QSize size = annotationBar_->sizeHint().boundedTo(area.size());
-    annotationBar_->resize(size);
-    placeAt(annotationBar_,
-            QPoint(area.center().x() - size.width() / 2, area.top() + kAnnotationBarTop));
+    const QSize size = fitInHost(annotationBar_);
+    placeAt(annotationBar_, QPoint(clampX(areaInHost.center().x() - size.width() / 2, size.width()),
+                                   areaInHost.top() + kAnnotationBarTop));
     annotationBar_->raise();
   }
   exitCapsule_->resize(exitCapsule_->sizeHint());
   topTrailing(exitCapsule_, kCornerInset);
   exitCapsule_->raise();
   if (searchBar_) {
-    const QSize size = searchBar_->sizeHint().boundedTo(area.size());
-    searchBar_->resize(size);
-    topTrailing(searchBar_, kSearchBarInset);
+    const QSize size = fitInHost(searchBar_);
+    const int x = rtl ? areaInHost.left() + kSearchBarInset
+                      : areaInHost.right() - kSearchBarInset - size.width() + 1;
+    placeAt(searchBar_, QPoint(clampX(x, size.width()), areaInHost.top() + kSearchBarInset));
     searchBar_->raise();
   }
   toast_->setMaximumTextWidth(area.width() - 2 * kCornerInset - 60);
@@ -202,6 +229,22 @@ void WindowDetailArea::placeOverlays() {
   toast_->move(area.center().x() - toastSize.width() / 2,
                area.bottom() - kToastBottom - toastSize.height() + 1);
   toast_->raise();
+}
+
+void WindowDetailArea::setBarHost(QWidget* host) { barHost_ = host; }
+
+QWidget* WindowDetailArea::barHost() {
+  return barHost_ && barHost_->isAncestorOf(this) ? barHost_.data() : this;
+}
+
+void WindowDetailArea::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) placeOverlays();
+}
+
+void WindowDetailArea::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  placeOverlays();
 }
 
 void WindowDetailArea::resizeEvent(QResizeEvent* event) {

@@ -33,6 +33,10 @@ class WindowDetailArea : public QWidget {
   // shows the active one.
   void showTabs(const QList<WorkspaceModel::Tab>& tabs, DocumentModel* active, bool dropTargeted,
                 const std::function<HomePage*()>& makeHome);
+  // Where the annotation and find bars live: a widget around this area, so that a bar wider
+  // than the pages may reach over the columns beside them. This area itself by default.
+  void setBarHost(QWidget* host);
+
   // Shows the floating pieces that the active tab's state asks for.
   void showOverlays(DocumentModel* active);
 
@@ -51,6 +55,8 @@ class WindowDetailArea : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,8 +66,12 @@ class WindowDetailArea : public QWidget {
     bool isCanvas = false;
   };
   void placeOverlays();
+  template <typename Piece>
+  void retire(QPointer<Piece>& piece);
+  QWidget* barHost();
 
   QStackedWidget* stack_;
+  QPointer<QWidget> barHost_;
   QHash<QUuid, Layer> layers_;
   QPointer<AnnotationBar> annotationBar_;
   QPointer<DocumentModel> annotationBarDoc_;

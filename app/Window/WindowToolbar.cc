@@ -140,6 +140,8 @@ WindowToolbar::WindowToolbar(ToolsPanelState* panelState, QWidget* parent)
 
   panelToggle_ = addEntry(QString(), QString());
   panelToggle_->setWhatsThis(L("tools.togglePanel.hint"));
+  if (QWidget* toggle = widgetForAction(panelToggle_))
+    toggle->setAccessibleDescription(L("tools.togglePanel.hint"));
   connect(panelToggle_, &QAction::triggered, this, [this] {
     if (panelState_) panelState_->setCollapsed(!panelState_->isCollapsed());
     refresh();

@@ -17,6 +17,7 @@
 #include "Localization/L10n.h"
 #include "Services/ServiceOutput.h"
 #include "Tools/ToolsPanel.h"
+#include "Window/AnnotationBar.h"
 #include "Window/DocumentWindow.h"
 #include "Window/HomePage.h"
 #include "Window/LeftRail.h"
@@ -137,9 +138,11 @@ TEST_F(Window, ColumnsAndBarsFollowTheActiveTab) {
   EXPECT_FALSE(toolbar->saveButton()->isEnabled());
   EXPECT_TRUE(toolbar->panelToggleAction()->isEnabled());
 
-  // A PDF opened into the home tab brings the rail and the tools panel.
+  // A PDF opened into the home tab, by the home page's own button (which goes with its page),
+  // brings the rail and the tools panel.
   pickedFiles = {pdf("a.pdf", 3)};
-  window->openFileToActiveOrNew();
+  click(window->detailArea()->currentLayer()->findChild<QAbstractButton*>("home-open"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(workspace->active()->pdfDocument());
   EXPECT_EQ(workspace->tabs().size(), 1);
   EXPECT_EQ(chrome(window), (Chrome{true, true, true, true, false, false}));
@@ -191,10 +194,16 @@ TEST_F(Window, ReadingModeHidesTheChromeAndEscapeLeavesOneModeAtATime) {
   EXPECT_FALSE(doc->isAnnotating());
   EXPECT_EQ(chrome(window), (Chrome{true, true, true, true, false, false}));
 
-  // Escape while annotating ends annotation mode.
+  // Escape while annotating ends annotation mode, and so does the bar's own done button.
   click(button(window, toolbar->annotateAction()));
   ASSERT_TRUE(doc->isAnnotating());
   QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_FALSE(doc->isAnnotating());
+  EXPECT_FALSE(window->detailArea()->annotationBar());
+  click(button(window, toolbar->annotateAction()));
+  ASSERT_TRUE(window->detailArea()->annotationBar());
+  click(window->detailArea()->annotationBar()->doneButton());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(doc->isAnnotating());
   EXPECT_FALSE(window->detailArea()->annotationBar());
 
@@ -215,6 +224,15 @@ TEST_F(Window, ChromeFollowsTheActiveTabsReadingMode) {
   const QUuid reading = workspace->activeID();
   workspace->active()->setReadingMode(true);
   EXPECT_EQ(chrome(window), (Chrome{false, false, false, false, true, false}));
+  // The capsule sits 16 in from the top and trailing edges, mirrored right to left.
+  tessary::WindowDetailArea* detail = window->detailArea();
+  const QRect capsule = detail->exitCapsule()->geometry();
+  EXPECT_EQ(capsule.top(), 16);
+  EXPECT_EQ(detail->width() - 1 - capsule.right(), 16);
+  window->setLayoutDirection(Qt::RightToLeft);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(detail->exitCapsule()->geometry().left(), 16);
+  window->setLayoutDirection(Qt::LeftToRight);
   workspace->newTab();
   EXPECT_EQ(chrome(window), (Chrome{true, true, false, false, false, true}));
   workspace->activate(reading);

@@ -1,0 +1,124 @@
+// The find bar bound to a tab's model: typing searches, Return and the buttons step through the
+// matches, Escape and close hide it, the counter and what it announces.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "Localization/L10n.h"
+#include "Platform/Announcer.h"
+#include "Window/PdfCanvasView.h"
+#include "Window/SearchBar.h"
+#include "document/model_support.h"
+#include "document/text_documents.h"
+
+namespace {
+
+using doctest::ModelTest;
+using tessary::DocumentModel;
+using tessary::L;
+using tessary::PdfCanvasView;
+using tessary::SearchBar;
+
+class SearchBarTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
+    tessary::platform::Announcer::setObserver(
+        [this](const QString& text, bool) { announced.append(text); });
+    // "fox" five times over two pages.
+    model.openData(fixture::textPdf({{"the fox and the fox", "a fox"}, {"fox again, fox"}}),
+                   std::nullopt, false);
+    window.resize(700, 600);
+    canvas = new PdfCanvasView(&model, &window);
+    canvas->setGeometry(0, 0, 700, 600);
+    model.showSearch();
+    bar = new SearchBar(&model, &window);
+    bar->adjustSize();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  void TearDown() override {
+    tessary::platform::Announcer::setObserver({});
+    tessary::L10n::shared().setLanguageOverride(std::nullopt);
+    ModelTest::TearDown();
+  }
+  void type(const QString& text) {
+    QTest::keyClicks(bar->field(), text);
+    // The model searches a moment after the last key.
+    ASSERT_TRUE(fixture::waitUntil([&] { return model.searchQuery() == bar->field()->text(); }));
+    QTest::qWait(400);
+    doctest::settle();
+    QCoreApplication::processEvents();
+  }
+  QString counter() const { return bar->counter()->text(); }
+
+  DocumentModel model;
+  QWidget window;
+  PdfCanvasView* canvas = nullptr;
+  SearchBar* bar = nullptr;
+  QStringList announced;
+};
+
+TEST_F(SearchBarTest, AnEmptyQueryShowsNothingAndNavigatesNowhere) {
+  EXPECT_EQ(window.focusWidget(), bar->field()) << "the field takes the keyboard";
+  EXPECT_EQ(counter(), QString());
+  EXPECT_EQ(bar->counter()->accessibleName(), L("search.placeholder"));
+  EXPECT_EQ(bar->field()->placeholderText(), L("search.placeholder"));
+  EXPECT_FALSE(bar->previousButton()->isEnabled());
+  EXPECT_FALSE(bar->nextButton()->isEnabled());
+  EXPECT_EQ(bar->nextButton()->toolTip(), L("search.findNext"));
+  EXPECT_EQ(bar->closeButton()->accessibleName(), L("Cerrar"));
+}
+
+TEST_F(SearchBarTest, TypingSearchesAndReturnAndTheButtonsStepWithWrapping) {
+  type("fox");
+  ASSERT_EQ(model.searchResults().size(), 5);
+  EXPECT_EQ(counter(), L("search.counter", 1, 5));
+  EXPECT_EQ(bar->counter()->accessibleName(), counter());
+  EXPECT_TRUE(bar->nextButton()->isEnabled());
+  EXPECT_EQ(announced, QStringList{L("search.counter", 1, 5)});
+
+  QTest::keyClick(bar->field(), Qt::Key_Return);
+  EXPECT_EQ(counter(), L("search.counter", 2, 5));
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
+  EXPECT_EQ(counter(), L("search.counter", 5, 5));
+  QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
+  EXPECT_EQ(counter(), L("search.counter", 1, 5));
+  QTest::mouseClick(bar->previousButton(), Qt::LeftButton);
+  EXPECT_EQ(counter(), L("search.counter", 5, 5));
+
+  // No match: said once, since the count changed; a second query without matches is not.
+  QTest::keyClicks(bar->field(), "zz");
+  ASSERT_TRUE(fixture::waitUntil([&] { return model.searchResults().isEmpty(); }));
+  QTest::qWait(400);
+  EXPECT_EQ(counter(), L("search.noResults"));
+  EXPECT_FALSE(bar->nextButton()->isEnabled());
+  type("q");
+  EXPECT_EQ(counter(), L("search.noResults"));
+  EXPECT_EQ(announced, QStringList({L("search.counter", 1, 5), L("search.noResults")}));
+}
+
+TEST_F(SearchBarTest, EscapeAndCloseHideTheBarAndKeepTheQuery) {
+  type("fox");
+  ASSERT_FALSE(model.searchResults().isEmpty());
+  QTest::keyClick(bar->field(), Qt::Key_Escape);
+  EXPECT_FALSE(model.isSearchVisible());
+  EXPECT_TRUE(model.searchResults().isEmpty());
+  EXPECT_EQ(model.currentSearchIndex(), -1);
+  EXPECT_EQ(model.searchQuery(), "fox");
+
+  // Shown again: the same query runs, and the keyboard is back in the field.
+  window.setFocus();
+  model.showSearch();
+  EXPECT_EQ(window.focusWidget(), bar->field());
+  ASSERT_TRUE(fixture::waitUntil([&] { return model.searchResults().size() == 5; }));
+  QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+  EXPECT_FALSE(model.isSearchVisible());
+  EXPECT_EQ(bar->field()->text(), "fox");
+}
+
+}  // namespace
