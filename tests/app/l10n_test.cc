@@ -232,6 +232,17 @@ TEST_F(L10nTest, CountsChoosePluralFormsAndNumbersFollowTheLocale) {
         << c.language << " " << c.count;
   }
 
+  // A text without plural forms whose first argument is a number reads the same for any number.
+  for (const char* language : {"de", "ru", "ar"}) {
+    L10n::shared().setLanguageOverride(QString::fromLatin1(language));
+    const QString one = L10n::entry(QString::fromLatin1(language), "rail.moved").value_or("");
+    ASSERT_FALSE(one.isEmpty()) << language;
+    for (long long count : {1LL, 3LL, 11LL, 102LL})
+      EXPECT_EQ(L("rail.moved", count, 2),
+                L10n::format(one, {count, qlonglong(2)}, L10n::shared().locale()))
+          << language << " " << count;
+  }
+
   // Arabic has six forms: zero, one, two, few (3–10), many (11–99) and the rest; the number
   // is written in the locale's digits.
   const std::pair<long long, const char*> arabic[] = {
