@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFileInfo>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -13,7 +11,6 @@
 #include <map>
 
 #include "DesignSystem.h"
-#include "Icons.h"
 #include "Localization/L10n.h"
 #include "Window/HomeCards.h"
 #include "Window/Scenes.h"
@@ -125,7 +122,7 @@ class LocalBadge : public QWidget {
     update();
   }
   QSize sizeHint() const override {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(labelFont());
     return QSize(14 + 14 + 8 + metrics.horizontalAdvance(text_) + 14,
                  9 + std::max(14, metrics.height()) + 9);
   }
@@ -150,10 +147,10 @@ class LocalBadge : public QWidget {
     const QRect text = rtl ? QRect(14, 0, width() - 14 - 14 - 8 - 14, height())
                            : QRect(14 + 14 + 8, 0, width() - 14 - 14 - 8 - 14, height());
     painter.setPen(TYColor::color(Token::textDefault));
-    painter.setFont(font());
+    painter.setFont(labelFont());
     painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, text_);
   }
-  QFont font() const { return TYFont::system(13, QFont::Bold); }
+  static QFont labelFont() { return TYFont::system(13, QFont::Bold); }
 
  private:
   QString text_;
@@ -470,6 +467,11 @@ void HomePage::refreshWindowCards() {
   // does nothing when pressed.
   for (WindowCard* card : parts_->windowCards)
     card->setEnabled(Scenes::isRegistered(card->sceneId()));
+  // Image conversion, too, is a window of its own.
+  for (ToolCard* card : parts_->toolCards) {
+    if (card->tool() == ToolID::imageConvert)
+      card->setEnabled(Scenes::isRegistered(QStringLiteral("tessary-image-convert")));
+  }
 }
 
 void HomePage::setRecentFiles(const QStringList& paths) {

@@ -119,7 +119,7 @@ TEST_F(HomePageTest, EveryToolIsACardInItsSectionAndClicksNameTheirTool) {
   });
   EXPECT_EQ(last->tool(), ToolID::imageConvert);
 
-  for (ToolID tool : {ToolID::merge, ToolID::imageConvert, ToolID::addAttachments}) {
+  for (ToolID tool : {ToolID::merge, ToolID::sign, ToolID::addAttachments}) {
     shown.click(shown.page.findChild<ToolCard*>("tool-" + tessary::rawValue(tool)));
     ASSERT_EQ(tools.count(), 1);
     EXPECT_EQ(tools.takeFirst().at(0).value<ToolID>(), tool);
@@ -144,6 +144,12 @@ TEST_F(HomePageTest, WindowCardsStayDisabledUntilTheirWindowExistsAndThenOpenIt)
   EXPECT_EQ(cards[1]->sceneId(), "tessary-batch");
   EXPECT_EQ(cards[2]->sceneId(), "tessary-certificate-sign");
   for (WindowCard* card : cards) EXPECT_FALSE(card->isEnabled());
+  // Image conversion's tool card opens a window too.
+  ToolCard* convert = shown.page.findChild<ToolCard*>("tool-image-convert");
+  EXPECT_FALSE(convert->isEnabled());
+  QSignalSpy tools(&shown.page, &HomePage::toolSelected);
+  shown.click(convert);
+  EXPECT_EQ(tools.count(), 0);
   // All three as tall as the tallest.
   EXPECT_EQ(cards[0]->height(), cards[1]->height());
   EXPECT_EQ(cards[1]->height(), cards[2]->height());
@@ -174,6 +180,13 @@ TEST_F(HomePageTest, WindowCardsStayDisabledUntilTheirWindowExistsAndThenOpenIt)
   EXPECT_EQ(made, 1);
   shown.click(cards[2]);
   EXPECT_EQ(Scenes::openWindow("tessary-certificate-sign"), nullptr);
+
+  Scenes::registerScene("tessary-image-convert", {[] { return new QWidget; }, true, {}});
+  shown.page.setRecentFiles({});
+  EXPECT_TRUE(convert->isEnabled());
+  shown.click(convert);
+  ASSERT_EQ(tools.count(), 1);
+  EXPECT_EQ(tools[0].at(0).value<ToolID>(), ToolID::imageConvert);
   batch->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -196,6 +209,10 @@ TEST_F(HomePageTest, RecentFilesShowOnlyWhenThereAreSomeAndOpenTheirFile) {
   layOut();
   EXPECT_TRUE(recents->isVisible());
   EXPECT_GT(shown.placed(firstTitle).top() - shown.placed(windowCard).bottom(), 100);
+  // The page scrolls to its new end.
+  const QWidget* column = shown.page.findChild<QWidget*>("home-column");
+  EXPECT_EQ(shown.page.findChild<QScrollArea*>()->widget()->height(),
+            column->heightForWidth(column->width()));
   QList<RecentCard*> cards = shown.recentCards();
   ASSERT_EQ(cards.size(), 2);
   EXPECT_EQ(cards[0]->path(), report);
