@@ -379,6 +379,7 @@ void LanguageDropdown::openMenu() {
   if (menu_) menu_->deleteLater();
   menu_ = new QMenu(this);
   menu_->setObjectName("languageMenu");
+  menu_->setMinimumWidth(width());
   menu_->setAttribute(Qt::WA_DeleteOnClose);
   const QColor check = tone(Token::primaryInk);
   auto add = [&](const QString& label, const std::optional<QString>& code) {

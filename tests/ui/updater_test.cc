@@ -68,7 +68,7 @@ class UpdaterTest : public ::testing::Test {
   }
 };
 
-TEST_F(UpdaterTest, WithoutAKeyOrAChekerItStaysInactiveWithOneLogLine) {
+TEST_F(UpdaterTest, WithoutAKeyOrACheckerItStaysInactiveWithOneLogLine) {
   // The program is built without a key: the shared updater never starts.
   EXPECT_TRUE(ZiveziZidevar::configuredKey().isEmpty());
   for (const QString& key : {QString(), QStringLiteral(""), QStringLiteral("   ")}) {
