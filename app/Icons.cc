@@ -114,6 +114,15 @@ const QHash<QString, QByteArray>& drawings() {
     const QString text = QString::fromUtf8(sprite);
     for (const auto& match : symbol.globalMatch(text))
       result.insert(match.captured(1), match.captured(2).toUtf8());
+    // Old names of the set are symbols that only refer to the new one; a drawing made on its
+    // own has nothing to refer to, so take the drawing itself.
+    static const QRegularExpression alias(
+        QStringLiteral(R"re(^\s*<use href="#([a-z0-9-]+)"\s*/>\s*$)re"));
+    for (auto it = result.begin(); it != result.end(); ++it) {
+      const auto match = alias.match(QString::fromUtf8(it.value()));
+      if (match.hasMatch() && result.contains(match.captured(1)))
+        it.value() = result.value(match.captured(1));
+    }
     return result;
   }();
   return parsed;

@@ -1,6 +1,8 @@
 // Thumbnail benchmark: loads a large document's thumbnails as the rail does and reports how long
 // the first screen of rows takes to fill, the longest main-thread turn while the rows scroll from
-// the first page to the last, how long the last screen then takes, and what the cache holds.
+// the first page to the last, how long the last screen then takes, what the cache holds, and what
+// one edited page on screen costs: how long until its row shows it again and how many rows
+// changed.
 //
 //   thumbnail_bench FILE.pdf
 //
@@ -79,6 +81,21 @@ int main(int argc, char** argv) {
   }
   double last = untilFilled(rows);
 
+  // One page of the screen edited (an annotation): only its row is rendered again.
+  int changedRows = 0;
+  std::vector<QMetaObject::Connection> watching;
+  for (const auto& slot : rows)
+    watching.push_back(QObject::connect(slot.get(), &ThumbnailSlot::imageChanged,
+                                        [&changedRows] { ++changedRows; }));
+  const auto& edited = rows[rows.size() / 2];
+  const qint64 before = edited->image().cacheKey();
+  timer.restart();
+  cache.refresh(edited->pageIndex());
+  while (edited->image().cacheKey() == before)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  const double refreshed = milliseconds(timer);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
   std::printf("pages %d\n", count);
   std::printf("load_call %.2f ms\n", loadCall);
   std::printf("first_screen %.1f ms\n", first);
@@ -86,5 +103,7 @@ int main(int argc, char** argv) {
   std::printf("last_screen_after_scroll %.1f ms\n", last);
   std::printf("live_slots %d\n", cache.liveSlotCount());
   std::printf("kept_images %d\n", cache.keptImageCount());
+  std::printf("edited_page_refresh %.1f ms\n", refreshed);
+  std::printf("rows_changed_by_edit %d\n", changedRows);
   return 0;
 }

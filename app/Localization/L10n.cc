@@ -142,6 +142,9 @@ std::optional<QString> L10n::entry(const QString& language, const char* key, int
   QMutexLocker lock(&self.state_->mutex);
   for (const auto& table : self.state_->table(language)) {
     QString found = table->translate(kContext, key, nullptr, count);
+    // A text without plural forms has one translation, which a count past the first form
+    // would miss: "Page 3 of 12" is not a plural.
+    if (found.isEmpty() && count >= 0) found = table->translate(kContext, key, nullptr, -1);
     if (!found.isEmpty()) return found;
   }
   return std::nullopt;

@@ -136,6 +136,21 @@ QColor colorOfAppearance(const pdfium::Lock& lock, FPDF_ANNOTATION annot) {
   return {};
 }
 
+// PDFium gives no border width: take the first line width the appearance sets; 0 when none.
+double lineWidthOfAppearance(const pdfium::Lock& lock, FPDF_ANNOTATION annot) {
+  QString content = readWideString([&](unsigned short* buffer, unsigned long size) {
+    return lock.api().FPDFAnnot_GetAP(annot, 0, buffer, size);
+  });
+  const QStringList tokens = content.simplified().split(' ');
+  for (qsizetype i = 1; i < tokens.size(); ++i) {
+    if (tokens[i] != "w") continue;
+    bool ok = false;
+    const double width = tokens[i - 1].toDouble(&ok);
+    if (ok && width > 0 && width < 1000) return width;
+  }
+  return 0;
+}
+
 }  // namespace
 
 PdfAnnotation::PdfAnnotation() : state_(std::make_unique<State>()) {}
@@ -185,6 +200,9 @@ PdfAnnotationRef PdfInternals::readAnnotation(const pdfium::Lock& lock, FPDF_FOR
       for (auto& p : points) path.append(QPointF(p.x, p.y));
       state.inkPaths.append(path);
     }
+    // Drawn again with the width it was drawn with.
+    if (const double width = lineWidthOfAppearance(lock, annot); width > 0)
+      state.borderWidth = width;
   }
   if (state.kind == Kind::highlight || state.kind == Kind::underline ||
       state.kind == Kind::strikeOut) {
@@ -221,6 +239,12 @@ bool PdfInternals::updateAnnotation(const pdfium::Lock& lock, DocumentCore&, FPD
   std::u16string contents = wide(state.contents);
   if (state.ownAppearance || !state.contents.isEmpty())
     api.FPDFAnnot_SetStringValue(annot, "Contents", wideData(contents));
+  // Every colour sets the annotation's opacity too: the fill goes first, so that the opacity
+  // that stays is the stroke colour's.
+  if (state.ownAppearance && state.interior.isValid() && state.interior.alpha() > 0) {
+    QColor c = state.interior.toRgb();
+    api.FPDFAnnot_SetColor(annot, 1, c.red(), c.green(), c.blue(), 255);
+  }
   if (state.color.isValid()) {
     QColor c = state.color.toRgb();
     // Markup is drawn see-through so that the text under it stays readable; the appearance
@@ -235,10 +259,6 @@ bool PdfInternals::updateAnnotation(const pdfium::Lock& lock, DocumentCore&, FPD
   // Printed, like what a reader puts on paper.
   constexpr int kPrint = 4;
   api.FPDFAnnot_SetFlags(annot, kPrint);
-  if (state.interior.isValid() && state.interior.alpha() > 0) {
-    QColor c = state.interior.toRgb();
-    api.FPDFAnnot_SetColor(annot, 1, c.red(), c.green(), c.blue(), 255);
-  }
   switch (state.kind) {
     case Kind::highlight:
     case Kind::underline:

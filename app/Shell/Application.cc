@@ -10,7 +10,6 @@
 #include "AppPreferences.h"
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
-#include "Platform/Desktop.h"
 #include "Shell/AboutWindow.h"
 #include "Shell/MenuBar.h"
 #include "Shell/OpenRouter.h"
@@ -21,7 +20,6 @@
 #include "Theme.h"
 #include "Window/DocumentWindow.h"
 #include "Window/Scenes.h"
-#include "Window/WorkspaceRegistry.h"
 
 namespace tessary {
 
@@ -36,15 +34,6 @@ QString executableDir(const char* argv0) {
   return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
 }
 
-template <typename Window>
-std::function<QWidget*()> makeWindow() {
-  return [] {
-    auto* window = new Window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    return window;
-  };
-}
-
 void registerScenes() {
   Scenes::registerScene(QString::fromLatin1(mainScene),
                         {[]() -> QWidget* {
@@ -54,41 +43,8 @@ void registerScenes() {
                            return window;
                          },
                          false, QSize(1100, 700)});
-  Scenes::registerScene(QStringLiteral("tessary-about"),
-                        {makeWindow<AboutWindow>(), true, QSize(520, 660)});
-  Scenes::registerScene(QStringLiteral("tessary-third-party-notices"),
-                        {makeWindow<ThirdPartyNoticesWindow>(), true, QSize(720, 640)});
-  Scenes::registerScene(QString::fromLatin1(Application::settingsScene),
-                        {makeWindow<SettingsWindow>(), true, {}});
-}
-
-// The window that shows the workspace, or the newest document window.
-QWidget* frontmostDocumentWindow() {
-  if (WorkspaceModel* last = WorkspaceRegistry::shared().lastActive()) {
-    if (QWidget* host = last->hostWindow()) return host;
-  }
-  const auto windows = DocumentWindow::all();
-  return windows.isEmpty() ? nullptr : windows.last();
-}
-
-// Files from outside a window: to the window that shows them or was active last; with no
-// document window they wait for a new one, which takes them when it comes on screen. No files:
-// bring a window forward, or make one when none is open.
-void route(const QStringList& paths) {
-  if (paths.isEmpty()) {
-    if (QWidget* window = frontmostDocumentWindow()) {
-      platform::Desktop::activateWindow(window);
-    } else {
-      Scenes::open(QString::fromLatin1(mainScene));
-    }
-    return;
-  }
-  if (WorkspaceRegistry::shared().openInFrontmost(paths)) {
-    if (QWidget* window = frontmostDocumentWindow()) platform::Desktop::activateWindow(window);
-    return;
-  }
-  ServiceOpenQueue::shared().enqueue(paths);
-  Scenes::open(QString::fromLatin1(mainScene));
+  AboutWindow::registerScenes();
+  SettingsWindow::registerScene();
 }
 
 }  // namespace
@@ -119,15 +75,14 @@ int Application::run(int argc, char** argv) {
     MenuBar* bar = MenuBar::install(window, window.workspace(), window.panelState());
     if (QMenu* help = bar->helpMenu()) help->addAction(ZiveziZidevar::shared().makeMenuAction(bar));
   });
-  OpenRouter::shared().setDeliver(route);
+  OpenRouter::shared().setDeliver(OpenRouter::toWindows);
 
   // Closing the last window ends the program unless work without a window goes on.
   QApplication::setQuitOnLastWindowClosed(false);
-  QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app,
-                   [] { QuitPolicy::quitIfIdle(); });
+  QuitPolicy::quitWhenTheLastWindowCloses();
 
   QTimer::singleShot(0, &app, [] { ZiveziZidevar::shared().start(); });
-  route(files);
+  OpenRouter::toWindows(files);
   return QApplication::exec();
 }
 

@@ -19,9 +19,6 @@ class Application {
   // Points the engine at that library, replacing any value the environment brought along. Runs
   // before anything loads the library.
   static void configurePdfiumPath(const QString& executableDir);
-
-  // The settings window's identifier.
-  static constexpr const char* settingsScene = "tessary-settings";
 };
 
 }  // namespace tessary

@@ -456,6 +456,9 @@ void MenuBar::follow(DocumentModel* d) {
 void MenuBar::refresh() {
   DocumentModel* d = doc();
   follow(d);
+  // Reading mode shows the page alone; the keys stay, being the window's own.
+  const bool reading = d && d->isReadingMode();
+  if (window_.menuBar()->isHidden() != reading) window_.menuBar()->setHidden(reading);
   const bool window = workspace_ != nullptr;
   const bool pdf = hasPdf();
   const auto enable = [this](const char* key, bool on) {

@@ -4,12 +4,46 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "Platform/Desktop.h"
+#include "Window/DocumentWindow.h"
+#include "Window/Scenes.h"
+#include "Window/WorkspaceRegistry.h"
+
 namespace tessary {
 
 namespace {
+
 // How often a waiting request looks whether the dialog has closed.
 constexpr int modalPollMs = 100;
+constexpr const char* mainScene = "tessary-main";
+
+// The window that shows the last active workspace, or the newest document window.
+QWidget* frontmostDocumentWindow() {
+  if (WorkspaceModel* last = WorkspaceRegistry::shared().lastActive()) {
+    if (QWidget* host = last->hostWindow()) return host;
+  }
+  const auto windows = DocumentWindow::all();
+  return windows.isEmpty() ? nullptr : windows.last();
+}
+
 }  // namespace
+
+void OpenRouter::toWindows(const QStringList& paths) {
+  if (paths.isEmpty()) {
+    if (QWidget* window = frontmostDocumentWindow()) {
+      platform::Desktop::activateWindow(window);
+    } else {
+      Scenes::open(QString::fromLatin1(mainScene));
+    }
+    return;
+  }
+  if (WorkspaceRegistry::shared().openInFrontmost(paths)) {
+    if (QWidget* window = frontmostDocumentWindow()) platform::Desktop::activateWindow(window);
+    return;
+  }
+  ServiceOpenQueue::shared().enqueue(paths);
+  Scenes::open(QString::fromLatin1(mainScene));
+}
 
 OpenRouter& OpenRouter::shared() {
   static OpenRouter router;

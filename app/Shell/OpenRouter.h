@@ -19,6 +19,11 @@ class OpenRouter {
   using Deliver = std::function<void(const QStringList& paths)>;
   void setDeliver(Deliver deliver);
 
+  // Where requests go in the program: files to the window that shows them or was active last;
+  // with no document window they wait for a new one, which takes them when it comes on screen.
+  // No files: the last active window comes forward, or a new one opens when there is none.
+  static void toWindows(const QStringList& paths);
+
   void open(const QStringList& paths);
   void activate();
   int pendingCount() const { return int(pending_.size()); }

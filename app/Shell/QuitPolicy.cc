@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <map>
 
@@ -16,6 +17,7 @@ namespace {
 struct State {
   std::map<QString, std::function<bool()>> reasons;
   std::function<bool()> batchRunning;
+  std::function<void()> quit;
 };
 
 State& state() {
@@ -23,7 +25,46 @@ State& state() {
   return instance;
 }
 
+void quitNow() {
+  if (state().quit) {
+    state().quit();
+  } else {
+    QCoreApplication::quit();
+  }
+}
+
+// Watches top-level windows going away; the check runs once the closing has finished.
+class LastWindowWatch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && !pending_) {
+      pending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        pending_ = false;
+        QuitPolicy::quitIfIdle();
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool pending_ = false;
+};
+
 }  // namespace
+
+void QuitPolicy::quitWhenTheLastWindowCloses() {
+  static LastWindowWatch* watch = nullptr;
+  if (watch) return;
+  watch = new LastWindowWatch(qApp);
+  qApp->installEventFilter(watch);
+}
+
+void QuitPolicy::setQuitAction(std::function<void()> quit) { state().quit = std::move(quit); }
 
 void QuitPolicy::keepRunningWhile(const QString& name, std::function<bool()> holds) {
   state().reasons[name] = std::move(holds);
@@ -67,7 +108,7 @@ bool QuitPolicy::confirmQuit() {
 
 void QuitPolicy::requestQuit() {
   if (!confirmQuit()) return;
-  QCoreApplication::quit();
+  quitNow();
 }
 
 bool QuitPolicy::anyWindowOpen() {
@@ -81,13 +122,14 @@ bool QuitPolicy::anyWindowOpen() {
 
 bool QuitPolicy::quitIfIdle() {
   if (anyWindowOpen() || anyReasonHolds()) return false;
-  QCoreApplication::quit();
+  quitNow();
   return true;
 }
 
 void QuitPolicy::resetForTests() {
   state().reasons.clear();
   state().batchRunning = {};
+  state().quit = {};
 }
 
 }  // namespace tessary

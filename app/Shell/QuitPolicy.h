@@ -32,6 +32,11 @@ class QuitPolicy {
   static bool quitIfIdle();
   // Whether any window that counts for quitting is open: visible top-level windows.
   static bool anyWindowOpen();
+  // From now on, a window that closes or hides while none other is open ends the program
+  // (through quitIfIdle).
+  static void quitWhenTheLastWindowCloses();
+  // How the event loop is ended; tests watch it instead.
+  static void setQuitAction(std::function<void()> quit);
 
   // Forgets every reason and the batch check; for tests.
   static void resetForTests();

@@ -3,15 +3,39 @@
 // writes its preference at once; there is no apply step.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace tessary {
 
+class AppPreferences;
+class ZiveziZidevar;
+
 class SettingsWindow : public QWidget {
   Q_OBJECT
  public:
+  // Over the shared preferences and updater.
   explicit SettingsWindow(QWidget* parent = nullptr);
+  SettingsWindow(AppPreferences& preferences, ZiveziZidevar& updates, QWidget* parent = nullptr);
   ~SettingsWindow() override;
+
+  // The window's identifier among the application's windows.
+  static constexpr const char* sceneId = "tessary-settings";
+  // Declares the settings window by its identifier, over the shared preferences.
+  static void registerScene();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  class Content;
+  // Builds the content afresh, in the interface language.
+  void rebuild();
+
+  AppPreferences& preferences_;
+  ZiveziZidevar& updates_;
+  QPointer<Content> content_;
 };
 
 }  // namespace tessary

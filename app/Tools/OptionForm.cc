@@ -55,6 +55,30 @@ ToolOptionsContainer::ToolOptionsContainer(ToolID tool, QWidget* content, QWidge
   setAccessibleName(L(titleKey(tool)));
 }
 
+namespace {
+QWidget* laidOut(QBoxLayout* layout, std::initializer_list<QWidget*> pieces, int spacing) {
+  auto* widget = new QWidget;
+  widget->setLayout(layout);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(spacing);
+  for (QWidget* piece : pieces) {
+    if (piece)
+      layout->addWidget(piece);
+    else
+      layout->addStretch(1);
+  }
+  return widget;
+}
+}  // namespace
+
+QWidget* formColumn(std::initializer_list<QWidget*> pieces, int spacing) {
+  return laidOut(new QVBoxLayout, pieces, spacing);
+}
+
+QWidget* formRow(std::initializer_list<QWidget*> pieces, int spacing) {
+  return laidOut(new QHBoxLayout, pieces, spacing);
+}
+
 ToolFormUnavailable::ToolFormUnavailable(ToolID tool, QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(16, 12, 16, 12);

@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 #include "Document/DocumentModel.h"
 #include "Tools/ToolCatalogue.h"
@@ -68,6 +69,12 @@ class ToolOptionsContainer : public QWidget {
   QLabel* caption_;
   QWidget* content_;
 };
+
+// A small layout vocabulary, so that a form's code reads like the screen:
+//   formColumn({new SelectionScopeNote(doc), formRow({fromField, toField}), runButton})
+// A null piece is a flexible space.
+QWidget* formColumn(std::initializer_list<QWidget*> pieces, int spacing = 10);
+QWidget* formRow(std::initializer_list<QWidget*> pieces, int spacing = 8);
 
 // What a tool without a registered form shows: its header and a line saying that its options
 // are not available in this build.

@@ -1,6 +1,7 @@
 #include "Tools/ToolChrome.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -159,9 +160,36 @@ qreal textSizeScale() {
   return 1.0;
 }
 
+class HeadingAccessible : public QAccessibleWidget {
+ public:
+  explicit HeadingAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Heading) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* headingAccessible(const QString& key, QObject* object) {
+  if (key != QLatin1String("tessary::HeadingLabel")) return nullptr;
+  return new HeadingAccessible(static_cast<QLabel*>(object));
+}
+
 }  // namespace
 
 // ---- small pieces ----
+
+HeadingLabel::HeadingLabel(const QString& text, const QFont& font, ColorToken token,
+                           QWidget* parent)
+    : QLabel(text, parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(headingAccessible);
+    return true;
+  }();
+  (void)installed;
+  setTextFormat(Qt::PlainText);
+  setFont(font);
+  tintText(this, token);
+}
 
 void tintText(QWidget* widget, ColorToken token, qreal opacity) {
   RoleTint* tint = roleTint(widget);
@@ -214,7 +242,7 @@ void SymbolView::paintEvent(QPaintEvent*) {
   // Pointing forward means pointing left in a right-to-left layout.
   if (layoutDirection() == Qt::RightToLeft && symbol_.contains(QLatin1String("forward")))
     painter.scale(-1, 1);
-  painter.rotate(layoutDirection() == Qt::RightToLeft ? -rotation_ : rotation_);
+  painter.rotate(rotation_);
   painter.drawPixmap(QPointF(-size_ / 2.0, -size_ / 2.0), pixmap);
 }
 

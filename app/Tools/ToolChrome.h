@@ -37,6 +37,14 @@ void tintRole(QWidget* widget, QPalette::ColorRole role, ColorToken token, qreal
 QLabel* makeLabel(const QString& text, const QFont& font, ColorToken token,
                   QWidget* parent = nullptr);
 
+// A label that screen readers hear as a heading, by which they let the user move between
+// sections.
+class HeadingLabel : public QLabel {
+  Q_OBJECT
+ public:
+  HeadingLabel(const QString& text, const QFont& font, ColorToken token, QWidget* parent = nullptr);
+};
+
 // The pixel size of a symbol set beside text of `fontSize`: symbols are drawn a little larger
 // than the letters' height, as the text they stand in for.
 inline int symbolPixels(qreal fontSize) { return qRound(fontSize * 1.2); }

@@ -297,8 +297,8 @@ QWidget* ToolsPanel::makeHeader() {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(8, 4, 8, 4);
   row->setSpacing(0);
-  title_ = makeLabel(L("Herramientas"), TYFont::display(16, QFont::Bold), ColorToken::textDefault,
-                     header);
+  title_ = new HeadingLabel(L("Herramientas"), TYFont::display(16, QFont::Bold),
+                            ColorToken::textDefault, header);
   title_->setContentsMargins(8, 0, 0, 0);
   row->addWidget(title_);
   row->addStretch(1);
@@ -425,8 +425,8 @@ void ToolsPanel::rebuildList(bool modeChanged) {
                                  ColorToken::textMuted, {16, 4, 16, 4}, content_));
     for (const ToolSection& section : panelSections()) {
       const QString title = L10n::shared().locale().toUpper(L(titleKey(section.category)));
-      QLabel* heading =
-          makeLabel(title, TYFont::system(11, QFont::Bold), colorToken(section.category), content_);
+      QLabel* heading = new HeadingLabel(title, TYFont::system(11, QFont::Bold),
+                                         colorToken(section.category), content_);
       heading->setContentsMargins(16, 14, 16, 4);
       column_->addWidget(heading);
       for (ToolID tool : section.tools) {
@@ -543,8 +543,8 @@ void ToolsPanel::scrollToRow(ToolID tool) {
   QTimer::singleShot(0, this, [this, tool] {
     auto found = rows_.find(tool);
     if (found == rows_.end()) return;
-    QCoreApplication::sendPostedEvents(content_, QEvent::LayoutRequest);
-    column_->activate();
+    // Pending layouts first, the window's included: the list's length depends on them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar* bar = scroll_->verticalScrollBar();
     const int target = std::clamp(found->second->y(), bar->minimum(), bar->maximum());
     scrolling_->stop();

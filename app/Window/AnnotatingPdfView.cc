@@ -213,6 +213,14 @@ void AnnotatingPdfView::mouseMoveEvent(QMouseEvent* event) {
     platform::PdfView::mouseMoveEvent(event);
     return;
   }
+  if (!(event->buttons() & Qt::LeftButton)) {
+    // The release went elsewhere (a dialog took the mouse): the gesture ends here, as a release
+    // would have ended it, rather than following a pointer whose button is up.
+    if (!moveAnnotation_.expired()) finishMove();
+    if (!inkPoints_.isEmpty()) finishStroke();
+    platform::PdfView::mouseMoveEvent(event);
+    return;
+  }
   const QPoint point = event->position().toPoint();
   const PdfPageRef movePage = movePage_.lock();
   if (const PdfAnnotationRef annotation = live(moveAnnotation_, movePage_)) {
@@ -264,14 +272,17 @@ void AnnotatingPdfView::mouseReleaseEvent(QMouseEvent* event) {
     case AnnotationTool::freeText:
       platform::PdfView::mouseReleaseEvent(event);
       return;
-    case AnnotationTool::ink: {
-      const PdfPageRef page = inkPage_.lock();
-      const QList<QPointF> points = inkPoints_;
-      endStroke();
-      if (page && points.size() >= 2) doc->addInk(points, page);
+    case AnnotationTool::ink:
+      finishStroke();
       return;
-    }
   }
+}
+
+void AnnotatingPdfView::finishStroke() {
+  const PdfPageRef page = inkPage_.lock();
+  const QList<QPointF> points = inkPoints_;
+  endStroke();
+  if (doc_ && page && points.size() >= 2) doc_->addInk(points, page);
 }
 
 void AnnotatingPdfView::finishMove() {

@@ -60,6 +60,8 @@ class AnnotatingPdfView : public platform::PdfView {
   void startStroke(const platform::PdfPageRef& page, const QPointF& pagePoint,
                    const QPoint& viewPoint);
   void endStroke();
+  // Adds the stroke when it has at least two points, then ends it.
+  void finishStroke();
   // Records a move that displaced its annotation as one step; drops one that did not.
   void finishMove();
   void modelChanged();

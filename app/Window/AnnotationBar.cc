@@ -1,6 +1,7 @@
 #include "Window/AnnotationBar.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -302,6 +303,15 @@ void AnnotationBar::retranslate() {
   done_->setToolTip(L("Salir del modo anotación"));
   done_->setAccessibleName(L("Salir del modo anotación"));
   done_->updateGeometry();
+}
+
+bool AnnotationBar::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // Floating over the canvas, it takes the size its texts need in every language.
+  if (event->type() == QEvent::LayoutRequest && (!parentWidget() || !parentWidget()->layout()) &&
+      size() != sizeHint())
+    adjustSize();
+  return handled;
 }
 
 }  // namespace tessary

@@ -26,6 +26,9 @@ class AnnotationBar : public QWidget {
   QAbstractButton* swatch(AnnotationColorChoice color) const;
   QAbstractButton* doneButton() const;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void refresh();
   void retranslate();

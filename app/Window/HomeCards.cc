@@ -34,6 +34,9 @@ QRect centredIn(const QRect& box, int size) {
 // The top of a block `height` high, centred in `area`.
 int middleTop(const QRect& area, int height) { return area.top() + (area.height() - height) / 2; }
 
+// Three lines hold every language's tool description at the narrowest column.
+constexpr int toolSubtitleLines = 3;
+
 QFont toolTitleFont() { return TYFont::display(15, QFont::Bold); }
 QFont cardSubtitleFont() { return TYFont::system(11); }
 QFont windowTitleFont() { return TYFont::system(13, QFont::DemiBold); }
@@ -221,9 +224,12 @@ void ToolCard::retranslate() {
 
 int ToolCard::heightForWidth(int width) const {
   const int inner = width - 2 * padding();
-  const int subtitleLines =
-      std::max<int>(1, wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), inner, 2).size());
-  const int height = 2 * padding() + 38 + 10 + lineHeight(toolTitleFont()) + 10 +
+  const int subtitleLines = std::max<int>(
+      1, wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), inner, toolSubtitleLines).size());
+  // Long titles (Russian, German) take a second line rather than lose their end.
+  const int titleLines =
+      std::max<int>(1, wrappedLines(L(titleKey(tool_)), toolTitleFont(), inner, 2).size());
+  const int height = 2 * padding() + 38 + 10 + titleLines * lineHeight(toolTitleFont()) + 10 +
                      subtitleLines * lineHeight(cardSubtitleFont());
   return std::max(122, height);
 }
@@ -243,14 +249,14 @@ void ToolCard::paintContent(QPainter& painter, const QRect& content) {
   const Qt::Alignment alignment = leadingAlignment();
   const QFont titleFont = toolTitleFont();
   int top = tile.bottom() + 1 + 10;
-  const QString title =
-      QFontMetrics(titleFont).elidedText(L(titleKey(tool_)), Qt::ElideRight, content.width());
-  top = paintLines(painter, content, top, {title}, titleFont, token(TYColor::Token::textDefault),
-                   alignment);
+  top = paintLines(painter, content, top,
+                   wrappedLines(L(titleKey(tool_)), titleFont, content.width(), 2), titleFont,
+                   token(TYColor::Token::textDefault), alignment);
   top += 10;
-  paintLines(painter, content, top,
-             wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), content.width(), 2),
-             cardSubtitleFont(), token(TYColor::Token::textMuted), alignment);
+  paintLines(
+      painter, content, top,
+      wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), content.width(), toolSubtitleLines),
+      cardSubtitleFont(), token(TYColor::Token::textMuted), alignment);
 }
 
 // ---- window card ----
@@ -279,9 +285,12 @@ void WindowCard::retranslate() {
 int WindowCard::textWidth(int width) const { return width - 2 * padding() - 34 - 12 - 4; }
 
 int WindowCard::heightForWidth(int width) const {
+  const int titleLines =
+      std::max<int>(1, wrappedLines(L(titleKey_), windowTitleFont(), textWidth(width), 2).size());
   const int lines = std::max<int>(
       1, wrappedLines(L(subtitleKey_), cardSubtitleFont(), textWidth(width), 2).size());
-  const int text = lineHeight(windowTitleFont()) + 2 + lines * lineHeight(cardSubtitleFont());
+  const int text =
+      titleLines * lineHeight(windowTitleFont()) + 2 + lines * lineHeight(cardSubtitleFont());
   return std::max(44, 2 * padding() + std::max(34, text));
 }
 
@@ -299,14 +308,13 @@ void WindowCard::paintContent(QPainter& painter, const QRect& content) {
 
   const int width = textWidth(this->width());
   const QRect texts = leading(content, 34 + 12, content.top(), width, content.height());
+  const QStringList title = wrappedLines(L(titleKey_), windowTitleFont(), width, 2);
   const QStringList subtitle = wrappedLines(L(subtitleKey_), cardSubtitleFont(), width, 2);
-  const int height =
-      lineHeight(windowTitleFont()) + 2 + int(subtitle.size()) * lineHeight(cardSubtitleFont());
+  const int height = int(title.size()) * lineHeight(windowTitleFont()) + 2 +
+                     int(subtitle.size()) * lineHeight(cardSubtitleFont());
   const Qt::Alignment alignment = leadingAlignment();
   int top = middleTop(content, height);
-  const QString title =
-      QFontMetrics(windowTitleFont()).elidedText(L(titleKey_), Qt::ElideRight, width);
-  top = paintLines(painter, texts, top, {title}, windowTitleFont(),
+  top = paintLines(painter, texts, top, title, windowTitleFont(),
                    token(TYColor::Token::textDefault), alignment);
   paintLines(painter, texts, top + 2, subtitle, cardSubtitleFont(),
              token(TYColor::Token::textMuted), alignment);
@@ -391,8 +399,8 @@ void RecentCard::paintContent(QPainter& painter, const QRect& content) {
 
 // ---- grid ----
 
-ColumnGridLayout::ColumnGridLayout(int minColumnWidth, int spacing, QWidget* parent)
-    : QLayout(parent), minColumnWidth_(minColumnWidth), gap_(spacing) {
+ColumnGridLayout::ColumnGridLayout(int minColumnWidth, int spacing, QWidget* parent, bool fill)
+    : QLayout(parent), minColumnWidth_(minColumnWidth), gap_(spacing), fill_(fill) {
   setContentsMargins(0, 0, 0, 0);
 }
 
@@ -423,7 +431,8 @@ int ColumnGridLayout::arrange(const QRect& rect, bool apply) const {
   for (QLayoutItem* item : items_) {
     if (!item->isEmpty()) shown.append(item);
   }
-  const int columns = columnsFor(area.width());
+  int columns = columnsFor(area.width());
+  if (fill_ && !shown.isEmpty()) columns = std::min<int>(columns, int(shown.size()));
   const double columnWidth = std::max(1.0, double(area.width() - (columns - 1) * gap_) / columns);
   const Qt::LayoutDirection direction =
       parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();

@@ -165,10 +165,11 @@ class RecentCard : public HomeCardButton {
 
 // Cards in as many equal columns as fit, each at least `minColumnWidth` wide with `spacing`
 // between them, and rows as tall as their tallest card. Leading-aligned in either direction.
+// With `fill`, fewer cards than would fit share the whole width.
 class ColumnGridLayout : public QLayout {
   Q_OBJECT
  public:
-  ColumnGridLayout(int minColumnWidth, int spacing, QWidget* parent = nullptr);
+  ColumnGridLayout(int minColumnWidth, int spacing, QWidget* parent = nullptr, bool fill = false);
   ~ColumnGridLayout() override;
 
   // The number of columns a width gives.
@@ -190,6 +191,7 @@ class ColumnGridLayout : public QLayout {
   QList<QLayoutItem*> items_;
   int minColumnWidth_;
   int gap_;
+  bool fill_;
 };
 
 }  // namespace tessary

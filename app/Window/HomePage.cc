@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFileInfo>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -13,7 +11,6 @@
 #include <map>
 
 #include "DesignSystem.h"
-#include "Icons.h"
 #include "Localization/L10n.h"
 #include "Window/HomeCards.h"
 #include "Window/Scenes.h"
@@ -26,9 +23,6 @@ using Token = TYColor::Token;
 
 constexpr int columnMaxWidth = 1160;
 constexpr int pagePadding = 30;
-// The drop zone draws its frame this far inside its own rectangle, so that it may grow while a
-// file is dragged over the window without being cut off.
-constexpr int dropOverhang = 8;
 
 // clang-format off
 constexpr const char* localNote = LKey("Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.");
@@ -128,7 +122,7 @@ class LocalBadge : public QWidget {
     update();
   }
   QSize sizeHint() const override {
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(labelFont());
     return QSize(14 + 14 + 8 + metrics.horizontalAdvance(text_) + 14,
                  9 + std::max(14, metrics.height()) + 9);
   }
@@ -153,10 +147,10 @@ class LocalBadge : public QWidget {
     const QRect text = rtl ? QRect(14, 0, width() - 14 - 14 - 8 - 14, height())
                            : QRect(14 + 14 + 8, 0, width() - 14 - 14 - 8 - 14, height());
     painter.setPen(TYColor::color(Token::textDefault));
-    painter.setFont(font());
+    painter.setFont(labelFont());
     painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, text_);
   }
-  QFont font() const { return TYFont::system(13, QFont::Bold); }
+  static QFont labelFont() { return TYFont::system(13, QFont::Bold); }
 
  private:
   QString text_;
@@ -220,14 +214,14 @@ class OpenButton : public QAbstractButton {
 };
 
 // The dashed area that invites a drop and holds the open button. It receives no drops itself:
-// the window does, and tells it when a drag hovers.
+// the window does, and tells it when a drag hovers. Its frame is painted by the column behind
+// it, so that it can grow past the zone's own rectangle.
 class DropZone : public QWidget {
  public:
   DropZone() {
     setObjectName(QStringLiteral("home-drop-zone"));
     auto* row = new QHBoxLayout(this);
-    const int inset = dropOverhang + 18;
-    row->setContentsMargins(inset, inset, inset, inset);
+    row->setContentsMargins(18, 18, 18, 18);
     row->setSpacing(16);
     row->addWidget(new SymbolDisc(52, Token::mint, "doc.badge.arrow.up", 22, Token::primaryInk), 0,
                    Qt::AlignVCenter);
@@ -249,7 +243,7 @@ class DropZone : public QWidget {
     grow_.setEasingCurve(QEasingCurve::OutCubic);
     QObject::connect(&grow_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
       scale_ = v.toReal();
-      update();
+      repaintFrame();
     });
     retranslate();
   }
@@ -266,7 +260,7 @@ class DropZone : public QWidget {
     // Without the desktop's animations (reduced motion), the size changes at once.
     if (!QApplication::isEffectEnabled(Qt::UI_General)) {
       scale_ = target;
-      update();
+      repaintFrame();
       return;
     }
     grow_.setStartValue(scale_);
@@ -279,17 +273,15 @@ class DropZone : public QWidget {
   HomeText* note = nullptr;
   OpenButton* open = nullptr;
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
+  // The rounded fill and its dashed edge, in the parent's coordinates, grown by the scale.
+  void paintFrame(QPainter& painter) const {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame =
-        QRectF(rect()).adjusted(dropOverhang, dropOverhang, -dropOverhang, -dropOverhang);
+    const QRectF frame(geometry());
     const QPointF middle = frame.center();
     painter.translate(middle);
     painter.scale(scale_, scale_);
     painter.translate(-middle);
-    const QRectF shape = frame.adjusted(1, 1, -1, -1);
     painter.setPen(Qt::NoPen);
     painter.setBrush(TYColor::color(Token::surface));
     painter.drawRoundedRect(frame, 20, 20);
@@ -299,12 +291,29 @@ class DropZone : public QWidget {
     dashes.setMiterLimit(10);
     painter.setPen(dashes);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(shape, 19, 19);
+    painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), 19, 19);
+    painter.restore();
   }
 
  private:
+  void repaintFrame() {
+    if (parentWidget()) parentWidget()->update(geometry().adjusted(-16, -16, 16, 16));
+  }
   QVariantAnimation grow_;
   qreal scale_ = 1.0;
+};
+
+// The column of blocks; it paints the drop zone's frame behind the zone.
+class PageColumn : public QWidget {
+ public:
+  DropZone* dropZone = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!dropZone) return;
+    QPainter painter(this);
+    dropZone->paintFrame(painter);
+  }
 };
 
 struct WindowCardSpec {
@@ -347,7 +356,7 @@ HomePage::~HomePage() = default;
 
 void HomePage::build() {
   Parts& parts = *parts_;
-  auto* column = new QWidget;
+  auto* column = new PageColumn;
   column->setObjectName(QStringLiteral("home-column"));
   auto* blocks = new QVBoxLayout(column);
   blocks->setContentsMargins(pagePadding, pagePadding, pagePadding, pagePadding);
@@ -366,26 +375,24 @@ void HomePage::build() {
   header->addWidget(parts.badge, 0, Qt::AlignLeading);
   blocks->addLayout(header);
 
-  // Drop zone; its frame sits on the column's edges, its rectangle reaches past them.
   parts.dropZone = new DropZone;
+  column->dropZone = parts.dropZone;
   connect(parts.dropZone->open, &QAbstractButton::clicked, this, &HomePage::openFileRequested);
-  auto* zone = new QVBoxLayout;
-  zone->setContentsMargins(-dropOverhang, -dropOverhang, -dropOverhang, -dropOverhang);
-  zone->addWidget(parts.dropZone);
-  blocks->addLayout(zone);
+  blocks->addWidget(parts.dropZone);
 
   // The other windows.
-  auto* windows = new QHBoxLayout;
-  windows->setSpacing(12);
+  // In a narrow window they share rows rather than cut their titles short.
+  auto* windowRow = new QWidget;
+  auto* windows = new ColumnGridLayout(240, 12, windowRow, true);
   for (const WindowCardSpec& spec : windowCards) {
     auto* card = new WindowCard(spec.title, spec.subtitle, spec.symbol, spec.scene);
     card->setObjectName(QStringLiteral("window-") + QString::fromLatin1(spec.title));
     const QString scene = QString::fromLatin1(spec.scene);
     connect(card, &QAbstractButton::clicked, this, [scene] { Scenes::open(scene); });
     parts.windowCards << card;
-    windows->addWidget(card, 1);
+    windows->addWidget(card);
   }
-  blocks->addLayout(windows);
+  blocks->addWidget(windowRow);
 
   // Recent files, shown only when there are some.
   parts.recents = new QWidget;
@@ -460,6 +467,11 @@ void HomePage::refreshWindowCards() {
   // does nothing when pressed.
   for (WindowCard* card : parts_->windowCards)
     card->setEnabled(Scenes::isRegistered(card->sceneId()));
+  // Image conversion, too, is a window of its own.
+  for (ToolCard* card : parts_->toolCards) {
+    if (card->tool() == ToolID::imageConvert)
+      card->setEnabled(Scenes::isRegistered(QStringLiteral("tessary-image-convert")));
+  }
 }
 
 void HomePage::setRecentFiles(const QStringList& paths) {
@@ -484,7 +496,11 @@ void HomePage::setRecentFiles(const QStringList& paths) {
     parts.recentGrid->addWidget(card);
     parts.recentCards << card;
   }
-  for (auto& [path, card] : kept) delete card;
+  // Later, not now: the list may change while one of these cards is telling of its click.
+  for (auto& [path, card] : kept) {
+    card->hide();
+    card->deleteLater();
+  }
   parts.recents->setVisible(!paths.isEmpty());
 }
 
@@ -495,7 +511,8 @@ void HomePage::setDropTargeted(bool targeted) {
 }
 
 bool HomePage::event(QEvent* event) {
-  if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+  if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate ||
+      (event->type() == QEvent::ActivationChange && isActiveWindow()))
     refreshWindowCards();
   return QWidget::event(event);
 }

@@ -1,6 +1,7 @@
 // The home page of a tab without a document: the product's header, the drop zone with the open
-// button, cards for the batch, signing and image-conversion windows, the recently used files
-// and every tool by category.
+// button, cards for the batch window (twice: its presets and its watched folders) and the
+// signing window, the recently used files and every tool by category. Cards whose window is not
+// registered yet, image conversion's among them, are shown disabled.
 #pragma once
 
 #include <QStringList>
@@ -24,8 +25,8 @@ class HomePage : public QWidget {
 
   const QStringList& recentFiles() const { return recent_; }
   bool isDropTargeted() const { return dropTargeted_; }
-  // Enables the window cards whose window can be opened now; done again whenever the page is
-  // shown or its window activated.
+  // Enables the cards whose window can be opened now; done again whenever the page is shown, its
+  // window activated or its recent files set.
   void refreshWindowCards();
 
  signals:

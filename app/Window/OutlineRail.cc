@@ -77,8 +77,11 @@ class OutlineModel : public QAbstractItemModel {
   QVariant data(const QModelIndex& index, int role) const override {
     const platform::PdfOutlineItem* entry = item(index);
     if (!entry) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-      return entry->label;
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return entry->label;
+    // Titles are outside text: the tooltip shows them as they are, never as markup.
+    if (role == Qt::ToolTipRole && !entry->label.isEmpty())
+      return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>")
+          .arg(entry->label.toHtmlEscaped());
     return {};
   }
 
@@ -151,11 +154,16 @@ class TitleDelegate : public QStyledItemDelegate {
     const QFontMetrics metrics(titleFont());
     const QStringList lines = linesOf(index.data().toString(), textWidth(index));
     qreal y = cell.top() + 4;
-    const Qt::Alignment leading = Qt::AlignLeading | Qt::AlignTop;
+    // A title reads in its own direction, whatever the interface's; it stands at the leading
+    // edge of the interface.
+    QTextOption text(QStyle::visualAlignment(option.direction, Qt::AlignLeading | Qt::AlignTop));
+    text.setTextDirection(index.data().toString().isRightToLeft() ? Qt::RightToLeft
+                                                                  : Qt::LeftToRight);
+    text.setWrapMode(QTextOption::NoWrap);
     for (const QString& line : lines) {
       const QRectF lineRect(cell.left() + 6, y, cell.width() - 10, metrics.lineSpacing());
       painter->drawText(QStyle::visualRect(option.direction, cell.toRect(), lineRect.toRect()),
-                        int(leading | Qt::TextSingleLine), line);
+                        line, text);
       y += metrics.lineSpacing();
     }
     painter->restore();

@@ -1,6 +1,7 @@
 #include "Window/SearchBar.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -164,6 +165,7 @@ SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
   setFocusProxy(field_);
   if (doc) connect(doc, &DocumentModel::changed, this, &SearchBar::refresh);
   connect(&L10n::shared(), &L10n::languageChanged, this, &SearchBar::retranslate);
+  applyColours();
   retranslate();
 }
 
@@ -183,10 +185,6 @@ void SearchBar::refresh() {
   if (counter_->text() != text) counter_->setText(text);
   const QString label = text.isEmpty() ? L("search.placeholder") : text;
   if (counter_->accessibleName() != label) counter_->setAccessibleName(label);
-  const QPalette::ColorRole role = QPalette::WindowText;
-  QPalette palette = counter_->palette();
-  palette.setColor(role, TYColor::color(Token::textMuted));
-  counter_->setPalette(palette);
   const bool any = !doc_->searchResults().isEmpty();
   previous_->setEnabled(any);
   next_->setEnabled(any);
@@ -213,6 +211,31 @@ void SearchBar::retranslate() {
   close_->setAccessibleName(L("Cerrar"));
   counter_->setText(QString());
   refresh();
+}
+
+void SearchBar::applyColours() {
+  QPalette palette = counter_->palette();
+  palette.setColor(QPalette::WindowText, TYColor::color(Token::textMuted));
+  counter_->setPalette(palette);
+}
+
+void SearchBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A new appearance: the counter's colour is the token's in the new scheme.
+  if (event->type() == QEvent::PaletteChange) applyColours();
+}
+
+bool SearchBar::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // Floating in the trailing corner, it takes the size a longer count or text needs and keeps
+  // its trailing edge where it was.
+  if (event->type() == QEvent::LayoutRequest && (!parentWidget() || !parentWidget()->layout()) &&
+      size() != sizeHint()) {
+    const QRect before = geometry();
+    adjustSize();
+    if (parentWidget() && !isRightToLeft()) move(before.right() + 1 - width(), before.top());
+  }
+  return handled;
 }
 
 void SearchBar::showEvent(QShowEvent* event) {

@@ -32,12 +32,15 @@ class SearchBar : public QWidget {
   QAbstractButton* closeButton() const { return close_; }
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void refresh();
   void retranslate();
+  void applyColours();
   void closeSearch();
 
   QPointer<DocumentModel> doc_;

@@ -1,6 +1,8 @@
 #include "Window/TabStrip.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -89,6 +91,12 @@ class GlyphButton : public QAbstractButton {
   QSize sizeHint() const override { return area_; }
 
  protected:
+  void focusInEvent(QFocusEvent* event) override {
+    // The ring shows where the keyboard is, not where a click went.
+    keyboardFocus_ =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -101,7 +109,7 @@ class GlyphButton : public QAbstractButton {
       painter.setBrush(TYColor::color(Token::surface));
       painter.drawRoundedRect(square, 8, 8);
     }
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
       painter.setPen(QPen(TYColor::color(Token::primary), 1.5));
       painter.setBrush(Qt::NoBrush);
       painter.drawRoundedRect(square.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
@@ -115,6 +123,7 @@ class GlyphButton : public QAbstractButton {
 
  private:
   QString symbol_;
+  bool keyboardFocus_ = false;
   QSize area_;
   QSize square_;
   int glyph_;
@@ -163,8 +172,8 @@ class TabStripRow : public QWidget {
   void relayout() {
     frames.clear();
     qreal x = kRowInset;
-    for (const auto& tab : workspace_->tabs()) {
-      const bool active = tab->id() == workspace_->activeID();
+    for (const auto& tab : tabs()) {
+      const bool active = tab->id() == activeID();
       const qreal width = tabWidth(*tab, active);
       frames.insert(tab->id(), QRectF(x, 0, width, barHeight_));
       x += width + kTabSpacing;
@@ -175,7 +184,7 @@ class TabStripRow : public QWidget {
   }
 
   void revealActive() {
-    const QRectF frame = frames.value(workspace_->activeID());
+    const QRectF frame = frames.value(activeID());
     if (frame.isNull()) return;
     if (frame.left() - offset_ < 0) offset_ = frame.left() - kRowInset;
     if (frame.right() - offset_ > width()) offset_ = frame.right() + kRowInset - width();
@@ -185,7 +194,7 @@ class TabStripRow : public QWidget {
 
   int insertionIndex(qreal x, const QUuid& dragging) const {
     int count = 0;
-    for (const auto& tab : workspace_->tabs()) {
+    for (const auto& tab : tabs()) {
       if (tab->id() == dragging) continue;
       auto frame = frames.find(tab->id());
       if (frame == frames.end()) continue;
@@ -201,6 +210,20 @@ class TabStripRow : public QWidget {
   // A tab's frame as drawn in this widget.
   QRect visualFrame(const QUuid& id) const { return toVisual(frames.value(id)).toRect(); }
 
+  WorkspaceModel* workspace() const { return workspace_.data(); }
+  const QList<WorkspaceModel::Tab>& tabs() const {
+    static const QList<WorkspaceModel::Tab> none;
+    return workspace_ ? workspace_->tabs() : none;
+  }
+  QUuid activeID() const { return workspace_ ? workspace_->activeID() : QUuid(); }
+  TabStrip* strip() const { return strip_; }
+  WorkspaceModel::Tab tabById(const QUuid& id) const {
+    for (const auto& tab : tabs())
+      if (tab->id() == id) return tab;
+    return nullptr;
+  }
+  static QString titleOf(const DocumentModel& doc) { return tabTitle(doc); }
+
   QSize sizeHint() const override { return {int(contentWidth_), barHeight_}; }
   QSize minimumSizeHint() const override { return {kTabMinWidth + 2 * kRowInset, barHeight_}; }
 
@@ -210,7 +233,9 @@ class TabStripRow : public QWidget {
       auto* help = static_cast<QHelpEvent*>(event);
       const Hit hit = hitAt(help->pos());
       if (hit.tab) {
-        QString tip = tabTitle(*hit.tab);
+        // A file name is outside text: shown as it is, never read as markup.
+        QString tip = QStringLiteral("<p style='white-space:pre'>%1</p>")
+                          .arg(tabTitle(*hit.tab).toHtmlEscaped());
         if (hit.onClose)
           tip = L("tab.close");
         else if (hit.onDot)
@@ -282,7 +307,7 @@ class TabStripRow : public QWidget {
       if (at.y() < -threshold_ || at.y() > barHeight_ + threshold_) {
         if (WorkspaceModel::Tab tab = tabById(id)) emit strip_->tearOffRequested(tab.get());
       } else {
-        workspace_->moveTab(id, insertionIndex(logicalX(at.x()), id));
+        if (workspace_) workspace_->moveTab(id, insertionIndex(logicalX(at.x()), id));
       }
       return;
     }
@@ -292,17 +317,17 @@ class TabStripRow : public QWidget {
     if (pressOnClose_ && hit.onClose) {
       // Holds the tab across the question about unsaved changes.
       WorkspaceModel::Tab tab = tabById(*pressed);
-      if (tab) workspace_->closeTab(tab.get());
+      if (tab && workspace_) workspace_->closeTab(tab.get());
       return;
     }
-    workspace_->activate(*pressed);
+    if (workspace_) workspace_->activate(*pressed);
   }
 
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     WorkspaceModel::Tab dragged;
-    for (const auto& tab : workspace_->tabs()) {
+    for (const auto& tab : tabs()) {
       if (drag && tab->id() == drag->id) {
         dragged = tab;
         continue;
@@ -318,12 +343,6 @@ class TabStripRow : public QWidget {
     bool onClose = false;
     bool onDot = false;
   };
-
-  WorkspaceModel::Tab tabById(const QUuid& id) const {
-    for (const auto& tab : workspace_->tabs())
-      if (tab->id() == id) return tab;
-    return nullptr;
-  }
 
   qreal tabWidth(const DocumentModel& doc, bool active) const {
     const qreal title = QFontMetricsF(titleFont(active)).horizontalAdvance(tabTitle(doc));
@@ -370,7 +389,7 @@ class TabStripRow : public QWidget {
   Hit hitAt(const QPoint& point) const {
     Hit hit;
     const qreal x = logicalX(point.x());
-    for (const auto& tab : workspace_->tabs()) {
+    for (const auto& tab : tabs()) {
       auto frame = frames.find(tab->id());
       if (frame == frames.end()) continue;
       if (x < frame->left() || x > frame->right() || point.y() < 0 || point.y() > height())
@@ -389,7 +408,7 @@ class TabStripRow : public QWidget {
   void paintTab(QPainter& painter, const DocumentModel& doc) {
     const QRectF frame = frames.value(doc.id());
     if (frame.isNull()) return;
-    const bool active = doc.id() == workspace_->activeID();
+    const bool active = doc.id() == activeID();
     const bool hovering = doc.id() == hovered_;
     const bool dragging = drag && drag->id == doc.id();
     const Geometry g = geometryOf(doc, frame);
@@ -432,7 +451,11 @@ class TabStripRow : public QWidget {
     const QRectF title = toVisual(g.title);
     const QString shown =
         QFontMetrics(font).elidedText(tabTitle(doc), Qt::ElideMiddle, int(title.width()));
-    painter.drawText(title, Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, shown);
+    // A file name reads in its own direction; it stands at the tab's leading edge.
+    QTextOption text(Qt::AlignVCenter | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+    text.setTextDirection(tabTitle(doc).isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    text.setWrapMode(QTextOption::NoWrap);
+    painter.drawText(title, shown, text);
 
     if (doc.isModified()) {
       painter.setPen(Qt::NoPen);
@@ -458,7 +481,8 @@ class TabStripRow : public QWidget {
   }
 
   TabStrip* strip_;
-  WorkspaceModel* workspace_;
+  // The strip may outlive the window's workspace by a moment while the window goes.
+  QPointer<WorkspaceModel> workspace_;
   int barHeight_;
   int threshold_;
   qreal contentWidth_ = 0;
@@ -469,6 +493,120 @@ class TabStripRow : public QWidget {
   bool pressOnClose_ = false;
   QPointF pressPos_;
 };
+
+// ---- assistive technologies -----------------------------------------------------------------
+
+namespace {
+
+// One tab for assistive technologies: its title, whether it is active or modified, and the
+// actions select, close and move to a new window.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TabAccessible(TabStripRow* row, QUuid id) : row_(row), id_(id) {}
+
+  bool isValid() const override { return row_ && row_->tabById(id_); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return row_ ? row_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return row_ ? QAccessible::queryAccessibleInterface(row_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  QRect rect() const override {
+    if (!row_) return {};
+    const QRect frame = row_->visualFrame(id_);
+    return QRect(row_->mapToGlobal(frame.topLeft()), frame.size());
+  }
+  QString text(QAccessible::Text kind) const override {
+    WorkspaceModel::Tab tab = row_ ? row_->tabById(id_) : nullptr;
+    if (!tab) return {};
+    if (kind == QAccessible::Name) return TabStripRow::titleOf(*tab);
+    if (kind == QAccessible::Value) {
+      QStringList parts;
+      if (row_->activeID() == id_) parts << L("tab.a11y.active");
+      if (tab->isModified()) parts << L("tab.a11y.modified");
+      return parts.join(QStringLiteral(", "));
+    }
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.selectable = true;
+    state.selected = row_ && row_->activeID() == id_;
+    state.invisible = !row_ || !row_->isVisible();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override {
+    return {pressAction(), L("tab.close"), L("tab.tearOff")};
+  }
+  QString localizedActionDescription(const QString& name) const override {
+    if (name == L("tab.close")) return L("tab.close.named", text(QAccessible::Name));
+    return name;
+  }
+  void doAction(const QString& name) override {
+    WorkspaceModel::Tab tab = row_ ? row_->tabById(id_) : nullptr;
+    if (!tab) return;
+    if (name == pressAction())
+      row_->workspace()->activate(id_);
+    else if (name == L("tab.close"))
+      row_->workspace()->closeTab(tab.get());
+    else if (name == L("tab.tearOff"))
+      emit row_->strip()->tearOffRequested(tab.get());
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<TabStripRow> row_;
+  QUuid id_;
+};
+
+class TabRowAccessible : public QAccessibleWidget {
+ public:
+  explicit TabRowAccessible(TabStripRow* row)
+      : QAccessibleWidget(row, QAccessible::PageTabList), row_(row) {}
+  ~TabRowAccessible() override {
+    for (QAccessible::Id id : std::as_const(children_)) QAccessible::deleteAccessibleInterface(id);
+  }
+  int childCount() const override { return int(row_->tabs().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const auto& tabs = row_->tabs();
+    if (index < 0 || index >= tabs.size()) return nullptr;
+    const QUuid id = tabs[index]->id();
+    auto found = children_.find(id);
+    if (found != children_.end()) return QAccessible::accessibleInterface(*found);
+    auto* tab = new TabAccessible(row_, id);
+    children_.insert(id, QAccessible::registerAccessibleInterface(tab));
+    return tab;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (this->child(i) == child) return i;
+    return -1;
+  }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? L("tab.all") : QAccessibleWidget::text(kind);
+  }
+
+ private:
+  TabStripRow* row_;
+  mutable QHash<QUuid, QAccessible::Id> children_;
+};
+
+QAccessibleInterface* tabRowFactory(const QString&, QObject* object) {
+  if (auto* row = dynamic_cast<TabStripRow*>(object)) return new TabRowAccessible(row);
+  return nullptr;
+}
+
+}  // namespace
 
 // ---- the strip ------------------------------------------------------------------------------
 
@@ -483,10 +621,16 @@ struct TabStrip::Parts {
   TabStripRow* row = nullptr;
   QList<QMetaObject::Connection> tabConnections;
   QUuid shownActive;
+  QStringList shownTabs;
 };
 
 TabStrip::TabStrip(WorkspaceModel* workspace, int barHeight, int tearOffThreshold, QWidget* parent)
     : QWidget(parent), parts_(std::make_unique<Parts>()) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(tabRowFactory);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   parts_->workspace = workspace;
   parts_->barHeight = barHeight;
   setFixedHeight(barHeight);
@@ -551,7 +695,8 @@ void TabStrip::retranslate() {
   const QString shortcut = QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText);
   set(parts_->newTab, L("tab.new"), L("tab.new") + QStringLiteral(" (") + shortcut + ')');
   set(parts_->allTabs, L("tab.all"), L("tab.all"));
-  parts_->row->relayout();
+  parts_->shownTabs.clear();
+  documentsChanged();
 }
 
 void TabStrip::workspaceChanged() {
@@ -575,6 +720,13 @@ void TabStrip::documentsChanged() {
   DocumentModel* active = workspace->active();
   parts_->home->setEnabled(active && active->pdfDocument());
   parts_->undo->setEnabled(active && active->canUndo() && !active->isBusy());
+  // Documents change often (every page turned); the tabs are laid out again only when what
+  // they show did.
+  QStringList shown{workspace->activeID().toString()};
+  for (const auto& tab : workspace->tabs())
+    shown << tab->id().toString() + (tab->isModified() ? '*' : ' ') + tabTitle(*tab);
+  if (shown == parts_->shownTabs) return;
+  parts_->shownTabs = shown;
   parts_->row->relayout();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,6 +59,8 @@ class PageListModel : public QAbstractListModel {
   QList<int> order;
   // position of each page in `order`
   std::vector<int> positionOf;
+  // `order` is 0, 1, 2, …: known when it is set, not counted on every change of the document.
+  bool isIdentity = true;
 
   void setOrder(QList<int> newOrder) {
     if (newOrder.size() != order.size()) {
@@ -135,8 +140,11 @@ class PageListModel : public QAbstractListModel {
 
   void reindex() {
     positionOf.assign(size_t(order.size()), -1);
-    for (qsizetype i = 0; i < order.size(); ++i)
+    isIdentity = true;
+    for (qsizetype i = 0; i < order.size(); ++i) {
       if (order[i] >= 0 && order[i] < order.size()) positionOf[size_t(order[i])] = int(i);
+      if (order[i] != i) isIdentity = false;
+    }
   }
 
   ThumbnailSlot* hold(int page) {
@@ -224,6 +232,8 @@ class RowDelegate : public QStyledItemDelegate {
 class PageList : public QListView {
  public:
   explicit PageList(ThumbnailRail* rail) : QListView(rail), rail_(rail) {}
+  ThumbnailRail* rail() const { return rail_; }
+  PageListModel* pages() const { return static_cast<PageListModel*>(model()); }
 
   std::function<void()> onDelete;
   std::function<bool()> canDelete;
@@ -296,6 +306,37 @@ class PageList : public QListView {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
+    // The row moves of the menu, from the keyboard: Alt with an arrow, Home or End.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && event->modifiers() == Qt::AltModifier) {
+      const int from = current.row();
+      const int last = model()->rowCount() - 1;
+      int to = -1;
+      switch (event->key()) {
+        case Qt::Key_Up:
+          to = from - 1;
+          break;
+        case Qt::Key_Down:
+          to = from + 1;
+          break;
+        case Qt::Key_Home:
+          to = 0;
+          break;
+        case Qt::Key_End:
+          to = last;
+          break;
+        default:
+          break;
+      }
+      if (to != -1) {
+        if (to >= 0 && to <= last && to != from) {
+          rail_->moveRow(from, to);
+          selectionModel()->setCurrentIndex(model()->index(to, 0), QItemSelectionModel::NoUpdate);
+        }
+        event->accept();
+        return;
+      }
+    }
     if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
         event->modifiers() == Qt::NoModifier) {
       if (canDelete && canDelete()) {
@@ -308,10 +349,12 @@ class PageList : public QListView {
   }
 
   void contextMenuEvent(QContextMenuEvent* event) override {
-    const QModelIndex index = indexAt(event->pos());
+    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+    const QModelIndex index = byKeyboard ? currentIndex() : indexAt(event->pos());
     if (!index.isValid()) return;
     std::unique_ptr<QMenu> menu(rail_->moveMenu(index.row(), this));
-    menu->exec(event->globalPos());
+    menu->exec(byKeyboard ? viewport()->mapToGlobal(visualRect(index).center())
+                          : event->globalPos());
   }
 
   void paintEvent(QPaintEvent* event) override {
@@ -351,6 +394,115 @@ class PageList : public QListView {
   QList<int> dragged_;
   int dropPosition_ = -1;
 };
+
+// One row for assistive technologies: its position among the rows, and the actions select,
+// move up, move down, move to the start and move to the end. A row is its page, wherever the
+// local order has put it.
+class RowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  RowAccessible(PageList* list, int page) : list_(list), page_(page) {}
+
+  int position() const { return list_ ? list_->pages()->positionAt(page_) : -1; }
+  bool isValid() const override { return position() >= 0; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QRect rect() const override {
+    if (position() < 0) return {};
+    const QRect row = list_->visualRect(list_->pages()->index(position()));
+    return QRect(list_->viewport()->mapToGlobal(row.topLeft()), row.size());
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind != QAccessible::Name || position() < 0) return {};
+    return L("rail.pageLabel", position() + 1, list_->pages()->rowCount({}));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.selectable = true;
+    state.selected =
+        position() >= 0 && list_->selectionModel()->isSelected(list_->pages()->index(position()));
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override {
+    return {pressAction(), L("rail.moveUp"), L("rail.moveDown"), L("rail.moveToStart"),
+            L("rail.moveToEnd")};
+  }
+  QString localizedActionDescription(const QString& name) const override { return name; }
+  // Every move is offered; one that makes no sense is ignored by the rail.
+  void doAction(const QString& name) override {
+    const int p = position();
+    if (p < 0) return;
+    const int count = list_->pages()->rowCount({});
+    if (name == pressAction()) {
+      list_->selectionModel()->setCurrentIndex(list_->pages()->index(p),
+                                               QItemSelectionModel::ClearAndSelect);
+    } else if (name == L("rail.moveUp")) {
+      list_->rail()->moveRow(p, p - 1);
+    } else if (name == L("rail.moveDown")) {
+      list_->rail()->moveRow(p, p + 1);
+    } else if (name == L("rail.moveToStart")) {
+      list_->rail()->moveRow(p, 0);
+    } else if (name == L("rail.moveToEnd")) {
+      list_->rail()->moveRow(p, count - 1);
+    }
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<PageList> list_;
+  int page_;
+};
+
+class PageListAccessible : public QAccessibleWidget {
+ public:
+  explicit PageListAccessible(PageList* list)
+      : QAccessibleWidget(list, QAccessible::List), list_(list) {}
+  ~PageListAccessible() override {
+    for (QAccessible::Id id : std::as_const(rows_)) QAccessible::deleteAccessibleInterface(id);
+  }
+  int childCount() const override { return list_->pages()->rowCount({}); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<int>& order = list_->pages()->order;
+    if (index < 0 || index >= order.size()) return nullptr;
+    const int page = order[index];
+    auto found = rows_.find(page);
+    if (found != rows_.end()) return QAccessible::accessibleInterface(*found);
+    auto* row = new RowAccessible(list_, page);
+    rows_.insert(page, QAccessible::registerAccessibleInterface(row));
+    return row;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child && child->role() == QAccessible::ListItem)
+      return static_cast<const RowAccessible*>(child)->position();
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QModelIndex index = list_->indexAt(list_->viewport()->mapFromGlobal(QPoint(x, y)));
+    return index.isValid() ? child(index.row()) : nullptr;
+  }
+
+ private:
+  PageList* list_;
+  mutable QHash<int, QAccessible::Id> rows_;
+};
+
+QAccessibleInterface* pageListFactory(const QString&, QObject* object) {
+  if (auto* list = dynamic_cast<PageList*>(object)) return new PageListAccessible(list);
+  return nullptr;
+}
 
 // A text that is a button, in its font and colour token.
 class TextButton : public QAbstractButton {
@@ -414,12 +566,15 @@ struct ThumbnailRail::Parts {
   QLabel* selectionCount = nullptr;
   TextButton* clearSelection = nullptr;
   QLabel* announcer = nullptr;
+  QBoxLayout* applyRow = nullptr;
+  QBoxLayout* selectionRow = nullptr;
   QString lastAnnouncement;
   QTimer spinner;
   QElapsedTimer clock;
 
   int loadedVersion = -1;
-  const platform::PdfDocument* loadedDocument = nullptr;
+  // Emptied when that document goes, so a new one at the same address is not taken for it.
+  QPointer<platform::PdfDocument> loadedDocument;
   int loadedPageCount = -1;
   QMetaObject::Connection repaintConnection;
   // Pages drawn anew since the thumbnails were last brought up to date.
@@ -429,6 +584,11 @@ struct ThumbnailRail::Parts {
 
 ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
     : QWidget(parent), parts_(std::make_unique<Parts>()) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(pageListFactory);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   parts_->doc = doc;
   parts_->clock.start();
   parts_->cache = std::make_unique<ThumbnailCache>(devicePixelRatioF());
@@ -507,6 +667,7 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
     row->addStretch();
     row->addWidget(parts_->apply);
     bar->addLayout(row);
+    parts_->applyRow = row;
   }
   column->addWidget(parts_->applyBar);
   connect(parts_->cancelOrder, &QAbstractButton::clicked, this, [this] { resetOrder(); });
@@ -532,6 +693,7 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
     row->addStretch();
     row->addWidget(parts_->clearSelection);
     bar->addLayout(row);
+    parts_->selectionRow = row;
   }
   column->addWidget(parts_->selectionBar);
   connect(parts_->clearSelection, &QAbstractButton::clicked, this, [this] {
@@ -569,13 +731,9 @@ ThumbnailRail::~ThumbnailRail() {
 const QList<int>& ThumbnailRail::order() const { return parts_->model->order; }
 
 bool ThumbnailRail::orderChanged() const {
-  const QList<int>& order = parts_->model->order;
   const int count =
       parts_->doc && parts_->doc->pdfDocument() ? parts_->doc->pdfDocument()->pageCount() : 0;
-  if (order.size() != count) return true;
-  for (int i = 0; i < count; ++i)
-    if (order[i] != i) return true;
-  return false;
+  return parts_->model->order.size() != count || !parts_->model->isIdentity;
 }
 
 QListView* ThumbnailRail::list() const { return parts_->list; }
@@ -666,7 +824,7 @@ void ThumbnailRail::documentChanged() {
   if (!doc) return;
   const platform::PdfDocumentRef& document = doc->pdfDocument();
   if (doc->documentVersion() != parts_->loadedVersion && document) {
-    const bool sameDocument = document.get() == parts_->loadedDocument &&
+    const bool sameDocument = document.get() == parts_->loadedDocument.data() &&
                               document->pageCount() == parts_->loadedPageCount;
     parts_->loadedVersion = doc->documentVersion();
     resetOrder();
@@ -674,7 +832,7 @@ void ThumbnailRail::documentChanged() {
       // An edit on the shown document (an annotation): only the pages it drew on again.
       for (int page : std::as_const(parts_->editedPages)) parts_->cache->refresh(page);
     } else {
-      if (document.get() != parts_->loadedDocument) {
+      if (document.get() != parts_->loadedDocument.data()) {
         QObject::disconnect(parts_->repaintConnection);
         parts_->repaintConnection = connect(
             document.get(), &platform::PdfDocument::pageNeedsRepaint, this,
@@ -739,6 +897,34 @@ void ThumbnailRail::updateBars() {
   const int selected = parts_->doc ? int(parts_->doc->selection().size()) : 0;
   parts_->selectionCount->setText(L("doc.selection.count", selected));
   parts_->selectionBar->setVisible(selected > 0);
+  fitBars();
+}
+
+void ThumbnailRail::fitBars() {
+  // A bar whose two parts do not fit side by side (long words, a narrow rail) stacks them.
+  auto fit = [this](QBoxLayout* row, QWidget* first, QWidget* second) {
+    const bool stacked = first->sizeHint().width() + second->sizeHint().width() + 20 + 12 > width();
+    const QBoxLayout::Direction direction =
+        stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (row->direction() == direction) return;
+    row->setDirection(direction);
+    row->setAlignment(first, stacked ? Qt::AlignLeading : Qt::Alignment());
+    row->setAlignment(second, stacked ? Qt::AlignLeading : Qt::Alignment());
+    row->setSpacing(stacked ? 6 : 8);
+  };
+  fit(parts_->applyRow, parts_->cancelOrder, parts_->apply);
+  fit(parts_->selectionRow, parts_->selectionCount, parts_->clearSelection);
+}
+
+void ThumbnailRail::showEvent(QShowEvent* event) {
+  // Shown again (not a window restored): an order left unapplied is dropped.
+  if (!event->spontaneous()) resetOrder();
+  QWidget::showEvent(event);
+}
+
+void ThumbnailRail::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitBars();
 }
 
 void ThumbnailRail::announce(const QString& text) {

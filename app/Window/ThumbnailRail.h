@@ -56,11 +56,14 @@ class ThumbnailRail : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void documentChanged();
   void resetOrder();
   void updateBars();
+  void fitBars();
   void announce(const QString& text);
   void selectionFromList();
   void selectionFromDocument();

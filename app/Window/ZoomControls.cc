@@ -91,6 +91,7 @@ ZoomField::ZoomField(QWidget* parent) : QWidget(parent), parts_(std::make_unique
   row->setSpacing(1);
   parts_->field = new QLineEdit(QStringLiteral("100"), this);
   parts_->field->setFrame(false);
+  parts_->field->setTextMargins(0, 0, 0, 0);
   parts_->field->setFixedWidth(34);
   parts_->field->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
   parts_->field->setFont(controlFont());

@@ -73,9 +73,10 @@ std::set<QString> placeholders(const QString& text) {
   return found;
 }
 
-// Every key the application's sources look up: L("…") calls and LKey("…") marks.
+// Every key the application's sources look up: L("…") and D("…") calls and LKey("…") marks.
 std::set<QString> keysInSources() {
-  static const QRegularExpression call(QStringLiteral(R"(\bL(?:Key)?\(\s*"((?:[^"\\]|\\.)*)\")"));
+  static const QRegularExpression call(
+      QStringLiteral(R"(\b(?:L|LKey|D)\(\s*"((?:[^"\\]|\\.)*)\")"));
   std::set<QString> keys;
   QDirIterator files(QStringLiteral(TESSARY_APP_SOURCE_DIR), {"*.cc", "*.h"}, QDir::Files,
                      QDirIterator::Subdirectories);
@@ -229,6 +230,17 @@ TEST_F(L10nTest, CountsChoosePluralFormsAndNumbersFollowTheLocale) {
     L10n::shared().setLanguageOverride(QString::fromLatin1(c.language));
     EXPECT_EQ(L("search.matchCount", c.count), QString::fromUtf8(c.text))
         << c.language << " " << c.count;
+  }
+
+  // A text without plural forms whose first argument is a number reads the same for any number.
+  for (const char* language : {"de", "ru", "ar"}) {
+    L10n::shared().setLanguageOverride(QString::fromLatin1(language));
+    const QString one = L10n::entry(QString::fromLatin1(language), "rail.moved").value_or("");
+    ASSERT_FALSE(one.isEmpty()) << language;
+    for (long long count : {1LL, 3LL, 11LL, 102LL})
+      EXPECT_EQ(L("rail.moved", count, 2),
+                L10n::format(one, {count, qlonglong(2)}, L10n::shared().locale()))
+          << language << " " << count;
   }
 
   // Arabic has six forms: zero, one, two, few (3–10), many (11–99) and the rest; the number

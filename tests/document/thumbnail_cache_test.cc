@@ -220,3 +220,39 @@ TEST(ThumbnailCache, RowsKeepTheirImagesBeyondTheBudgetAndDroppedOnesComeBack) {
 }
 
 }  // namespace
+
+TEST(ThumbnailCache, RefreshRendersOneEditedPageAgainKeepingItsImageMeanwhile) {
+  const EngineBytes bytes = greyPages(4);
+  PdfDocumentRef document = PdfDocument::open(bytes);
+  ASSERT_TRUE(document);
+  ThumbnailCache cache(2.0);
+  cache.refresh(0);  // before any load: nothing to do
+  cache.load(document);
+  std::shared_ptr<ThumbnailSlot> first = cache.slot(0);
+  std::shared_ptr<ThumbnailSlot> second = cache.slot(1);
+  std::shared_ptr<ThumbnailSlot> scrolledPast = cache.slot(2);
+  settle();
+  expectPage(*second, 1);
+  expectPage(*scrolledPast, 2);
+  scrolledPast.reset();  // no row shows it any more
+  const int keptBefore = cache.keptImageCount();
+  int firstChanges = 0, secondChanges = 0;
+  QObject::connect(first.get(), &ThumbnailSlot::imageChanged, [&] { ++firstChanges; });
+  QObject::connect(second.get(), &ThumbnailSlot::imageChanged, [&] { ++secondChanges; });
+
+  cache.refresh(1);
+  EXPECT_FALSE(second->image().isNull());  // the old image shows until the new one comes
+  settle();
+  EXPECT_EQ(secondChanges, 1);
+  EXPECT_EQ(firstChanges, 0);
+  expectPage(*second, 1);
+
+  // A page no row holds loses its kept image and is rendered when next asked for.
+  cache.refresh(2);
+  EXPECT_EQ(cache.keptImageCount(), keptBefore - 1);
+  std::shared_ptr<ThumbnailSlot> third = cache.slot(2);
+  EXPECT_TRUE(third->image().isNull());
+  settle();
+  expectPage(*third, 2);
+  EXPECT_EQ(firstChanges, 0);
+}

@@ -266,3 +266,56 @@ TEST(PdfAnnotationTest, FreeTextDrawsArabicAndChinese) {
     EXPECT_NE(a, b);
   }
 }
+
+// Markup and ink made by another program, moved: their quadrilaterals and strokes go with the
+// rectangle, so that every reader draws them where they are shown.
+TEST(PdfAnnotationTest, MovedMarkupAndInkTakeTheirPointsAlong) {
+  const std::string file = fixture::one_page_pdf(
+      "/MediaBox [0 0 400 600] /Annots [4 0 R 5 0 R]",
+      {"<< /Type /Annot /Subtype /Highlight /Rect [50 450 250 480] /C [0.3 0.8 0.45] "
+       "/QuadPoints [50 480 250 480 50 450 250 450] >>",
+       "<< /Type /Annot /Subtype /Ink /Rect [48 348 252 402] /C [0.9 0.26 0.26] "
+       "/BS << /W 4 >> /InkList [[50 350 150 400 250 350]] /AP << /N 6 0 R >> >>",
+       fixture::stream("/Type /XObject /Subtype /Form /BBox [48 348 252 402]",
+                       "0.9 0.26 0.26 RG 4 w 1 J 1 j 50 350 m 150 400 l 250 350 l S")});
+  auto document = open(file);
+  ASSERT_TRUE(document);
+  auto page = document->page(0);
+  const auto annotations = page->annotations();
+  ASSERT_EQ(annotations.size(), 2);
+  for (const auto& annotation : annotations)
+    annotation->setBounds(annotation->bounds().translated(60, -300));
+
+  const std::string saved = bytesOf(*document->dataRepresentation());
+  const fixture::Loaded read = fixture::load(saved);
+  QPDFObjectHandle annots = read.page(0).getKey("/Annots");
+  ASSERT_EQ(annots.getArrayNItems(), 2);
+  QPDFObjectHandle quads = annots.getArrayItem(0).getKey("/QuadPoints");
+  ASSERT_EQ(quads.getArrayNItems(), 8);
+  for (int i = 0; i < 8; i += 2) {
+    const double x = quads.getArrayItem(i).getNumericValue();
+    const double y = quads.getArrayItem(i + 1).getNumericValue();
+    EXPECT_TRUE(x == 110 || x == 310) << x;
+    EXPECT_TRUE(y == 150 || y == 180) << y;
+  }
+  QPDFObjectHandle stroke = annots.getArrayItem(1).getKey("/InkList").getArrayItem(0);
+  ASSERT_EQ(stroke.getArrayNItems(), 6);
+  EXPECT_NEAR(stroke.getArrayItem(0).getNumericValue(), 110, 0.01);
+  EXPECT_NEAR(stroke.getArrayItem(1).getNumericValue(), 50, 0.01);
+  EXPECT_NEAR(stroke.getArrayItem(2).getNumericValue(), 210, 0.01);
+  EXPECT_NEAR(stroke.getArrayItem(3).getNumericValue(), 100, 0.01);
+
+  const QColor green = QColor::fromRgbF(0.3, 0.8, 0.45);
+  const QColor red = QColor::fromRgbF(0.9, 0.26, 0.26);
+  for (Renderer renderer : {Renderer::poppler, Renderer::mupdf}) {
+    const QImage image = renderWith(renderer, saved, 1);
+    const auto pixel = [&](double x, double y) {
+      return image.pixel(page->toDisplay(QPointF(x, y), 1).toPoint());
+    };
+    EXPECT_TRUE(shows(pixel(210, 165), green, true)) << int(renderer);
+    EXPECT_FALSE(shows(pixel(150, 465), green, true)) << int(renderer);
+    // The stroke's peak, moved; nothing left at the old one.
+    EXPECT_TRUE(shows(pixel(210, 99), red)) << int(renderer);
+    EXPECT_FALSE(shows(pixel(150, 399), red)) << int(renderer);
+  }
+}

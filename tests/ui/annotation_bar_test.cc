@@ -85,6 +85,16 @@ TEST_F(AnnotationBarTest, ButtonsChooseTheToolAndColourAndDoneEndsTheMode) {
   EXPECT_EQ(bar->swatch(AnnotationColorChoice::pink)->accessibleName(), L("Rosa"));
   EXPECT_EQ(bar->doneButton()->text(), L("Hecho"));
   EXPECT_EQ(bar->doneButton()->accessibleName(), L("Salir del modo anotación"));
+  // A new language relabels the bar and keeps what it shows.
+  const QString english = bar->doneButton()->text();
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("de"));
+  EXPECT_EQ(bar->doneButton()->text(), L("Hecho"));
+  EXPECT_NE(bar->doneButton()->text(), english);
+  EXPECT_EQ(bar->toolButton(AnnotationTool::highlight)->toolTip(), L("Resaltar"));
+  // Its size follows the longer text.
+  EXPECT_TRUE(fixture::waitUntil(
+      [&] { return bar->doneButton()->width() >= bar->doneButton()->sizeHint().width(); }, 2));
+  expectShowsModel();
   model.setStatusMessage(tessary::ToolRunState::success("x"));
   QTest::mouseClick(bar->doneButton(), Qt::LeftButton);
   EXPECT_FALSE(model.isAnnotating());

@@ -158,6 +158,18 @@ TEST_F(CanvasTest, InkStrokeIsPreviewedThenAddedOnceOnItsFirstPage) {
   QTest::mouseRelease(surface(), Qt::LeftButton, {}, at(0, {220, 120}));
   EXPECT_EQ(annotations().size(), 1);
   EXPECT_TRUE(alerts.isEmpty());
+
+  // A release that never arrives: the stroke ends at the next move without the button.
+  model->selectAnnotationTool(AnnotationTool::ink);
+  QTest::mousePress(surface(), Qt::LeftButton, {}, at(0, {200, 100}));
+  QTest::mouseMove(surface(), at(0, {230, 130}));
+  QMouseEvent hover(QEvent::MouseMove, QPointF(at(0, {260, 160})), QPointF(), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(surface(), &hover);
+  EXPECT_FALSE(view()->isStroking());
+  EXPECT_EQ(annotations().size(), 2);
+  QTest::mouseRelease(surface(), Qt::LeftButton, {}, at(0, {260, 160}));
+  EXPECT_EQ(annotations().size(), 2);
 }
 
 TEST_F(CanvasTest, AMoveOfManyDragsIsOneUndoStepAndShiftsTheStrokeWithItsBox) {
@@ -273,6 +285,16 @@ TEST_F(CanvasTest, NotesArePlacedAfterThePromptAndEditedByDoubleClick) {
   EXPECT_EQ(note->contents(), "changed");
   EXPECT_FALSE(view()->selectedAnnotation());
   EXPECT_EQ(undoDepth(), 2);
+
+  // A press in the gap between two pages places it on the nearer one.
+  const QRectF first = view()->pageRectInView(*page(0));
+  const QRectF second = view()->pageRectInView(*page(1));
+  ASSERT_LT(first.bottom(), second.top());
+  const QPoint gap(int(first.center().x()), int(second.top()) - 2);
+  QTest::mouseClick(surface(), Qt::LeftButton, {}, gap);
+  EXPECT_EQ(annotations(0).size(), 1);
+  ASSERT_EQ(annotations(1).size(), 1);
+  EXPECT_EQ(annotations(1).first()->contents(), "changed");
 }
 
 TEST_F(CanvasTest, MarkupFollowsADragOverTextAndMovesWithItsQuadPointsForEveryReader) {
@@ -400,6 +422,20 @@ TEST_F(CanvasTest, OnlyWebAndMailLinksAreAskedAboutAndOpenedOnConfirmation) {
   EXPECT_EQ(alerts[0].informativeText, L("link.open.message", QString("https://example.org/a")));
   EXPECT_EQ(alerts[0].buttons, QStringList({L("link.open.confirm"), L("unsaved.alert.cancel")}));
   EXPECT_EQ(opened.urls, QList<QUrl>{QUrl("https://example.org/a")});
+
+  // In annotation mode a link is an empty spot: the note tool places a note on it, unasked.
+  alerts.clear();
+  opened.urls.clear();
+  model->enterAnnotationMode();
+  model->selectAnnotationTool(AnnotationTool::note);
+  answer = [](const auto&) { return AlertAnswer{0, QStringLiteral("see link")}; };
+  QTest::mouseClick(surface(), Qt::LeftButton, {}, at(0, {150, 75}));
+  ASSERT_EQ(alerts.size(), 1);
+  EXPECT_EQ(alerts[0].message, L("Nueva nota"));
+  EXPECT_TRUE(opened.urls.isEmpty());
+  ASSERT_EQ(annotations().size(), 2);
+  EXPECT_EQ(annotations().last()->contents(), "see link");
+  model->exitAnnotationMode();
 
   struct Case {
     const char* url;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <set>
 
+#include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
 #include "Window/HomeCards.h"
@@ -32,6 +33,7 @@ using tessary::ToolID;
 using tessary::WindowCard;
 
 void layOut() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
@@ -117,7 +119,7 @@ TEST_F(HomePageTest, EveryToolIsACardInItsSectionAndClicksNameTheirTool) {
   });
   EXPECT_EQ(last->tool(), ToolID::imageConvert);
 
-  for (ToolID tool : {ToolID::merge, ToolID::imageConvert, ToolID::addAttachments}) {
+  for (ToolID tool : {ToolID::merge, ToolID::sign, ToolID::addAttachments}) {
     shown.click(shown.page.findChild<ToolCard*>("tool-" + tessary::rawValue(tool)));
     ASSERT_EQ(tools.count(), 1);
     EXPECT_EQ(tools.takeFirst().at(0).value<ToolID>(), tool);
@@ -142,6 +144,12 @@ TEST_F(HomePageTest, WindowCardsStayDisabledUntilTheirWindowExistsAndThenOpenIt)
   EXPECT_EQ(cards[1]->sceneId(), "tessary-batch");
   EXPECT_EQ(cards[2]->sceneId(), "tessary-certificate-sign");
   for (WindowCard* card : cards) EXPECT_FALSE(card->isEnabled());
+  // Image conversion's tool card opens a window too.
+  ToolCard* convert = shown.page.findChild<ToolCard*>("tool-image-convert");
+  EXPECT_FALSE(convert->isEnabled());
+  QSignalSpy tools(&shown.page, &HomePage::toolSelected);
+  shown.click(convert);
+  EXPECT_EQ(tools.count(), 0);
   // All three as tall as the tallest.
   EXPECT_EQ(cards[0]->height(), cards[1]->height());
   EXPECT_EQ(cards[1]->height(), cards[2]->height());
@@ -172,6 +180,13 @@ TEST_F(HomePageTest, WindowCardsStayDisabledUntilTheirWindowExistsAndThenOpenIt)
   EXPECT_EQ(made, 1);
   shown.click(cards[2]);
   EXPECT_EQ(Scenes::openWindow("tessary-certificate-sign"), nullptr);
+
+  Scenes::registerScene("tessary-image-convert", {[] { return new QWidget; }, true, {}});
+  shown.page.setRecentFiles({});
+  EXPECT_TRUE(convert->isEnabled());
+  shown.click(convert);
+  ASSERT_EQ(tools.count(), 1);
+  EXPECT_EQ(tools[0].at(0).value<ToolID>(), ToolID::imageConvert);
   batch->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -194,6 +209,10 @@ TEST_F(HomePageTest, RecentFilesShowOnlyWhenThereAreSomeAndOpenTheirFile) {
   layOut();
   EXPECT_TRUE(recents->isVisible());
   EXPECT_GT(shown.placed(firstTitle).top() - shown.placed(windowCard).bottom(), 100);
+  // The page scrolls to its new end.
+  const QWidget* column = shown.page.findChild<QWidget*>("home-column");
+  EXPECT_EQ(shown.page.findChild<QScrollArea*>()->widget()->height(),
+            column->heightForWidth(column->width()));
   QList<RecentCard*> cards = shown.recentCards();
   ASSERT_EQ(cards.size(), 2);
   EXPECT_EQ(cards[0]->path(), report);
@@ -354,6 +373,28 @@ TEST_F(HomePageTest, GridsReflowWithTheWidthAndTheColumnKeepsToTheLeadingEdge) {
     }
     EXPECT_GE(first->height(), 122);
   }
+}
+
+TEST_F(HomePageTest, ADragOverTheWindowGrowsTheDropZoneAtOnceWithoutAnimations) {
+  QApplication::setEffectEnabled(Qt::UI_General, false);
+  ShownPage shown(1300);
+  const QRect zone = shown.placed(shown.page.findChild<QWidget*>("home-drop-zone"));
+  // Just outside the zone's resting edge, halfway down.
+  const QPoint probe(zone.left() - 2, zone.center().y());
+  auto colourAtProbe = [&] {
+    const QImage image = shown.page.grab().toImage();
+    return image.pixelColor(probe * image.devicePixelRatio());
+  };
+  using Token = tessary::TYColor::Token;
+  const QColor page = tessary::TYColor::color(Token::pageBackground);
+  const QColor surface = tessary::TYColor::color(Token::surface);
+  ASSERT_NE(page, surface);
+  EXPECT_EQ(colourAtProbe(), page);
+  shown.page.setDropTargeted(true);
+  EXPECT_TRUE(shown.page.isDropTargeted());
+  EXPECT_EQ(colourAtProbe(), surface);
+  shown.page.setDropTargeted(false);
+  EXPECT_EQ(colourAtProbe(), page);
 }
 
 TEST_F(HomePageTest, ALanguageChangeRetranslatesInPlace) {

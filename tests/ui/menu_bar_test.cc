@@ -132,7 +132,7 @@ TEST_F(MenuBarTest, EveryShortcutFiresByAKeyPressWhileTheMenuBarIsHidden) {
   workspace.active()->performSearch("page");  // find next and previous need results
   QTRY_VERIFY(!workspace.active()->searchResults().isEmpty());
   workspace.active()->setReadingMode(true);
-  window->menuBar()->hide();
+  EXPECT_TRUE(window->menuBar()->isHidden());
   view->setFocus();
   int pressed = 0;
   for (QAction* action : bar->actions()) {

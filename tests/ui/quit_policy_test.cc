@@ -82,18 +82,31 @@ TEST_F(QuitPolicyTest, ModifiedDocumentsAreAskedInOpeningOrderUntilTheFirstRefus
 }
 
 TEST_F(QuitPolicyTest, TheLastWindowClosedEndsTheProgramUnlessWorkGoesOn) {
+  int quits = 0;
+  QuitPolicy::setQuitAction([&] { ++quits; });
+  QuitPolicy::quitWhenTheLastWindowCloses();
   bool watching = true;
   QuitPolicy::keepRunningWhile("watched folders", [&] { return watching; });
-  ASSERT_FALSE(QuitPolicy::anyWindowOpen());
-  EXPECT_FALSE(QuitPolicy::quitIfIdle());
 
-  QWidget window;
-  window.show();
+  QWidget first, second;
+  first.show();
+  second.show();
+  first.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quits, 0);  // another window is open
+  second.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quits, 0);  // a watched folder keeps the program running
+  EXPECT_FALSE(QuitPolicy::anyWindowOpen());
+
+  // Once nothing holds, the next check ends it; so does the last window closing.
   watching = false;
-  EXPECT_TRUE(QuitPolicy::anyWindowOpen());
-  EXPECT_FALSE(QuitPolicy::quitIfIdle());
-  window.close();
   EXPECT_TRUE(QuitPolicy::quitIfIdle());
+  EXPECT_EQ(quits, 1);
+  first.show();
+  first.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quits, 2);
 
   // A reason registered again replaces the earlier one; a forgotten one holds nothing.
   QuitPolicy::keepRunningWhile("batch", [] { return true; });

@@ -1,12 +1,14 @@
 // The left rail (thumbnails and outline), the zoom field and the page indicator, driven by real
 // events over real documents.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeView>
 #include <memory>
 
@@ -168,12 +170,49 @@ TEST_F(Rail, TheMoveMenuAndRowMovesAnnounceThePageAndItsPlace) {
   EXPECT_EQ(rail->lastAnnouncement(), L("rail.moved", 4, 3));
   EXPECT_EQ(shownOrder(), (QList<int>{0, 1, 3, 2}));
 
+  // From the keyboard: Alt with the arrows, Home and End move the current row.
+  rail->cancelOrderButton()->click();
+  list().setFocus();
+  list().setCurrentIndex(list().model()->index(1, 0));
+  QTest::keyClick(&list(), Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(shownOrder(), (QList<int>{0, 2, 1, 3}));
+  EXPECT_EQ(rail->lastAnnouncement(), L("rail.moved", 2, 3));
+  QTest::keyClick(&list(), Qt::Key_Home, Qt::AltModifier);
+  EXPECT_EQ(shownOrder(), (QList<int>{1, 0, 2, 3}));
+  QTest::keyClick(&list(), Qt::Key_Up, Qt::AltModifier);  // already first
+  QTest::keyClick(&list(), Qt::Key_End, Qt::AltModifier);
+  EXPECT_EQ(shownOrder(), (QList<int>{0, 2, 3, 1}));
+  rail->moveRow(3, 2);
+  rail->moveRow(2, 3);
+
+  // Assistive technologies: each row by its position, with the moves as actions.
+  QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list());
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->childCount(), 4);
+  QAccessibleInterface* third = rows->child(2);
+  EXPECT_EQ(third->text(QAccessible::Name), L("rail.pageLabel", 3, 4));
+  ASSERT_TRUE(third->actionInterface());
+  EXPECT_EQ(third->actionInterface()->actionNames().mid(1),
+            (QStringList{L("rail.moveUp"), L("rail.moveDown"), L("rail.moveToStart"),
+                         L("rail.moveToEnd")}));
+  third->actionInterface()->doAction(L("rail.moveToStart"));  // page 4 of {0, 2, 3, 1}
+  EXPECT_EQ(shownOrder(), (QList<int>{3, 0, 2, 1}));
+  EXPECT_EQ(rail->lastAnnouncement(), L("rail.moved", 4, 1));
+  EXPECT_EQ(third->text(QAccessible::Name), L("rail.pageLabel", 1, 4));  // it follows its page
+  const QString announced = rail->lastAnnouncement();
+  third->actionInterface()->doAction(L("rail.moveUp"));  // already first: nothing
+  EXPECT_EQ(shownOrder(), (QList<int>{3, 0, 2, 1}));
+  EXPECT_EQ(rail->lastAnnouncement(), announced);
+  third->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(doc.selection(), QSet<int>{3});
+  rail->moveRow(0, 2);
+
   // Moves that make no sense change and announce nothing.
   const QString before = rail->lastAnnouncement();
   rail->moveRow(0, -1);
   rail->moveRow(3, 4);
   rail->moveRow(2, 2);
-  EXPECT_EQ(shownOrder(), (QList<int>{0, 1, 3, 2}));
+  EXPECT_EQ(shownOrder(), (QList<int>{0, 2, 3, 1}));
   EXPECT_EQ(rail->lastAnnouncement(), before);
 }
 
@@ -320,7 +359,7 @@ TEST_F(Rail, TheOutlineStartsExpandedAfterEveryChangeAndATitleGoesToItsPage) {
       "<< /Title (Chapter) /Parent 5 0 R /Next 7 0 R /First 9 0 R /Last 10 0 R /Dest [3 0 R "
       "/Fit] >>",
       "<< /Title () /Parent 5 0 R /Prev 6 0 R /Next 8 0 R >>",
-      "<< /Title (Last & final) /Parent 5 0 R /Prev 7 0 R /Dest [4 0 R /Fit] >>",
+      "<< /Title (<b>Last</b> & final) /Parent 5 0 R /Prev 7 0 R /Dest [4 0 R /Fit] >>",
       "<< /Title (A) /Parent 6 0 R /Next 10 0 R /Dest [4 0 R /Fit] >>",
       "<< /Title (B) /Parent 6 0 R /Prev 9 0 R >>",
   });
@@ -337,7 +376,11 @@ TEST_F(Rail, TheOutlineStartsExpandedAfterEveryChangeAndATitleGoesToItsPage) {
   auto* outline = qobject_cast<OutlineRail*>(left.page());
   ASSERT_TRUE(outline);
   QTreeView& tree = *outline->tree();
-  EXPECT_EQ(shownEntries(tree), (QStringList{"Chapter", "  A", "  B", "", "Last & final"}));
+  EXPECT_EQ(shownEntries(tree), (QStringList{"Chapter", "  A", "  B", "", "<b>Last</b> & final"}));
+  // Its tooltip shows a title as it is.
+  QTextDocument tip;
+  tip.setHtml(tree.model()->index(2, 0).data(Qt::ToolTipRole).toString());
+  EXPECT_EQ(tip.toPlainText(), "<b>Last</b> & final");
 
   // A click on a title goes there; an entry without a destination goes nowhere.
   doc.goTo(0);

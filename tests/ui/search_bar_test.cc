@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Platform/Announcer.h"
+#include "Theme.h"
 #include "Window/PdfCanvasView.h"
 #include "Window/SearchBar.h"
 #include "document/model_support.h"
@@ -91,6 +94,14 @@ TEST_F(SearchBarTest, TypingSearchesAndReturnAndTheButtonsStepWithWrapping) {
   QTest::mouseClick(bar->previousButton(), Qt::LeftButton);
   EXPECT_EQ(counter(), L("search.counter", 5, 5));
 
+  // A longer count widens the bar towards the leading side; its trailing edge stays.
+  const int trailing = bar->geometry().right();
+  bar->counter()->setText(L("search.counter", 12345, 67890));
+  EXPECT_TRUE(fixture::waitUntil(
+      [&] { return bar->counter()->width() >= bar->counter()->sizeHint().width(); }, 2));
+  EXPECT_EQ(bar->geometry().right(), trailing);
+  QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
+
   // No match: said once, since the count changed; a second query without matches is not.
   QTest::keyClicks(bar->field(), "zz");
   ASSERT_TRUE(fixture::waitUntil([&] { return model.searchResults().isEmpty(); }));
@@ -119,6 +130,32 @@ TEST_F(SearchBarTest, EscapeAndCloseHideTheBarAndKeepTheQuery) {
   QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
   EXPECT_FALSE(model.isSearchVisible());
   EXPECT_EQ(bar->field()->text(), "fox");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchBarTest, TheCounterTakesTheMutedColourOfANewAppearance) {
+  using tessary::AppPreferences;
+  using Token = tessary::TYColor::Token;
+  AppPreferences& preferences = AppPreferences::shared();
+  const auto mode = preferences.appearanceMode();
+  const QPalette palette = QApplication::palette();
+  QList<QColor> shown;
+  for (auto next : {AppPreferences::AppearanceMode::dark, AppPreferences::AppearanceMode::light}) {
+    preferences.setAppearanceMode(next);
+    // What the theme does on an appearance change.
+    QApplication::setPalette(
+        tessary::Theme::paletteFor(tessary::TYColor::currentScheme(preferences)));
+    QCoreApplication::processEvents();
+    shown.append(bar->counter()->palette().color(QPalette::WindowText));
+    EXPECT_EQ(shown.last(), tessary::TYColor::color(Token::textMuted));
+  }
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_NE(shown[0], shown[1]);
+  preferences.setAppearanceMode(mode);
+  QApplication::setPalette(palette);
 }
 
 }  // namespace

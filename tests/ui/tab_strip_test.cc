@@ -1,6 +1,7 @@
 // The tab strip under real mouse gestures: clicks, drags along the strip and far from it, the
 // close button, the buttons and the menu of all tabs.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -202,6 +203,56 @@ TEST_F(Strip, ButtonsFollowTheActiveDocumentAndTheMenuListsEveryTab) {
   QTest::mouseClick(strip->newTabButton(), Qt::LeftButton);
   EXPECT_EQ(ws.activeID(), ws.tabs()[0]->id());
   EXPECT_EQ(ws.tabs().size(), 2);
+}
+
+TEST_F(Strip, AStripWhoseWorkspaceIsGoneShowsAndDoesNothing) {
+  auto gone = std::make_unique<WorkspaceModel>();
+  TabStrip orphan(gone.get(), 40, 30);
+  orphan.resize(600, 40);
+  orphan.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&orphan));
+  const QPoint tab = orphan.tabRect(gone->tabs()[0]->id()).center();
+  gone.reset();
+  orphan.repaint();
+  QTest::mouseClick(orphan.tabRow(), Qt::LeftButton, {}, tab - orphan.tabRow()->pos());
+  QTest::mouseClick(orphan.newTabButton(), Qt::LeftButton);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(orphan.tabRow())->childCount(), 0);
+}
+
+TEST_F(Strip, AssistiveTechnologiesReadEachTabAndActOnIt) {
+  DocumentModel* a = addTab("a.pdf");
+  DocumentModel* b = addTab("b.pdf");
+  a->addNoteAnnotation("note", {40, 100}, a->pdfDocument()->page(0));
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(row());
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->childCount(), 3);
+  QAccessibleInterface* home = list->child(0);
+  QAccessibleInterface* first = list->child(1);
+  QAccessibleInterface* second = list->child(2);
+  EXPECT_EQ(home->text(QAccessible::Name), L("Inicio"));
+  EXPECT_EQ(first->text(QAccessible::Name), "a.pdf");
+  EXPECT_EQ(first->text(QAccessible::Value), L("tab.a11y.modified"));
+  EXPECT_EQ(second->text(QAccessible::Value), L("tab.a11y.active"));
+  EXPECT_TRUE(second->state().selected);
+  EXPECT_FALSE(first->state().selected);
+
+  QAccessibleActionInterface* actions = first->actionInterface();
+  ASSERT_TRUE(actions);
+  EXPECT_EQ(actions->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                 L("tab.close"), L("tab.tearOff")}));
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(ws.activeID(), a->id());
+  EXPECT_EQ(first->text(QAccessible::Value), L("tab.a11y.active") + ", " + L("tab.a11y.modified"));
+
+  QSignalSpy tearOffs(strip.get(), &TabStrip::tearOffRequested);
+  second->actionInterface()->doAction(L("tab.tearOff"));
+  ASSERT_EQ(tearOffs.count(), 1);
+  EXPECT_EQ(tearOffs[0][0].value<DocumentModel*>(), b);
+
+  answer = [](const platform::Alert&) { return platform::AlertAnswer{3, {}}; };  // cancel
+  actions->doAction(L("tab.close"));
+  EXPECT_EQ(alerts.size(), 1);
+  EXPECT_EQ(ws.tabs().size(), 3);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "Icons.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
+#include "Theme.h"
 #include "Tools/OptionForm.h"
 #include "Tools/ToolChrome.h"
 #include "app/gui_application.h"
@@ -46,6 +48,48 @@ class ChromeTest : public ::testing::Test {
   }
   void TearDown() override { L10n::shared().setLanguageOverride(std::nullopt); }
 };
+
+// Symbols the widgets and the panel draw by name: each must come out as a drawing.
+TEST_F(ChromeTest, EverySymbolTheWidgetsDrawHasInk) {
+  for (const char* symbol :
+       {"sidebar.trailing", "magnifyingglass", "xmark.circle.fill", "chevron.forward",
+        "checkmark.circle.fill", "exclamationmark.triangle.fill", "info.circle.fill",
+        "arrow.up.doc", "doc.text", "xmark", "cpu"}) {
+    const QImage image = tessary::TYIcon::pixmap(symbol, 24, Qt::black).toImage();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 0;
+    }
+    EXPECT_GT(inked, 20) << symbol;
+  }
+}
+
+TEST_F(ChromeTest, TintedTextTakesTheNewSchemeWhenThePaletteIsReplaced) {
+  using tessary::AppPreferences;
+  AppPreferences& preferences = AppPreferences::shared();
+  const auto mode = preferences.appearanceMode();
+  const QPalette palette = QApplication::palette();
+  preferences.setAppearanceMode(AppPreferences::AppearanceMode::light);
+  QWidget window;
+  QLabel* label = tessary::makeLabel("texto", QFont(), tessary::ColorToken::textMuted, &window);
+  window.show();
+  const tessary::ColorScheme light{tessary::Appearance::light, tessary::Contrast::standard};
+  const tessary::ColorScheme dark{tessary::Appearance::dark, tessary::Contrast::standard};
+  EXPECT_EQ(label->palette().color(QPalette::WindowText),
+            tessary::TYColor::resolve(tessary::ColorToken::textMuted, light));
+
+  preferences.setAppearanceMode(AppPreferences::AppearanceMode::dark);
+  QApplication::setPalette(tessary::Theme::paletteFor(dark));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(label->palette().color(QPalette::WindowText),
+            tessary::TYColor::resolve(tessary::ColorToken::textMuted, dark));
+  // The rest of its palette is the new one too.
+  EXPECT_EQ(label->palette().color(QPalette::Window),
+            tessary::Theme::paletteFor(dark).color(QPalette::Window));
+
+  preferences.setAppearanceMode(mode);
+  QApplication::setPalette(palette);
+}
 
 TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
   struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,15 +41,14 @@ class RotateForm : public tessary::ToolOptionsContainer {
  public:
   explicit RotateForm(const ToolFormContext& context)
       : ToolOptionsContainer(ToolID::rotate, new QWidget) {
-    auto* column = new QVBoxLayout(content());
-    column->setContentsMargins(0, 0, 0, 0);
-    note = new tessary::SelectionScopeNote(context.doc, content());
-    run = tessary::makeRunButton("Girar", "Girando", context.doc, {}, content());
-    banner = new ResultBanner(tessary::ToolRunState::idle(), content());
+    note = new tessary::SelectionScopeNote(context.doc);
+    run = tessary::makeRunButton("Girar", "Girando", context.doc);
+    banner = new ResultBanner;
+    remove = new QPushButton("Borrar");
+    auto* layout = new QVBoxLayout(content());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tessary::formColumn({note, run, banner, remove}));
     banner->follow(context.doc);
-    remove = new QPushButton("Borrar", content());
-    for (QWidget* widget : std::initializer_list<QWidget*>{note, run, banner, remove})
-      column->addWidget(widget);
     DocumentModel* doc = context.doc;
     QObject::connect(run, &QAbstractButton::clicked, doc, [doc] { doc->runRotate(90); });
     QObject::connect(remove, &QAbstractButton::clicked, remove, context.askToDeleteSelectedPages);
@@ -181,6 +181,23 @@ TEST_F(ToolsPanelTest, RowsOpenOneToolAtATimeAndToolsWithoutAFormSayWhy) {
   EXPECT_EQ(chevron(ToolID::compress), 0);
   EXPECT_EQ(panel->rowButton(ToolID::rotate)->toolTip(), L("tool.rotate.subtitle"));
 
+  // Screen readers hear whether a row is open, and the panel's title as a heading.
+  auto accessible = [&](ToolID tool) {
+    return QAccessible::queryAccessibleInterface(panel->rowButton(tool));
+  };
+  EXPECT_EQ(accessible(ToolID::rotate)->text(QAccessible::Value), L("Expandido"));
+  EXPECT_TRUE(accessible(ToolID::rotate)->state().expanded);
+  EXPECT_EQ(accessible(ToolID::compress)->text(QAccessible::Value), L("Colapsado"));
+  EXPECT_TRUE(accessible(ToolID::compress)->state().collapsed);
+  EXPECT_EQ(accessible(ToolID::compress)->text(QAccessible::Description),
+            L("tool.compress.subtitle"));
+  QLabel* title = nullptr;
+  for (QLabel* label : panel->findChildren<QLabel*>()) {
+    if (label->text() == L("Herramientas")) title = label;
+  }
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+
   // The open row again: closed.
   click(ToolID::rotate);
   EXPECT_FALSE(state.selectedTool());
@@ -240,6 +257,15 @@ TEST_F(ToolsPanelTest, FormsStartAfreshForAnotherDocumentAndWhenSearchHidesTheir
   // Back to the first document: a new form again, for that document.
   panel->setDocument(&doc);
   EXPECT_EQ(rotateForm()->note->text(), L("Se aplicará a todas las páginas."));
+
+  // A form never outlives the document it works on.
+  auto closing = std::make_unique<DocumentModel>();
+  open(*closing, write("closing.pdf", fixture::pages_pdf(1)));
+  panel->setDocument(closing.get());
+  ASSERT_NE(rotateForm(), nullptr);
+  closing.reset();
+  EXPECT_EQ(panel->openForm(), nullptr);
+  EXPECT_EQ(panel->findChildren<RotateForm*>().size(), 0);
 }
 
 TEST_F(ToolsPanelTest, RegisteredFormRunsOnTheDocumentAndItsButtonWaitsWhileBusy) {

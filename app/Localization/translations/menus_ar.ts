@@ -28,10 +28,6 @@
         <translation>نافذة جديدة</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>علامة تبويب جديدة</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>فتح…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>مسح القائمة</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>إغلاق علامة التبويب</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>حفظ باسم…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>طباعة…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>إنهاء</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>تراجع</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>بحث…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>البحث عن التالي</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>البحث عن السابق</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>الإعدادات…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>صفحة الغلاف</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>تكبير</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>تصغير</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>الحجم الفعلي</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>ملاءمة العرض</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>الصفحة الأخيرة</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>الانتقال إلى صفحة…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>قراءة بصوت عالٍ</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>إيقاف القراءة</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>الأدوات</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>إنهاء على أي حال</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>إلغاء</translation>
     </message>
 </context>
 </TS>

@@ -28,10 +28,6 @@
         <translation>Neues Fenster</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Neuer Tab</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Öffnen …</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Menü leeren</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Tab schließen</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Speichern unter …</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Drucken …</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Widerrufen</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Suchen …</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Weitersuchen</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Rückwärts suchen</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Einstellungen …</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Titelseite</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>An Breite anpassen</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Letzte Seite</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Gehe zu Seite …</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Vorlesen</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Vorlesen beenden</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Trotzdem beenden</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -28,10 +28,6 @@
         <translation>New Window</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>New Tab</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Open…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Clear Menu</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Close Tab</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Save As…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Undo</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Find…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Find Next</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Find Previous</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Settings…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Cover Page</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Zoom In</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Zoom Out</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Actual Size</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>Fit Width</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Last Page</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Go to Page…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Read Aloud</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Stop Reading</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Tools</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Quit Anyway</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -28,10 +28,6 @@
         <translation>Nueva ventana</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Nueva pestaña</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Abrir…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Borrar menú</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Cerrar pestaña</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Guardar como…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Imprimir…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Deshacer</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Buscar…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Buscar siguiente</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Buscar anterior</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Ajustes…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Página de portada</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Ampliar</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Reducir</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Tamaño real</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>Ajustar al ancho</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Última página</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Ir a la página…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Leer en voz alta</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Detener lectura</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Herramientas</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Salir igualmente</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

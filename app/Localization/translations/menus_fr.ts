@@ -28,10 +28,6 @@
         <translation>Nouvelle fenêtre</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Nouvel onglet</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Ouvrir…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Effacer le menu</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Fermer l’onglet</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Enregistrer sous…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Imprimer…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Rechercher…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Rechercher le suivant</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Rechercher le précédent</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Réglages…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Page de couverture</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Zoom avant</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Zoom arrière</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Taille réelle</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>Ajuster à la largeur</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Dernière page</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Aller à la page…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Lire à voix haute</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Arrêter la lecture</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Outils</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Quitter quand même</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -28,10 +28,6 @@
         <translation>Nuova finestra</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Nuova scheda</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Apri…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Cancella menu</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Chiudi scheda</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Salva con nome…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Stampa…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Trova…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Trova successivo</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Trova precedente</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Impostazioni…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Pagina di copertina</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Ingrandisci</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Riduci</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Dimensioni reali</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>Adatta alla larghezza</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Ultima pagina</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Vai alla pagina…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Leggi ad alta voce</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Interrompi la lettura</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Strumenti</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Esci comunque</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

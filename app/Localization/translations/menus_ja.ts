@@ -28,10 +28,6 @@
         <translation>新規ウインドウ</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>新規タブ</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>開く…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>メニューを消去</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>タブを閉じる</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>名前を付けて保存…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>プリント…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>終了</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>取り消す</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>検索…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>次を検索</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>前を検索</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>設定…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>表紙</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>拡大</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>縮小</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>実際のサイズ</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>幅に合わせる</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>最後のページ</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>ページへ移動…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>読み上げる</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>読み上げを停止</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>ツール</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>終了する</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

@@ -28,10 +28,6 @@
         <translation>새 윈도우</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>새 탭</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>열기…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>메뉴 지우기</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>탭 닫기</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>다른 이름으로 저장…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>프린트…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>종료</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>실행 취소</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>찾기…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>다음 찾기</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>이전 찾기</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>설정…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>표지</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>확대</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>축소</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>실제 크기</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>폭에 맞추기</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>마지막 페이지</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>페이지로 이동…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>소리내어 읽기</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>읽기 중단</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>도구</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>그래도 종료</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>취소</translation>
     </message>
 </context>
 </TS>

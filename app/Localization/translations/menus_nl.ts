@@ -28,10 +28,6 @@
         <translation>Nieuw venster</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Nieuw tabblad</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Openen…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Menu wissen</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Tabblad sluiten</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Opslaan als…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Afdrukken…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Herstel</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Zoek…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Zoek volgende</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Zoek vorige</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Instellingen…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Voorblad</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Zoom in</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Zoom uit</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Ware grootte</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>Passend in breedte</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Laatste pagina</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Ga naar pagina…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Voorlezen</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Voorlezen stoppen</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Gereedschappen</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Toch stoppen</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annuleer</translation>
     </message>
 </context>
 </TS>

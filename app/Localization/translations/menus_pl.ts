@@ -28,10 +28,6 @@
         <translation>Nowe okno</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Nowa karta</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Otwórz…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Wyczyść menu</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Zamknij kartę</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Zapisz jako…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Drukuj…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Zakończ</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Cofnij</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Znajdź…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Znajdź następny</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Znajdź poprzedni</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Ustawienia…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Strona tytułowa</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Powiększ</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Pomniejsz</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Rzeczywisty rozmiar</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>Dopasuj do szerokości</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Ostatnia strona</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Przejdź do strony…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Czytaj na głos</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Zatrzymaj czytanie</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Narzędzia</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Zakończ mimo to</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Anuluj</translation>
     </message>
 </context>
 </TS>

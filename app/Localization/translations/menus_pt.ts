@@ -28,10 +28,6 @@
         <translation>Nova janela</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Nova aba</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Abrir…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Limpar menu</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Fechar aba</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Salvar como…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Imprimir…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Desfazer</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Buscar…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Buscar próximo</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Buscar anterior</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Ajustes…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Página de capa</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Ampliar</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Reduzir</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Tamanho real</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>Ajustar à largura</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Última página</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Ir para a página…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Ler em voz alta</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Parar leitura</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Sair mesmo assim</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -28,10 +28,6 @@
         <translation>Новое окно</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Новая вкладка</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Открыть…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Очистить меню</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Закрыть вкладку</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Сохранить как…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Печать…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Выйти</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Найти…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Найти далее</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Найти ранее</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Настройки…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Титульная страница</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Увеличить</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Уменьшить</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Реальный размер</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>По ширине</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Последняя страница</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Перейти к странице…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Прочитать вслух</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Остановить чтение</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Инструменты</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Всё равно выйти</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Отменить</translation>
     </message>
 </context>
 </TS>

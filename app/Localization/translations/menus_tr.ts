@@ -28,10 +28,6 @@
         <translation>Yeni Pencere</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>Yeni Sekme</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>Aç…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>Menüyü Temizle</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>Sekmeyi Kapat</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>Kaydet</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>Farklı Kaydet…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>Yazdır…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>Çık</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>Geri Al</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>Bul…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>Sonrakini Bul</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>Öncekini Bul</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>Ayarlar…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>Kapak Sayfası</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>Yakınlaştır</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>Uzaklaştır</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>Gerçek Boyut</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>Genişliğe Sığdır</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>Son Sayfa</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>Sayfaya Git…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>Sesli Oku</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>Okumayı Durdur</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>Araçlar</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Yine de Çık</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Vazgeç</translation>
     </message>
 </context>
 </TS>

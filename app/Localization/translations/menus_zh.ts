@@ -28,10 +28,6 @@
         <translation>新建窗口</translation>
     </message>
     <message>
-        <source>tab.new</source>
-        <translation>新建标签页</translation>
-    </message>
-    <message>
         <source>Abrir…</source>
         <translation>打开…</translation>
     </message>
@@ -48,28 +44,8 @@
         <translation>清除菜单</translation>
     </message>
     <message>
-        <source>tab.close</source>
-        <translation>关闭标签页</translation>
-    </message>
-    <message>
-        <source>Guardar</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Guardar como…</source>
-        <translation>另存为…</translation>
-    </message>
-    <message>
-        <source>Imprimir…</source>
-        <translation>打印…</translation>
-    </message>
-    <message>
         <source>menu.quit</source>
         <translation>退出</translation>
-    </message>
-    <message>
-        <source>Deshacer</source>
-        <translation>撤销</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -96,14 +72,6 @@
         <translation>查找…</translation>
     </message>
     <message>
-        <source>search.findNext</source>
-        <translation>查找下一个</translation>
-    </message>
-    <message>
-        <source>search.findPrevious</source>
-        <translation>查找上一个</translation>
-    </message>
-    <message>
         <source>menu.settings</source>
         <translation>设置…</translation>
     </message>
@@ -128,20 +96,8 @@
         <translation>封面</translation>
     </message>
     <message>
-        <source>view.zoomIn</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>view.zoomOut</source>
-        <translation>缩小</translation>
-    </message>
-    <message>
         <source>view.actualSize</source>
         <translation>实际大小</translation>
-    </message>
-    <message>
-        <source>view.fitWidth</source>
-        <translation>适合宽度</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
@@ -164,10 +120,6 @@
         <translation>最后一页</translation>
     </message>
     <message>
-        <source>view.goToPage</source>
-        <translation>前往页面…</translation>
-    </message>
-    <message>
         <source>view.speak</source>
         <translation>朗读</translation>
     </message>
@@ -182,10 +134,6 @@
     <message>
         <source>view.stopSpeaking</source>
         <translation>停止朗读</translation>
-    </message>
-    <message>
-        <source>Herramientas</source>
-        <translation>工具</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -218,10 +166,6 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>仍然退出</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -8,14 +8,6 @@
         <translation>الأدوات</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>إخفاء لوحة الأدوات</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>يُظهر لوحة الأدوات أو يخفيها.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>البحث عن أداة</translation>
     </message>
@@ -40,35 +32,8 @@
         <translation>مطويّ</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>هل تريد حذف الصفحات المحددة؟</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>
-            <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>
-            <numerusform>سيُطبَّق على %1 صفحتين محددتين.</numerusform>
-            <numerusform>سيُطبَّق على %1 صفحات محددة.</numerusform>
-            <numerusform>سيُطبَّق على %1 صفحةً محددة.</numerusform>
-            <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>المعالجة 100% على هذا الجهاز — بلا شبكة</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>لا يغادر هذا الملف حاسوبك أبدًا. لا يرسل التطبيق أي طلب عبر الشبكة أثناء معالجته.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -81,6 +46,17 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>خيارات هذه الأداة غير متاحة في هذا الإصدار.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>
+            <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>
+            <numerusform>سيُطبَّق على %1 صفحتين محددتين.</numerusform>
+            <numerusform>سيُطبَّق على %1 صفحات محددة.</numerusform>
+            <numerusform>سيُطبَّق على %1 صفحةً محددة.</numerusform>
+            <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

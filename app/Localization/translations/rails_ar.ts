@@ -32,17 +32,6 @@
         <translation>التراجع عن آخر تغيير</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>لن تُحذف أي صفحة (%1).</numerusform>
-            <numerusform>ستُحذف صفحة واحدة (%1). يمكنك التراجع.</numerusform>
-            <numerusform>ستُحذف صفحتان (%1). يمكنك التراجع.</numerusform>
-            <numerusform>ستُحذف %1 صفحات. يمكنك التراجع.</numerusform>
-            <numerusform>ستُحذف %1 صفحة. يمكنك التراجع.</numerusform>
-            <numerusform>ستُحذف %1 صفحة. يمكنك التراجع.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>لا صفحات محددة (%1)</numerusform>

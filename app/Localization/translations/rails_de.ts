@@ -32,13 +32,6 @@
         <translation>Letzte Änderung widerrufen</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 Seite wird gelöscht. Sie können das widerrufen.</numerusform>
-            <numerusform>%1 Seiten werden gelöscht. Sie können das widerrufen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 Seite ausgewählt</numerusform>

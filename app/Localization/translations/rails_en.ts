@@ -32,13 +32,6 @@
         <translation>Undo the last change</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 page will be deleted. You can undo this.</numerusform>
-            <numerusform>%1 pages will be deleted. You can undo this.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 page selected</numerusform>

@@ -32,13 +32,6 @@
         <translation>Deshacer el último cambio</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Se borrará %1 página. Podrás deshacerlo.</numerusform>
-            <numerusform>Se borrarán %1 páginas. Podrás deshacerlo.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 página seleccionada</numerusform>

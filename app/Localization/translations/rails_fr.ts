@@ -32,13 +32,6 @@
         <translation>Annuler la dernière modification</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 page sera supprimée. Vous pourrez l’annuler.</numerusform>
-            <numerusform>%1 pages seront supprimées. Vous pourrez l’annuler.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 page sélectionnée</numerusform>

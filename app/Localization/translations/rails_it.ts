@@ -32,13 +32,6 @@
         <translation>Annulla l’ultima modifica</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Verrà eliminata %1 pagina. Potrai annullare.</numerusform>
-            <numerusform>Verranno eliminate %1 pagine. Potrai annullare.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 pagina selezionata</numerusform>

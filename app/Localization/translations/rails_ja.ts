@@ -32,12 +32,6 @@
         <translation>最後の変更を取り消す</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 ページが削除されます。取り消すことができます。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 ページを選択中</numerusform>

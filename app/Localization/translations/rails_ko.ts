@@ -32,12 +32,6 @@
         <translation>마지막 변경 실행 취소</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1페이지가 삭제됩니다. 실행 취소할 수 있습니다.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1페이지 선택됨</numerusform>

@@ -32,13 +32,6 @@
         <translation>Laatste wijziging ongedaan maken</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 pagina wordt verwijderd. Je kunt dit ongedaan maken.</numerusform>
-            <numerusform>%1 pagina’s worden verwijderd. Je kunt dit ongedaan maken.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 pagina geselecteerd</numerusform>

@@ -32,14 +32,6 @@
         <translation>Cofnij ostatnią zmianę</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Zostanie usunięta %1 strona. Można to cofnąć.</numerusform>
-            <numerusform>Zostaną usunięte %1 strony. Można to cofnąć.</numerusform>
-            <numerusform>Zostanie usuniętych %1 stron. Można to cofnąć.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 strona zaznaczona</numerusform>

@@ -32,13 +32,6 @@
         <translation>Desfazer a última alteração</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Será apagada %1 página. Poderá desfazer.</numerusform>
-            <numerusform>Serão apagadas %1 páginas. Poderá desfazer.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 página selecionada</numerusform>

@@ -32,14 +32,6 @@
         <translation>Отменить последнее изменение</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Будет удалена %1 страница. Это можно отменить.</numerusform>
-            <numerusform>Будут удалены %1 страницы. Это можно отменить.</numerusform>
-            <numerusform>Будет удалено %1 страниц. Это можно отменить.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>Выбрана %1 страница</numerusform>

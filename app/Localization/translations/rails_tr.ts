@@ -32,12 +32,6 @@
         <translation>Son değişikliği geri al</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>%1 sayfa silinecek. Bunu geri alabilirsiniz.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>%1 sayfa seçili</numerusform>

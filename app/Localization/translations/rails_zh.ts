@@ -32,12 +32,6 @@
         <translation>撤销上一次更改</translation>
     </message>
     <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>将删除 %1 页。此操作可以撤销。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
             <numerusform>已选择 %1 页</numerusform>
