@@ -20,8 +20,7 @@ namespace tessary {
 namespace {
 
 constexpr int kAnnotationBarHitSize = 44;
-// The bar's own size holds the free space above its capsule.
-constexpr int kAnnotationBarTop = 0;
+constexpr int kAnnotationBarTop = 12;
 constexpr int kCornerInset = 16;
 constexpr int kSearchBarInset = 12;
 constexpr int kToastBottom = 16;
