@@ -17,6 +17,7 @@
 #include "Document/WindowCloseGuard.h"
 #include "Localization/L10n.h"
 #include "Services/ServiceOutput.h"
+#include "Theme.h"
 #include "Tools/ToolsPanel.h"
 #include "Window/AnnotationBar.h"
 #include "Window/DocumentWindow.h"
@@ -446,7 +447,7 @@ TEST_F(Window, ClosingAsksATabChangedJustBeforeAndAFailedSaveKeepsTheWindow) {
   EXPECT_TRUE(window->close());
 }
 
-TEST_F(Window, ANewLanguageKeepsEveryTabAndThePanelState) {
+TEST_F(Window, ANewLanguageOrAppearanceKeepsEveryTabAndThePanelState) {
   DocumentWindow* window = makeWindow();
   WorkspaceModel* workspace = window->workspace();
   workspace->openSmart(pdf("a.pdf"));
@@ -466,6 +467,19 @@ TEST_F(Window, ANewLanguageKeepsEveryTabAndThePanelState) {
   EXPECT_TRUE(window->leftRail()->isVisible());
   EXPECT_EQ(window->toolbar()->annotateAction()->text(), "Kommentieren");
   tessary::L10n::shared().setLanguageOverride(std::nullopt);
+
+  // A new appearance: the same tabs, and the toolbar's icons drawn again in its colours. (The
+  // application's palette reaches widgets only from a running event loop; the window's own
+  // palette takes the same way down to them.)
+  tessary::AppPreferences& preferences = tessary::AppPreferences::shared();
+  const QImage before = window->toolbar()->printAction()->icon().pixmap(18).toImage();
+  preferences.setAppearanceMode(tessary::AppPreferences::AppearanceMode::dark);
+  window->setPalette(
+      tessary::Theme::paletteFor({tessary::Appearance::dark, tessary::Contrast::standard}));
+  EXPECT_NE(window->toolbar()->printAction()->icon().pixmap(18).toImage(), before);
+  EXPECT_EQ(workspace->tabs(), tabs);
+  EXPECT_EQ(window->detailArea()->currentLayer(), canvas);
+  preferences.setAppearanceMode(tessary::AppPreferences::AppearanceMode::light);
 }
 
 TEST_F(Window, HomePageToolStartsAskForTheirFiles) {
