@@ -260,7 +260,8 @@ void DocumentWindow::startUp() {
   if (!self) return;
   if (WorkspaceModel::Tab tab = DetachedTabHandoff::shared().takeFirst())
     parts_->workspace->adopt(std::move(tab));
-  setLeftRailShown(bool(activeDocument()->pdfDocument()));
+  DocumentModel* active = activeDocument();
+  setLeftRailShown(active->pdfDocument() && !active->isReadingMode());
   syncViews();
 }
 
