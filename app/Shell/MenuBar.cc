@@ -410,8 +410,8 @@ void MenuBar::buildWindowMenu() {
   add(windows, LKey("tab.next"), ctrl | Qt::Key_Tab, [this] {
     if (workspace_) workspace_->nextTab();
   });
-  // Shift turns Tab into Backtab.
-  add(windows, LKey("tab.previous"), ctrl | shift | Qt::Key_Backtab, [this] {
+  // The keyboard sends Shift+Tab as Backtab; the shortcut map matches it to Shift+Tab.
+  add(windows, LKey("tab.previous"), ctrl | shift | Qt::Key_Tab, [this] {
     if (workspace_) workspace_->prevTab();
   });
 }

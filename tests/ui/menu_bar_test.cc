@@ -148,6 +148,12 @@ TEST_F(MenuBarTest, EveryShortcutFiresByAKeyPressWhileTheMenuBarIsHidden) {
     }
   }
   EXPECT_EQ(pressed, 56);  // zoom in has two keys
+
+  // With Shift, the keyboard sends Tab as Backtab.
+  QAction* previous = item("tab.previous");
+  QSignalSpy fired(previous, &QAction::triggered);
+  QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(fired.size(), 1);
 }
 
 TEST_F(MenuBarTest, EnabledStatesFollowTheActiveTabAndTheToolsPanel) {
