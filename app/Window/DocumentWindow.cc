@@ -183,7 +183,8 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   column->addLayout(row, 1);
 
   p.splitter = new QSplitter(Qt::Horizontal, content);
-  p.splitter->setChildrenCollapsible(false);
+  // The rail folds away when its edge is dragged towards it; the pages never do.
+  p.splitter->setChildrenCollapsible(true);
   p.splitter->setHandleWidth(1);
   p.leftRail = new LeftRail(p.splitter);
   p.leftRail->setMinimumWidth(kRailMinimum);
@@ -193,6 +194,7 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   p.detail->giveCanvases(kept);
   p.splitter->addWidget(p.leftRail);
   p.splitter->addWidget(p.detail);
+  p.splitter->setCollapsible(1, false);
   p.splitter->setStretchFactor(0, 0);
   p.splitter->setStretchFactor(1, 1);
   p.splitter->setSizes({kRailIdeal, 1100 - kRailIdeal});

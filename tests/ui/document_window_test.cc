@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -172,6 +173,19 @@ TEST_F(Window, ColumnsAndBarsFollowTheActiveTab) {
   EXPECT_EQ(chrome(window), (Chrome{true, true, true, true, false, false}));
   EXPECT_EQ(window->detailArea()->currentLayer(), canvas);
   EXPECT_EQ(window->leftRail()->document(), workspace->active());
+
+  // The rail's edge dragged towards it folds the rail away; a new active tab brings it back.
+  auto* splitter = qobject_cast<QSplitter*>(window->leftRail()->parentWidget());
+  ASSERT_NE(splitter, nullptr);
+  QSplitterHandle* edge = splitter->handle(1);
+  const QPoint grip = edge->rect().center();
+  QTest::mousePress(edge, Qt::LeftButton, {}, grip);
+  QTest::mouseMove(edge, grip - QPoint(150, 0));
+  QTest::mouseRelease(edge, Qt::LeftButton, {}, grip - QPoint(150, 0));
+  EXPECT_EQ(splitter->sizes().value(0), 0);
+  workspace->newTab();
+  workspace->activate(documentTab);
+  EXPECT_GE(window->leftRail()->width(), 160);
 }
 
 TEST_F(Window, ReadingModeHidesTheChromeAndEscapeLeavesOneModeAtATime) {
