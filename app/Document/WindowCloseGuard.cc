@@ -33,7 +33,9 @@ void WindowCloseGuard::syncDirty() {
 }
 
 bool WindowCloseGuard::shouldClose() {
-  if (!workspace_ || !workspace_->anyModified()) return true;
+  // The tabs are asked themselves: the workspace's summary follows them a turn late, and a tab
+  // changed just before the close must not slip through.
+  if (!workspace_) return true;
   // A copy, holding every tab: the questions are modal and the list may change meanwhile.
   const QList<WorkspaceModel::Tab> tabs = workspace_->tabs();
   for (const WorkspaceModel::Tab& tab : tabs) {

@@ -14,8 +14,16 @@
 
 #include "Document/WorkspaceModel.h"
 #include "Tools/ToolsPanelState.h"
+#include "Window/WindowDetailArea.h"
 
 namespace tessary {
+
+class HomePage;
+class LeftRail;
+class TabStrip;
+class ToolsPanel;
+class WindowCloseGuard;
+class WindowToolbar;
 
 class DocumentWindow : public QMainWindow {
   Q_OBJECT
@@ -33,6 +41,28 @@ class DocumentWindow : public QMainWindow {
   // Starts a tool from the home page: image conversion opens its own window; the others open
   // in the tools panel, asking first for their input files when they need a document.
   void startTool(ToolID tool);
+  // A file the desktop asks this window to open: PDFs only, as openSmart puts them; the window
+  // becomes the last active one.
+  void openFromSystem(const QString& path);
+  // Dropped files, in the order dropped: the PDFs open (each already open one is brought
+  // forward instead), else the images become one new document. False for an empty drop.
+  bool handleDrop(const QStringList& paths);
+  // Moves the tab, with its document, history and unsaved changes, into a new window; nothing
+  // when it is the window's only tab.
+  void tearOff(DocumentModel* tab);
+
+  // The left rail beside the pages; it follows the active tab's document and reading mode.
+  bool isLeftRailShown() const;
+  void setLeftRailShown(bool shown);
+  bool isDropTargeted() const;
+
+  // The window's parts, for the menus and for tests.
+  WindowToolbar* toolbar() const;
+  WindowDetailArea* detailArea() const;
+  TabStrip* tabStrip() const;
+  ToolsPanel* toolsPanel() const;
+  LeftRail* leftRail() const;
+  WindowCloseGuard* closeGuard() const;
 
   // Makes the menu bar of every window made after it is set (and of the window it is called
   // with, again, after a language change).
@@ -46,7 +76,25 @@ class DocumentWindow : public QMainWindow {
   // The active tab changed, or something it publishes did.
   void activeDocumentChanged();
 
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
+  void buildContent(const WindowDetailArea::Canvases& kept);
+  void rebuildContent();
+  void startUp();
+  void syncViews();
+  void syncOnce();
+  void exitCommand();
+  void openRecent(const QString& path);
+  void setDropTargeted(bool targeted);
+  HomePage* makeHomePage();
+
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };

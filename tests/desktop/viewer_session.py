@@ -160,11 +160,18 @@ def main():
                XDG_DATA_HOME=os.path.join(work, "data"), XDG_CACHE_HOME=os.path.join(work, "cache"),
                LANG="en_US.UTF-8", LANGUAGE="en", LC_ALL="en_US.UTF-8")
     started = time.time()
-    program = subprocess.Popen([PROGRAM, document], env=env)
+    program = subprocess.Popen([PROGRAM], env=env)
     try:
         app = process_application(program.pid)
-        annotate = find(app, BUTTONS, "Annotate", timeout=20)
-        log(f"window with its toolbar after {time.time() - started:.2f} s")
+        find(app, {"frame"}, "Tessary", timeout=20)
+        log(f"first window after {time.time() - started:.2f} s")
+        # Opened as a user opens a file: Ctrl+O, the path typed into the panel, Return.
+        key("ctrl+o")
+        find(app, {"dialog", "file chooser", "frame"}, "Open")
+        xdotool("type", "--delay", "5", document)
+        key("Return")
+        find(app, {"frame"}, "contract.pdf", timeout=20)
+        annotate = find(app, BUTTONS, "Annotate")
         # The pages are the area between the rails, under the tab strip.
         pages = largest(app, {"layered pane"})
         assert pages is not None, "no page area"
@@ -176,9 +183,10 @@ def main():
         cx, cy = e.x + e.width // 2, e.y + e.height // 2
         drag([(cx - 120 + 8 * i, cy - 60 + (i % 5) * 6) for i in range(30)])
         drag([(cx - 120 + 8 * i, cy + 60 - (i % 5) * 6) for i in range(30)])
+        find(app, {"frame"}, "contract.pdf*")  # the window shows the unsaved changes
         key("ctrl+z")
         key("ctrl+s")
-        time.sleep(1.0)
+        find(app, {"frame"}, "contract.pdf")  # and that they are saved
         key("ctrl+q")
         code = program.wait(timeout=20)
         assert code == 0, f"the program ended with {code}"

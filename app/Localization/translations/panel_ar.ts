@@ -8,14 +8,6 @@
         <translation>الأدوات</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>إخفاء لوحة الأدوات</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>يُظهر لوحة الأدوات أو يخفيها.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>البحث عن أداة</translation>
     </message>
@@ -40,8 +32,20 @@
         <translation>مطويّ</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>هل تريد حذف الصفحات المحددة؟</translation>
+        <source>Procesado 100% en este dispositivo — cero red</source>
+        <translation>المعالجة 100% على هذا الجهاز — بلا شبكة</translation>
+    </message>
+    <message>
+        <source>file.removeNamed</source>
+        <translation>إزالة «%1»</translation>
+    </message>
+    <message>
+        <source>Se aplicará a todas las páginas.</source>
+        <translation>سيُطبَّق على جميع الصفحات.</translation>
+    </message>
+    <message>
+        <source>tools.formUnavailable</source>
+        <translation>خيارات هذه الأداة غير متاحة في هذا الإصدار.</translation>
     </message>
     <message numerus="yes">
         <source>doc.scope.selectedPages</source>
@@ -55,32 +59,20 @@
         </translation>
     </message>
     <message>
-        <source>Cancelar</source>
-        <translation>إلغاء</translation>
-    </message>
-    <message>
         <source>Borrar</source>
         <translation>حذف</translation>
     </message>
     <message>
-        <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>المعالجة 100% على هذا الجهاز — بلا شبكة</translation>
+        <source>Cancelar</source>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
         <translation>لا يغادر هذا الملف حاسوبك أبدًا. لا يرسل التطبيق أي طلب عبر الشبكة أثناء معالجته.</translation>
     </message>
     <message>
-        <source>file.removeNamed</source>
-        <translation>إزالة «%1»</translation>
-    </message>
-    <message>
-        <source>Se aplicará a todas las páginas.</source>
-        <translation>سيُطبَّق على جميع الصفحات.</translation>
-    </message>
-    <message>
-        <source>tools.formUnavailable</source>
-        <translation>خيارات هذه الأداة غير متاحة في هذا الإصدار.</translation>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>هل تريد حذف الصفحات المحددة؟</translation>
     </message>
 </context>
 </TS>

@@ -8,14 +8,6 @@
         <translation>Werkzeuge</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Werkzeugbereich ausblenden</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Blendet den Werkzeugbereich ein oder aus.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Werkzeuge suchen</translation>
     </message>
@@ -40,31 +32,8 @@
         <translation>Eingeklappt</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Ausgewählte Seiten löschen?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Gilt für %1 ausgewählte Seite.</numerusform>
-            <numerusform>Gilt für %1 ausgewählte Seiten.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>100 % auf diesem Gerät verarbeitet – kein Netzwerk</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Diese Datei verlässt nie Ihren Computer. Die App stellt bei der Verarbeitung keine Netzwerkanfrage.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -77,6 +46,29 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>Die Optionen dieses Werkzeugs sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Gilt für %1 ausgewählte Seite.</numerusform>
+            <numerusform>Gilt für %1 ausgewählte Seiten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Diese Datei verlässt nie Ihren Computer. Die App stellt bei der Verarbeitung keine Netzwerkanfrage.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Ausgewählte Seiten löschen?</translation>
     </message>
 </context>
 </TS>

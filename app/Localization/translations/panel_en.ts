@@ -8,14 +8,6 @@
         <translation>Tools</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Hide tools panel</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Shows or hides the tools panel.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Search tools</translation>
     </message>
@@ -40,31 +32,8 @@
         <translation>Collapsed</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Delete the selected pages?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Applies to %1 selected page.</numerusform>
-            <numerusform>Applies to %1 selected pages.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>Processed 100% on this device — no network</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>This file never leaves your computer. The app makes no network request while processing it.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -77,6 +46,29 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>This tool's options are not available in this version.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Applies to %1 selected page.</numerusform>
+            <numerusform>Applies to %1 selected pages.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>This file never leaves your computer. The app makes no network request while processing it.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Delete the selected pages?</translation>
     </message>
 </context>
 </TS>

@@ -8,14 +8,6 @@
         <translation>Herramientas</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Ocultar panel de herramientas</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Muestra u oculta el panel de herramientas.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Buscar herramientas</translation>
     </message>
@@ -40,31 +32,8 @@
         <translation>Colapsado</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>¿Borrar las páginas seleccionadas?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Se aplicará a %1 página seleccionada.</numerusform>
-            <numerusform>Se aplicará a %1 páginas seleccionadas.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>Procesado 100% en este dispositivo — cero red</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Este archivo nunca sale de tu equipo. La aplicación no hace ninguna petición de red al procesarlo.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -77,6 +46,29 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>Las opciones de esta herramienta no están disponibles en esta versión.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Se aplicará a %1 página seleccionada.</numerusform>
+            <numerusform>Se aplicará a %1 páginas seleccionadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Este archivo nunca sale de tu equipo. La aplicación no hace ninguna petición de red al procesarlo.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>¿Borrar las páginas seleccionadas?</translation>
     </message>
 </context>
 </TS>

@@ -8,14 +8,6 @@
         <translation>Outils</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Masquer le panneau des outils</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Affiche ou masque le panneau des outils.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Rechercher un outil</translation>
     </message>
@@ -40,31 +32,8 @@
         <translation>Réduit</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Supprimer les pages sélectionnées ?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>S'appliquera à %1 page sélectionnée.</numerusform>
-            <numerusform>S'appliquera à %1 pages sélectionnées.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>Traité à 100 % sur cet appareil — zéro réseau</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Ce fichier ne quitte jamais votre ordinateur. L'application ne fait aucune requête réseau pour le traiter.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -77,6 +46,29 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>Les options de cet outil ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>S'appliquera à %1 page sélectionnée.</numerusform>
+            <numerusform>S'appliquera à %1 pages sélectionnées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Ce fichier ne quitte jamais votre ordinateur. L'application ne fait aucune requête réseau pour le traiter.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Supprimer les pages sélectionnées ?</translation>
     </message>
 </context>
 </TS>

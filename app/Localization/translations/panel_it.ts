@@ -8,14 +8,6 @@
         <translation>Strumenti</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Nascondi pannello strumenti</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Mostra o nasconde il pannello degli strumenti.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Cerca strumenti</translation>
     </message>
@@ -40,31 +32,8 @@
         <translation>Compresso</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Eliminare le pagine selezionate?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Verrà applicato a %1 pagina selezionata.</numerusform>
-            <numerusform>Verrà applicato a %1 pagine selezionate.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>Elaborato al 100% su questo dispositivo — zero rete</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Questo file non lascia mai il tuo computer. L'app non effettua alcuna richiesta di rete per elaborarlo.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -77,6 +46,29 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>Le opzioni di questo strumento non sono disponibili in questa versione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Verrà applicato a %1 pagina selezionata.</numerusform>
+            <numerusform>Verrà applicato a %1 pagine selezionate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Questo file non lascia mai il tuo computer. L'app non effettua alcuna richiesta di rete per elaborarlo.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Eliminare le pagine selezionate?</translation>
     </message>
 </context>
 </TS>

@@ -8,14 +8,6 @@
         <translation>ツール</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>ツールパネルを隠す</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>ツールパネルの表示と非表示を切り替えます。</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>ツールを検索</translation>
     </message>
@@ -40,30 +32,8 @@
         <translation>折りたたみ</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>選択したページを削除しますか?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>選択した %1 ページに適用されます。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>100% このデバイス上で処理 — ネットワーク通信なし</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>このファイルがコンピュータの外に出ることはありません。処理中にアプリがネットワークにアクセスすることもありません。</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -76,6 +46,28 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>このツールのオプションはこのバージョンでは利用できません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>選択した %1 ページに適用されます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>このファイルがコンピュータの外に出ることはありません。処理中にアプリがネットワークにアクセスすることもありません。</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>選択したページを削除しますか?</translation>
     </message>
 </context>
 </TS>

@@ -8,14 +8,6 @@
         <translation>Gereedschappen</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Gereedschapspaneel verbergen</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Toont of verbergt het gereedschapspaneel.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Gereedschap zoeken</translation>
     </message>
@@ -40,31 +32,8 @@
         <translation>Samengevouwen</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Geselecteerde pagina's verwijderen?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Geldt voor %1 geselecteerde pagina.</numerusform>
-            <numerusform>Geldt voor %1 geselecteerde pagina's.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>100% op dit apparaat verwerkt — geen netwerk</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Dit bestand verlaat je computer nooit. De app doet geen netwerkverzoek bij het verwerken.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -77,6 +46,29 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>De opties van dit gereedschap zijn in deze versie niet beschikbaar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Geldt voor %1 geselecteerde pagina.</numerusform>
+            <numerusform>Geldt voor %1 geselecteerde pagina's.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Dit bestand verlaat je computer nooit. De app doet geen netwerkverzoek bij het verwerken.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Geselecteerde pagina's verwijderen?</translation>
     </message>
 </context>
 </TS>

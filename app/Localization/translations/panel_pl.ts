@@ -8,14 +8,6 @@
         <translation>Narzędzia</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Ukryj panel narzędzi</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Pokazuje lub ukrywa panel narzędzi.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Szukaj narzędzi</translation>
     </message>
@@ -40,32 +32,8 @@
         <translation>Zwinięty</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Usunąć zaznaczone strony?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Dotyczy %1 zaznaczonej strony.</numerusform>
-            <numerusform>Dotyczy %1 zaznaczonych stron.</numerusform>
-            <numerusform>Dotyczy %1 zaznaczonych stron.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>Przetwarzane w 100% na tym urządzeniu — zero sieci</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Ten plik nigdy nie opuszcza Twojego komputera. Aplikacja nie wysyła żadnych żądań sieciowych podczas przetwarzania.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -78,6 +46,30 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>Opcje tego narzędzia nie są dostępne w tej wersji.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Dotyczy %1 zaznaczonej strony.</numerusform>
+            <numerusform>Dotyczy %1 zaznaczonych stron.</numerusform>
+            <numerusform>Dotyczy %1 zaznaczonych stron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Ten plik nigdy nie opuszcza Twojego komputera. Aplikacja nie wysyła żadnych żądań sieciowych podczas przetwarzania.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Usunąć zaznaczone strony?</translation>
     </message>
 </context>
 </TS>

@@ -8,14 +8,6 @@
         <translation>Ferramentas</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Ocultar painel de ferramentas</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Mostra ou oculta o painel de ferramentas.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Pesquisar ferramentas</translation>
     </message>
@@ -40,31 +32,8 @@
         <translation>Recolhido</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Apagar as páginas selecionadas?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Será aplicado a %1 página selecionada.</numerusform>
-            <numerusform>Será aplicado a %1 páginas selecionadas.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Apagar</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>Processado 100% neste dispositivo — zero rede</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Este ficheiro nunca sai do seu computador. A aplicação não faz nenhum pedido de rede ao processá-lo.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -77,6 +46,29 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>As opções desta ferramenta não estão disponíveis nesta versão.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Será aplicado a %1 página selecionada.</numerusform>
+            <numerusform>Será aplicado a %1 páginas selecionadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Este ficheiro nunca sai do seu computador. A aplicação não faz nenhum pedido de rede ao processá-lo.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Apagar as páginas selecionadas?</translation>
     </message>
 </context>
 </TS>

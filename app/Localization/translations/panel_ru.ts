@@ -8,14 +8,6 @@
         <translation>Инструменты</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Скрыть панель инструментов</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Показывает или скрывает панель инструментов.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Поиск инструментов</translation>
     </message>
@@ -40,32 +32,8 @@
         <translation>Свёрнуто</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Удалить выбранные страницы?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Будет применено к %1 выбранной странице.</numerusform>
-            <numerusform>Будет применено к %1 выбранным страницам.</numerusform>
-            <numerusform>Будет применено к %1 выбранным страницам.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>Обработка на 100% на этом устройстве — без сети</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Этот файл никогда не покидает ваш компьютер. Приложение не делает сетевых запросов при его обработке.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -78,6 +46,30 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>Параметры этого инструмента недоступны в этой версии.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Будет применено к %1 выбранной странице.</numerusform>
+            <numerusform>Будет применено к %1 выбранным страницам.</numerusform>
+            <numerusform>Будет применено к %1 выбранным страницам.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Этот файл никогда не покидает ваш компьютер. Приложение не делает сетевых запросов при его обработке.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Удалить выбранные страницы?</translation>
     </message>
 </context>
 </TS>

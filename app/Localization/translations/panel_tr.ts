@@ -8,14 +8,6 @@
         <translation>Araçlar</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>Araç panelini gizle</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>Araç panelini gösterir veya gizler.</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>Araç ara</translation>
     </message>
@@ -40,30 +32,8 @@
         <translation>Daraltılmış</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Seçili sayfalar silinsin mi?</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>Seçili %1 sayfaya uygulanır.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>İptal</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>Tamamen bu cihazda işlenir — ağ yok</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Bu dosya bilgisayarınızdan asla çıkmaz. Uygulama işlerken hiçbir ağ isteği yapmaz.</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -76,6 +46,28 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>Bu aracın seçenekleri bu sürümde kullanılamıyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>Seçili %1 sayfaya uygulanır.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>Bu dosya bilgisayarınızdan asla çıkmaz. Uygulama işlerken hiçbir ağ isteği yapmaz.</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>Seçili sayfalar silinsin mi?</translation>
     </message>
 </context>
 </TS>

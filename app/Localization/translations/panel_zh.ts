@@ -8,14 +8,6 @@
         <translation>工具</translation>
     </message>
     <message>
-        <source>Ocultar panel de herramientas</source>
-        <translation>隐藏工具面板</translation>
-    </message>
-    <message>
-        <source>tools.togglePanel.hint</source>
-        <translation>显示或隐藏工具面板。</translation>
-    </message>
-    <message>
         <source>toolsearch.placeholder</source>
         <translation>搜索工具</translation>
     </message>
@@ -40,30 +32,8 @@
         <translation>已折叠</translation>
     </message>
     <message>
-        <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>删除所选页面？</translation>
-    </message>
-    <message numerus="yes">
-        <source>doc.scope.selectedPages</source>
-        <translation>
-            <numerusform>将应用于所选的 %1 页。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
         <translation>100% 在本设备上处理 — 零网络</translation>
-    </message>
-    <message>
-        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>此文件永远不会离开你的电脑。处理时应用不会发出任何网络请求。</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -76,6 +46,28 @@
     <message>
         <source>tools.formUnavailable</source>
         <translation>此版本中无法使用该工具的选项。</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.scope.selectedPages</source>
+        <translation>
+            <numerusform>将应用于所选的 %1 页。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
+        <translation>此文件永远不会离开你的电脑。处理时应用不会发出任何网络请求。</translation>
+    </message>
+    <message>
+        <source>¿Borrar las páginas seleccionadas?</source>
+        <translation>删除所选页面？</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,89 @@
+#include "Shell/Application.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+
+#include "AppPreferences.h"
+#include "DesignSystem.h"
+#include "Localization/L10n.h"
+#include "Shell/AboutWindow.h"
+#include "Shell/MenuBar.h"
+#include "Shell/OpenRouter.h"
+#include "Shell/QuitPolicy.h"
+#include "Shell/SettingsWindow.h"
+#include "Shell/SingleInstance.h"
+#include "Shell/ZiveziZidevar.h"
+#include "Theme.h"
+#include "Window/DocumentWindow.h"
+#include "Window/Scenes.h"
+
+namespace tessary {
+
+namespace {
+
+constexpr const char* mainScene = "tessary-main";
+
+QString executableDir(const char* argv0) {
+  // The link the kernel keeps names the program even when it was started through a symlink.
+  const QFileInfo self(QStringLiteral("/proc/self/exe"));
+  if (self.exists()) return QFileInfo(self.canonicalFilePath()).absolutePath();
+  return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
+void registerScenes() {
+  Scenes::registerScene(QString::fromLatin1(mainScene),
+                        {[]() -> QWidget* {
+                           auto* window = new DocumentWindow;
+                           window->setAttribute(Qt::WA_DeleteOnClose);
+                           window->setMinimumSize(900, 600);
+                           return window;
+                         },
+                         false, QSize(1100, 700)});
+  AboutWindow::registerScenes();
+  SettingsWindow::registerScene();
+}
+
+}  // namespace
+
+int Application::run(int argc, char** argv) {
+  configurePdfiumPath(executableDir(argc > 0 ? argv[0] : ""));
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tessary"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(SingleInstance::applicationId));
+
+  // A later start hands its files to the running program and ends.
+  const QStringList files =
+      SingleInstance::pdfArguments(QApplication::arguments().mid(1), QDir::currentPath());
+  SingleInstance instance(QDBusConnection::sessionBus());
+  const auto role =
+      instance.start(files, {[] { OpenRouter::shared().activate(); },
+                             [](const QStringList& paths) { OpenRouter::shared().open(paths); }});
+  if (role == SingleInstance::Role::forwarded) return 0;
+
+  TYFont::registerFonts();
+  AppPreferences& preferences = AppPreferences::shared();
+  L10n::shared().follow(preferences);
+  Theme::shared().start(app, preferences);
+
+  registerScenes();
+  DocumentWindow::setMenuBuilder([](DocumentWindow& window) {
+    MenuBar* bar = MenuBar::install(window, window.workspace(), window.panelState());
+    if (QMenu* help = bar->helpMenu()) help->addAction(ZiveziZidevar::shared().makeMenuAction(bar));
+  });
+  OpenRouter::shared().setDeliver(OpenRouter::toWindows);
+
+  // Closing the last window ends the program unless work without a window goes on.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QuitPolicy::quitWhenTheLastWindowCloses();
+
+  QTimer::singleShot(0, &app, [] { ZiveziZidevar::shared().start(); });
+  OpenRouter::toWindows(files);
+  return QApplication::exec();
+}
+
+}  // namespace tessary

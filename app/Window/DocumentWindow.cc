@@ -1,0 +1,525 @@
+#include "Window/DocumentWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "DesignSystem.h"
+#include "Document/WindowCloseGuard.h"
+#include "Localization/L10n.h"
+#include "Platform/Desktop.h"
+#include "Platform/FilePanels.h"
+#include "Tools/ToolsPanel.h"
+#include "Window/AnnotationBar.h"
+#include "Window/HomePage.h"
+#include "Window/LeftRail.h"
+#include "Window/PdfCanvasView.h"
+#include "Window/Scenes.h"
+#include "Window/SearchBar.h"
+#include "Window/TabStrip.h"
+#include "Window/WindowDetailArea.h"
+#include "Window/WindowOverlays.h"
+#include "Window/WindowToolbar.h"
+#include "Window/WorkspaceRegistry.h"
+
+namespace tessary {
+
+namespace {
+
+using Token = TYColor::Token;
+using platform::ContentType;
+
+constexpr int kTabBarHeight = 40;
+constexpr int kTearOffThreshold = 30;
+constexpr int kRailMinimum = 160;
+constexpr int kRailIdeal = 190;
+constexpr int kRailMaximum = 240;
+
+DocumentWindow::MenuBuilder& menuBuilder() {
+  static DocumentWindow::MenuBuilder builder;
+  return builder;
+}
+
+QList<QPointer<DocumentWindow>>& windows() {
+  static QList<QPointer<DocumentWindow>> list;
+  return list;
+}
+
+QString lowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
+
+}  // namespace
+
+struct DocumentWindow::Parts {
+  // Declared first so that it goes last: every view below refers to its tabs.
+  std::unique_ptr<WorkspaceModel> workspace = std::make_unique<WorkspaceModel>();
+  std::unique_ptr<ToolsPanelState> panelState = std::make_unique<ToolsPanelState>();
+  WindowCloseGuard* guard = nullptr;
+
+  // The content, made again when the interface language changes.
+  QPointer<QWidget> content;
+  TabStrip* tabStrip = nullptr;
+  QSplitter* splitter = nullptr;
+  LeftRail* leftRail = nullptr;
+  WindowDetailArea* detail = nullptr;
+  ToolsPanel* toolsPanel = nullptr;
+  WindowToolbar* toolbar = nullptr;
+  QAction* escape = nullptr;
+
+  // What the last update saw, so that the rules that fire on a change fire once.
+  QUuid seenActiveID;
+  bool seenHasDocument = false;
+  bool seenReading = false;
+  bool railShown = false;
+  bool started = false;
+  bool dropTargeted = false;
+
+  QPointer<DocumentModel> watched;
+  QMetaObject::Connection watchedConnection;
+  QList<QMetaObject::Connection> tabConnections;
+  bool updating = false;
+  bool updateAgain = false;
+};
+
+DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent), parts_(new Parts) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setMinimumSize(900, 600);
+  resize(1100, 700);
+  setAcceptDrops(true);
+  setUnifiedTitleAndToolBarOnMac(true);
+  windows().append(this);
+
+  Parts& p = *parts_;
+  p.guard = new WindowCloseGuard(p.workspace.get(), this);
+  p.guard->install(this);
+
+  // Escape leaves reading mode, else annotation mode: the window's one key of its own.
+  p.escape = new QAction(this);
+  p.escape->setShortcut(Qt::Key_Escape);
+  p.escape->setShortcutContext(Qt::WindowShortcut);
+  connect(p.escape, &QAction::triggered, this, &DocumentWindow::exitCommand);
+  addAction(p.escape);
+
+  connect(p.workspace.get(), &WorkspaceModel::changed, this, &DocumentWindow::syncViews);
+  connect(p.panelState.get(), &ToolsPanelState::changed, this, &DocumentWindow::syncViews);
+  connect(&L10n::shared(), &L10n::languageChanged, this, &DocumentWindow::rebuildContent);
+
+  WorkspaceRegistry::shared().registerWorkspace(p.workspace.get());
+  buildContent({});
+  if (const MenuBuilder& builder = menuBuilder()) builder(*this);
+}
+
+DocumentWindow::~DocumentWindow() {
+  Parts& p = *parts_;
+  WorkspaceRegistry::shared().unregister(p.workspace.get());
+  windows().removeIf([this](const QPointer<DocumentWindow>& w) { return !w || w == this; });
+  disconnect(p.watchedConnection);
+  for (const QMetaObject::Connection& connection : std::as_const(p.tabConnections))
+    disconnect(connection);
+  // The views go before the tabs they show.
+  delete p.toolbar;
+  delete p.content;
+  delete p.guard;
+}
+
+WorkspaceModel* DocumentWindow::workspace() const { return parts_->workspace.get(); }
+ToolsPanelState* DocumentWindow::panelState() const { return parts_->panelState.get(); }
+DocumentModel* DocumentWindow::activeDocument() const { return parts_->workspace->active(); }
+
+void DocumentWindow::setMenuBuilder(MenuBuilder builder) { menuBuilder() = std::move(builder); }
+
+QList<DocumentWindow*> DocumentWindow::all() {
+  QList<DocumentWindow*> list;
+  for (const QPointer<DocumentWindow>& window : windows())
+    if (window) list << window.data();
+  return list;
+}
+
+bool DocumentWindow::isLeftRailShown() const { return parts_->railShown; }
+
+void DocumentWindow::setLeftRailShown(bool shown) {
+  Parts& p = *parts_;
+  p.railShown = shown;
+  if (!p.leftRail) return;
+  p.leftRail->setVisible(shown);
+  if (shown && p.splitter->sizes().value(0) == 0) {
+    const int total = std::max(p.splitter->width(), kRailIdeal * 3);
+    p.splitter->setSizes({kRailIdeal, total - kRailIdeal});
+  }
+}
+
+// ---- content ----
+
+void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
+  Parts& p = *parts_;
+  WorkspaceModel* workspace = p.workspace.get();
+  DocumentModel* active = workspace->active();
+
+  auto* content = new QWidget;
+  content->setObjectName("documentWindowContent");
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  p.tabStrip = new TabStrip(workspace, kTabBarHeight, kTearOffThreshold, content);
+  connect(p.tabStrip, &TabStrip::goHomeRequested, this, [this] { parts_->workspace->newTab(); });
+  connect(p.tabStrip, &TabStrip::openFileRequested, this, &DocumentWindow::openFileToActiveOrNew);
+  connect(p.tabStrip, &TabStrip::undoRequested, this, [this] { activeDocument()->undo(); });
+  connect(p.tabStrip, &TabStrip::tearOffRequested, this, &DocumentWindow::tearOff);
+  column->addWidget(p.tabStrip);
+
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  column->addLayout(row, 1);
+
+  p.splitter = new QSplitter(Qt::Horizontal, content);
+  // The rail folds away when its edge is dragged towards it; the pages never do.
+  p.splitter->setChildrenCollapsible(true);
+  p.splitter->setHandleWidth(1);
+  p.leftRail = new LeftRail(p.splitter);
+  p.leftRail->setMinimumWidth(kRailMinimum);
+  p.leftRail->setMaximumWidth(kRailMaximum);
+  p.leftRail->setDocument(active);
+  p.detail = new WindowDetailArea(p.splitter);
+  p.detail->giveCanvases(kept);
+  p.splitter->addWidget(p.leftRail);
+  p.splitter->addWidget(p.detail);
+  p.splitter->setCollapsible(1, false);
+  p.splitter->setStretchFactor(0, 0);
+  p.splitter->setStretchFactor(1, 1);
+  p.splitter->setSizes({kRailIdeal, 1100 - kRailIdeal});
+  row->addWidget(p.splitter, 1);
+  connect(p.detail->exitCapsule(), &QAbstractButton::clicked, this,
+          [this] { activeDocument()->setReadingMode(false); });
+
+  p.toolsPanel = new ToolsPanel(active, p.panelState.get(), content);
+  row->addWidget(p.toolsPanel);
+
+  p.detail->setBarHost(content);
+  p.content = content;
+  setCentralWidget(content);
+  // A content replaced on a window on screen shows at once, not on a later turn.
+  if (isVisible()) content->show();
+
+  p.toolbar = new WindowToolbar(p.panelState.get(), this);
+  p.toolbar->setDocument(active);
+  addToolBar(Qt::TopToolBarArea, p.toolbar);
+
+  // The view state starts over; the rules of a first showing apply.
+  p.seenActiveID = QUuid();
+  p.dropTargeted = false;
+  setLeftRailShown(false);
+  syncViews();
+}
+
+void DocumentWindow::rebuildContent() {
+  Parts& p = *parts_;
+  // The canvases keep their place and zoom: they move into the new content.
+  WindowDetailArea::Canvases kept =
+      p.detail ? p.detail->takeCanvases() : WindowDetailArea::Canvases{};
+  removeToolBar(p.toolbar);
+  delete p.toolbar;
+  p.toolbar = nullptr;
+  delete p.content;
+  p.content = nullptr;
+  p.detail = nullptr;
+  p.leftRail = nullptr;
+  p.toolsPanel = nullptr;
+  p.tabStrip = nullptr;
+  p.splitter = nullptr;
+  buildContent(kept);
+  if (menuBuilder()) {
+    menuBar()->clear();
+    menuBuilder()(*this);
+  }
+  if (isVisible()) startUp();
+}
+
+void DocumentWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!parts_->started) {
+    parts_->started = true;
+    startUp();
+  }
+}
+
+void DocumentWindow::startUp() {
+  Parts& p = *parts_;
+  QPointer<DocumentWindow> self = this;
+  p.panelState->setHasDocument(bool(activeDocument()->pdfDocument()));
+  const QStringList queued = ServiceOpenQueue::shared().drainAll();
+  if (!queued.isEmpty()) WorkspaceRegistry::shared().openMany(queued, p.workspace.get());
+  if (!self) return;
+  if (WorkspaceModel::Tab tab = DetachedTabHandoff::shared().takeFirst())
+    parts_->workspace->adopt(std::move(tab));
+  DocumentModel* active = activeDocument();
+  setLeftRailShown(active->pdfDocument() && !active->isReadingMode());
+  syncViews();
+}
+
+// Brings every view in line with the models. Re-entered from a model change it makes while it
+// runs (a canvas attaching to its tab), it runs once more instead.
+void DocumentWindow::syncViews() {
+  Parts& p = *parts_;
+  if (!p.detail) return;
+  if (p.updating) {
+    p.updateAgain = true;
+    return;
+  }
+  p.updating = true;
+  do {
+    p.updateAgain = false;
+    syncOnce();
+  } while (p.updateAgain);
+  p.updating = false;
+}
+
+void DocumentWindow::syncOnce() {
+  Parts& p = *parts_;
+  WorkspaceModel* workspace = p.workspace.get();
+  DocumentModel* active = workspace->active();
+
+  // Every tab's changes reach the window: whether a tab has a document decides its layer.
+  for (const QMetaObject::Connection& connection : std::as_const(p.tabConnections))
+    disconnect(connection);
+  p.tabConnections.clear();
+  for (const WorkspaceModel::Tab& tab : workspace->tabs())
+    if (tab.get() != active)
+      p.tabConnections << connect(tab.get(), &DocumentModel::changed, this,
+                                  &DocumentWindow::syncViews);
+
+  if (p.watched != active) {
+    disconnect(p.watchedConnection);
+    p.watched = active;
+    p.watchedConnection = connect(active, &DocumentModel::changed, this, [this] {
+      syncViews();
+      emit activeDocumentChanged();
+    });
+  }
+
+  const bool hasDocument = bool(active->pdfDocument());
+  const bool reading = active->isReadingMode();
+  const bool activeChanged = active->id() != p.seenActiveID;
+  if (activeChanged) {
+    p.leftRail->setDocument(active);
+    p.toolsPanel->setDocument(active);
+    p.toolbar->setDocument(active);
+    p.panelState->setHasDocument(hasDocument);
+    setLeftRailShown(hasDocument && !reading);
+    if (!p.seenActiveID.isNull()) WorkspaceRegistry::shared().noteActive(workspace);
+    emit activeDocumentChanged();
+  } else {
+    if (hasDocument != p.seenHasDocument) {
+      p.panelState->setHasDocument(hasDocument);
+      setLeftRailShown(hasDocument && !reading);
+    }
+    if (reading != p.seenReading) setLeftRailShown(!reading && hasDocument);
+  }
+  p.seenActiveID = active->id();
+  p.seenHasDocument = hasDocument;
+  p.seenReading = reading;
+
+  p.detail->showTabs(workspace->tabs(), active, p.dropTargeted, [this] { return makeHomePage(); });
+
+  p.tabStrip->setVisible(!reading);
+  p.toolbar->setVisible(!reading);
+  p.toolsPanel->setVisible(hasDocument && !p.panelState->isCollapsed() && !reading);
+  p.detail->showOverlays(active);
+
+  setWindowTitle(hasDocument ? active->displayName() + QStringLiteral("[*]")
+                             : QStringLiteral("Tessary[*]"));
+}
+
+HomePage* DocumentWindow::makeHomePage() {
+  auto* home = new HomePage;
+  home->setRecentFiles(platform::RecentDocuments::list());
+  connect(home, &HomePage::toolSelected, this, &DocumentWindow::startTool);
+  connect(home, &HomePage::recentOpened, this, &DocumentWindow::openRecent);
+  connect(home, &HomePage::openFileRequested, this, &DocumentWindow::openFileToActiveOrNew);
+  return home;
+}
+
+void DocumentWindow::exitCommand() {
+  DocumentModel* active = activeDocument();
+  if (active->isReadingMode()) {
+    active->setReadingMode(false);
+  } else if (active->isAnnotating()) {
+    active->exitAnnotationMode();
+  }
+}
+
+// ---- files and tabs coming in ----
+
+void DocumentWindow::openFileToActiveOrNew() {
+  const QStringList chosen = platform::FilePanels::pickFiles({ContentType::pdf}, false);
+  if (chosen.isEmpty()) return;
+  parts_->workspace->openSmart(chosen.first());
+}
+
+void DocumentWindow::openFromSystem(const QString& path) {
+  if (lowerSuffix(path) != QLatin1String("pdf")) return;
+  QPointer<DocumentWindow> self = this;
+  parts_->workspace->openSmart(path);
+  if (self) WorkspaceRegistry::shared().noteActive(parts_->workspace.get());
+}
+
+void DocumentWindow::openRecent(const QString& path) {
+  if (WorkspaceRegistry::shared().focusExisting(path)) return;
+  const WorkspaceModel::Tab active = parts_->workspace->activeTab();
+  if (active->pdfDocument()) {
+    parts_->workspace->openInNewTab(path);
+  } else {
+    active->openFile(path);
+  }
+}
+
+bool DocumentWindow::handleDrop(const QStringList& paths) {
+  if (paths.isEmpty()) return false;
+  QStringList pdfs;
+  QStringList images;
+  for (const QString& path : paths) {
+    const QString suffix = lowerSuffix(path);
+    if (suffix == QLatin1String("pdf")) {
+      pdfs << path;
+    } else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") ||
+               suffix == QLatin1String("jpeg")) {
+      images << path;
+    }
+  }
+  WorkspaceModel* workspace = parts_->workspace.get();
+  if (!pdfs.isEmpty()) {
+    // Each PDF already open in some window is brought forward rather than opened twice.
+    WorkspaceRegistry::shared().openMany(pdfs, workspace);
+  } else if (!images.isEmpty()) {
+    DocumentModel* target =
+        workspace->active()->pdfDocument() ? workspace->newTab() : workspace->active();
+    // The pages follow the order in which the files were dropped.
+    target->createFromImages(images, {});
+  }
+  return true;
+}
+
+void DocumentWindow::tearOff(DocumentModel* tab) {
+  Parts& p = *parts_;
+  if (p.workspace->tabs().size() < 2 || !p.workspace->tabOf(tab)) return;
+  WorkspaceModel::Tab detached = p.workspace->detach(tab);
+  if (!detached) return;
+  detached->setStatusMessage(ToolRunState::success(L("tab.tearOff.done")));
+  DetachedTabHandoff::shared().enqueue(std::move(detached));
+  if (Scenes::isRegistered(QStringLiteral("tessary-main"))) {
+    Scenes::open(QStringLiteral("tessary-main"));
+  } else {
+    // Without the scene the tab must still land in a window of its own.
+    auto* window = new DocumentWindow;
+    window->show();
+  }
+}
+
+void DocumentWindow::startTool(ToolID tool) {
+  Parts& p = *parts_;
+  QPointer<ToolsPanelState> panel = p.panelState.get();
+  const WorkspaceModel::Tab active = p.workspace->activeTab();
+  switch (tool) {
+    case ToolID::imageConvert:
+      Scenes::open(QStringLiteral("tessary-image-convert"));
+      return;
+    case ToolID::imagesToPdf: {
+      panel->openTool(tool);
+      const QStringList images =
+          platform::FilePanels::pickFiles({ContentType::jpeg, ContentType::png}, true);
+      if (!panel) return;
+      if (images.isEmpty()) {
+        panel->setSelectedTool(std::nullopt);
+        return;
+      }
+      QPointer<DocumentModel> target = active.get();
+      active->confirmDiscardIfNeeded({}, [target, panel, images] {
+        if (!target) return;
+        target->createFromImages(images, [panel](bool ok) {
+          if (!ok && panel) panel->setSelectedTool(std::nullopt);
+        });
+      });
+      return;
+    }
+    case ToolID::merge: {
+      panel->openTool(tool);
+      const QStringList files = platform::FilePanels::pickFiles({ContentType::pdf}, true);
+      if (!panel) return;
+      active->addFiles(files, [panel](bool ok) {
+        if (!ok && panel) panel->setSelectedTool(std::nullopt);
+      });
+      return;
+    }
+    default: {
+      const QStringList chosen = platform::FilePanels::pickFiles({ContentType::pdf}, false);
+      if (chosen.isEmpty() || !panel) return;
+      active->openFile(chosen.first());
+      if (panel) panel->openTool(tool);
+      return;
+    }
+  }
+}
+
+// ---- events ----
+
+bool DocumentWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate)
+    WorkspaceRegistry::shared().noteActive(parts_->workspace.get());
+  return QMainWindow::event(event);
+}
+
+namespace {
+
+QStringList localFiles(const QMimeData* mime) {
+  QStringList paths;
+  if (!mime) return paths;
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
+}
+
+}  // namespace
+
+void DocumentWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (localFiles(event->mimeData()).isEmpty()) return;
+  event->acceptProposedAction();
+  setDropTargeted(true);
+}
+
+void DocumentWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void DocumentWindow::dragLeaveEvent(QDragLeaveEvent*) { setDropTargeted(false); }
+
+void DocumentWindow::dropEvent(QDropEvent* event) {
+  setDropTargeted(false);
+  if (handleDrop(localFiles(event->mimeData()))) event->acceptProposedAction();
+}
+
+void DocumentWindow::setDropTargeted(bool targeted) {
+  if (parts_->dropTargeted == targeted) return;
+  parts_->dropTargeted = targeted;
+  syncViews();
+}
+
+bool DocumentWindow::isDropTargeted() const { return parts_->dropTargeted; }
+
+WindowToolbar* DocumentWindow::toolbar() const { return parts_->toolbar; }
+WindowDetailArea* DocumentWindow::detailArea() const { return parts_->detail; }
+TabStrip* DocumentWindow::tabStrip() const { return parts_->tabStrip; }
+ToolsPanel* DocumentWindow::toolsPanel() const { return parts_->toolsPanel; }
+LeftRail* DocumentWindow::leftRail() const { return parts_->leftRail; }
+WindowCloseGuard* DocumentWindow::closeGuard() const { return parts_->guard; }
+
+}  // namespace tessary

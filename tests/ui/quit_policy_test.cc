@@ -1,0 +1,121 @@
+// When the program ends: a running batch is asked about first, then each modified document in
+// the order it was opened, and the first refusal keeps everything; closing the last window ends
+// the program unless something still works without one.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "Shell/QuitPolicy.h"
+#include "app/gui_application.h"
+#include "document/model_support.h"
+#include "support/pdf_builder.h"
+
+namespace {
+
+using tessary::DocumentModel;
+using tessary::QuitPolicy;
+using tessary::platform::Alert;
+using tessary::platform::AlertAnswer;
+
+class QuitPolicyTest : public doctest::ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    guiApplication();
+    QuitPolicy::resetForTests();
+  }
+  void TearDown() override {
+    QuitPolicy::resetForTests();
+    ModelTest::TearDown();
+  }
+  void modify(DocumentModel& model, const char* name) {
+    open(model, write(name, fixture::pages_pdf(1)));
+    model.addNoteAnnotation("note", {40, 100}, model.pdfDocument()->page(0));
+    ASSERT_TRUE(model.isModified());
+  }
+};
+
+TEST_F(QuitPolicyTest, NothingToAskAboutQuitsAtOnce) {
+  EXPECT_TRUE(QuitPolicy::confirmQuit());
+  EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(QuitPolicyTest, ARunningBatchIsAskedAboutFirstAndItsCancelAsksNothingMore) {
+  DocumentModel doc;
+  modify(doc, "a.pdf");
+  QuitPolicy::setBatchRunning([] { return true; });
+  answer = [](const Alert&) { return AlertAnswer{0, {}}; };  // "Cancelar"
+  EXPECT_FALSE(QuitPolicy::confirmQuit());
+  ASSERT_EQ(alerts.size(), 1);
+  EXPECT_EQ(alerts[0].message, tessary::L("quit.batchRunning.title"));
+  EXPECT_EQ(alerts[0].buttons,
+            (QStringList{tessary::L("Cancelar"), tessary::L("quit.batchRunning.quit")}));
+
+  // Quitting anyway goes on to the documents.
+  alerts.clear();
+  answer = [](const Alert& alert) {
+    return AlertAnswer{alert.buttons.size() == 2 ? 1 : 2, {}};  // quit; then don't save
+  };
+  EXPECT_TRUE(QuitPolicy::confirmQuit());
+  ASSERT_EQ(alerts.size(), 2);
+  EXPECT_EQ(alerts[1].message, tessary::L("unsaved.alert.title", doc.displayName()));
+}
+
+TEST_F(QuitPolicyTest, ModifiedDocumentsAreAskedInOpeningOrderUntilTheFirstRefusal) {
+  DocumentModel first, second;
+  modify(first, "first.pdf");
+  modify(second, "second.pdf");
+  // Not saved, then cancelled.
+  answer = [this](const Alert&) { return AlertAnswer{alerts.size() == 1 ? 2 : 3, {}}; };
+  EXPECT_FALSE(QuitPolicy::confirmQuit());
+  ASSERT_EQ(alerts.size(), 2);
+  EXPECT_EQ(alerts[0].message, tessary::L("unsaved.alert.title", first.displayName()));
+  EXPECT_EQ(alerts[1].message, tessary::L("unsaved.alert.title", second.displayName()));
+
+  // The first one cancelled: the second is never asked.
+  alerts.clear();
+  answer = [](const Alert& alert) { return AlertAnswer{int(alert.buttons.size()) - 1, {}}; };
+  EXPECT_FALSE(QuitPolicy::confirmQuit());
+  EXPECT_EQ(alerts.size(), 1);
+  EXPECT_TRUE(first.isModified());
+  EXPECT_TRUE(second.isModified());
+}
+
+TEST_F(QuitPolicyTest, TheLastWindowClosedEndsTheProgramUnlessWorkGoesOn) {
+  int quits = 0;
+  QuitPolicy::setQuitAction([&] { ++quits; });
+  QuitPolicy::quitWhenTheLastWindowCloses();
+  bool watching = true;
+  QuitPolicy::keepRunningWhile("watched folders", [&] { return watching; });
+
+  QWidget first, second;
+  first.show();
+  second.show();
+  first.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quits, 0);  // another window is open
+  second.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quits, 0);  // a watched folder keeps the program running
+  EXPECT_FALSE(QuitPolicy::anyWindowOpen());
+
+  // Once nothing holds, the next check ends it; so does the last window closing.
+  watching = false;
+  EXPECT_TRUE(QuitPolicy::quitIfIdle());
+  EXPECT_EQ(quits, 1);
+  first.show();
+  first.close();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quits, 2);
+
+  // A reason registered again replaces the earlier one; a forgotten one holds nothing.
+  QuitPolicy::keepRunningWhile("batch", [] { return true; });
+  EXPECT_TRUE(QuitPolicy::anyReasonHolds());
+  QuitPolicy::keepRunningWhile("batch", [] { return false; });
+  EXPECT_FALSE(QuitPolicy::anyReasonHolds());
+  QuitPolicy::keepRunningWhile("service", [] { return true; });
+  QuitPolicy::forget("service");
+  EXPECT_FALSE(QuitPolicy::anyReasonHolds());
+}
+
+}  // namespace
