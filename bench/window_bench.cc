@@ -1,40 +1,45 @@
-// Window benchmark: the viewer as the user meets it in a whole document window, with the tab
-// strip, the toolbar, the thumbnail rail and the tools panel around the pages. Reports how long
-// from asking to open until the first page is painted sharp, the longest time the main thread
-// was unavailable while scrolling end to end and zooming with the rail open, and how long one
-// highlight takes to appear and what the main thread gave up for it.
+// Window benchmark: the document window as the user meets it, with the thumbnail rail open
+// beside the pages. Reports how long the first page takes to appear from the start of the
+// program, the longest time the main thread was unavailable while scrolling end to end,
+// zooming and searching, what one highlight costs the rail (rows redrawn), the memory held
+// afterwards, and how long each of ten highlights takes to appear.
 //
 //   window_bench FILE.pdf
 //
-// The figures are printed one per line as "name value unit"; it measures, it does not judge.
+// The figures are printed one per line as "name value unit"; the exit status is 0 whatever they
+// are: this measures, it does not judge.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
+#include <set>
 
+#include "AppPreferences.h"
 #include "Document/DocumentModel.h"
+#include "Document/WorkspaceModel.h"
+#include "Localization/L10n.h"
 #include "Platform/PdfView.h"
+#include "Theme.h"
 #include "Window/DocumentWindow.h"
 #include "Window/LeftRail.h"
 
 using tessary::AnnotationTool;
 using tessary::DocumentModel;
 using tessary::DocumentWindow;
+using tessary::LeftRail;
 using tessary::platform::PdfView;
 
 namespace {
 
-// A zero-interval timer ticks whenever the event loop is free; the longest gap is the longest
-// stall.
 class StallMeter {
  public:
   StallMeter() {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.nsecsElapsed();
+      qint64 now = clock_.nsecsElapsed();
       if (running_) worst_ = std::max(worst_, now - last_);
       last_ = now;
     });
@@ -77,6 +82,16 @@ void spinFor(int milliseconds) {
   while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+double residentMebibytes() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+  }
+  return -1;
+}
+
 void report(const char* name, double value, const char* unit) {
   std::printf("%s %.1f %s\n", name, value, unit);
   std::fflush(stdout);
@@ -85,47 +100,59 @@ void report(const char* name, double value, const char* unit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   if (argc < 2) {
     std::fprintf(stderr, "usage: window_bench FILE.pdf\n");
     return 2;
   }
+  QApplication app(argc, argv);
+  tessary::L10n::shared().follow(tessary::AppPreferences::shared());
+  tessary::Theme::shared().start(app, tessary::AppPreferences::shared());
   const QString path = QString::fromLocal8Bit(argv[1]);
 
   auto* window = new DocumentWindow;
-  window->resize(1400, 900);
+  window->resize(1280, 900);
   window->show();
-  spinFor(300);
-  StallMeter stalls;
-
-  // From asking to open until the visible pages of the canvas are painted sharp.
-  QElapsedTimer clock;
-  clock.start();
   window->workspace()->openSmart(path);
-  if (std::getenv("WINDOW_BENCH_VERBOSE")) report("open_call", clock.nsecsElapsed() / 1e6, "ms");
   DocumentModel* model = window->activeDocument();
-  if (!model->pdfDocument() || !model->pdfView()) {
+  PdfView* view = model->pdfView();
+  if (!model->pdfDocument() || !view) {
     std::fprintf(stderr, "cannot open %s\n", argv[1]);
     return 1;
   }
-  PdfView* view = model->pdfView();
   bool sharp = false;
   QObject::connect(view, &PdfView::visiblePagesRendered, [&] { sharp = true; });
-  if (!spinUntil([&] { return sharp; }, 30000)) return 1;
-  report("first_page_painted", clock.nsecsElapsed() / 1e6, "ms");
+  if (!spinUntil([&] { return sharp || view->visiblePagesAreSharp(); }, 30000)) return 1;
+  report("start_to_first_page_painted", sinceStart.nsecsElapsed() / 1e6, "ms");
   report("pages", model->pdfDocument()->pageCount(), "pages");
-  report("thumbnail_rail_shown", window->isLeftRailShown() ? 1 : 0, "bool");
-  spinFor(500);
 
-  // Scrolling end to end, a screen at a time, the thumbnail rail following the current page.
+  // The thumbnail rail beside the pages, and what its list is told to redraw.
+  window->setLeftRailShown(true);
+  window->leftRail()->setMode(LeftRail::Mode::thumbnails);
+  spinFor(500);
+  auto* rail = window->leftRail()->findChild<QListView*>();
+  std::set<int> railRows;
+  int railResets = 0;
+  if (rail && rail->model()) {
+    QObject::connect(rail->model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& first, const QModelIndex& last) {
+                       for (int row = first.row(); row <= last.row(); ++row) railRows.insert(row);
+                     });
+    QObject::connect(rail->model(), &QAbstractItemModel::modelReset, [&] { ++railResets; });
+  }
+  report("rail_rows", rail && rail->model() ? rail->model()->rowCount() : -1, "rows");
+
+  StallMeter stalls;
   QScrollBar* bar = view->verticalScrollBar();
+  QElapsedTimer clock;
   stalls.start();
-  clock.restart();
+  clock.start();
   while (bar->value() < bar->maximum()) {
     bar->setValue(bar->value() + bar->pageStep());
     QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
   }
-  const double scrollMs = clock.nsecsElapsed() / 1e6;
+  double scrollMs = clock.nsecsElapsed() / 1e6;
   spinFor(200);
   report("scroll_end_to_end", scrollMs, "ms");
   report("scroll_worst_stall", stalls.stopMilliseconds(), "ms");
@@ -143,33 +170,54 @@ int main(int argc, char** argv) {
   }
   report("zoom_worst_stall", stalls.stopMilliseconds(), "ms");
   view->setAutoScales(true);
+  spinFor(300);
 
-  // One highlight on the first page, from the call until it is painted.
+  model->showSearch();
+  stalls.start();
+  clock.restart();
+  model->performSearch(QStringLiteral("function"));
+  bool found = spinUntil([&] { return !model->searchResults().isEmpty(); }, 120000);
+  double searchMs = clock.nsecsElapsed() / 1e6;
+  spinFor(200);
+  report("search_worst_stall", stalls.stopMilliseconds(), "ms");
+  report("search_finished", found ? searchMs : -1, "ms");
+  model->setSearchVisible(false);
+  model->clearSearchHighlights();
+
+  // Ten highlights on the first page's lines, from the call until painted; the rail is watched
+  // from the first of them on.
   model->goTo(0);
-  spinFor(800);
+  spinFor(500);
+  railRows.clear();
+  railResets = 0;
   model->enterAnnotationMode();
   auto page = model->pdfDocument()->page(0);
-  const QRectF box = page->bounds(tessary::platform::PageBox::crop);
-  for (int line = 0; line < 120; ++line) {
-    const QPointF point(box.left() + box.width() * 0.3, box.bottom() - 40 - line * 6.0);
-    const tessary::platform::PdfSelection selection = page->lineAt(point);
+  QRectF box = page->bounds(tessary::platform::PageBox::crop);
+  double worst = 0, tenth = -1;
+  int made = 0;
+  for (int line = 0; line < 120 && made < 10; ++line) {
+    QPointF point(box.left() + box.width() * 0.3, box.bottom() - 40 - line * 6.0);
+    tessary::platform::PdfSelection selection = page->lineAt(point);
     if (selection.isEmpty()) continue;
     view->setCurrentSelection(selection, false);
-    const int before = model->documentVersion();
+    int versionBefore = model->documentVersion();
     sharp = false;
-    stalls.start();
     clock.restart();
     model->applyTextMarkup(AnnotationTool::highlight);
-    if (model->documentVersion() == before) continue;
+    if (model->documentVersion() == versionBefore) continue;
     spinUntil([&] { return sharp; }, 10000);
-    report("highlight_painted", clock.nsecsElapsed() / 1e6, "ms");
-    spinFor(1000);
-    report("highlight_worst_stall", stalls.stopMilliseconds(), "ms");
-    break;
+    double ms = clock.nsecsElapsed() / 1e6;
+    worst = std::max(worst, ms);
+    if (++made == 10) tenth = ms;
   }
-  model->exitAnnotationMode();
-  // Unsaved: let the window go without its question.
-  window->setAttribute(Qt::WA_DeleteOnClose, false);
-  delete window;
-  return 0;
+  spinFor(1000);
+  report("highlights_made", made, "highlights");
+  report("tenth_highlight", tenth, "ms");
+  report("worst_highlight", worst, "ms");
+  report("rail_rows_redrawn_by_highlights", double(railRows.size()), "rows");
+  report("rail_resets_by_highlights", railResets, "resets");
+  report("resident_after", residentMebibytes(), "MiB");
+  // The benchmark leaves without the unsaved-changes question.
+  std::fflush(stdout);
+  std::_Exit(0);
 }
