@@ -100,6 +100,9 @@ ZoomField::ZoomField(QWidget* parent) : QWidget(parent), parts_(std::make_unique
   parts_->percent->setFont(controlFont());
   row->addWidget(parts_->field, 0, Qt::AlignVCenter);
   row->addWidget(parts_->percent, 0, Qt::AlignVCenter);
+  // As wide as the number and its sign, wherever the toolbar has room to spare.
+  parts_->percent->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
   connect(parts_->field, &QLineEdit::returnPressed, this, [this] {
     DocumentModel* doc = parts_->doc.data();
