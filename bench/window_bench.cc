@@ -26,78 +26,14 @@
 #include "Theme.h"
 #include "Window/DocumentWindow.h"
 #include "Window/LeftRail.h"
+#include "bench_support.h"
 
 using tessary::AnnotationTool;
 using tessary::DocumentModel;
 using tessary::DocumentWindow;
 using tessary::LeftRail;
 using tessary::platform::PdfView;
-
-namespace {
-
-class StallMeter {
- public:
-  StallMeter() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      qint64 now = clock_.nsecsElapsed();
-      if (running_) worst_ = std::max(worst_, now - last_);
-      last_ = now;
-    });
-    timer_.setTimerType(Qt::PreciseTimer);
-    clock_.start();
-  }
-  void start() {
-    worst_ = 0;
-    last_ = clock_.nsecsElapsed();
-    running_ = true;
-    timer_.start(0);
-  }
-  double stopMilliseconds() {
-    timer_.stop();
-    running_ = false;
-    return worst_ / 1e6;
-  }
-
- private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0;
-  qint64 worst_ = 0;
-  bool running_ = false;
-};
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
-
-void spinFor(int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-double residentMebibytes() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:"))
-      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  }
-  return -1;
-}
-
-void report(const char* name, double value, const char* unit) {
-  std::printf("%s %.1f %s\n", name, value, unit);
-  std::fflush(stdout);
-}
-
-}  // namespace
+using namespace bench;
 
 int main(int argc, char** argv) {
   QElapsedTimer sinceStart;
