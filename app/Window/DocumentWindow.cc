@@ -74,6 +74,7 @@ struct DocumentWindow::Parts {
   ToolsPanel* toolsPanel = nullptr;
   WindowToolbar* toolbar = nullptr;
   QAction* escape = nullptr;
+  QAction* readingKey = nullptr;
 
   // What the last update saw, so that the rules that fire on a change fire once.
   QUuid seenActiveID;
@@ -108,6 +109,19 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent), parts_(ne
   p.escape->setShortcutContext(Qt::WindowShortcut);
   connect(p.escape, &QAction::triggered, this, &DocumentWindow::exitCommand);
   addAction(p.escape);
+  // Reading mode on and off by its key (Ctrl+Alt+R), which the toolbar's toggle and the exit
+  // capsule share: the window's own, since each of the two is hidden in one of the modes.
+  p.readingKey = new QAction(this);
+  p.readingKey->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+  p.readingKey->setShortcutContext(Qt::WindowShortcut);
+  connect(p.readingKey, &QAction::triggered, this, [this] {
+    DocumentModel* doc = activeDocument();
+    if (!doc || !doc->pdfDocument()) return;
+    const bool reading = !doc->isReadingMode();
+    doc->setReadingMode(reading);
+    if (reading && doc->isAnnotating()) doc->exitAnnotationMode();
+  });
+  addAction(p.readingKey);
 
   connect(p.workspace.get(), &WorkspaceModel::changed, this, &DocumentWindow::syncViews);
   connect(p.panelState.get(), &ToolsPanelState::changed, this, &DocumentWindow::syncViews);

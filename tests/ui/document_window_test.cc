@@ -231,6 +231,17 @@ TEST_F(Window, ReadingModeHidesTheChromeAndEscapeLeavesOneModeAtATime) {
   click(capsule);
   EXPECT_FALSE(doc->isReadingMode());
   EXPECT_TRUE(shown(window->leftRail()));
+
+  // And its key, into the mode and out of it again with the toolbar hidden; while annotating,
+  // it ends annotation mode too.
+  click(button(window, toolbar->annotateAction()));
+  QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(doc->isReadingMode());
+  EXPECT_FALSE(doc->isAnnotating());
+  EXPECT_FALSE(shown(toolbar));
+  QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_FALSE(doc->isReadingMode());
+  EXPECT_TRUE(shown(toolbar));
 }
 
 TEST_F(Window, ChromeFollowsTheActiveTabsReadingMode) {
