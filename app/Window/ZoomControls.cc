@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 #include <limits>
 
 #include "DesignSystem.h"
@@ -48,9 +49,17 @@ class PlainTextButton : public QAbstractButton {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
   }
+  // The text that sets the width when it is wider than the one shown.
+  void reserveWidthOf(const QString& text) {
+    if (reserved_ == text) return;
+    reserved_ = text;
+    updateGeometry();
+  }
   QSize sizeHint() const override {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 12, metrics.height() + 8};
+    const int width =
+        std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(reserved_));
+    return {width + 12, metrics.height() + 8};
   }
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -71,6 +80,9 @@ class PlainTextButton : public QAbstractButton {
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
   }
+
+ private:
+  QString reserved_;
 };
 
 }  // namespace
@@ -205,7 +217,8 @@ void PageIndicator::setDocument(DocumentModel* doc) {
     if (parts_->button->text() != text) {
       parts_->button->setText(text);
       parts_->button->setAccessibleName(text);
-      parts_->button->updateGeometry();
+      // As wide as on the last page, so that turning pages does not lay the toolbar out again.
+      parts_->button->reserveWidthOf(L("page.indicator", std::max(count, 1), count));
     }
     parts_->button->setEnabled(current && current->pdfDocument());
     parts_->button->setToolTip(L("view.goToPage"));
