@@ -1,7 +1,9 @@
 #include "Theme.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include "Localization/L10n.h"
 
@@ -78,6 +80,14 @@ void Theme::apply() {
   applied_ = true;
   app_->setPalette(paletteFor(scheme));
   emit schemeChanged();
+}
+
+void castShadow(QWidget* widget, qreal opacity, qreal radius, qreal dy) {
+  auto* shadow = new QGraphicsDropShadowEffect(widget);
+  shadow->setColor(QColor(0, 0, 0, int(opacity * 255 + 0.5)));
+  shadow->setBlurRadius(radius * 2);
+  shadow->setOffset(0, dy);
+  widget->setGraphicsEffect(shadow);
 }
 
 }  // namespace tessary

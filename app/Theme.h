@@ -13,6 +13,7 @@
 #include "DesignSystem.h"
 
 class QApplication;
+class QWidget;
 
 namespace tessary {
 
@@ -41,5 +42,9 @@ class Theme : public QObject {
   ColorScheme scheme_;
   bool applied_ = false;
 };
+
+// A soft shadow under `widget`: black at `opacity`, blurred over `radius` (a gaussian radius; the
+// effect spreads over about twice it), `dy` below.
+void castShadow(QWidget* widget, qreal opacity, qreal radius, qreal dy);
 
 }  // namespace tessary

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +9,7 @@
 #include "DesignSystem.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Theme.h"
 
 namespace tessary {
 
@@ -226,11 +226,7 @@ AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(14, 14, 14, 18);
   auto* capsule = new Capsule(this);
-  auto* shadow = new QGraphicsDropShadowEffect(capsule);
-  shadow->setColor(QColor(0, 0, 0, 41));
-  shadow->setBlurRadius(12);
-  shadow->setOffset(0, 4);
-  capsule->setGraphicsEffect(shadow);
+  castShadow(capsule, 0.16, 6, 4);
   outer->addWidget(capsule);
 
   auto* row = new QHBoxLayout(capsule);

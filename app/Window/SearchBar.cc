@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "Icons.h"
 #include "Localization/L10n.h"
 #include "Platform/Announcer.h"
+#include "Theme.h"
 
 namespace tessary {
 
@@ -112,11 +112,7 @@ SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(12, 12, 16, 16);
   auto* panel = new Panel(this);
-  auto* shadow = new QGraphicsDropShadowEffect(panel);
-  shadow->setColor(QColor(0, 0, 0, 31));
-  shadow->setBlurRadius(10);
-  shadow->setOffset(0, 4);
-  panel->setGraphicsEffect(shadow);
+  castShadow(panel, 0.12, 5, 4);
   outer->addWidget(panel);
 
   auto* row = new QHBoxLayout(panel);

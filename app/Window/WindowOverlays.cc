@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -10,6 +9,7 @@
 #include "DesignSystem.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Theme.h"
 
 namespace tessary {
 
@@ -28,16 +28,6 @@ constexpr int kCapsuleIconSize = 15;
 
 QFont toastFont() { return TYFont::system(12, QFont::Medium); }
 QFont capsuleFont() { return TYFont::system(13, QFont::DemiBold); }
-
-// A shadow of black at `opacity`, blurred over `radius`, `dy` below.
-void castShadow(QWidget* widget, qreal opacity, qreal radius, qreal dy) {
-  auto* shadow = new QGraphicsDropShadowEffect(widget);
-  shadow->setColor(QColor(0, 0, 0, int(opacity * 255 + 0.5)));
-  // The blur of the effect spreads over about twice the radius of a gaussian shadow.
-  shadow->setBlurRadius(radius * 2);
-  shadow->setOffset(0, dy);
-  widget->setGraphicsEffect(shadow);
-}
 
 // The capsule outline: surface fill, a one-pixel border drawn inside it.
 void paintCapsule(QPainter& painter, const QRectF& bounds) {
