@@ -154,4 +154,14 @@ void AppPreferences::setDefaultDisplaysAsBook(bool asBook) {
   store(Setting::defaultDisplaysAsBook, asBook);
 }
 
+QVariant AppPreferences::formValue(const QString& key, const QVariant& fallback) const {
+  return settings_->value(key, fallback);
+}
+
+void AppPreferences::setFormValue(const QString& key, const QVariant& value) {
+  if (settings_->contains(key) && settings_->value(key) == value) return;
+  settings_->setValue(key, value);
+  emit formValueChanged(key);
+}
+
 }  // namespace tessary

@@ -73,8 +73,15 @@ class AppPreferences : public QObject {
   bool defaultDisplaysAsBook() const { return defaultDisplaysAsBook_; }
   void setDefaultDisplaysAsBook(bool asBook);
 
+  // What the tools' option forms keep between uses, each under its own key ("compressImages.dpi"):
+  // the same in every window and after a restart. `fallback` when the key was never written.
+  QVariant formValue(const QString& key, const QVariant& fallback) const;
+  void setFormValue(const QString& key, const QVariant& value);
+
  signals:
   void changed(tessary::AppPreferences::Setting setting);
+  // A form value was written; the forms of other windows show it.
+  void formValueChanged(const QString& key);
 
  private:
   void store(Setting setting, const QVariant& value);

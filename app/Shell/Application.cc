@@ -18,6 +18,7 @@
 #include "Shell/SingleInstance.h"
 #include "Shell/ZiveziZidevar.h"
 #include "Theme.h"
+#include "Tools/Forms/Forms.h"
 #include "Window/DocumentWindow.h"
 #include "Window/Scenes.h"
 
@@ -71,6 +72,7 @@ int Application::run(int argc, char** argv) {
   Theme::shared().start(app, preferences);
 
   registerScenes();
+  registerToolForms();
   DocumentWindow::setMenuBuilder([](DocumentWindow& window) {
     MenuBar* bar = MenuBar::install(window, window.workspace(), window.panelState());
     if (QMenu* help = bar->helpMenu()) help->addAction(ZiveziZidevar::shared().makeMenuAction(bar));

@@ -47,40 +47,6 @@ class SelectableRow : public QAbstractButton {
   bool selected_ = false;
 };
 
-// Equal segments in a strip, one of them filled.
-class SegmentedChoice : public QWidget {
-  Q_OBJECT
- public:
-  explicit SegmentedChoice(const QStringList& labels, QWidget* parent = nullptr);
-  void setSelected(int index);
-  int selected() const { return selected_; }
-  QAbstractButton* segment(int index) const;
-
- signals:
-  // The user pressed segment `index`.
-  void chosen(int index);
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  QList<QAbstractButton*> segments_;
-  int selected_ = -1;
-};
-
-// A checkbox in the interface's tint.
-class CheckboxRow : public QCheckBox {
-  Q_OBJECT
- public:
-  explicit CheckboxRow(const QString& label, QWidget* parent = nullptr);
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  bool hitButton(const QPoint&) const override { return true; }
-};
-
 // A push button drawn as a small rounded capsule on the secondary fill.
 class CapsuleButton : public QPushButton {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
@@ -700,6 +701,141 @@ PrivacyBadge::PrivacyBadge(QWidget* parent)
   setToolTip(L("Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo."));
   // clang-format on
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+// ---- shapes
+// --------------------------------------------------------------------------------------
+
+void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+                 std::optional<QColor> border) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  // A one-pixel border is drawn inside the shape.
+  const QRectF shape = border ? rect.adjusted(0.5, 0.5, -0.5, -0.5) : rect;
+  path.addRoundedRect(shape, radius, radius);
+  painter.fillPath(path, fill);
+  if (border) {
+    painter.setPen(QPen(*border, 1));
+    painter.drawPath(path);
+  }
+}
+
+// ---- SegmentedChoice ----------------------------------------------------------------------------
+
+namespace {
+
+class Segment : public QAbstractButton {
+ public:
+  Segment(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+  bool filled = false;
+  QSize sizeHint() const override {
+    const QFontMetrics metrics(TYFont::system(12, QFont::Medium));
+    return {metrics.horizontalAdvance(text()) + 16, metrics.height() + 14};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (filled) fillRounded(painter, rect(), 11, tokenColor(ColorToken::primaryInk));
+    if (hasFocus() && !filled) {
+      QPainterPath ring;
+      ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+      painter.setPen(QPen(tokenColor(ColorToken::primary), 1.5));
+      painter.drawPath(ring);
+    }
+    painter.setFont(TYFont::system(12, QFont::Medium));
+    painter.setPen(tokenColor(filled ? ColorToken::primaryForeground : ColorToken::textDefault));
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignCenter,
+                     metrics.elidedText(text(), Qt::ElideRight, width() - 8));
+  }
+};
+
+}  // namespace
+
+SegmentedChoice::SegmentedChoice(const QStringList& labels, QWidget* parent) : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(3, 3, 3, 3);
+  row->setSpacing(4);
+  for (int index = 0; index < labels.size(); ++index) {
+    auto* segment = new Segment(labels[index], this);
+    // Equal shares whatever the texts' lengths.
+    row->addWidget(segment, 1);
+    segments_.append(segment);
+    connect(segment, &QAbstractButton::clicked, this, [this, index] { emit chosen(index); });
+  }
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SegmentedChoice::setSelected(int index) {
+  selected_ = index;
+  for (int i = 0; i < segments_.size(); ++i) {
+    auto* segment = static_cast<Segment*>(segments_[i]);
+    segment->filled = i == index;
+    segment->setAccessibleDescription(i == index ? L("Seleccionado") : QString());
+    segment->update();
+  }
+}
+
+QAbstractButton* SegmentedChoice::segment(int index) const { return segments_.value(index); }
+
+void SegmentedChoice::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  fillRounded(painter, rect(), 14, tokenColor(ColorToken::surface2));
+}
+
+// ---- CheckboxRow --------------------------------------------------------------------------------
+
+namespace {
+constexpr int boxSize = 16;
+constexpr int boxGap = 8;
+}  // namespace
+
+CheckboxRow::CheckboxRow(const QString& label, QWidget* parent) : QCheckBox(label, parent) {
+  setFont(TYFont::system(13));
+  setCursor(Qt::PointingHandCursor);
+}
+
+QSize CheckboxRow::sizeHint() const {
+  const QFontMetrics metrics(font());
+  return {boxSize + boxGap + metrics.horizontalAdvance(text()) + 2,
+          std::max(boxSize, metrics.height()) + 4};
+}
+
+void CheckboxRow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRect inner = rect();
+  QRect box(0, inner.center().y() - boxSize / 2, boxSize, boxSize);
+  box = QStyle::visualRect(layoutDirection(), inner, box);
+  const QColor tint = tokenColor(ColorToken::primary);
+  if (isChecked()) {
+    fillRounded(painter, box, 4, tint);
+    painter.drawPixmap(
+        box.adjusted(2, 2, -2, -2),
+        TYIcon::pixmap("checkmark", boxSize - 4, tokenColor(ColorToken::primaryForeground),
+                       devicePixelRatioF()));
+  } else {
+    fillRounded(painter, box, 4, tokenColor(ColorToken::surface),
+                tokenColor(ColorToken::borderStrong));
+  }
+  if (hasFocus()) {
+    painter.setPen(QPen(tint, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(box).adjusted(-2, -2, 2, 2), 5, 5);
+  }
+  QRect text(boxSize + boxGap, 0, width() - boxSize - boxGap, height());
+  text = QStyle::visualRect(layoutDirection(), inner, text);
+  painter.setPen(tokenColor(isEnabled() ? ColorToken::textDefault : ColorToken::textSubtle));
+  painter.setFont(font());
+  painter.drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
+                   QFontMetrics(font()).elidedText(this->text(), Qt::ElideRight, text.width()));
 }
 
 }  // namespace tessary

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -22,6 +23,7 @@
 #include "Document/DocumentModel.h"
 #include "Tools/ToolCatalogue.h"
 
+class QPainter;
 class QTimer;
 
 namespace tessary {
@@ -289,6 +291,44 @@ class PrivacyBadge : public RoundedBox {
   Q_OBJECT
  public:
   explicit PrivacyBadge(QWidget* parent = nullptr);
+};
+
+// Fills a rounded rectangle and, with `border`, strokes a one-pixel line inside its edge.
+void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+                 std::optional<QColor> border = std::nullopt);
+
+// Equal segments in a strip, one of them filled.
+class SegmentedChoice : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SegmentedChoice(const QStringList& labels, QWidget* parent = nullptr);
+  void setSelected(int index);
+  int selected() const { return selected_; }
+  QAbstractButton* segment(int index) const;
+
+ signals:
+  // The user pressed segment `index`.
+  void chosen(int index);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QList<QAbstractButton*> segments_;
+  int selected_ = -1;
+};
+
+// A checkbox in the interface's tint.
+class CheckboxRow : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit CheckboxRow(const QString& label, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  bool hitButton(const QPoint&) const override { return true; }
 };
 
 }  // namespace tessary
