@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -836,6 +838,60 @@ void CheckboxRow::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
                    QFontMetrics(font()).elidedText(this->text(), Qt::ElideRight, text.width()));
+}
+
+// ---- Stepper ------------------------------------------------------------------------------------
+
+Stepper::Stepper(int minimum, int maximum, int step, int value, std::function<QString(int)> label,
+                 QWidget* parent)
+    : QWidget(parent),
+      minimum_(minimum),
+      maximum_(maximum),
+      step_(step),
+      value_(std::clamp(value, minimum, maximum)),
+      text_(std::move(label)) {
+  label_ = new QLabel(this);
+  label_->setFont(TYFont::system(12));
+  minus_ = new SymbolButton(QStringLiteral("minus"), 11, 26, ColorToken::textDefault, this);
+  plus_ = new SymbolButton(QStringLiteral("plus"), 11, 26, ColorToken::textDefault, this);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(4);
+  row->addWidget(label_, 1);
+  row->addWidget(minus_);
+  row->addWidget(plus_);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(minus_, &QAbstractButton::clicked, this, [this] { setValue(value_ - step_); });
+  connect(plus_, &QAbstractButton::clicked, this, [this] { setValue(value_ + step_); });
+  refresh();
+}
+
+void Stepper::setValue(int value) {
+  value = std::clamp(value, minimum_, maximum_);
+  if (value == value_) return;
+  value_ = value;
+  refresh();
+  emit valueChanged(value_);
+}
+
+void Stepper::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Right) {
+    setValue(value_ + step_);
+  } else if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Left) {
+    setValue(value_ - step_);
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void Stepper::refresh() {
+  const QString text = text_ ? text_(value_) : QString::number(value_);
+  label_->setText(text);
+  setAccessibleName(text);
+  minus_->setEnabled(value_ > minimum_);
+  plus_->setEnabled(value_ < maximum_);
+  minus_->setAccessibleName(L("stepper.decrease"));
+  plus_->setAccessibleName(L("stepper.increase"));
 }
 
 }  // namespace tessary

@@ -331,4 +331,34 @@ class CheckboxRow : public QCheckBox {
   bool hitButton(const QPoint&) const override { return true; }
 };
 
+// A number chosen by steps: its label (which shows the value) and minus and plus buttons, which
+// stop at the ends of the range; the arrow keys step as well.
+class Stepper : public QWidget {
+  Q_OBJECT
+ public:
+  // `label` gives the text shown for a value.
+  Stepper(int minimum, int maximum, int step, int value, std::function<QString(int)> label,
+          QWidget* parent = nullptr);
+  int value() const { return value_; }
+  void setValue(int value);
+  QAbstractButton* minusButton() const { return minus_; }
+  QAbstractButton* plusButton() const { return plus_; }
+  QLabel* label() const { return label_; }
+
+ signals:
+  void valueChanged(int value);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void refresh();
+
+  int minimum_, maximum_, step_, value_;
+  std::function<QString(int)> text_;
+  QLabel* label_;
+  SymbolButton* minus_;
+  SymbolButton* plus_;
+};
+
 }  // namespace tessary

@@ -23,5 +23,75 @@
         <source>common.applying</source>
         <translation>جارٍ التطبيق…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>الصفحات في كل ورقة</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>اتجاه الورقة</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>عمودي</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>أفقي</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>الهامش: %1 نقطة</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>المسافة: %1 نقطة</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>إطار حول كل صفحة</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>يُعاد بناء المستند: لا تُحفظ الروابط وحقول النماذج والإشارات المرجعية للصفحات الأصلية.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>ترتيب الصفحات</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>جارٍ الترتيب…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>أقل</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>أكثر</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 صفحة في الورقة</numerusform>
+            <numerusform>صفحة واحدة (%1) في الورقة</numerusform>
+            <numerusform>صفحتان (%1) في الورقة</numerusform>
+            <numerusform>%1 صفحات في الورقة</numerusform>
+            <numerusform>%1 صفحة في الورقة</numerusform>
+            <numerusform>%1 صفحة في الورقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 صفحة ← %2 ورقة</numerusform>
+            <numerusform>صفحة واحدة (%1) ← %2 ورقة</numerusform>
+            <numerusform>صفحتان (%1) ← %2 ورقة</numerusform>
+            <numerusform>%1 صفحات ← %2 ورقة</numerusform>
+            <numerusform>%1 صفحة ← %2 ورقة</numerusform>
+            <numerusform>%1 صفحة ← %2 ورقة</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,67 @@
         <source>common.applying</source>
         <translation>Wird angewendet …</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Ausrichtung des Blatts</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Rand: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Abstand: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Rahmen um jede Seite</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>Das Dokument wird neu aufgebaut: Links, Formularfelder und Lesezeichen der ursprünglichen Seiten bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Seiten anordnen</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Wird angeordnet …</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Weniger</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Mehr</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 pro Blatt</numerusform>
+            <numerusform>%1 pro Blatt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 Seite → %2 Blätter</numerusform>
+            <numerusform>%1 Seiten → %2 Blätter</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,67 @@
         <source>common.applying</source>
         <translation>Applying…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Pages per sheet</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Sheet orientation</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Margin: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Gap: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Border around each page</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>The document is rebuilt: links, form fields and bookmarks of the original pages are not kept.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Place pages</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Placing…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>More</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 per sheet</numerusform>
+            <numerusform>%1 per sheet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 page → %2 sheets</numerusform>
+            <numerusform>%1 pages → %2 sheets</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

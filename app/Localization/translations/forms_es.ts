@@ -23,5 +23,67 @@
         <source>common.applying</source>
         <translation>Aplicando…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Páginas por hoja</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Orientación de la hoja</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Margen: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Separación: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Borde alrededor de cada página</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>El documento se reconstruye: los enlaces, los campos de formulario y los marcadores de las páginas originales no se conservan.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Colocar páginas</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Colocando…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Más</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 por hoja</numerusform>
+            <numerusform>%1 por hoja</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 página → %2 hojas</numerusform>
+            <numerusform>%1 páginas → %2 hojas</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,67 @@
         <source>common.applying</source>
         <translation>Application…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Pages par feuille</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Orientation de la feuille</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Marge : %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Espacement : %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Bordure autour de chaque page</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>Le document est reconstruit : les liens, les champs de formulaire et les signets des pages d’origine ne sont pas conservés.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Placer les pages</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Placement…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Plus</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 par feuille</numerusform>
+            <numerusform>%1 par feuille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 page → %2 feuilles</numerusform>
+            <numerusform>%1 pages → %2 feuilles</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

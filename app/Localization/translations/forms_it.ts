@@ -23,5 +23,67 @@
         <source>common.applying</source>
         <translation>Applicazione…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Pagine per foglio</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Orientamento del foglio</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Margine: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Spaziatura: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Bordo attorno a ogni pagina</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>Il documento viene ricostruito: link, campi modulo e segnalibri delle pagine originali non vengono mantenuti.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Disponi le pagine</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Disposizione…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Più</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 per foglio</numerusform>
+            <numerusform>%1 per foglio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 pagina → %2 fogli</numerusform>
+            <numerusform>%1 pagine → %2 fogli</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,65 @@
         <source>common.applying</source>
         <translation>適用中…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>1 枚あたりのページ数</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>用紙の向き</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>余白: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>間隔: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>各ページに枠線を付ける</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>文書は作り直されます。元のページのリンク、フォームフィールド、しおりは保持されません。</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>ページを配置</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>配置中…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>1 枚に %1 ページ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 ページ → %2 枚</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

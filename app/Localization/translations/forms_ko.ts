@@ -23,5 +23,65 @@
         <source>common.applying</source>
         <translation>적용 중…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>시트당 페이지</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>시트 방향</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>세로</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>가로</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>여백: %1pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>간격: %1pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>각 페이지에 테두리</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>문서가 새로 만들어집니다. 원래 페이지의 링크, 양식 필드, 책갈피는 유지되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>페이지 배치</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>배치 중…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>줄이기</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>늘리기</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>시트당 %1페이지</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1페이지 → %2장</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

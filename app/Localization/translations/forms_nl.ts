@@ -23,5 +23,67 @@
         <source>common.applying</source>
         <translation>Bezig met toepassen…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Pagina's per vel</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Stand van het vel</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Staand</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Liggend</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Marge: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Tussenruimte: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Rand om elke pagina</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>Het document wordt opnieuw opgebouwd: koppelingen, formuliervelden en bladwijzers van de oorspronkelijke pagina's blijven niet behouden.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Pagina's plaatsen</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Bezig met plaatsen…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Minder</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Meer</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 per vel</numerusform>
+            <numerusform>%1 per vel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 pagina → %2 vellen</numerusform>
+            <numerusform>%1 pagina's → %2 vellen</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,69 @@
         <source>common.applying</source>
         <translation>Stosowanie…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Stron na arkusz</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Orientacja arkusza</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Pionowo</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Poziomo</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Margines: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Odstęp: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Ramka wokół każdej strony</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>Dokument zostanie przebudowany: łącza, pola formularzy i zakładki stron oryginalnych nie zostaną zachowane.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Rozmieść strony</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Rozmieszczanie…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Mniej</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Więcej</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 strona na arkusz</numerusform>
+            <numerusform>%1 strony na arkusz</numerusform>
+            <numerusform>%1 stron na arkusz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 strona → arkusze: %2</numerusform>
+            <numerusform>%1 strony → arkusze: %2</numerusform>
+            <numerusform>%1 stron → arkusze: %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,67 @@
         <source>common.applying</source>
         <translation>Aplicando…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Páginas por folha</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Orientação da folha</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Margem: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Espaçamento: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Borda em volta de cada página</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>O documento é reconstruído: os links, os campos de formulário e os marcadores das páginas originais não são mantidos.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Dispor páginas</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Dispondo…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Mais</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 por folha</numerusform>
+            <numerusform>%1 por folha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 página → %2 folhas</numerusform>
+            <numerusform>%1 páginas → %2 folhas</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

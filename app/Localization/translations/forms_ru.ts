@@ -23,5 +23,69 @@
         <source>common.applying</source>
         <translation>Применение…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Страниц на листе</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Ориентация листа</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Поле: %1 пт</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Промежуток: %1 пт</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Рамка вокруг каждой страницы</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>Документ создаётся заново: ссылки, поля форм и закладки исходных страниц не сохраняются.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Разместить страницы</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Размещение…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Меньше</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Больше</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>%1 страница на листе</numerusform>
+            <numerusform>%1 страницы на листе</numerusform>
+            <numerusform>%1 страниц на листе</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 страница → листов: %2</numerusform>
+            <numerusform>%1 страницы → листов: %2</numerusform>
+            <numerusform>%1 страниц → листов: %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,65 @@
         <source>common.applying</source>
         <translation>Uygulanıyor…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>Yaprak başına sayfa</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>Yaprak yönü</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>Kenar boşluğu: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>Aralık: %1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>Her sayfanın çevresinde kenarlık</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>Belge yeniden oluşturulur: özgün sayfaların bağlantıları, form alanları ve yer imleri korunmaz.</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>Sayfaları yerleştir</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>Yerleştiriliyor…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>Azalt</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>Artır</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>Yaprak başına %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 sayfa → %2 yaprak</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

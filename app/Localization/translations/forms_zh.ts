@@ -23,5 +23,65 @@
         <source>common.applying</source>
         <translation>正在应用…</translation>
     </message>
+    <message>
+        <source>nUp.layout</source>
+        <translation>每张页数</translation>
+    </message>
+    <message>
+        <source>nUp.orientation</source>
+        <translation>纸张方向</translation>
+    </message>
+    <message>
+        <source>nUp.portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>nUp.landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>nUp.marginStepper</source>
+        <translation>边距：%1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.gutterStepper</source>
+        <translation>间距：%1 pt</translation>
+    </message>
+    <message>
+        <source>nUp.border</source>
+        <translation>每页加边框</translation>
+    </message>
+    <message>
+        <source>common.rebuildWarning</source>
+        <translation>文档将被重建：原页面的链接、表单字段和书签不会保留。</translation>
+    </message>
+    <message>
+        <source>nUp.cta</source>
+        <translation>排列页面</translation>
+    </message>
+    <message>
+        <source>nUp.processing</source>
+        <translation>正在排列…</translation>
+    </message>
+    <message>
+        <source>stepper.decrease</source>
+        <translation>减少</translation>
+    </message>
+    <message>
+        <source>stepper.increase</source>
+        <translation>增加</translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.layoutOption</source>
+        <translation>
+            <numerusform>每张 %1 页</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview</source>
+        <translation>
+            <numerusform>%1 页 → %2 张</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "Tools/Forms/Forms.h"
 
 #include "Tools/Forms/CompressForm.h"
+#include "Tools/Forms/NUpForm.h"
 #include "Tools/OptionForm.h"
 
 namespace tessary {
@@ -9,6 +10,8 @@ void registerToolForms() {
   ToolForms::registerForm(ToolID::compress, [](const ToolFormContext& context) {
     return new CompressForm(context.doc);
   });
+  ToolForms::registerForm(ToolID::nUp,
+                          [](const ToolFormContext& context) { return new NUpForm(context.doc); });
 }
 
 }  // namespace tessary
