@@ -129,7 +129,7 @@ TEST_F(CompressFormTest, TheToolsPanelOpensTheFormOnceTheFormsAreRegistered) {
   state.openTool(ToolID::compress);
   QCoreApplication::processEvents();
   EXPECT_TRUE(qobject_cast<CompressForm*>(panel.openForm()));
-  tessary::ToolForms::unregisterForm(ToolID::compress);
+  for (ToolID tool : tessary::allTools()) tessary::ToolForms::unregisterForm(tool);
 }
 
 }  // namespace

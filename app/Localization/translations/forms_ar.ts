@@ -93,5 +93,33 @@
             <numerusform>%1 صفحة ← %2 ورقة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>الزاوية</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>تدوير ملف PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>جارٍ التدوير…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>مستطيل بنقاط PDF (72 نقطة = 1 بوصة).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>ضبط ‎/MediaBox‎ أيضًا</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>قص ملف PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>جارٍ القص…</translation>
+    </message>
 </context>
 </TS>

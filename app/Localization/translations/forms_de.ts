@@ -85,5 +85,33 @@
             <numerusform>%1 Seiten → %2 Blätter</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>PDF drehen</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Wird gedreht …</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Rechteck in PDF-Punkten (72 pt = 1 Zoll).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>Auch die /MediaBox anpassen</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>PDF zuschneiden</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Wird zugeschnitten …</translation>
+    </message>
 </context>
 </TS>

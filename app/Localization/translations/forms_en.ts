@@ -85,5 +85,33 @@
             <numerusform>%1 pages → %2 sheets</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>Rotate PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Rotating…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Rectangle in PDF points (72 pt = 1 inch).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>Also set the /MediaBox</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>Crop PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Cropping…</translation>
+    </message>
 </context>
 </TS>

@@ -85,5 +85,33 @@
             <numerusform>%1 páginas → %2 hojas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>Rotar PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Rotando…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Rectángulo en puntos PDF (72pt = 1 pulgada).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>También ajustar /MediaBox</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>Recortar PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Recortando…</translation>
+    </message>
 </context>
 </TS>

@@ -85,5 +85,33 @@
             <numerusform>%1 pages → %2 feuilles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>Faire pivoter le PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Rotation…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Rectangle en points PDF (72 pt = 1 pouce).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>Ajuster aussi la /MediaBox</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>Rogner le PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Rognage…</translation>
+    </message>
 </context>
 </TS>

@@ -85,5 +85,33 @@
             <numerusform>%1 pagine → %2 fogli</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>Ruota PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Rotazione…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Rettangolo in punti PDF (72 pt = 1 pollice).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>Imposta anche la /MediaBox</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>Ritaglia PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Ritaglio…</translation>
+    </message>
 </context>
 </TS>

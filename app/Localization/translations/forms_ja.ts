@@ -83,5 +83,33 @@
             <numerusform>%1 ページ → %2 枚</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>PDF を回転</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>回転中…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>PDF ポイントでの矩形（72pt = 1 インチ）。</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>/MediaBox も設定する</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>PDF をトリミング</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>トリミング中…</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,33 @@
             <numerusform>%1페이지 → %2장</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>PDF 회전</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>회전 중…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>PDF 포인트 단위 사각형(72pt = 1인치).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>/MediaBox도 설정</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>PDF 자르기</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>자르는 중…</translation>
+    </message>
 </context>
 </TS>

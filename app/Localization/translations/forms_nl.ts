@@ -85,5 +85,33 @@
             <numerusform>%1 pagina's → %2 vellen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Hoek</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>PDF draaien</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Bezig met draaien…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Rechthoek in PDF-punten (72 pt = 1 inch).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>Ook de /MediaBox instellen</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>PDF bijsnijden</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Bezig met bijsnijden…</translation>
+    </message>
 </context>
 </TS>

@@ -87,5 +87,33 @@
             <numerusform>%1 stron → arkusze: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>Obróć PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Obracanie…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Prostokąt w punktach PDF (72 pt = 1 cal).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>Ustaw też /MediaBox</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>Przytnij PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Przycinanie…</translation>
+    </message>
 </context>
 </TS>

@@ -85,5 +85,33 @@
             <numerusform>%1 páginas → %2 folhas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>Girar PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Girando…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Retângulo em pontos PDF (72 pt = 1 polegada).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>Ajustar também a /MediaBox</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>Recortar PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Recortando…</translation>
+    </message>
 </context>
 </TS>

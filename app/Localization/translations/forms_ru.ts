@@ -87,5 +87,33 @@
             <numerusform>%1 страниц → листов: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>Повернуть PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Поворот…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>Прямоугольник в пунктах PDF (72 пт = 1 дюйм).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>Также изменить /MediaBox</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>Обрезать PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Обрезка…</translation>
+    </message>
 </context>
 </TS>

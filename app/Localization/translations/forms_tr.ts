@@ -83,5 +83,33 @@
             <numerusform>%1 sayfa → %2 yaprak</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>Açı</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>PDF'yi döndür</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>Döndürülüyor…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>PDF noktası cinsinden dikdörtgen (72 pt = 1 inç).</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>/MediaBox'ı da ayarla</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>PDF'yi kırp</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>Kırpılıyor…</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,33 @@
             <numerusform>%1 页 → %2 张</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ángulo</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Rotar PDF</source>
+        <translation>旋转 PDF</translation>
+    </message>
+    <message>
+        <source>Rotando…</source>
+        <translation>正在旋转…</translation>
+    </message>
+    <message>
+        <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
+        <translation>以 PDF 点为单位的矩形（72pt = 1 英寸）。</translation>
+    </message>
+    <message>
+        <source>También ajustar /MediaBox</source>
+        <translation>同时设置 /MediaBox</translation>
+    </message>
+    <message>
+        <source>Recortar PDF</source>
+        <translation>裁剪 PDF</translation>
+    </message>
+    <message>
+        <source>Recortando…</source>
+        <translation>正在裁剪…</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "Tools/Forms/CompressForm.h"
 #include "Tools/Forms/NUpForm.h"
+#include "Tools/Forms/RotateCropForms.h"
 #include "Tools/OptionForm.h"
 
 namespace tessary {
@@ -12,6 +13,10 @@ void registerToolForms() {
   });
   ToolForms::registerForm(ToolID::nUp,
                           [](const ToolFormContext& context) { return new NUpForm(context.doc); });
+  ToolForms::registerForm(
+      ToolID::rotate, [](const ToolFormContext& context) { return new RotateForm(context.doc); });
+  ToolForms::registerForm(ToolID::crop,
+                          [](const ToolFormContext& context) { return new CropForm(context.doc); });
 }
 
 }  // namespace tessary
