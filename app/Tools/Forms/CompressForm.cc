@@ -39,10 +39,8 @@ CompressForm::CompressForm(DocumentModel* doc, QWidget* parent)
   // The label above the segments: beside them, five segments do not fit the panel.
   resolutionRow_ = formColumn({resolutionLabel_, resolution_}, 6);
 
-  hint_ = new QLabel(L("compress.images.hint"));
+  hint_ = makeLabel(L("compress.images.hint"), TYFont::system(11), ColorToken::textMuted);
   hint_->setWordWrap(true);
-  hint_->setFont(TYFont::system(11));
-  tintText(hint_, ColorToken::textMuted);
 
   runButton_ = makeRunButton(L("Comprimir PDF"), L("common.applying"), doc);
   banner_ = new ResultBanner;

@@ -13,16 +13,13 @@ int NUpForm::sheetCount(int pages, uint32_t layout) {
 
 NUpForm::NUpForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::nUp, new QWidget, parent), doc_(doc) {
-  auto* layoutCaption = new QLabel(L("nUp.layout"));
-  layoutCaption->setFont(TYFont::system(11));
-  tintText(layoutCaption, ColorToken::textMuted);
+  auto* layoutCaption = makeLabel(L("nUp.layout"), TYFont::system(11), ColorToken::textMuted);
   layoutPicker_ = new QComboBox;
   for (uint32_t n : layouts) layoutPicker_->addItem(L("nUp.layoutOption", qlonglong(n)), n);
   layoutPicker_->setAccessibleName(L("nUp.layout"));
 
-  auto* orientationCaption = new QLabel(L("nUp.orientation"));
-  orientationCaption->setFont(TYFont::system(11));
-  tintText(orientationCaption, ColorToken::textMuted);
+  auto* orientationCaption =
+      makeLabel(L("nUp.orientation"), TYFont::system(11), ColorToken::textMuted);
   orientationChoice_ = new SegmentedChoice({L("nUp.portrait"), L("nUp.landscape")});
   orientationChoice_->setAccessibleName(L("nUp.orientation"));
   orientationChoice_->setSelected(0);

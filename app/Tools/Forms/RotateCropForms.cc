@@ -15,9 +15,7 @@ namespace tessary {
 
 RotateForm::RotateForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::rotate, new QWidget, parent), doc_(doc) {
-  auto* caption = new QLabel(L("Ángulo"));
-  caption->setFont(TYFont::system(11));
-  tintText(caption, ColorToken::textMuted);
+  auto* caption = makeLabel(L("Ángulo"), TYFont::system(11), ColorToken::textMuted);
   picker_ = new QComboBox;
   for (int angle : angles) picker_->addItem(QString::number(angle) + QChar(0x00B0), angle);
   picker_->setCurrentIndex(3);  // 90
@@ -53,10 +51,9 @@ std::optional<float> CropForm::parseCoordinate(const QString& text) {
 
 CropForm::CropForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::crop, new QWidget, parent), doc_(doc) {
-  auto* hint = new QLabel(L("Rectángulo en puntos PDF (72pt = 1 pulgada)."));
-  hint->setFont(TYFont::system(11));
+  auto* hint = makeLabel(L("Rectángulo en puntos PDF (72pt = 1 pulgada)."), TYFont::system(11),
+                         ColorToken::textMuted);
   hint->setWordWrap(true);
-  tintText(hint, ColorToken::textMuted);
   const char* labels[] = {"llx", "lly", "urx", "ury"};
   const char* initial[] = {"50", "50", "550", "750"};
   for (int index = 0; index < 4; ++index) {
