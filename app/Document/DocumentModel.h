@@ -176,15 +176,17 @@ class DocumentModel : public QObject {
                Completion completion = {});
 
   // ---- reports ----
+  // Each returns whether a read started: without settled bytes nothing is read and the
+  // completion is never called.
   template <typename Report>
   using ReportCompletion = std::function<void(std::variant<Report, std::exception_ptr>)>;
-  void inspectDocument(bool quiet, ReportCompletion<PdfCoreBridge::PdfInfoReport> completion);
-  void inspectActiveContent(bool quiet,
+  bool inspectDocument(bool quiet, ReportCompletion<PdfCoreBridge::PdfInfoReport> completion);
+  bool inspectActiveContent(bool quiet,
                             ReportCompletion<PdfCoreBridge::ActiveContentReport> completion);
-  void countAnnotations(bool quiet, ReportCompletion<PdfCoreBridge::AnnotationCounts> completion);
-  void readPageSizes(bool quiet, ReportCompletion<PdfCoreBridge::PageSizesReport> completion);
-  void countFlattenTargets(bool quiet, ReportCompletion<PdfCoreBridge::FlattenTargets> completion);
-  void listAttachments(bool quiet, ReportCompletion<QList<PdfCoreBridge::Attachment>> completion);
+  bool countAnnotations(bool quiet, ReportCompletion<PdfCoreBridge::AnnotationCounts> completion);
+  bool readPageSizes(bool quiet, ReportCompletion<PdfCoreBridge::PageSizesReport> completion);
+  bool countFlattenTargets(bool quiet, ReportCompletion<PdfCoreBridge::FlattenTargets> completion);
+  bool listAttachments(bool quiet, ReportCompletion<QList<PdfCoreBridge::Attachment>> completion);
   void extractAttachment(const PdfCoreBridge::Attachment& attachment, Completion completion = {});
 
   // ---- pages ----

@@ -17,10 +17,10 @@ namespace {
 // The body all report runs share. A failure is shown even for a quiet run; the completion hears
 // of the outcome even when the model is gone by then.
 template <typename Report>
-void runReport(DocumentModel* model, bool quiet, Report (*engineReport)(const EngineBytes&),
+bool runReport(DocumentModel* model, bool quiet, Report (*engineReport)(const EngineBytes&),
                DocumentModel::ReportCompletion<Report> completion) {
   const std::optional<EngineBytes> bytes = model->settledData();
-  if (!bytes) return;
+  if (!bytes) return false;
   if (!quiet) model->setStatusMessage(ToolRunState::processing());
   using Outcome = std::variant<Report, std::exception_ptr>;
   QPointer<DocumentModel> self(model);
@@ -39,38 +39,39 @@ void runReport(DocumentModel* model, bool quiet, Report (*engineReport)(const En
         if (completion) completion(std::move(outcome));
       },
       platform::Background::Delivery::always);
+  return true;
 }
 
 }  // namespace
 
-void DocumentModel::inspectDocument(bool quiet,
+bool DocumentModel::inspectDocument(bool quiet,
                                     ReportCompletion<PdfCoreBridge::PdfInfoReport> completion) {
-  runReport(this, quiet, &PdfCoreBridge::inspect, std::move(completion));
+  return runReport(this, quiet, &PdfCoreBridge::inspect, std::move(completion));
 }
 
-void DocumentModel::inspectActiveContent(
+bool DocumentModel::inspectActiveContent(
     bool quiet, ReportCompletion<PdfCoreBridge::ActiveContentReport> completion) {
-  runReport(this, quiet, &PdfCoreBridge::inspectActiveContent, std::move(completion));
+  return runReport(this, quiet, &PdfCoreBridge::inspectActiveContent, std::move(completion));
 }
 
-void DocumentModel::countAnnotations(bool quiet,
+bool DocumentModel::countAnnotations(bool quiet,
                                      ReportCompletion<PdfCoreBridge::AnnotationCounts> completion) {
-  runReport(this, quiet, &PdfCoreBridge::countAnnotations, std::move(completion));
+  return runReport(this, quiet, &PdfCoreBridge::countAnnotations, std::move(completion));
 }
 
-void DocumentModel::readPageSizes(bool quiet,
+bool DocumentModel::readPageSizes(bool quiet,
                                   ReportCompletion<PdfCoreBridge::PageSizesReport> completion) {
-  runReport(this, quiet, &PdfCoreBridge::readPageSizes, std::move(completion));
+  return runReport(this, quiet, &PdfCoreBridge::readPageSizes, std::move(completion));
 }
 
-void DocumentModel::countFlattenTargets(
+bool DocumentModel::countFlattenTargets(
     bool quiet, ReportCompletion<PdfCoreBridge::FlattenTargets> completion) {
-  runReport(this, quiet, &PdfCoreBridge::countFlattenTargets, std::move(completion));
+  return runReport(this, quiet, &PdfCoreBridge::countFlattenTargets, std::move(completion));
 }
 
-void DocumentModel::listAttachments(bool quiet,
+bool DocumentModel::listAttachments(bool quiet,
                                     ReportCompletion<QList<PdfCoreBridge::Attachment>> completion) {
-  runReport(this, quiet, &PdfCoreBridge::listAttachments, std::move(completion));
+  return runReport(this, quiet, &PdfCoreBridge::listAttachments, std::move(completion));
 }
 
 void DocumentModel::extractAttachment(const PdfCoreBridge::Attachment& attachment,

@@ -199,23 +199,28 @@ void refreshRunButton(PrimaryActionButton* button) {
 
 // ---- reading files ----
 
-void readFilesInBackground(const QStringList& paths,
-                           std::function<void(QList<ReadFile>)> completion) {
+void readFilesInBackground(const QStringList& paths, std::function<void(FilesRead)> completion) {
   // Owned by the application: the reading goes on when the asking form goes.
   platform::Background::run(
       qApp,
       [paths] {
-        QList<ReadFile> read;
+        FilesRead outcome;
         for (const QString& path : paths) {
           QFile file(path);
-          if (!file.open(QIODevice::ReadOnly)) continue;
+          if (!file.open(QIODevice::ReadOnly)) {
+            outcome.unreadable.append(path);
+            continue;
+          }
           QByteArray data = file.readAll();
-          if (file.error() != QFileDevice::NoError) continue;
-          read.append({path, std::move(data)});
+          if (file.error() != QFileDevice::NoError) {
+            outcome.unreadable.append(path);
+            continue;
+          }
+          outcome.files.append({path, std::move(data)});
         }
-        return read;
+        return outcome;
       },
-      [completion = std::move(completion)](QList<ReadFile> read) { completion(std::move(read)); },
+      [completion = std::move(completion)](FilesRead outcome) { completion(std::move(outcome)); },
       platform::Background::Delivery::always);
 }
 

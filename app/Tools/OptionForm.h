@@ -144,11 +144,17 @@ struct ReadFile {
   QByteArray data;
 };
 
-// Reads whole files away from the interface thread, one after the other, and hands back those
-// that could be read, in the order given; unreadable ones are left out silently. Returns at
-// once; `completion` runs exactly once, on the main thread, also for an empty list. It is not
-// cancelled when the asking form goes: what `completion` touches is its owner's concern.
-void readFilesInBackground(const QStringList& paths,
-                           std::function<void(QList<ReadFile>)> completion);
+struct FilesRead {
+  // The files that could be read, in the order given.
+  QList<ReadFile> files;
+  // The paths that could not be opened or read whole, in the order given.
+  QStringList unreadable;
+};
+
+// Reads whole files away from the interface thread, one after the other, and hands back what
+// could be read and which could not, each in the order given. Returns at once; `completion`
+// runs exactly once, on the main thread, also for an empty list. It is not cancelled when the
+// asking form goes: what `completion` touches is its owner's concern.
+void readFilesInBackground(const QStringList& paths, std::function<void(FilesRead)> completion);
 
 }  // namespace tessary

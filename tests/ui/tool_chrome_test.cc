@@ -312,11 +312,11 @@ TEST_F(FileWidgetsTest, ScopeNoteFollowsTheSelection) {
   EXPECT_EQ(note.text(), "Applies to all pages.");
 }
 
-TEST_F(FileWidgetsTest, FilesAreReadInTheBackgroundInOrderLeavingOutUnreadableOnes) {
+TEST_F(FileWidgetsTest, FilesAreReadInTheBackgroundInOrderAndUnreadableOnesAreNamed) {
   const QString first = write("one.bin", "first");
   const QString third = write("three.bin", "third");
   const QString missing = folder.filePath("gone.bin");
-  std::optional<QList<tessary::ReadFile>> result;
+  std::optional<tessary::FilesRead> result;
   bool onMain = false;
   tessary::readFilesInBackground({first, missing, folder.path(), third}, [&](auto files) {
     onMain = QThread::currentThread() == qApp->thread();
@@ -326,18 +326,20 @@ TEST_F(FileWidgetsTest, FilesAreReadInTheBackgroundInOrderLeavingOutUnreadableOn
   tessary::platform::Background::drainForTests();
   ASSERT_TRUE(result);
   EXPECT_TRUE(onMain);
-  ASSERT_EQ(result->size(), 2);
-  EXPECT_EQ((*result)[0].path, first);
-  EXPECT_EQ((*result)[0].data, "first");
-  EXPECT_EQ((*result)[1].path, third);
-  EXPECT_EQ((*result)[1].data, "third");
+  ASSERT_EQ(result->files.size(), 2);
+  EXPECT_EQ(result->files[0].path, first);
+  EXPECT_EQ(result->files[0].data, "first");
+  EXPECT_EQ(result->files[1].path, third);
+  EXPECT_EQ(result->files[1].data, "third");
+  EXPECT_EQ(result->unreadable, QStringList({missing, folder.path()}));
 
-  std::optional<QList<tessary::ReadFile>> none;
+  std::optional<tessary::FilesRead> none;
   tessary::readFilesInBackground({}, [&](auto files) { none = std::move(files); });
   EXPECT_FALSE(none);
   tessary::platform::Background::drainForTests();
   ASSERT_TRUE(none);
-  EXPECT_TRUE(none->isEmpty());
+  EXPECT_TRUE(none->files.isEmpty());
+  EXPECT_TRUE(none->unreadable.isEmpty());
 }
 
 TEST_F(ChromeTest, FormPiecesKeepTheirShape) {

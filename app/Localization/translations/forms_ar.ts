@@ -121,5 +121,21 @@
         <source>Recortando…</source>
         <translation>جارٍ القص…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>تعذّرت القراءة: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>العتامة: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>العتامة: %1</translation>
+    </message>
 </context>
 </TS>

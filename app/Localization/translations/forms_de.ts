@@ -113,5 +113,21 @@
         <source>Recortando…</source>
         <translation>Wird zugeschnitten …</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1 %%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Deckkraft: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Deckkraft: %1</translation>
+    </message>
 </context>
 </TS>

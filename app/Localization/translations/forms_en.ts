@@ -113,5 +113,21 @@
         <source>Recortando…</source>
         <translation>Cropping…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1%%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Could not read: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Opacity: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Opacity: %1</translation>
+    </message>
 </context>
 </TS>

@@ -113,5 +113,21 @@
         <source>Recortando…</source>
         <translation>Rognage…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1 %%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Lecture impossible : %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Opacité : %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Opacité : %1</translation>
+    </message>
 </context>
 </TS>

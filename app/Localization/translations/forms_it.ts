@@ -113,5 +113,21 @@
         <source>Recortando…</source>
         <translation>Ritaglio…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1%%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Opacità: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Opacità: %1</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,21 @@
         <source>Recortando…</source>
         <translation>자르는 중…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1%%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>읽을 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>불투명도: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>불투명도: %1</translation>
+    </message>
 </context>
 </TS>

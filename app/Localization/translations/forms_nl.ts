@@ -113,5 +113,21 @@
         <source>Recortando…</source>
         <translation>Bezig met bijsnijden…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1%%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Dekking: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Dekking: %1</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,21 @@
         <source>Recortando…</source>
         <translation>Przycinanie…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1%%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Krycie: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Krycie: %1</translation>
+    </message>
 </context>
 </TS>

@@ -113,5 +113,21 @@
         <source>Recortando…</source>
         <translation>Recortando…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1%%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Não foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Opacidade: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Opacidade: %1</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,21 @@
         <source>Recortando…</source>
         <translation>Обрезка…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1 %%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Не удалось прочитать: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Непрозрачность: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Непрозрачность: %1</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,21 @@
         <source>Recortando…</source>
         <translation>Kırpılıyor…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%%%1</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>Okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>Opaklık: %1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>Opaklık: %1</translation>
+    </message>
 </context>
 </TS>

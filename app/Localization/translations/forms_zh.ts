@@ -111,5 +111,21 @@
         <source>Recortando…</source>
         <translation>正在裁剪…</translation>
     </message>
+    <message>
+        <source>common.percent</source>
+        <translation>%1%%</translation>
+    </message>
+    <message>
+        <source>files.unreadable</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>watermark.opacityLabel</source>
+        <translation>不透明度：%1</translation>
+    </message>
+    <message>
+        <source>overlay.opacityLabel</source>
+        <translation>不透明度：%1</translation>
+    </message>
 </context>
 </TS>
