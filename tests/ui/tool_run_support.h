@@ -81,10 +81,16 @@ struct ToolRunCase {
 
 class ToolRunTest : public ModelTest, public ::testing::WithParamInterface<ToolRunCase> {
  public:
+  using ModelTest::alerts;
+  using ModelTest::answer;
+  using ModelTest::answerPasswords;
   using ModelTest::folder;
   using ModelTest::pickedFiles;
+  using ModelTest::pickedFolder;
   using ModelTest::saveAnswer;
+  using ModelTest::savePanels;
   using ModelTest::write;
+  using ModelTest::writeEncrypted;
   // Where a row's written file goes.
   QString outputPath(const QString& name) const { return folder.filePath(name); }
 
