@@ -34,6 +34,8 @@ class BookmarksForm::Row : public QWidget {
   Entry entry() const { return {id, titleField->text(), pageField->text()}; }
 
   const QUuid id;
+  // As last counted, so that typing in one row checks only that row.
+  bool valid = false;
   QLineEdit* titleField;
   QLineEdit* pageField;
   SymbolButton* remove;
@@ -102,8 +104,8 @@ BookmarksForm::Row* BookmarksForm::appendRow(const QString& title) {
   auto* row = new Row(title);
   rowColumn_->addWidget(row);
   rows_.append(row);
-  connect(row->titleField, &QLineEdit::textChanged, this, &BookmarksForm::recount);
-  connect(row->pageField, &QLineEdit::textChanged, this, &BookmarksForm::recount);
+  connect(row->titleField, &QLineEdit::textChanged, this, [this, row] { recheck(row); });
+  connect(row->pageField, &QLineEdit::textChanged, this, [this, row] { recheck(row); });
   const QUuid id = row->id;
   connect(row->remove, &QAbstractButton::clicked, this, [this, id] { removeEntry(id); });
   return row;
@@ -111,7 +113,9 @@ BookmarksForm::Row* BookmarksForm::appendRow(const QString& title) {
 
 void BookmarksForm::addEntry() {
   Row* row = appendRow(L("Nuevo"));
-  recount();
+  row->valid = isValid(row->entry(), countedPages_);
+  if (!row->valid) ++invalidCount_;
+  showCount();
   // The new row is where the user goes on typing.
   if (add_->hasFocus()) {
     row->titleField->setFocus(Qt::TabFocusReason);
@@ -134,12 +138,13 @@ void BookmarksForm::removeEntry(const QUuid& id) {
       else
         add_->setFocus(Qt::TabFocusReason);
     }
+    if (!row->valid) --invalidCount_;
     rows_.removeAt(index);
     row->hide();
     // Later: the row's own button may be the one being clicked.
     row->deleteLater();
   }
-  recount();
+  showCount();
 }
 
 QList<BookmarksForm::Entry> BookmarksForm::entries() const {
@@ -167,11 +172,25 @@ std::optional<int> BookmarksForm::pageCount() const {
 void BookmarksForm::recount() {
   countedPages_ = pageCount();
   int invalid = 0;
-  for (const Row* row : rows_)
-    if (!isValid(row->entry(), countedPages_)) ++invalid;
+  for (Row* row : rows_) {
+    row->valid = isValid(row->entry(), countedPages_);
+    if (!row->valid) ++invalid;
+  }
   invalidCount_ = invalid;
-  invalid_->setText(invalid > 0 ? L("bookmarks.invalidPages", invalid) : QString());
-  invalid_->setVisible(invalid > 0);
+  showCount();
+}
+
+void BookmarksForm::recheck(Row* row) {
+  const bool valid = isValid(row->entry(), countedPages_);
+  if (valid == row->valid) return;
+  row->valid = valid;
+  invalidCount_ += valid ? -1 : 1;
+  showCount();
+}
+
+void BookmarksForm::showCount() {
+  invalid_->setText(invalidCount_ > 0 ? L("bookmarks.invalidPages", invalidCount_) : QString());
+  invalid_->setVisible(invalidCount_ > 0);
   refreshRunButton(runButton_);
 }
 

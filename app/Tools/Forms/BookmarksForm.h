@@ -55,8 +55,11 @@ class BookmarksForm : public ToolOptionsContainer {
   class Row;
   Row* appendRow(const QString& title);
   std::optional<int> pageCount() const;
-  // Counts the invalid rows again and shows the count.
+  // Checks every row again (the page count changed, rows came or went) and shows the count.
   void recount();
+  // Checks one edited row.
+  void recheck(Row* row);
+  void showCount();
 
   QPointer<DocumentModel> doc_;
   QList<Row*> rows_;
