@@ -131,7 +131,9 @@ std::vector<ToolRunCase> organizeRuns() {
                         run.type(form->pageField(1), QStringLiteral("3"));
                       },
                   .check =
-                      [](const QString& path, ToolRun&) {
+                      [](const QString& path, ToolRun& run) {
+                        EXPECT_EQ(qobject_cast<BookmarksForm*>(run.form)->rowCount(), 2)
+                            << "the rows outlive the run";
                         // In row order, the titles as typed (blanks and all).
                         EXPECT_EQ(outlineOutside(path),
                                   QStringList({QString::fromUtf8("Introducción -> 1"),
@@ -349,6 +351,25 @@ TEST_F(OrganizeFormTest, BookmarkRowsFollowThePageCountAndNeedADocument) {
   BookmarksForm without(&empty);
   EXPECT_EQ(without.invalidEntryCount(), 1);
   EXPECT_TRUE(without.runButton()->isDisabledByCaller());
+}
+
+TEST_F(OrganizeFormTest, ARunWritesOnlyTheRowsThatCanBecomeBookmarks) {
+  DocumentModel doc;
+  open(doc, write("doc.pdf", fixture::pages_pdf(3)));
+  BookmarksForm form(&doc);
+  form.show();
+  // Page 0 and a page past the end would lead nowhere; the button is off, but a run asked for
+  // all the same must not write them.
+  for (const char* page : {"0", "4", "2"}) {
+    form.addEntry();
+    retype(form.pageField(form.rowCount() - 1), QString::fromLatin1(page));
+  }
+  ASSERT_EQ(form.invalidEntryCount(), 2);
+  form.run();
+  settle();
+  ASSERT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::success);
+  const QString saved = write("saved.pdf", stringOf(*doc.pdfData()));
+  EXPECT_EQ(outlineOutside(saved), QStringList({L("Capítulo 1") + " -> 1", L("Nuevo") + " -> 2"}));
 }
 
 TEST_F(OrganizeFormTest, BookmarkRowsAreRemovedAndAddedByKeyboard) {
