@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <memory>
 
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
@@ -407,6 +408,37 @@ TEST_F(OrganizeFormTest, BookmarkRowsAreRemovedAndAddedByKeyboard) {
   click(form.removeButton(0));
   ASSERT_EQ(form.rowCount(), 1);
   EXPECT_EQ(form.entries()[0].id, kept);
+}
+
+TEST_F(OrganizeFormTest, EveryControlIsNamedAndReachedByTab) {
+  DocumentModel doc;
+  open(doc, write("doc.pdf", fixture::pages_pdf(3)));
+  doc.setSelection({1});
+  std::vector<std::unique_ptr<QWidget>> forms;
+  forms.emplace_back(new tessary::MergeForm(&doc));
+  forms.emplace_back(new tessary::SplitForm(&doc, [] {}));
+  forms.emplace_back(new BookmarksForm(&doc));
+  for (auto& form : forms) {
+    SCOPED_TRACE(form->metaObject()->className());
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QList<QWidget*> controls;
+    for (QWidget* widget : form->findChildren<QWidget*>())
+      if (widget->focusPolicy() & Qt::TabFocus) controls << widget;
+    ASSERT_FALSE(controls.isEmpty());
+    QSet<QWidget*> reached;
+    controls.first()->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 2 * controls.size(); ++step) {
+      reached.insert(QApplication::focusWidget());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* control : controls) {
+      EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+      EXPECT_TRUE(reached.contains(control))
+          << control->metaObject()->className() << " " << control->accessibleName().toStdString();
+    }
+  }
 }
 
 }  // namespace
