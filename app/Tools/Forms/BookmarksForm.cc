@@ -12,7 +12,8 @@ namespace tessary {
 // A row is three light widgets and no timer, so that a long outline stays quick to type into.
 class BookmarksForm::Row : public QWidget {
  public:
-  Row(const QString& title, QWidget* parent = nullptr) : QWidget(parent), id(QUuid::createUuid()) {
+  explicit Row(const QString& title, QWidget* parent = nullptr)
+      : QWidget(parent), id(QUuid::createUuid()) {
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(6);
@@ -139,6 +140,9 @@ void BookmarksForm::removeEntry(const QUuid& id) {
         add_->setFocus(Qt::TabFocusReason);
     }
     if (!row->valid) --invalidCount_;
+    // Counted out: nothing it does until it goes counts again.
+    disconnect(row->titleField, nullptr, this, nullptr);
+    disconnect(row->pageField, nullptr, this, nullptr);
     rows_.removeAt(index);
     row->hide();
     // Later: the row's own button may be the one being clicked.
