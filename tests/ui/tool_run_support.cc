@@ -1,6 +1,7 @@
 #include "ui/tool_run_support.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -119,7 +120,12 @@ TEST_P(ToolRunTest, FromItsFormToAFileAnOutsideReaderAcceptsAndBackByUndo) {
     ASSERT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::success)
         << doc.statusMessage().text().toStdString();
   } else {
-    path = outputPath(QStringLiteral("written"));
+    // The name the row answered, as the save panel completed it with the type's extension.
+    const QStringList written =
+        QDir(folder.path())
+            .entryList({QStringLiteral("written"), QStringLiteral("written.*")}, QDir::Files);
+    ASSERT_EQ(written.size(), 1) << "the tool wrote one file under the answered name";
+    path = folder.filePath(written.first());
   }
   if (!row.notPdf) {
     QStringList arguments{QStringLiteral("--check")};
