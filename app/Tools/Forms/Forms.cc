@@ -3,6 +3,7 @@
 #include "Tools/Forms/CompressForm.h"
 #include "Tools/Forms/NUpForm.h"
 #include "Tools/Forms/RotateCropForms.h"
+#include "Tools/Forms/SignForm.h"
 #include "Tools/OptionForm.h"
 
 namespace tessary {
@@ -17,6 +18,8 @@ void registerToolForms() {
       ToolID::rotate, [](const ToolFormContext& context) { return new RotateForm(context.doc); });
   ToolForms::registerForm(ToolID::crop,
                           [](const ToolFormContext& context) { return new CropForm(context.doc); });
+  ToolForms::registerForm(ToolID::sign,
+                          [](const ToolFormContext& context) { return new SignForm(context.doc); });
 }
 
 }  // namespace tessary
