@@ -3,6 +3,7 @@
 // where the preview shows it, judged by an outside renderer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <cmath>
@@ -312,6 +313,11 @@ TEST_F(SignFormTest, ThePageFollowsTheStepperAndStaysInRangeWhenTheDocumentShrin
   ASSERT_TRUE(stepper);
   EXPECT_TRUE(stepper->isVisibleTo(form.get()));
   EXPECT_EQ(stepper->label()->text(), L("sign.pageStepper", 1, 3));
+  // Made after the controls below it, it is still next after the picture's button.
+  QApplication::setActiveWindow(form.get());
+  form->pickButton()->setFocus();
+  QTest::keyClick(form->pickButton(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), stepper);
   QTest::mouseClick(stepper->plusButton(), Qt::LeftButton);
   QTest::mouseClick(stepper->plusButton(), Qt::LeftButton);
   EXPECT_EQ(form->page(), 3);

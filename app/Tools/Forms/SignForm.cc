@@ -153,6 +153,11 @@ void SignForm::rebuildStepper(int pageCount) {
     page_ = page;
     refresh();
   });
+  // Made after the controls below it: Tab must still reach it in the order shown.
+  QWidget::setTabOrder(pickButton_, stepper_);
+  QWidget::setTabOrder(stepper_, stepper_->minusButton());
+  QWidget::setTabOrder(stepper_->minusButton(), stepper_->plusButton());
+  QWidget::setTabOrder(stepper_->plusButton(), preview_);
   if (focused) stepper_->setFocus();
 }
 
