@@ -216,6 +216,9 @@ TEST_F(SignFormTest, APictureGivesTheRectangleItsAspectAndIsStampedWhereShown) {
   EXPECT_EQ(form->widthCaption()->text(), L("sign.widthLabel", 180));
   EXPECT_TRUE(form->runButton()->isDisabledByCaller()) << "no picture yet";
   EXPECT_FALSE(form->rotationWarning()->isVisibleTo(form.get()));
+  doc.setStatusMessage(ToolRunState::processing());
+  EXPECT_FALSE(form->pickButton()->isEnabled()) << "nothing is chosen while a run works";
+  doc.setStatusMessage(ToolRunState::idle());
 
   pick(*form, write(QStringLiteral("wide.png"), flatPng(400, 100, fixture::kRed)));
   expectRect(form->signatureRect(), {60, 60, 180, 45});

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Diese Seite ist um %1° gedreht. Prüfen Sie die Position in der Vorschau, bevor Sie unterschreiben.</translation>
+        <translation>Diese Seite ist um %1° gedreht: Das Bild der Unterschrift dreht sich mit und kann seitlich liegen.</translation>
     </message>
     <message>
         <source>sign.cta</source>

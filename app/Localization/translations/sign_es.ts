@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Esta página está girada %1°. Comprueba la posición en la vista previa antes de firmar.</translation>
+        <translation>Esta página está girada %1°: la imagen de la firma gira con ella y puede quedar de lado.</translation>
     </message>
     <message>
         <source>sign.cta</source>

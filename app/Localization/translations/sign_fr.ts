@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Cette page est pivotée de %1°. Vérifiez la position dans l’aperçu avant de signer.</translation>
+        <translation>Cette page est pivotée de %1° : l’image de la signature pivote avec elle et peut se retrouver de côté.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Questa pagina è ruotata di %1°. Controlla la posizione nell’anteprima prima di firmare.</translation>
+        <translation>Questa pagina è ruotata di %1°: l’immagine della firma ruota con essa e può risultare di lato.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>このページは %1° 回転しています。署名する前にプレビューで位置を確認してください。</translation>
+        <translation>このページは %1° 回転しています。署名の画像もページと一緒に回転し、横向きになることがあります。</translation>
     </message>
     <message>
         <source>sign.cta</source>

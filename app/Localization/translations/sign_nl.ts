@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Deze pagina is %1° gedraaid. Controleer de positie in het voorbeeld voordat je ondertekent.</translation>
+        <translation>Deze pagina is %1° gedraaid: de afbeelding van de handtekening draait mee en kan op zijn kant komen te staan.</translation>
     </message>
     <message>
         <source>sign.cta</source>

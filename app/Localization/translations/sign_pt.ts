@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Esta página está girada %1°. Confira a posição na pré-visualização antes de assinar.</translation>
+        <translation>Esta página está girada %1°: a imagem da assinatura gira com ela e pode ficar de lado.</translation>
     </message>
     <message>
         <source>sign.cta</source>

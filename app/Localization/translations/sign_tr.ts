@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Bu sayfa %1° döndürülmüş. İmzalamadan önce konumu önizlemede kontrol edin.</translation>
+        <translation>Bu sayfa %1° döndürülmüş: imza resmi sayfayla birlikte döner ve yan durabilir.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>此页面旋转了 %1°。签名前请在预览中确认位置。</translation>
+        <translation>此页面旋转了 %1°：签名图片会随页面一起旋转，可能变成侧向。</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -133,6 +133,8 @@ void SignForm::refresh() {
     rotationWarning_->textLabel()->setText(text);
     rotationWarning_->setAccessibleName(text);
   }
+  pickButton_->setEnabled(pageCount > 0 &&
+                          doc_->statusMessage().kind() != ToolRunState::Kind::processing);
   refreshRunButton(runButton_);
 }
 
