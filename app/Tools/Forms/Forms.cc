@@ -6,6 +6,7 @@
 #include "Tools/Forms/NUpForm.h"
 #include "Tools/Forms/ReorderForm.h"
 #include "Tools/Forms/RotateCropForms.h"
+#include "Tools/Forms/SignForm.h"
 #include "Tools/Forms/SplitForm.h"
 #include "Tools/OptionForm.h"
 
@@ -30,6 +31,8 @@ void registerToolForms() {
       ToolID::rotate, [](const ToolFormContext& context) { return new RotateForm(context.doc); });
   ToolForms::registerForm(ToolID::crop,
                           [](const ToolFormContext& context) { return new CropForm(context.doc); });
+  ToolForms::registerForm(ToolID::sign,
+                          [](const ToolFormContext& context) { return new SignForm(context.doc); });
 }
 
 }  // namespace tessary
