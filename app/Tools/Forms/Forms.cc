@@ -1,5 +1,6 @@
 #include "Tools/Forms/Forms.h"
 
+#include "Tools/Forms/AddAttachmentsForm.h"
 #include "Tools/Forms/CompressForm.h"
 #include "Tools/Forms/NUpForm.h"
 #include "Tools/Forms/RotateCropForms.h"
@@ -8,6 +9,9 @@
 namespace tessary {
 
 void registerToolForms() {
+  ToolForms::registerForm(ToolID::addAttachments, [](const ToolFormContext& context) {
+    return new AddAttachmentsForm(context.doc);
+  });
   ToolForms::registerForm(ToolID::compress, [](const ToolFormContext& context) {
     return new CompressForm(context.doc);
   });
