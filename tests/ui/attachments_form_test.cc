@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 
@@ -148,6 +149,9 @@ TEST_F(AttachmentViewsTest, AnEmptyListSaysSoAloneAndRowsSharingANameShareTheirC
   EXPECT_FALSE(view.emptyText()->isVisible());
   EXPECT_EQ(view.header()->text(), L("attachments.foundLegend", 3));
   EXPECT_TRUE(view.warning()->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.rows()->height(), 3 * view.rows()->rowHeight()) << "three rows without scrolling";
+  EXPECT_EQ(view.rows()->verticalScrollBar()->maximum(), 0);
 
   QSet<QString> edited;
   QObject::connect(&view, &AttachmentListView::selectionEdited,

@@ -91,6 +91,23 @@ TEST_F(FormPiecesTest, ChosenFilesThatCannotBeReadAreNamedAsAFailure) {
   EXPECT_EQ(doc.statusMessage().text(), QStringLiteral("Could not read: gone.png, locked.png"));
 }
 
+TEST_F(FormPiecesTest, AWrappingLineInACardTakesTheCardsWidthAndAllTheLinesItNeeds) {
+  QLabel* short_ = tessary::makeHint(QStringLiteral("Short"));
+  QLabel* long_ = tessary::makeHint(QStringLiteral("A sentence that fits on one line"));
+  auto* button = new tessary::FormTextButton(QStringLiteral("Choose"));
+  tessary::FormCard card({short_, long_, button});
+  card.resize(300, 200);
+  card.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(long_->width(), 300 - 2 * 12);
+  EXPECT_GE(long_->height(), long_->heightForWidth(long_->width()));
+  EXPECT_EQ(long_->height(), QFontMetrics(long_->font()).height()) << "one line at this width";
+  EXPECT_EQ(button->x(), 12) << "a piece narrower than the card keeps to the leading edge";
+  card.setLayoutDirection(Qt::RightToLeft);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(button->geometry().right(), 300 - 12 - 1);
+}
+
 TEST_F(FormPiecesTest, TheOpacitySliderStopsAtFivePercentAndSaysItsValue) {
   tessary::OpacityControl control("overlay.opacityLabel", 0.3);
   EXPECT_EQ(control.slider()->accessibleDescription(), QStringLiteral("30%"));

@@ -50,11 +50,14 @@ struct RowGeometry {
     const int top = row.top() + verticalPadding;
     const int actionWidth = actionMetrics.horizontalAdvance(L("attachments.extract")) + 8;
     QRect boxRect(row.left() + 2, top + (nameMetrics.height() - boxSize) / 2, boxSize, boxSize);
-    QRect actionRect(row.right() - actionWidth + 1, row.top(), actionWidth, row.height());
+    // The action sits on the name's line, so the detail line below can take the whole width.
+    QRect actionRect(row.right() - actionWidth + 1, row.top(), actionWidth,
+                     verticalPadding + nameMetrics.height() + verticalPadding / 2);
     const int textLeft = boxRect.right() + 1 + boxGap;
-    const int textWidth = std::max(0, actionRect.left() - actionGap - textLeft);
-    QRect nameRect(textLeft, top, textWidth, nameMetrics.height());
-    QRect detailRect(textLeft, nameRect.bottom() + 1 + 2, textWidth, detailMetrics.height());
+    QRect nameRect(textLeft, top, std::max(0, actionRect.left() - actionGap - textLeft),
+                   nameMetrics.height());
+    QRect detailRect(textLeft, nameRect.bottom() + 1 + 2, std::max(0, row.right() - textLeft),
+                     detailMetrics.height());
     box = QStyle::visualRect(direction, row, boxRect);
     name = QStyle::visualRect(direction, row, nameRect);
     detail = QStyle::visualRect(direction, row, detailRect);
@@ -119,7 +122,8 @@ class RowDelegate : public QStyledItemDelegate {
     painter->setPen(
         tokenColor(rows_->isExtractEnabled() ? ColorToken::primaryInk : ColorToken::textMuted));
     painter->setFont(actionFont());
-    painter->drawText(geometry.action, Qt::AlignCenter, L("attachments.extract"));
+    painter->drawText(geometry.action.adjusted(0, verticalPadding, 0, 0),
+                      Qt::AlignHCenter | Qt::AlignTop, L("attachments.extract"));
     painter->restore();
   }
 
@@ -184,6 +188,9 @@ QVariant AttachmentListModel::data(const QModelIndex& index, int role) const {
       return attachment.name;
     case detailRole:
       return attachmentDetail(attachment);
+    case Qt::ToolTipRole:
+      // The whole of what the row may have had to shorten.
+      return attachment.name + QLatin1Char('\n') + attachmentDetail(attachment);
     case Qt::AccessibleDescriptionRole:
       return attachmentDetail(attachment) + QStringLiteral(". ") +
              L("attachments.extractNamed", attachment.name);
@@ -219,10 +226,13 @@ AttachmentRows::AttachmentRows(AttachmentListModel* model, QWidget* parent)
   setAutoFillBackground(false);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setAccessibleDescription(L("attachments.keyboardHint"));
-  const auto resized = [this] { updateGeometry(); };
+  // A fixed height: the card's layout, which wraps its warning to the width, would otherwise
+  // squeeze the rows below their hint and show a scroll bar for three of them.
+  const auto resized = [this] { setFixedHeight(sizeHint().height()); };
   connect(model, &QAbstractItemModel::modelReset, this, resized);
   connect(model, &QAbstractItemModel::rowsInserted, this, resized);
   connect(model, &QAbstractItemModel::rowsRemoved, this, resized);
+  resized();
 }
 
 void AttachmentRows::setExtractEnabled(bool enabled) {
@@ -289,7 +299,7 @@ void AttachmentRows::mouseReleaseEvent(QMouseEvent* event) {
 void AttachmentRows::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange ||
       event->type() == QEvent::PaletteChange) {
-    updateGeometry();
+    setFixedHeight(sizeHint().height());
     viewport()->update();
   }
   QListView::changeEvent(event);
