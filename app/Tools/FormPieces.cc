@@ -89,9 +89,8 @@ FormCard::FormCard(std::initializer_list<QWidget*> pieces, int spacing, int marg
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(margin, margin, margin, margin);
   column->setSpacing(spacing);
-  // The column fills the card's width: aligned as a whole it would shrink to its hint, and
-  // wrapping lines would wrap at that narrow width and be cut.
-  column->setAlignment(Qt::AlignTop);
+  // The column is not aligned as a whole: aligned, it shrinks to the size it reckons for
+  // itself, which comes out a line short when it wraps text, and cuts off pieces or lines.
   for (QWidget* piece : pieces)
     if (piece) add(piece);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

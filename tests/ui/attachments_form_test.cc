@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "AppPreferences.h"
@@ -170,6 +171,27 @@ TEST_F(AttachmentViewsTest, AnEmptyListSaysSoAloneAndRowsSharingANameShareTheirC
   const QRect extract = view.rows()->extractRect(2);
   EXPECT_TRUE(view.rows()->viewport()->rect().contains(extract));
   EXPECT_GT(extract.left(), onName(view.rows(), 2).x());
+}
+
+// In a column, at the panel's width: the warning wraps onto more lines than at the card's own
+// width, and nothing may overlap or be cut for it.
+TEST_F(AttachmentViewsTest, InAColumnTheRowsAndTheWrappedWarningEachGetTheirSpace) {
+  QWidget column;
+  auto* layout = new QVBoxLayout(&column);
+  auto* view = new AttachmentListView;
+  layout->addWidget(view);
+  layout->addStretch();
+  view->setAttachments({{"a.txt", 4, {}, {}, Attachment::Source::names, {}},
+                        {"b.txt", {}, {}, {}, Attachment::Source::names, {}}});
+  column.resize(277, 600);
+  column.show();
+  QCoreApplication::processEvents();
+  const QRect rows = view->rows()->geometry();
+  const QRect warning = view->warning()->geometry();
+  EXPECT_EQ(rows.height(), 2 * view->rows()->rowHeight());
+  EXPECT_EQ(warning.top(), rows.bottom() + 1 + 6);
+  EXPECT_EQ(warning.height(), view->warning()->heightForWidth(warning.width()));
+  EXPECT_EQ(view->height(), warning.bottom() + 1 + 12) << "no room left over below";
 }
 
 TEST_F(AttachmentViewsTest, ThousandsOfAttachmentsAreRowsOfOneViewNotWidgets) {

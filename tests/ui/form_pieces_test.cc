@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
@@ -95,15 +96,20 @@ TEST_F(FormPiecesTest, AWrappingLineInACardTakesTheCardsWidthAndAllTheLinesItNee
   QLabel* short_ = tessary::makeHint(QStringLiteral("Short"));
   QLabel* long_ = tessary::makeHint(QStringLiteral("A sentence that fits on one line"));
   auto* button = new tessary::FormTextButton(QStringLiteral("Choose"));
-  tessary::FormCard card({short_, long_, button});
-  card.resize(300, 200);
-  card.show();
+  QWidget column;
+  auto* layout = new QVBoxLayout(&column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* card = new tessary::FormCard({short_, long_, button});
+  layout->addWidget(card);
+  layout->addStretch();
+  column.resize(300, 400);
+  column.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(long_->width(), 300 - 2 * 12);
   EXPECT_GE(long_->height(), long_->heightForWidth(long_->width()));
   EXPECT_EQ(long_->height(), QFontMetrics(long_->font()).height()) << "one line at this width";
   EXPECT_EQ(button->x(), 12) << "a piece narrower than the card keeps to the leading edge";
-  card.setLayoutDirection(Qt::RightToLeft);
+  card->setLayoutDirection(Qt::RightToLeft);
   QCoreApplication::processEvents();
   EXPECT_EQ(button->geometry().right(), 300 - 12 - 1);
 }
