@@ -54,23 +54,23 @@ std::string attachedPdf(std::vector<Embedded> files, std::optional<Embedded> ann
   };
   std::string names;
   auto addFile = [&objects](const Embedded& file) {
-    const int spec = int(objects.size()) + 1;
+    const int fileSpec = int(objects.size()) + 1;
     objects.push_back("<< /Type /Filespec /F (" + file.name + ") /UF (" + file.name +
-                      ") /EF << /F " + std::to_string(spec + 1) + " 0 R >> >>");
+                      ") /EF << /F " + std::to_string(fileSpec + 1) + " 0 R >> >>");
     objects.push_back(
         fixture::stream("/Type /EmbeddedFile /Subtype /text#2Fplain /Params << /Size " +
                             std::to_string(file.data.size()) + " >>",
                         file.data));
-    return spec;
+    return fileSpec;
   };
   for (const Embedded& file : files)
     names += "(" + file.name + ") " + std::to_string(addFile(file)) + " 0 R ";
   objects[3] = "<< /Names [" + names + "] >>";
   std::string annots;
   if (annotated) {
-    const int spec = addFile(*annotated);
+    const int fileSpec = addFile(*annotated);
     objects.push_back("<< /Type /Annot /Subtype /FileAttachment /Rect [10 10 30 30] /FS " +
-                      std::to_string(spec) + " 0 R >>");
+                      std::to_string(fileSpec) + " 0 R >>");
     annots = " /Annots [" + std::to_string(objects.size()) + " 0 R]";
   }
   objects[2] = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300]" + annots + " >>";
