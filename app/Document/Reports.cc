@@ -98,6 +98,11 @@ void DocumentModel::extractAttachment(const PdfCoreBridge::Attachment& attachmen
           tell(completion, false);
           return;
         }
+        // The tab closed while the engine worked: nobody is left to ask where the file goes.
+        if (!self) {
+          tell(completion, false);
+          return;
+        }
         const bool mayOpen = fileName.toLower().endsWith(QStringLiteral(".pdf"));
         const std::optional<QString> written = ServiceOutput::writeToolResult(
             std::get<EngineBytes>(outcome), fileName, mayOpen, AppPreferences::shared(),

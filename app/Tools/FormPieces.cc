@@ -89,13 +89,20 @@ FormCard::FormCard(std::initializer_list<QWidget*> pieces, int spacing, int marg
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(margin, margin, margin, margin);
   column->setSpacing(spacing);
-  column->setAlignment(Qt::AlignTop | Qt::AlignLeading);
+  // The column is not aligned as a whole: aligned, it shrinks to the size it reckons for
+  // itself, which comes out a line short when it wraps text, and cuts off pieces or lines.
   for (QWidget* piece : pieces)
-    if (piece) column->addWidget(piece);
+    if (piece) add(piece);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-void FormCard::add(QWidget* piece) { static_cast<QVBoxLayout*>(layout())->addWidget(piece); }
+void FormCard::add(QWidget* piece) {
+  // Pieces that can grow take the width; the others keep to the leading edge, where a layout
+  // would otherwise centre them.
+  const bool grows = piece->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;
+  static_cast<QVBoxLayout*>(layout())->addWidget(piece, 0,
+                                                 grows ? Qt::Alignment() : Qt::AlignLeading);
+}
 
 QLabel* makeCaption(const QString& text) {
   return makeLabel(text, TYFont::system(11), ColorToken::textMuted);

@@ -1,4 +1,5 @@
 // Reports about the document and extracting an attachment.
+#include <QFile>
 #include <memory>
 
 #include "AppPreferences.h"
@@ -99,6 +100,18 @@ TEST_F(Attachments, ExtractionTakesAFreeNameInTheOutputFolder) {
             ToolRunState::success(L("attachments.extracted", QString("Report (2).PDF"))));
   EXPECT_EQ(pageCountOf(bytesOf(read(folder.filePath("Report (2).PDF")).toStdString())), 1);
   EXPECT_EQ(read(folder.filePath("Report.PDF")), "already here");
+}
+
+TEST_F(Attachments, AnExtractionWhoseTabClosedMeanwhileWritesNothing) {
+  AppPreferences::shared().chooseFixedOutputFolder(folder.path());
+  auto closing = std::make_unique<DocumentModel>();
+  open(*closing, write("attached.pdf", stringOf(*model.pdfData())));
+  std::optional<bool> outcome;
+  closing->extractAttachment(attachments[0], [&](bool ok) { outcome = ok; });
+  closing.reset();
+  settle();
+  EXPECT_EQ(outcome, false);
+  EXPECT_FALSE(QFile::exists(folder.filePath("Report.PDF")));
 }
 
 TEST_F(Attachments, ACancelledSaveWritesNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
@@ -89,6 +90,28 @@ TEST_F(FormPiecesTest, ChosenFilesThatCannotBeReadAreNamedAsAFailure) {
       &doc, {folder.filePath(QStringLiteral("gone.png")), QStringLiteral("/x/locked.png")}));
   EXPECT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::failure);
   EXPECT_EQ(doc.statusMessage().text(), QStringLiteral("Could not read: gone.png, locked.png"));
+}
+
+TEST_F(FormPiecesTest, AWrappingLineInACardTakesTheCardsWidthAndAllTheLinesItNeeds) {
+  QLabel* short_ = tessary::makeHint(QStringLiteral("Short"));
+  QLabel* long_ = tessary::makeHint(QStringLiteral("A sentence that fits on one line"));
+  auto* button = new tessary::FormTextButton(QStringLiteral("Choose"));
+  QWidget column;
+  auto* layout = new QVBoxLayout(&column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* card = new tessary::FormCard({short_, long_, button});
+  layout->addWidget(card);
+  layout->addStretch();
+  column.resize(300, 400);
+  column.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(long_->width(), 300 - 2 * 12);
+  EXPECT_GE(long_->height(), long_->heightForWidth(long_->width()));
+  EXPECT_EQ(long_->height(), QFontMetrics(long_->font()).height()) << "one line at this width";
+  EXPECT_EQ(button->x(), 12) << "a piece narrower than the card keeps to the leading edge";
+  card->setLayoutDirection(Qt::RightToLeft);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(button->geometry().right(), 300 - 12 - 1);
 }
 
 TEST_F(FormPiecesTest, TheOpacitySliderStopsAtFivePercentAndSaysItsValue) {
