@@ -13,29 +13,28 @@
 
 namespace tessary {
 
+namespace {
+// The forms made from the document alone.
+template <typename Form>
+void documentForm(ToolID tool) {
+  ToolForms::registerForm(tool,
+                          [](const ToolFormContext& context) { return new Form(context.doc); });
+}
+}  // namespace
+
 void registerToolForms() {
-  ToolForms::registerForm(
-      ToolID::merge, [](const ToolFormContext& context) { return new MergeForm(context.doc); });
+  documentForm<MergeForm>(ToolID::merge);
   ToolForms::registerForm(ToolID::split, [](const ToolFormContext& context) {
     return new SplitForm(context.doc, context.askToDeleteSelectedPages);
   });
   ToolForms::registerForm(ToolID::reorder, [](const ToolFormContext&) { return new ReorderForm; });
-  ToolForms::registerForm(ToolID::bookmarks, [](const ToolFormContext& context) {
-    return new BookmarksForm(context.doc);
-    ToolForms::registerForm(ToolID::addAttachments, [](const ToolFormContext& context) {
-      return new AddAttachmentsForm(context.doc);
-    });
-    ToolForms::registerForm(ToolID::compress, [](const ToolFormContext& context) {
-      return new CompressForm(context.doc);
-    });
-    ToolForms::registerForm(
-        ToolID::nUp, [](const ToolFormContext& context) { return new NUpForm(context.doc); });
-    ToolForms::registerForm(
-        ToolID::rotate, [](const ToolFormContext& context) { return new RotateForm(context.doc); });
-    ToolForms::registerForm(
-        ToolID::crop, [](const ToolFormContext& context) { return new CropForm(context.doc); });
-    ToolForms::registerForm(
-        ToolID::sign, [](const ToolFormContext& context) { return new SignForm(context.doc); });
+  documentForm<RotateForm>(ToolID::rotate);
+  documentForm<CropForm>(ToolID::crop);
+  documentForm<BookmarksForm>(ToolID::bookmarks);
+  documentForm<CompressForm>(ToolID::compress);
+  documentForm<NUpForm>(ToolID::nUp);
+  documentForm<AddAttachmentsForm>(ToolID::addAttachments);
+  documentForm<SignForm>(ToolID::sign);
 }
 
 }  // namespace tessary
