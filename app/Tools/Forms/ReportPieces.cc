@@ -1,8 +1,29 @@
 #include "Tools/Forms/ReportPieces.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 
 namespace tessary {
+
+namespace {
+
+// A selectable label's own estimate of its wrapped height is off by a line either way: the
+// height is the font's for the text wrapped at the width given.
+class WrappedValueLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
+                                                    Qt::TextWordWrap | Qt::AlignTrailing, text());
+    return bounds.height();
+  }
+  QSize minimumSizeHint() const override {
+    return {fontMetrics().averageCharWidth() * 8, fontMetrics().height()};
+  }
+};
+
+}  // namespace
 
 FormCard* makeNoticeBox(const QString& text) {
   QLabel* line = makeHint(text);
@@ -23,8 +44,10 @@ ReportValueRow::ReportValueRow(const QString& label, const QString& value, QWidg
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
   QLabel* name = makeLabel(label, TYFont::system(11), ColorToken::textMuted);
-  value_ = makeLabel(value, TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
-                     ColorToken::textDefault);
+  value_ = new WrappedValueLabel(value);
+  value_->setTextFormat(Qt::PlainText);
+  value_->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+  tintText(value_, ColorToken::textDefault);
   value_->setWordWrap(true);
   value_->setAlignment(Qt::AlignTrailing | Qt::AlignTop);
   value_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
