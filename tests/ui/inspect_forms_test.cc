@@ -3,6 +3,7 @@
 // scripts clean; and the annotation removal by category. Their rows of the tool table too.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -445,6 +446,49 @@ TEST_F(InspectFormsTest, OnlyKindsThatStayShowTheNoneBoxWithTheirFootnotes) {
   EXPECT_TRUE(form.noneBox()->isVisible());
   EXPECT_FALSE(form.widgetsNote()->isVisible());
   EXPECT_FALSE(form.otherNote()->isVisible());
+}
+
+// ---- all three ----
+
+TEST_F(InspectFormsTest, EveryControlIsReachedByTabAndNamedForScreenReaders) {
+  // Each form with a document that shows all of its controls.
+  DocumentModel described, actions, annotated;
+  open(described, write(QStringLiteral("described.pdf"), describedPdf()));
+  open(actions, write(QStringLiteral("actions.pdf"), mixedActionsPdf()));
+  open(annotated, write(QStringLiteral("annotated.pdf"),
+                        annotatedPdf({"Text", "Highlight", "Stamp", "Link"})));
+  std::vector<std::unique_ptr<QWidget>> forms;
+  forms.emplace_back(new PdfInfoForm(&described));
+  forms.emplace_back(new SanitizeForm(&actions));
+  forms.emplace_back(new RemoveAnnotationsForm(&annotated));
+  for (auto& form : forms) {
+    form->show();
+    settle();
+    QList<QWidget*> controls;
+    for (auto* button : form->findChildren<QAbstractButton*>())
+      if (button->isVisible()) controls << button;
+    ASSERT_GE(controls.size(), 2) << form->metaObject()->className();
+    QSet<QWidget*> reached;
+    controls.first()->setFocus();
+    for (int step = 0; step < 3 * controls.size(); ++step) {
+      reached.insert(QApplication::focusWidget());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* control : controls) {
+      const QString name = control->accessibleName().isEmpty()
+                               ? static_cast<QAbstractButton*>(control)->text()
+                               : control->accessibleName();
+      EXPECT_FALSE(name.isEmpty()) << form->metaObject()->className();
+      EXPECT_TRUE(reached.contains(control) || !control->isEnabled())
+          << form->metaObject()->className() << ": " << name.toStdString();
+    }
+  }
+  // Space works a toggle.
+  auto* annotations = static_cast<RemoveAnnotationsForm*>(forms[2].get());
+  QWidget* links = annotations->toggle(RemoveAnnotationsForm::links);
+  links->setFocus();
+  QTest::keyClick(links, Qt::Key_Space);
+  EXPECT_TRUE(annotations->linksWarning()->isVisible());
 }
 
 // ---- the tool table ----

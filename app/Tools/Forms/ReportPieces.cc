@@ -50,7 +50,8 @@ ReportValueRow::ReportValueRow(const QString& label, const QString& value, QWidg
   tintText(value_, ColorToken::textDefault);
   value_->setWordWrap(true);
   value_->setAlignment(Qt::AlignTrailing | Qt::AlignTop);
-  value_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // By mouse only: a tab stop on every value would lengthen the way through the form.
+  value_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   value_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   row->addWidget(name, 0, Qt::AlignTop);
   row->addSpacing(8);
