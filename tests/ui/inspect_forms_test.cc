@@ -224,6 +224,14 @@ TEST_F(InspectFormsTest, TheReportShowsTheDocumentAndTheStripControlsComeWithIt)
   // The strip button needs something chosen: XMP alone will do.
   for (auto field : tessary::PdfCoreBridge::allMetadataFields()) click(form.fieldToggle(field));
   EXPECT_FALSE(form.stripButton()->isDisabledByCaller());
+  // No field chosen asks for none, not for the engine's own choice of fields.
+  click(form.stripButton());
+  settle();
+  ASSERT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::success);
+  EXPECT_TRUE(rowTexts<ReportValueRow>(form.reportBox()).contains("Title: Lease contract"));
+  EXPECT_TRUE(rowTexts<ReportValueRow>(form.reportBox()).contains("Author: Ana Ruiz"));
+  EXPECT_FALSE(rowTexts<ReportFlagRow>(form.reportBox()).contains(L("pdfInfo.xmp")));
+  const int undoSteps = DocumentModelTestAccess::undoDepth(doc);
   click(form.xmpToggle());
   EXPECT_TRUE(form.stripButton()->isDisabledByCaller());
   click(form.authorsToggle());
@@ -232,7 +240,7 @@ TEST_F(InspectFormsTest, TheReportShowsTheDocumentAndTheStripControlsComeWithIt)
   EXPECT_TRUE(form.stripButton()->isDisabledByCaller());
   click(form.stripButton());
   settle();
-  EXPECT_FALSE(doc.canUndo()) << "nothing chosen runs nothing";
+  EXPECT_EQ(DocumentModelTestAccess::undoDepth(doc), undoSteps) << "nothing chosen runs nothing";
 
   // Title and dates go, with the XMP; a fresh report says so and the success stays shown.
   click(form.xmpToggle());
