@@ -89,7 +89,9 @@ FormCard::FormCard(std::initializer_list<QWidget*> pieces, int spacing, int marg
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(margin, margin, margin, margin);
   column->setSpacing(spacing);
-  column->setAlignment(Qt::AlignTop | Qt::AlignLeading);
+  // Top only: aligned sideways too, the pieces would keep their preferred width and wrapped
+  // text would be cut off below.
+  column->setAlignment(Qt::AlignTop);
   for (QWidget* piece : pieces)
     if (piece) column->addWidget(piece);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

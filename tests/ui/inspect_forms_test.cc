@@ -499,6 +499,19 @@ TEST_F(InspectFormsTest, EveryControlIsReachedByTabAndNamedForScreenReaders) {
   EXPECT_TRUE(annotations->linksWarning()->isVisible());
 }
 
+TEST_F(InspectFormsTest, ABoxedNoticeTakesTheWholeBoxAndShowsAllOfItsLines) {
+  for (int width : {400, 160}) {
+    std::unique_ptr<tessary::FormCard> box(tessary::makeNoticeBox(L("sanitize.clean")));
+    box->resize(width, box->heightForWidth(width));
+    box->show();
+    QCoreApplication::processEvents();
+    auto* line = box->findChild<QLabel*>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->width(), width - 2 * 10) << "the box's width less its margins";
+    EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "no line is cut off";
+  }
+}
+
 // ---- the tool table ----
 
 QString qdfOf(const QString& path) {

@@ -189,7 +189,6 @@ void PdfInfoForm::showReport() {
   const Report& report = *kept;
 
   auto* box = new FormCard({}, 6, 10);
-  box->layout()->setAlignment(Qt::Alignment());
   auto value = [&](const QString& label, const QString& text) {
     box->add(new ReportValueRow(label, text));
   };
