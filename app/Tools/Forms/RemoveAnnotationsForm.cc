@@ -59,8 +59,10 @@ RemoveAnnotationsForm::RemoveAnnotationsForm(DocumentModel* doc, QWidget* parent
   banner->follow(doc);
   auto* column = new QVBoxLayout(content());
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(formColumn({countButton_, noneBox_, choiceArea_,
-                                formColumn({widgetsNote_, otherNote_}, 4), removeButton_, banner}));
+  notes_ = formColumn({widgetsNote_, otherNote_}, 4);
+  notes_->setVisible(false);
+  column->addWidget(
+      formColumn({countButton_, noneBox_, choiceArea_, notes_, removeButton_, banner}));
 
   connect(countButton_, &QAbstractButton::clicked, this, &RemoveAnnotationsForm::count);
   connect(removeButton_, &QAbstractButton::clicked, this, &RemoveAnnotationsForm::remove);
@@ -125,6 +127,8 @@ void RemoveAnnotationsForm::showCounts() {
     widgetsNote_->setVisible(counts.widgets >= 1);
     otherNote_->setText(L("removeAnnotations.other", qlonglong(counts.other)));
     otherNote_->setVisible(counts.other >= 1);
+    // Without either line the empty column would leave a gap.
+    notes_->setVisible(counts.widgets >= 1 || counts.other >= 1);
   }
   refreshControls();
 }

@@ -51,6 +51,7 @@ class RemoveAnnotationsForm : public ToolOptionsContainer {
   QWidget* linksWarning_;
   QLabel* widgetsNote_;
   QLabel* otherNote_;
+  QWidget* notes_;
   PrimaryActionButton* removeButton_;
 };
 
