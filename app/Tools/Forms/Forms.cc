@@ -5,8 +5,11 @@
 #include "Tools/Forms/CompressForm.h"
 #include "Tools/Forms/MergeForm.h"
 #include "Tools/Forms/NUpForm.h"
+#include "Tools/Forms/PdfInfoForm.h"
+#include "Tools/Forms/RemoveAnnotationsForm.h"
 #include "Tools/Forms/ReorderForm.h"
 #include "Tools/Forms/RotateCropForms.h"
+#include "Tools/Forms/SanitizeForm.h"
 #include "Tools/Forms/SignForm.h"
 #include "Tools/Forms/SplitForm.h"
 #include "Tools/OptionForm.h"
@@ -35,6 +38,9 @@ void registerToolForms() {
   documentForm<NUpForm>(ToolID::nUp);
   documentForm<AddAttachmentsForm>(ToolID::addAttachments);
   documentForm<SignForm>(ToolID::sign);
+  documentForm<PdfInfoForm>(ToolID::pdfInfo);
+  documentForm<SanitizeForm>(ToolID::sanitize);
+  documentForm<RemoveAnnotationsForm>(ToolID::removeAnnotations);
 }
 
 }  // namespace tessary

@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="es">
+<context>
+    <name>L</name>
+    <message>
+        <source>pdfInfo.inspect</source>
+        <translation>PDFを調べる</translation>
+    </message>
+    <message>
+        <source>pdfInfo.inspecting</source>
+        <translation>調べています…</translation>
+    </message>
+    <message>
+        <source>pdfInfo.version</source>
+        <translation>PDFバージョン</translation>
+    </message>
+    <message>
+        <source>pdfInfo.pages</source>
+        <translation>ページ数</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fileSize</source>
+        <translation>ファイルサイズ</translation>
+    </message>
+    <message>
+        <source>pdfInfo.pageSize</source>
+        <translation>ページサイズ</translation>
+    </message>
+    <message>
+        <source>pdfInfo.encrypted</source>
+        <translation>パスワードで保護</translation>
+    </message>
+    <message>
+        <source>pdfInfo.formFields</source>
+        <translation>フォームフィールド: %1</translation>
+    </message>
+    <message>
+        <source>pdfInfo.annotations</source>
+        <translation>注釈: %1</translation>
+    </message>
+    <message>
+        <source>pdfInfo.attachments</source>
+        <translation>添付ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>pdfInfo.xmp</source>
+        <translation>XMPメタデータ</translation>
+    </message>
+    <message>
+        <source>pdfInfo.activeContentWarning</source>
+        <translation>JavaScriptまたは自動アクションを含みます</translation>
+    </message>
+    <message>
+        <source>pdfInfo.noMetadata</source>
+        <translation>文書情報のメタデータはありません。</translation>
+    </message>
+    <message>
+        <source>pdfInfo.metadataCaption</source>
+        <translation>文書情報</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldTitle</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldAuthor</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldSubject</source>
+        <translation>サブタイトル</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldKeywords</source>
+        <translation>キーワード</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldCreator</source>
+        <translation>作成アプリケーション</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldProducer</source>
+        <translation>PDF変換</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldDates</source>
+        <translation>作成日と更新日</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldCreated</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>pdfInfo.fieldModified</source>
+        <translation>更新日</translation>
+    </message>
+    <message>
+        <source>pdfInfo.stripLegend</source>
+        <translation>削除するメタデータ</translation>
+    </message>
+    <message>
+        <source>pdfInfo.annotationAuthors</source>
+        <translation>注釈の作成者</translation>
+    </message>
+    <message>
+        <source>pdfInfo.cta</source>
+        <translation>メタデータを削除</translation>
+    </message>
+    <message>
+        <source>pdfInfo.stripping</source>
+        <translation>メタデータを削除しています…</translation>
+    </message>
+    <message>
+        <source>pdfInfo.stripHint</source>
+        <translation>ページは変更されません。取り消すとメタデータが戻ります。</translation>
+    </message>
+    <message>
+        <source>sanitize.inspect</source>
+        <translation>アクティブコンテンツを調べる</translation>
+    </message>
+    <message>
+        <source>sanitize.inspecting</source>
+        <translation>調べています…</translation>
+    </message>
+    <message>
+        <source>sanitize.clean</source>
+        <translation>アクティブコンテンツはありません。文書はクリーンです。</translation>
+    </message>
+    <message>
+        <source>sanitize.foundLegend</source>
+        <translation>検出された項目</translation>
+    </message>
+    <message>
+        <source>sanitize.javaScript</source>
+        <translation>JavaScriptアクション: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.openAction</source>
+        <translation>開いたときのアクション: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.pageActions</source>
+        <translation>ページアクション: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.annotationActions</source>
+        <translation>注釈とフィールドのアクション: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.launch</source>
+        <translation>プログラムを起動するアクション: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.submit</source>
+        <translation>フォームの送信: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.xfa</source>
+        <translation>XFAフォーム: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.other</source>
+        <translation>その他のアクション: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.embeddedFiles</source>
+        <translation>埋め込みファイル: %1</translation>
+    </message>
+    <message>
+        <source>sanitize.keepAttachments</source>
+        <translation>埋め込みファイルを残す</translation>
+    </message>
+    <message>
+        <source>sanitize.attachmentsWarning</source>
+        <translation>埋め込みファイルにはプログラムを含め何でも入れられます。出所を信頼できる場合にのみ残してください。</translation>
+    </message>
+    <message>
+        <source>sanitize.cta</source>
+        <translation>アクティブコンテンツを削除</translation>
+    </message>
+    <message>
+        <source>sanitize.cleaning</source>
+        <translation>クリーンアップしています…</translation>
+    </message>
+    <message>
+        <source>sanitize.hint</source>
+        <translation>スクリプトとアクションが削除されます。ページの内容はそのままです。取り消すとすべて戻ります。</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.inspect</source>
+        <translation>注釈を数える</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.inspecting</source>
+        <translation>数えています…</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.none</source>
+        <translation>削除できる注釈はありません。</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.legend</source>
+        <translation>削除する種類</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.comments</source>
+        <translation>コメントとメモ (%1)</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.marks</source>
+        <translation>ハイライトとマーク (%1)</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.stamps</source>
+        <translation>スタンプ (%1)</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.links</source>
+        <translation>リンク (%1)</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.linksWarning</source>
+        <translation>ページ上のリンクは、目次のリンクも含めて機能しなくなります。</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.cta</source>
+        <translation>注釈を削除</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.removing</source>
+        <translation>注釈を削除しています…</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.widgets</source>
+        <translation>残るフォームフィールド: %1</translation>
+    </message>
+    <message>
+        <source>removeAnnotations.other</source>
+        <translation>残るその他の注釈: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,74 @@
+// Pieces of the forms that read a report of their document and show it: the reader that
+// announces its first read and the user's own, a boxed notice, a row of a label and a value, and
+// a flag or finding row. Any reading form may use them.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include "Tools/FormPieces.h"
+
+namespace tessary {
+
+// The report reader of a form with an inspect button. Each read the user asks for, and the
+// form's first read unless told otherwise, show the document's processing status; the reads
+// after changes stay quiet, so that a run's success text stays in the banner.
+template <typename Report>
+class InspectionReader : public ReportReader<Report> {
+ public:
+  // `announceFirst`: the form's first read shows the processing status too.
+  InspectionReader(QWidget* form, DocumentModel* doc, typename ReportReader<Report>::Read read,
+                   bool announceFirst = true)
+      : ReportReader<Report>(form, doc, read, true), announceFirst_(announceFirst) {}
+
+  // The inspect button: reads now, showing the processing status, unless a read is under way.
+  void inspect() {
+    loud_ = true;
+    this->refresh();
+    loud_ = false;
+  }
+
+ protected:
+  bool start(int version) override {
+    this->quiet_ = !loud_ && (this->report().has_value() || !announceFirst_);
+    return ReportReader<Report>::start(version);
+  }
+
+ private:
+  bool announceFirst_;
+  bool loud_ = false;
+};
+
+// A box of the forms holding one muted line: what a report found nothing of.
+FormCard* makeNoticeBox(const QString& text);
+// The report boxes' caption or legend: 11 bold, muted.
+QLabel* makeLegend(const QString& text);
+
+// A label at the leading edge and its value at the trailing edge, wrapping there and
+// selectable for copying; heard as one element, "label: value".
+class ReportValueRow : public QWidget {
+  Q_OBJECT
+ public:
+  ReportValueRow(const QString& label, const QString& value, QWidget* parent = nullptr);
+  QLabel* valueLabel() const { return value_; }
+
+ private:
+  QLabel* value_;
+};
+
+// A symbol before a text, heard as the text: a muted note, or a warning in the danger colour.
+class ReportFlagRow : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Kind { note, warning, finding };
+  ReportFlagRow(const QString& text, Kind kind, QWidget* parent = nullptr);
+  Kind kind() const { return kind_; }
+  QString text() const { return text_->text(); }
+
+ private:
+  Kind kind_;
+  QLabel* text_;
+};
+
+}  // namespace tessary
