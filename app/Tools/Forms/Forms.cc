@@ -1,6 +1,7 @@
 #include "Tools/Forms/Forms.h"
 
 #include "Tools/Forms/CompressForm.h"
+#include "Tools/Forms/ImageConvertForm.h"
 #include "Tools/Forms/NUpForm.h"
 #include "Tools/Forms/RotateCropForms.h"
 #include "Tools/OptionForm.h"
@@ -17,6 +18,8 @@ void registerToolForms() {
       ToolID::rotate, [](const ToolFormContext& context) { return new RotateForm(context.doc); });
   ToolForms::registerForm(ToolID::crop,
                           [](const ToolFormContext& context) { return new CropForm(context.doc); });
+  ToolForms::registerForm(ToolID::imageConvert,
+                          [](const ToolFormContext&) { return new ImageConvertForm; });
 }
 
 }  // namespace tessary
