@@ -544,6 +544,14 @@ void PrimaryActionButton::refresh() {
   update();
 }
 
+void PrimaryActionButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isEnabled()) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
+
 QFont PrimaryActionButton::labelFont() const { return TYFont::system(fontSize_, QFont::Bold); }
 
 QSize PrimaryActionButton::sizeHint() const {
@@ -697,12 +705,15 @@ PrivacyBadge::PrivacyBadge(QWidget* parent)
   row->setSpacing(6);
   row->addWidget(
       new SymbolView(QStringLiteral("cpu"), symbolPixels(12), ColorToken::textDefault, this));
-  row->addWidget(makeLabel(L("Procesado 100% en este dispositivo — cero red"),
-                           TYFont::system(12, QFont::Medium), ColorToken::textDefault, this));
+  QLabel* statement = makeLabel(L("Procesado 100% en este dispositivo — cero red"),
+                                TYFont::system(12, QFont::Medium), ColorToken::textDefault, this);
+  // A column narrower than the statement (a window's options) gets it on two lines, not cut.
+  statement->setWordWrap(true);
+  row->addWidget(statement, 1);
   // clang-format off
   setToolTip(L("Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo."));
   // clang-format on
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 }
 
 // ---- shapes

@@ -73,15 +73,15 @@ bool sameFile(const QString& a, const QString& b) {
   return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
-struct Converted {
+}  // namespace
+
+// ---- the content ----
+
+struct ImageConvertWindow::Converted {
   std::optional<EngineBytes> bytes;
   bool unreadable = false;
   std::exception_ptr failure;
 };
-
-}  // namespace
-
-// ---- the content ----
 
 class ImageConvertWindow::Content : public QWidget {
  public:
@@ -91,7 +91,7 @@ class ImageConvertWindow::Content : public QWidget {
   FileDropZone* dropZone;
   QPointer<SelectedFileRow> fileRow;
   QString fileRowPath;
-  FormCard* summary;
+  RoundedBox* summary;
   QLabel* summaryText;
   QLabel* sameFormatNote;
   SegmentedChoice* target;
@@ -127,8 +127,14 @@ ImageConvertWindow::Content::Content(ImageConvertWindow& window) {
   summaryText = makeLabel({}, TYFont::system(12), ColorToken::textDefault);
   summaryText->setWordWrap(true);
   sameFormatNote = makeHint(L("imageConvert.sameFormatNote"));
-  summary = new FormCard({summaryText, sameFormatNote}, 4, 12, this);
+  // The texts take the box's whole width, so that they wrap there and the box grows with them.
+  summary = new RoundedBox({ColorToken::surface2, ColorToken::border, 11}, this);
   summary->setObjectName(QStringLiteral("sourceSummary"));
+  auto* summaryColumn = new QVBoxLayout(summary);
+  summaryColumn->setContentsMargins(12, 12, 12, 12);
+  summaryColumn->setSpacing(4);
+  summaryColumn->addWidget(summaryText);
+  summaryColumn->addWidget(sameFormatNote);
   fileColumn->addWidget(summary);
   fileColumn->addStretch(1);
   columns->addLayout(fileColumn, 1);
@@ -339,6 +345,8 @@ void ImageConvertWindow::run() {
   const auto quality = static_cast<int32_t>(quality_);
   const auto scale = static_cast<float>(svgScale_);
   const QString name = outputName(source, format);
+  // The button cannot keep the keyboard while it is busy; it gets it back when the run ends.
+  const bool keyboardOnButton = content_ && content_->convert->hasFocus();
   setState(ToolRunState::processing());
 
   platform::Background::run(
@@ -358,50 +366,54 @@ void ImageConvertWindow::run() {
         }
         return out;
       },
-      [this, source, name, format](Converted out) {
-        if (out.unreadable) {
-          setState(ToolRunState::failure(L("files.unreadable", QFileInfo(source).fileName())));
-          return;
-        }
-        if (!out.bytes) {
-          QString reason = L("engine.error.internal");
-          try {
-            std::rethrow_exception(out.failure);
-          } catch (const PdfCoreError& error) {
-            reason = error.description();
-          } catch (...) {
-          }
-          setState(ToolRunState::failure(reason));
-          return;
-        }
-        // The save panel would offer the source's own name in its folder when the target is the
-        // source's format; writing there would put the re-encoded image over the original.
-        ServiceOutput::Interaction interaction =
-            ServiceOutput::defaultInteraction(targetOf(format).type);
-        bool overSource = false;
-        interaction.askSavePath = [ask = interaction.askSavePath, source, &overSource](
-                                      const QString& suggested, bool fixedFolderUnavailable) {
-          std::optional<QString> chosen = ask(suggested, fixedFolderUnavailable);
-          if (chosen && sameFile(*chosen, source)) {
-            overSource = true;
-            return std::optional<QString>();
-          }
-          return chosen;
-        };
+      [this, source, name, format, keyboardOnButton](Converted out) {
         QPointer<ImageConvertWindow> self(this);
-        const std::optional<QString> written = ServiceOutput::writeToolResult(
-            *out.bytes, name, true, AppPreferences::shared(), interaction);
-        // The save panel ran the event loop.
-        if (!self) return;
-        if (overSource) {
-          setState(ToolRunState::failure(L("imageConvert.wouldReplaceSource")));
-        } else if (!written) {
-          setState(ToolRunState::idle());
-        } else {
-          setState(ToolRunState::success(L("imageConvert.success", QFileInfo(*written).fileName(),
-                                           byteCountText(qint64(out.bytes->size())))));
-        }
+        const ToolRunState outcome = finishedState(std::move(out), source, name, format);
+        // The save panel ran the event loop, in which the window may have been closed.
+        if (self) finishRun(outcome, keyboardOnButton);
       });
+}
+
+ToolRunState ImageConvertWindow::finishedState(Converted out, const QString& source,
+                                               const QString& name, ImageFormat format) {
+  if (out.unreadable) {
+    return ToolRunState::failure(L("files.unreadable", QFileInfo(source).fileName()));
+  }
+  if (!out.bytes) {
+    QString reason = L("engine.error.internal");
+    try {
+      std::rethrow_exception(out.failure);
+    } catch (const PdfCoreError& error) {
+      reason = error.description();
+    } catch (...) {
+    }
+    return ToolRunState::failure(reason);
+  }
+  // The save panel would offer the source's own name in its folder when the target is the
+  // source's format; writing there would put the re-encoded image over the original.
+  ServiceOutput::Interaction interaction = ServiceOutput::defaultInteraction(targetOf(format).type);
+  bool overSource = false;
+  interaction.askSavePath = [ask = interaction.askSavePath, source, &overSource](
+                                const QString& suggested, bool fixedFolderUnavailable) {
+    std::optional<QString> chosen = ask(suggested, fixedFolderUnavailable);
+    if (chosen && sameFile(*chosen, source)) {
+      overSource = true;
+      return std::optional<QString>();
+    }
+    return chosen;
+  };
+  const std::optional<QString> written =
+      ServiceOutput::writeToolResult(*out.bytes, name, true, AppPreferences::shared(), interaction);
+  if (overSource) return ToolRunState::failure(L("imageConvert.wouldReplaceSource"));
+  if (!written) return ToolRunState::idle();
+  return ToolRunState::success(L("imageConvert.success", QFileInfo(*written).fileName(),
+                                 byteCountText(qint64(out.bytes->size()))));
+}
+
+void ImageConvertWindow::finishRun(const ToolRunState& state, bool keyboardOnButton) {
+  setState(state);
+  if (keyboardOnButton && content_ && isActiveWindow() && content_->convert->isEnabled())
+    content_->convert->setFocus(Qt::OtherFocusReason);
 }
 
 FileDropZone* ImageConvertWindow::dropZone() const { return content_->dropZone; }

@@ -85,6 +85,12 @@ class ImageConvertWindow : public QWidget {
   void refresh();
   void setState(const ToolRunState& state);
   void setFormat(ImageFormat format);
+  struct Converted;
+  // The outcome of a run whose conversion came back: the result offered to the writer (on the
+  // main thread, with its save panel), or why not.
+  static ToolRunState finishedState(Converted out, const QString& source, const QString& name,
+                                    ImageFormat format);
+  void finishRun(const ToolRunState& state, bool keyboardOnButton);
 
   std::optional<QString> file_;
   SourceFormat sourceFormat_ = SourceFormat::unknown;

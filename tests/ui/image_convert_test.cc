@@ -167,8 +167,11 @@ TEST_F(ImageConvertTest, AnSvgIsRasterisedAtTheChosenScale) {
   EXPECT_EQ(window.svgScaleLabel()->text(), L("imageConvert.svgScaleLabel", QStringLiteral("2.5")));
   EXPECT_EQ(window.svgScaleSlider()->accessibleDescription(), QStringLiteral("2.5"));
 
+  // Enter presses the button, as Space does.
   const QString png = folder.filePath("drawing-large.png");
-  convert(png);
+  saveAnswer = [png](const QString&) { return png; };
+  QTest::keyClick(window.convertButton(), Qt::Key_Return);
+  doctest::settle();
   EXPECT_EQ(savePanels, QStringList{"drawing.png"});
   EXPECT_EQ(identify(png), QStringLiteral("PNG 50 25"));
   EXPECT_EQ(QImage(png).pixelColor(25, 12), QColor(0, 0xaa, 0));

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>فتح تحويل الصور</translation>
+        <translation>فتح النافذة</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

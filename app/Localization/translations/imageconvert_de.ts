@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Bildumwandlung öffnen</translation>
+        <translation>Fenster öffnen</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

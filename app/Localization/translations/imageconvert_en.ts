@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Open image conversion</translation>
+        <translation>Open window</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

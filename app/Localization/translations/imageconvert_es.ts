@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Abrir conversión de imágenes</translation>
+        <translation>Abrir la ventana</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

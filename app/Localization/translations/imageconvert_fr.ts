@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Ouvrir la conversion d’images</translation>
+        <translation>Ouvrir la fenêtre</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

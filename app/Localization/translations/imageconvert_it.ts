@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Apri conversione immagini</translation>
+        <translation>Apri la finestra</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>画像の変換を開く</translation>
+        <translation>ウインドウを開く</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

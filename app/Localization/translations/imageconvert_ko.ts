@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>이미지 변환 열기</translation>
+        <translation>창 열기</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

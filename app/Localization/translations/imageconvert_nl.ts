@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Afbeeldingen omzetten openen</translation>
+        <translation>Venster openen</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Otwórz konwersję obrazów</translation>
+        <translation>Otwórz okno</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Abrir conversão de imagens</translation>
+        <translation>Abrir janela</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Открыть преобразование изображений</translation>
+        <translation>Открыть окно</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

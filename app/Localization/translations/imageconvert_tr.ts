@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>Görüntü dönüştürmeyi aç</translation>
+        <translation>Pencereyi aç</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>imageConvert.openWindow</source>
-        <translation>打开图像转换</translation>
+        <translation>打开窗口</translation>
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>
