@@ -698,6 +698,21 @@ void ResultBanner::present(const ToolRunState& state) {
 
 // ---- PrivacyBadge ----
 
+namespace {
+
+// A wrapping label that asks for the width of its text on one line, and wraps only when given
+// less.
+class OneLineFirstLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override {
+    const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+    return {width, heightForWidth(width)};
+  }
+};
+
+}  // namespace
+
 PrivacyBadge::PrivacyBadge(QWidget* parent)
     : RoundedBox({ColorToken::surface2, ColorToken::border, -1}, parent) {
   auto* row = new QHBoxLayout(this);
@@ -705,8 +720,10 @@ PrivacyBadge::PrivacyBadge(QWidget* parent)
   row->setSpacing(6);
   row->addWidget(
       new SymbolView(QStringLiteral("cpu"), symbolPixels(12), ColorToken::textDefault, this));
-  QLabel* statement = makeLabel(L("Procesado 100% en este dispositivo — cero red"),
-                                TYFont::system(12, QFont::Medium), ColorToken::textDefault, this);
+  auto* statement = new OneLineFirstLabel(L("Procesado 100% en este dispositivo — cero red"), this);
+  statement->setTextFormat(Qt::PlainText);
+  statement->setFont(TYFont::system(12, QFont::Medium));
+  tintText(statement, ColorToken::textDefault);
   // A column narrower than the statement (a window's options) gets it on two lines, not cut.
   statement->setWordWrap(true);
   row->addWidget(statement, 1);
