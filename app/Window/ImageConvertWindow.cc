@@ -231,6 +231,8 @@ void ImageConvertWindow::rebuild() {
   content_->setAutoFillBackground(false);
   scroll->setWidget(content_);
   layout()->addWidget(scroll);
+  // At once, not on the layout's later turn, so that the window never shows itself empty.
+  if (isVisible()) scroll->show();
   refresh();
 }
 

@@ -175,6 +175,17 @@ TEST_F(ImageConvertTest, AnSvgIsRasterisedAtTheChosenScale) {
   EXPECT_EQ(savePanels, QStringList{"drawing.png"});
   EXPECT_EQ(identify(png), QStringLiteral("PNG 50 25"));
   EXPECT_EQ(QImage(png).pixelColor(25, 12), QColor(0, 0xaa, 0));
+
+  // Another language makes the window again, with everything chosen as it was.
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("de"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.windowTitle(), L("tool.image-convert.title"));
+  ASSERT_TRUE(window.fileRow());
+  EXPECT_TRUE(window.svgScaleSlider()->isVisible());
+  EXPECT_EQ(window.svgScaleLabel()->text(), L("imageConvert.svgScaleLabel", QStringLiteral("2.5")));
+  EXPECT_EQ(window.targetChoice()->selected(), 0);
+  EXPECT_EQ(window.banner()->state(), window.state());
+  EXPECT_EQ(window.state().kind(), Kind::success);
 }
 
 TEST_F(ImageConvertTest, TheSourceIsKnownByItsBytesAndNeverReplacedByItsOwnConversion) {
