@@ -414,7 +414,7 @@ ToolRunState ImageConvertWindow::finishedState(Converted out, const QString& sou
 
 void ImageConvertWindow::finishRun(const ToolRunState& state, bool keyboardOnButton) {
   setState(state);
-  if (keyboardOnButton && content_ && isActiveWindow() && content_->convert->isEnabled())
+  if (keyboardOnButton && content_ && content_->convert->isEnabled())
     content_->convert->setFocus(Qt::OtherFocusReason);
 }
 
