@@ -19,7 +19,9 @@
 #include "Shell/ZiveziZidevar.h"
 #include "Theme.h"
 #include "Tools/Forms/Forms.h"
+#include "Tools/WindowRequests.h"
 #include "Window/DocumentWindow.h"
+#include "Window/ImageConvertWindow.h"
 #include "Window/Scenes.h"
 
 namespace tessary {
@@ -46,6 +48,9 @@ void registerScenes() {
                          false, QSize(1100, 700)});
   AboutWindow::registerScenes();
   SettingsWindow::registerScene();
+  ImageConvertWindow::registerScene();
+  // The tool forms ask for windows by identifier, as the menus do.
+  WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }
 
 }  // namespace

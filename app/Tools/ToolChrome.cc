@@ -544,6 +544,14 @@ void PrimaryActionButton::refresh() {
   update();
 }
 
+void PrimaryActionButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isEnabled()) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
+
 QFont PrimaryActionButton::labelFont() const { return TYFont::system(fontSize_, QFont::Bold); }
 
 QSize PrimaryActionButton::sizeHint() const {
@@ -690,6 +698,21 @@ void ResultBanner::present(const ToolRunState& state) {
 
 // ---- PrivacyBadge ----
 
+namespace {
+
+// A wrapping label that asks for the width of its text on one line, and wraps only when given
+// less.
+class OneLineFirstLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override {
+    const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+    return {width, heightForWidth(width)};
+  }
+};
+
+}  // namespace
+
 PrivacyBadge::PrivacyBadge(QWidget* parent)
     : RoundedBox({ColorToken::surface2, ColorToken::border, -1}, parent) {
   auto* row = new QHBoxLayout(this);
@@ -697,12 +720,17 @@ PrivacyBadge::PrivacyBadge(QWidget* parent)
   row->setSpacing(6);
   row->addWidget(
       new SymbolView(QStringLiteral("cpu"), symbolPixels(12), ColorToken::textDefault, this));
-  row->addWidget(makeLabel(L("Procesado 100% en este dispositivo — cero red"),
-                           TYFont::system(12, QFont::Medium), ColorToken::textDefault, this));
+  auto* statement = new OneLineFirstLabel(L("Procesado 100% en este dispositivo — cero red"), this);
+  statement->setTextFormat(Qt::PlainText);
+  statement->setFont(TYFont::system(12, QFont::Medium));
+  tintText(statement, ColorToken::textDefault);
+  // A column narrower than the statement (a window's options) gets it on two lines, not cut.
+  statement->setWordWrap(true);
+  row->addWidget(statement, 1);
   // clang-format off
   setToolTip(L("Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo."));
   // clang-format on
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 }
 
 // ---- shapes

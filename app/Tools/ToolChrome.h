@@ -228,6 +228,8 @@ class PrimaryActionButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // Enter presses it as Space does: it is the screen's one action.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void refresh();

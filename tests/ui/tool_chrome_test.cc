@@ -118,11 +118,35 @@ TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
     button->setDisabledByCaller(c.disabled);
     button->setState(c.state);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // Enter presses it as a click does, under the same conditions.
+    QTest::keyClick(button, Qt::Key_Return);
     const std::string where = std::string(c.title) + (c.disabled ? " disabled" : "");
     EXPECT_EQ(button->isShowingSpinner(), c.spinner) << where;
     EXPECT_EQ(button->shownTitle(), QString::fromUtf8(c.title)) << where;
     EXPECT_EQ(button->fillOpacity(), c.opacity) << where;
-    EXPECT_EQ(runs, c.reacts ? 1 : 0) << where;
+    EXPECT_EQ(runs, c.reacts ? 2 : 0) << where;
+  }
+}
+
+TEST_F(ChromeTest, PrivacyBadgeKeepsOneLineWhereItFitsAndWrapsWhereItDoesNot) {
+  for (const int width : {600, 200}) {
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* badge = new tessary::PrivacyBadge;
+    layout->addWidget(badge, 0, Qt::AlignLeading);
+    layout->addStretch(1);
+    column.resize(width, 300);
+    column.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* statement = badge->findChild<QLabel*>();
+    ASSERT_TRUE(statement);
+    const QFontMetrics metrics(statement->font());
+    const int lines = statement->height() / metrics.lineSpacing();
+    EXPECT_LE(badge->width(), width);
+    // Never cut: the whole statement is there, on one line when there is room for it.
+    EXPECT_EQ(lines, width == 600 ? 1 : 2) << width;
+    EXPECT_GE(statement->width() * lines, metrics.horizontalAdvance(statement->text())) << width;
   }
 }
 

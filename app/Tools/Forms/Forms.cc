@@ -3,6 +3,7 @@
 #include "Tools/Forms/AddAttachmentsForm.h"
 #include "Tools/Forms/BookmarksForm.h"
 #include "Tools/Forms/CompressForm.h"
+#include "Tools/Forms/ImageConvertForm.h"
 #include "Tools/Forms/MergeForm.h"
 #include "Tools/Forms/NUpForm.h"
 #include "Tools/Forms/PdfInfoForm.h"
@@ -41,6 +42,8 @@ void registerToolForms() {
   documentForm<PdfInfoForm>(ToolID::pdfInfo);
   documentForm<SanitizeForm>(ToolID::sanitize);
   documentForm<RemoveAnnotationsForm>(ToolID::removeAnnotations);
+  ToolForms::registerForm(ToolID::imageConvert,
+                          [](const ToolFormContext&) { return new ImageConvertForm; });
 }
 
 }  // namespace tessary
