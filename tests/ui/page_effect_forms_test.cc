@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "Localization/L10n.h"
 #include "Tools/Forms/FlattenForm.h"
@@ -429,6 +431,45 @@ TEST_F(PageEffectFormsTest, EveryControlThatTakesFocusHasAName) {
   }
 }
 
+// A turn of the wheel over a control: whether the control took it.
+bool wheelTaken(QWidget* control) {
+  const QPointF centre = QRectF(control->rect()).center();
+  QWheelEvent wheel(centre, control->mapToGlobal(centre), {}, QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(control, &wheel);
+  return wheel.isAccepted();
+}
+
+TEST_F(PageEffectFormsTest, ScrollingThePanelPastAPickerOrTheSliderLeavesItsValue) {
+  open(doc, write("pages.pdf", fixture::pages_pdf(1)));
+  ScalePagesForm scale(&doc);
+  OverlayForm overlay(&doc);
+  scale.show();
+  overlay.show();
+  struct Case {
+    const char* name;
+    QWidget* control;
+    std::function<QVariant()> value;
+  };
+  const Case cases[] = {
+      {"paper size", scale.targetPicker(), [&] { return scale.targetPicker()->currentIndex(); }},
+      {"position", overlay.positionPicker(), [&] { return overlay.position(); }},
+      {"opacity", overlay.opacity()->slider(), [&] { return overlay.opacity()->value(); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const QVariant before = each.value();
+    EXPECT_NE(each.control->focusPolicy(), Qt::WheelFocus) << "the wheel would focus it first";
+    EXPECT_FALSE(wheelTaken(each.control)) << "handed on to the panel";
+    EXPECT_EQ(each.value(), before);
+    each.control->setFocus();
+    QApplication::setActiveWindow(each.control->window());
+    ASSERT_TRUE(each.control->hasFocus());
+    wheelTaken(each.control);
+    EXPECT_NE(each.value(), before) << "a focused control follows the wheel";
+  }
+}
+
 // ---- from the form to a saved file ----
 
 // The form fields and the annotations of every page, as qpdf reads them.
@@ -474,6 +515,8 @@ std::vector<ToolRunCase> pageEffectRuns() {
              for (int page = 1; page <= 3; ++page) {
                const QString line = QStringLiteral("Page %1 size: 595.28 x 841.89 pts").arg(page);
                EXPECT_TRUE(info.output.simplified().contains(line)) << info.output.toStdString();
+               EXPECT_TRUE(textOf(path, page).contains(QStringLiteral("page %1").arg(page)))
+                   << "the page's content is kept";
              }
            }});
   rows.push_back({.name = "flatten",
