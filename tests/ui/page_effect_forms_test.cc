@@ -363,7 +363,10 @@ TEST_F(PageEffectFormsTest, OverlayWarnsOfUnequalPageCountsUntilAnotherFileOrAFa
   click(form.pickButton());
   click(form.modeChoice()->segment(1));
   click(form.runButton());
+  EXPECT_TRUE(form.runButton()->isDisabledByCaller()) << "the overlay is being read";
+  click(form.runButton());
   settle();
+  EXPECT_EQ(DocumentModelTestAccess::undoDepth(doc), 1) << "laid on once";
   ASSERT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::success)
       << doc.statusMessage().text().toStdString();
   ASSERT_TRUE(form.mismatchWarning());

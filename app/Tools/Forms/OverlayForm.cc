@@ -93,7 +93,7 @@ OverlayForm::OverlayForm(DocumentModel* doc, QWidget* parent)
   behindWarning_ = new ToolWarningBox(L("overlay.behindWarning"), true);
 
   runButton_ = makeRunButton(L("overlay.cta"), L("overlay.processing"), doc,
-                             [this] { return !overlayPath_.has_value(); });
+                             [this] { return !overlayPath_.has_value() || readingFile_; });
   mismatchSlot_ = new QWidget;
   auto* slot = new QVBoxLayout(mismatchSlot_);
   slot->setContentsMargins(0, 0, 0, 0);
@@ -161,9 +161,16 @@ void OverlayForm::pick() {
 
 void OverlayForm::run() {
   if (!doc_ || !doc_->pdfDocument() || !overlayPath_) return;
+  if (readingFile_) return;
+  // A second press while the file is read would lay the overlay twice.
+  readingFile_ = true;
+  refreshRunButton(runButton_);
   QPointer<OverlayForm> self(this);
   readFilesInBackground({*overlayPath_}, [self](FilesRead read) {
-    if (!self || !self->doc_) return;
+    if (!self) return;
+    self->readingFile_ = false;
+    refreshRunButton(self->runButton_);
+    if (!self->doc_) return;
     if (reportUnreadableFiles(self->doc_, read.unreadable) || read.files.isEmpty()) return;
     // The options as they are now: the user may have changed them while the file was read.
     self->doc_->runOverlay(EngineBytes::fromByteArray(std::move(read.files.first().data)),

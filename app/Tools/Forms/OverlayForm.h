@@ -48,6 +48,7 @@ class OverlayForm : public ToolOptionsContainer {
   QPointer<DocumentModel> doc_;
   std::optional<QString> overlayPath_;
   int32_t mode_ = 0;
+  bool readingFile_ = false;
   std::optional<PdfCoreBridge::OverlayReport> report_;
   FormTextButton* pickButton_;
   QWidget* fileLine_;
