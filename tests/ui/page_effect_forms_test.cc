@@ -410,6 +410,23 @@ TEST_F(PageEffectFormsTest, AnOverlayThatCannotBeReadIsNamedAndNothingRuns) {
 
 // ---- all three ----
 
+TEST_F(PageEffectFormsTest, WithoutAnOpenDocumentNothingIsReadAndNoButtonRuns) {
+  ScalePagesForm scale(&doc);
+  FlattenForm flatten(&doc);
+  OverlayForm overlay(&doc);
+  pickedFiles = {write("stamp.pdf", wordPdf())};
+  for (QWidget* form : std::initializer_list<QWidget*>{&scale, &flatten, &overlay}) form->show();
+  click(overlay.pickButton());
+  settle();
+  EXPECT_FALSE(scale.sizes());
+  EXPECT_FALSE(flatten.targets());
+  for (QWidget* form : std::initializer_list<QWidget*>{&scale, &flatten, &overlay}) {
+    for (auto* button : form->findChildren<tessary::PrimaryActionButton*>())
+      EXPECT_TRUE(button->isDisabledByCaller()) << form->metaObject()->className();
+  }
+  EXPECT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::idle);
+}
+
 TEST_F(PageEffectFormsTest, EveryControlThatTakesFocusHasAName) {
   open(doc, write("form.pdf", filledFormPdf()));
   ScalePagesForm scale(&doc);
