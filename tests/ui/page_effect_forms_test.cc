@@ -121,21 +121,26 @@ class PageEffectFormsTest : public ModelTest {
 
 // ---- scale pages ----
 
+PdfCoreBridge::PageSizeInfo pageOf(double width, double height,
+                                   std::optional<QString> preset = std::nullopt,
+                                   bool landscape = false) {
+  PdfCoreBridge::PageSizeInfo page;
+  page.width = width;
+  page.height = height;
+  page.preset = std::move(preset);
+  page.landscape = landscape;
+  return page;
+}
+
 TEST(ScalePagesDescribe, NamesAPresetWithItsOrientationElseGivesMillimetres) {
   tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  struct Case {
-    PdfCoreBridge::PageSizeInfo page;
-    QString shown;
-  };
-  const Case cases[] = {
-      {{.width = 595.28, .height = 841.89, .preset = QStringLiteral("a4")}, L("pageSize.a4")},
-      {{.width = 841.89, .height = 595.28, .preset = QStringLiteral("a4"), .landscape = true},
-       L("pageSize.a4") + QStringLiteral(" · ") + L("scalePages.landscape")},
-      {{.width = 600, .height = 800, .preset = std::nullopt}, QStringLiteral("212 × 282 mm")},
-      {{.width = 842, .height = 595, .preset = std::nullopt}, QStringLiteral("297 × 210 mm")},
-  };
-  for (const Case& each : cases) EXPECT_EQ(ScalePagesForm::describe(each.page), each.shown);
   EXPECT_EQ(L("pageSize.a4"), QStringLiteral("A4"));
+  EXPECT_EQ(ScalePagesForm::describe(pageOf(595.28, 841.89, QStringLiteral("a4"))),
+            L("pageSize.a4"));
+  EXPECT_EQ(ScalePagesForm::describe(pageOf(841.89, 595.28, QStringLiteral("a4"), true)),
+            L("pageSize.a4") + QStringLiteral(" · ") + L("scalePages.landscape"));
+  EXPECT_EQ(ScalePagesForm::describe(pageOf(600, 800)), QStringLiteral("212 × 282 mm"));
+  EXPECT_EQ(ScalePagesForm::describe(pageOf(842, 595)), QStringLiteral("297 × 210 mm"));
   tessary::L10n::shared().setLanguageOverride(std::nullopt);
 }
 
@@ -156,6 +161,13 @@ TEST_F(PageEffectFormsTest, TheSizesBoxSaysTheCommonSizeOrThatSizesAreMixed) {
   EXPECT_EQ(form.sizesLine()->text(), L("scalePages.mixedSizes", 3));
   EXPECT_EQ(form.sizesLine()->palette().color(QPalette::WindowText),
             tessary::TYColor::color(tessary::ColorToken::dangerFg));
+
+  // The line wraps across the whole box and is shown in full.
+  form.resize(220, 900);
+  QCoreApplication::processEvents();
+  QLabel* line = form.sizesLine();
+  EXPECT_EQ(line->width(), form.sizesBox()->contentsRect().width() - 2 * 10);
+  EXPECT_GE(line->height(), line->heightForWidth(line->width()));
 }
 
 TEST_F(PageEffectFormsTest,

@@ -38,7 +38,10 @@ FlattenForm::FlattenForm(DocumentModel* doc, QWidget* parent)
   countButton_ = makeRunButton(L("flatten.inspect"), L("flatten.inspecting"), doc,
                                [this] { return reader_->isReading(); });
 
-  nothing_ = new FormCard({makeHint(L("flatten.nothing"))}, 6, 10);
+  QLabel* nothingText = makeHint(L("flatten.nothing"));
+  // The whole width of the card, or its wrapped lines are measured for a narrower one.
+  nothingText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  nothing_ = new FormCard({nothingText}, 6, 10);
 
   forms_ = new CheckboxRow(QString());
   forms_->setFont(TYFont::system(12));

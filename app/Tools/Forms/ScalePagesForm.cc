@@ -41,6 +41,9 @@ ScalePagesForm::ScalePagesForm(DocumentModel* doc, QWidget* parent)
   sizesLine_ = new QLabel;
   sizesLine_->setFont(TYFont::system(11));
   sizesLine_->setWordWrap(true);
+  // The card lays its pieces out at their own width unless one asks for the whole width; a
+  // wrapped line given less than that was cut off at the bottom.
+  sizesLine_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   sizesBox_ = new FormCard({makeLabel(L("scalePages.currentSizes"), TYFont::system(11, QFont::Bold),
                                       ColorToken::textMuted),
                             sizesLine_},
