@@ -3,14 +3,17 @@
 #include "Tools/Forms/AddAttachmentsForm.h"
 #include "Tools/Forms/BookmarksForm.h"
 #include "Tools/Forms/CompressForm.h"
+#include "Tools/Forms/FlattenForm.h"
 #include "Tools/Forms/ImageConvertForm.h"
 #include "Tools/Forms/MergeForm.h"
 #include "Tools/Forms/NUpForm.h"
+#include "Tools/Forms/OverlayForm.h"
 #include "Tools/Forms/PdfInfoForm.h"
 #include "Tools/Forms/RemoveAnnotationsForm.h"
 #include "Tools/Forms/ReorderForm.h"
 #include "Tools/Forms/RotateCropForms.h"
 #include "Tools/Forms/SanitizeForm.h"
+#include "Tools/Forms/ScalePagesForm.h"
 #include "Tools/Forms/SignForm.h"
 #include "Tools/Forms/SplitForm.h"
 #include "Tools/OptionForm.h"
@@ -44,6 +47,9 @@ void registerToolForms() {
   documentForm<RemoveAnnotationsForm>(ToolID::removeAnnotations);
   ToolForms::registerForm(ToolID::imageConvert,
                           [](const ToolFormContext&) { return new ImageConvertForm; });
+  documentForm<ScalePagesForm>(ToolID::scalePages);
+  documentForm<FlattenForm>(ToolID::flatten);
+  documentForm<OverlayForm>(ToolID::overlay);
 }
 
 }  // namespace tessary
