@@ -360,11 +360,12 @@ void ToolsPanel::retranslate() {
     clear_->setAccessibleName(L("Limpiar"));
   }
   if (!content_) return;
-  // The list keeps its rows and the open form; only its texts and order follow the language.
+  // The list keeps its rows; their texts and order follow the language. The open form is made
+  // again in the new language, from its initial values, as when its tool is opened.
   rebuildList(false);
   for (auto& [tool, row] : rows_) {
     row->button()->retranslate();
-    if (qobject_cast<ToolFormUnavailable*>(row->form())) row->dropForm(false);
+    if (row->form()) row->dropForm(false);
   }
   syncForms();
 }

@@ -326,7 +326,7 @@ TEST_F(ToolsPanelTest, DeleteConfirmationNamesTheSelectionAndOnlyDeletesWhenAgre
   EXPECT_EQ(doctest::pageCountOf(*doc.settledData()), 2);
 }
 
-TEST_F(ToolsPanelTest, OpeningFromTheMenuScrollsTheRowToTheTopAndLanguageKeepsTheForm) {
+TEST_F(ToolsPanelTest, OpeningFromTheMenuScrollsTheRowToTheTopAndLanguageRemakesTheForm) {
   panel->resize(300, 300);
   QCoreApplication::processEvents();
   state.openTool(ToolID::watermark);
@@ -340,8 +340,12 @@ TEST_F(ToolsPanelTest, OpeningFromTheMenuScrollsTheRowToTheTopAndLanguageKeepsTh
   click(ToolID::rotate);
   RotateForm* form = rotateForm();
   ASSERT_NE(form, nullptr);
+  const QPointer<RotateForm> old(form);
   L10n::shared().setLanguageOverride(QStringLiteral("de"));
-  EXPECT_EQ(rotateForm(), form);
+  QCoreApplication::processEvents();
+  ASSERT_NE(rotateForm(), nullptr) << "the tool stays open";
+  EXPECT_EQ(rotateForm()->caption()->text(), L("tool.rotate.subtitle")) << "in the new language";
+  EXPECT_TRUE(old.isNull() || old != rotateForm());
   EXPECT_EQ(panel->rowButton(ToolID::rotate)->accessibleName(), L("tool.rotate.title"));
   EXPECT_EQ(panel->rowButton(ToolID::compress)->toolTip(), L("tool.compress.subtitle"));
 }
