@@ -105,23 +105,23 @@
     </message>
     <message>
         <source>Contraseña de usuario (obligatoria)</source>
-        <translation>Kennwort zum Öffnen (erforderlich)</translation>
+        <translation>Passwort zum Öffnen (erforderlich)</translation>
     </message>
     <message>
         <source>protect.repeatUserPassword</source>
-        <translation>Kennwort zum Öffnen wiederholen</translation>
+        <translation>Passwort zum Öffnen wiederholen</translation>
     </message>
     <message>
         <source>protect.passwordsDiffer</source>
-        <translation>Die beiden Kennwörter stimmen nicht überein.</translation>
+        <translation>Die beiden Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>Contraseña de propietario (opcional)</source>
-        <translation>Kennwort des Eigentümers (optional)</translation>
+        <translation>Passwort des Eigentümers (optional)</translation>
     </message>
     <message>
         <source>igual que la de usuario</source>
-        <translation>wie das Kennwort zum Öffnen</translation>
+        <translation>wie das Passwort zum Öffnen</translation>
     </message>
     <message>
         <source>Proteger PDF</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>unlock.currentPassword</source>
-        <translation>Aktuelles Kennwort des Dokuments</translation>
+        <translation>Aktuelles Passwort des Dokuments</translation>
     </message>
     <message>
         <source>Desbloquear PDF</source>
