@@ -534,7 +534,19 @@ void PrimaryActionButton::follow(DocumentModel* doc) {
 }
 
 void PrimaryActionButton::refresh() {
-  setEnabled(!disabledByCaller_ && !isShowingSpinner());
+  const bool enabled = !disabledByCaller_ && !isShowingSpinner();
+  // Disabling the focused button hands the focus on to the next control, where the next key
+  // press would land; it comes back when the run ends, unless the user has moved it since.
+  const bool hadFocus = !enabled && hasFocus();
+  setEnabled(enabled);
+  if (hadFocus) {
+    regainFocus_ = true;
+    focusHandedTo_ = QApplication::focusWidget();
+  }
+  if (enabled && regainFocus_) {
+    regainFocus_ = false;
+    if (QApplication::focusWidget() == focusHandedTo_.data()) setFocus(Qt::OtherFocusReason);
+  }
   setAccessibleName(shownTitle());
   if (isShowingSpinner())
     spinnerTimer_->start();

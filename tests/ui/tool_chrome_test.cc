@@ -126,6 +126,32 @@ TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
   }
 }
 
+TEST_F(ChromeTest, PrimaryButtonGetsTheFocusBackWhenItsRunEndsUnlessTheUserMovedIt) {
+  for (bool userMoves : {false, true}) {
+    SCOPED_TRACE(userMoves ? "the user moved the focus" : "the focus was left alone");
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* field = new QLineEdit;
+    auto* button = new PrimaryActionButton("Girar", QString::fromUtf8("Girando…"));
+    auto* after = new QLineEdit;  // where Qt hands the focus on to
+    column->addWidget(field);
+    column->addWidget(button);
+    column->addWidget(after);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+
+    button->setState(ToolRunState::processing());
+    EXPECT_FALSE(button->hasFocus());
+    if (userMoves) field->setFocus();
+    button->setState(ToolRunState::success("hecho"));
+    EXPECT_EQ(button->hasFocus(), !userMoves) << "a key press after the run lands on the button";
+    EXPECT_EQ(field->hasFocus(), userMoves);
+  }
+}
+
 TEST_F(ChromeTest, PrimaryButtonGrowsWithTheDesktopTextSize) {
   const QFont usual = QApplication::font();
   QFont ten = usual;

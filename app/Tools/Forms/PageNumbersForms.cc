@@ -14,7 +14,6 @@ QLineEdit* makeTextField(const QString& text, const QString& placeholder,
   auto* field = new QLineEdit(text);
   field->setPlaceholderText(placeholder);
   field->setAccessibleName(accessibleName);
-  field->setClearButtonEnabled(false);
   return field;
 }
 
