@@ -900,8 +900,14 @@ void Stepper::refresh() {
   const QString text = text_ ? text_(value_) : QString::number(value_);
   label_->setText(text);
   setAccessibleName(text);
+  // A button that reaches its end while it has the focus would hand it on to the next control
+  // (often the form's run button, which the next Space would press): it goes to the other one.
+  const bool minusFocused = minus_->hasFocus();
+  const bool plusFocused = plus_->hasFocus();
   minus_->setEnabled(value_ > minimum_);
   plus_->setEnabled(value_ < maximum_);
+  if (minusFocused && !minus_->isEnabled() && plus_->isEnabled()) plus_->setFocus();
+  if (plusFocused && !plus_->isEnabled() && minus_->isEnabled()) minus_->setFocus();
   minus_->setAccessibleName(L("stepper.decrease"));
   plus_->setAccessibleName(L("stepper.increase"));
 }

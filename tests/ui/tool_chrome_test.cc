@@ -152,6 +152,30 @@ TEST_F(ChromeTest, PrimaryButtonGetsTheFocusBackWhenItsRunEndsUnlessTheUserMoved
   }
 }
 
+TEST_F(ChromeTest, AStepperButtonAtItsEndKeepsTheFocusInTheStepper) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* stepper =
+      new tessary::Stepper(0, 2, 1, 1, [](int value) { return QString::number(value); });
+  auto* run = new PrimaryActionButton("Girar", QString::fromUtf8("Girando…"));
+  column->addWidget(stepper);
+  column->addWidget(run);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  int runs = 0;
+  QObject::connect(run, &QAbstractButton::clicked, [&] { ++runs; });
+
+  stepper->plusButton()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(stepper->value(), 2);
+  EXPECT_TRUE(stepper->minusButton()->hasFocus());
+  // Space again steps back down rather than pressing the run button after the stepper.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(stepper->value(), 1);
+  EXPECT_EQ(runs, 0);
+}
+
 TEST_F(ChromeTest, PrimaryButtonGrowsWithTheDesktopTextSize) {
   const QFont usual = QApplication::font();
   QFont ten = usual;
