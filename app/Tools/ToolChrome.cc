@@ -534,7 +534,19 @@ void PrimaryActionButton::follow(DocumentModel* doc) {
 }
 
 void PrimaryActionButton::refresh() {
-  setEnabled(!disabledByCaller_ && !isShowingSpinner());
+  const bool enabled = !disabledByCaller_ && !isShowingSpinner();
+  // Disabling the focused button hands the focus on to the next control, where the next key
+  // press would land; it comes back when the run ends, unless the user has moved it since.
+  const bool hadFocus = !enabled && hasFocus();
+  setEnabled(enabled);
+  if (hadFocus) {
+    regainFocus_ = true;
+    focusHandedTo_ = QApplication::focusWidget();
+  }
+  if (enabled && regainFocus_) {
+    regainFocus_ = false;
+    if (QApplication::focusWidget() == focusHandedTo_.data()) setFocus(Qt::OtherFocusReason);
+  }
   setAccessibleName(shownTitle());
   if (isShowingSpinner())
     spinnerTimer_->start();
@@ -916,8 +928,14 @@ void Stepper::refresh() {
   const QString text = text_ ? text_(value_) : QString::number(value_);
   label_->setText(text);
   setAccessibleName(text);
+  // A button that reaches its end while it has the focus would hand it on to the next control
+  // (often the form's run button, which the next Space would press): it goes to the other one.
+  const bool minusFocused = minus_->hasFocus();
+  const bool plusFocused = plus_->hasFocus();
   minus_->setEnabled(value_ > minimum_);
   plus_->setEnabled(value_ < maximum_);
+  if (minusFocused && !minus_->isEnabled() && plus_->isEnabled()) plus_->setFocus();
+  if (plusFocused && !plus_->isEnabled() && minus_->isEnabled()) minus_->setFocus();
   minus_->setAccessibleName(L("stepper.decrease"));
   plus_->setAccessibleName(L("stepper.increase"));
 }

@@ -245,6 +245,9 @@ class PrimaryActionButton : public QAbstractButton {
   QTimer* spinnerTimer_;
   QPointer<DocumentModel> followed_;
   QMetaObject::Connection followConnection_;
+  // Disabled while it had the focus: where the focus went then (none, when nowhere).
+  bool regainFocus_ = false;
+  QPointer<QWidget> focusHandedTo_;
 };
 
 // Asks the screen reader to speak a text. The desktop's accessibility bridge has no

@@ -150,6 +150,56 @@ TEST_F(ChromeTest, PrivacyBadgeKeepsOneLineWhereItFitsAndWrapsWhereItDoesNot) {
   }
 }
 
+TEST_F(ChromeTest, PrimaryButtonGetsTheFocusBackWhenItsRunEndsUnlessTheUserMovedIt) {
+  for (bool userMoves : {false, true}) {
+    SCOPED_TRACE(userMoves ? "the user moved the focus" : "the focus was left alone");
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* field = new QLineEdit;
+    auto* button = new PrimaryActionButton("Girar", QString::fromUtf8("Girando…"));
+    auto* after = new QLineEdit;  // where Qt hands the focus on to
+    column->addWidget(field);
+    column->addWidget(button);
+    column->addWidget(after);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+
+    button->setState(ToolRunState::processing());
+    EXPECT_FALSE(button->hasFocus());
+    if (userMoves) field->setFocus();
+    button->setState(ToolRunState::success("hecho"));
+    EXPECT_EQ(button->hasFocus(), !userMoves) << "a key press after the run lands on the button";
+    EXPECT_EQ(field->hasFocus(), userMoves);
+  }
+}
+
+TEST_F(ChromeTest, AStepperButtonAtItsEndKeepsTheFocusInTheStepper) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* stepper =
+      new tessary::Stepper(0, 2, 1, 1, [](int value) { return QString::number(value); });
+  auto* run = new PrimaryActionButton("Girar", QString::fromUtf8("Girando…"));
+  column->addWidget(stepper);
+  column->addWidget(run);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  int runs = 0;
+  QObject::connect(run, &QAbstractButton::clicked, [&] { ++runs; });
+
+  stepper->plusButton()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(stepper->value(), 2);
+  EXPECT_TRUE(stepper->minusButton()->hasFocus());
+  // Space again steps back down rather than pressing the run button after the stepper.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(stepper->value(), 1);
+  EXPECT_EQ(runs, 0);
+}
+
 TEST_F(ChromeTest, PrimaryButtonGrowsWithTheDesktopTextSize) {
   const QFont usual = QApplication::font();
   QFont ten = usual;

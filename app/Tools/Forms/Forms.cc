@@ -8,6 +8,8 @@
 #include "Tools/Forms/MergeForm.h"
 #include "Tools/Forms/NUpForm.h"
 #include "Tools/Forms/OverlayForm.h"
+#include "Tools/Forms/PageNumbersForms.h"
+#include "Tools/Forms/PasswordForms.h"
 #include "Tools/Forms/PdfInfoForm.h"
 #include "Tools/Forms/RemoveAnnotationsForm.h"
 #include "Tools/Forms/ReorderForm.h"
@@ -16,6 +18,7 @@
 #include "Tools/Forms/ScalePagesForm.h"
 #include "Tools/Forms/SignForm.h"
 #include "Tools/Forms/SplitForm.h"
+#include "Tools/Forms/WatermarkForm.h"
 #include "Tools/OptionForm.h"
 
 namespace tessary {
@@ -50,6 +53,11 @@ void registerToolForms() {
   documentForm<ScalePagesForm>(ToolID::scalePages);
   documentForm<FlattenForm>(ToolID::flatten);
   documentForm<OverlayForm>(ToolID::overlay);
+  documentForm<PageNumbersForm>(ToolID::pageNumbers);
+  documentForm<HeaderFooterForm>(ToolID::headerFooter);
+  documentForm<WatermarkForm>(ToolID::watermark);
+  documentForm<ProtectForm>(ToolID::protect);
+  documentForm<UnlockForm>(ToolID::unlock);
 }
 
 }  // namespace tessary
