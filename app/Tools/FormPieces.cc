@@ -187,7 +187,7 @@ constexpr int kContinuousTicks = 1000;
 ValueSlider::ValueSlider(double minimum, double maximum, double value, double step, QWidget* parent)
     : QSlider(Qt::Horizontal, parent), minimum_(minimum), maximum_(maximum), step_(step) {
   value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
-  setFocusPolicy(Qt::StrongFocus);
+  takeWheelOnlyWhenFocused(this);
   setRange(minimum, maximum);
   connect(this, &QSlider::valueChanged, this, [this](int ticks) {
     const int top = QSlider::maximum();
@@ -269,6 +269,27 @@ OpacityControl::OpacityControl(const char* labelKey, double value, QWidget* pare
 void OpacityControl::refresh() {
   label_->setText(L(labelKey_, percentText(slider_->value())));
   slider_->setAccessibleName(label_->text());
+}
+
+namespace {
+class WheelOnlyWhenFocused : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) {
+      event->ignore();  // handed on to the scrolling panel
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+}  // namespace
+
+void takeWheelOnlyWhenFocused(QWidget* control) {
+  control->setFocusPolicy(Qt::StrongFocus);
+  control->installEventFilter(new WheelOnlyWhenFocused(control));
 }
 
 // ---- chosen files ----

@@ -203,6 +203,11 @@ class OpacityControl : public QWidget {
   ValueSlider* slider_;
 };
 
+// Scrolling the panel past a picker or slider must not change the option under the pointer:
+// `control` takes the wheel only once it has the focus (which the wheel does not give it), and
+// the panel scrolls otherwise. Every picker and slider of a form is made so.
+void takeWheelOnlyWhenFocused(QWidget* control);
+
 // ---- chosen files ----
 
 // When some chosen files could not be read: shows the failure naming them in the document's

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "Localization/L10n.h"
+#include "Tools/FormPieces.h"
 
 namespace tessary {
 
@@ -15,6 +16,7 @@ NUpForm::NUpForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::nUp, new QWidget, parent), doc_(doc) {
   auto* layoutCaption = makeLabel(L("nUp.layout"), TYFont::system(11), ColorToken::textMuted);
   layoutPicker_ = new QComboBox;
+  takeWheelOnlyWhenFocused(layoutPicker_);
   for (uint32_t n : layouts) layoutPicker_->addItem(L("nUp.layoutOption", qlonglong(n)), n);
   layoutPicker_->setAccessibleName(L("nUp.layout"));
 

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include "Localization/L10n.h"
 #include "Platform/FilePanels.h"
@@ -44,22 +43,6 @@ class FileLine : public QWidget {
 
  private:
   QString text_;
-};
-
-// Scrolling the panel past a picker or the slider must not change the option under the
-// pointer: the wheel moves them only once they have focus, and scrolls the panel otherwise.
-class WheelOnlyWhenFocused : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Wheel && !static_cast<QWidget*>(watched)->hasFocus()) {
-      event->ignore();  // handed on to the scrolling panel
-      return true;
-    }
-    return QObject::eventFilter(watched, event);
-  }
 };
 
 }  // namespace
@@ -107,12 +90,7 @@ OverlayForm::OverlayForm(DocumentModel* doc, QWidget* parent)
                   opacity_, formColumn({makeCaption(L("overlay.position")), positionPicker_}, 4),
                   scaleToFit_, behind_, behindWarning_, runButton_, mismatchSlot_, banner_}));
 
-  auto* wheelGuard = new WheelOnlyWhenFocused(this);
-  for (QWidget* control : std::initializer_list<QWidget*>{positionPicker_, opacity_->slider()}) {
-    // Not focused by the wheel either, or the first turn would focus it and the rest change it.
-    control->setFocusPolicy(Qt::StrongFocus);
-    control->installEventFilter(wheelGuard);
-  }
+  takeWheelOnlyWhenFocused(positionPicker_);
   connect(pickButton_, &QAbstractButton::clicked, this, &OverlayForm::pick);
   connect(modeChoice_, &SegmentedChoice::chosen, this, [this](int index) {
     mode_ = index;

@@ -23,6 +23,7 @@ Stepper* makeFontSizeStepper(int initial) {
 
 QComboBox* makeAlignPicker(const QString& side) {
   auto* picker = new QComboBox;
+  takeWheelOnlyWhenFocused(picker);
   const char* labels[] = {LKey("align.left"), LKey("align.center"), LKey("align.right")};
   for (int index = 0; index < 3; ++index)
     picker->addItem(L(labels[index]), HeaderFooterForm::alignments[index]);
@@ -43,6 +44,7 @@ PageNumbersForm::PageNumbersForm(DocumentModel* doc, QWidget* parent)
   template_ = makeTextField(initialTemplate, initialTemplate, L("Plantilla"));
 
   positionPicker_ = new QComboBox;
+  takeWheelOnlyWhenFocused(positionPicker_);
   const char* labels[] = {LKey("position.topLeft"),      LKey("position.topCenter"),
                           LKey("position.topRight"),     LKey("position.bottomLeft"),
                           LKey("position.bottomCenter"), LKey("position.bottomRight"),

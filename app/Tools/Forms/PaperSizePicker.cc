@@ -1,9 +1,9 @@
 #include "Tools/Forms/PaperSizePicker.h"
 
 #include <QSignalBlocker>
-#include <QWheelEvent>
 
 #include "Localization/L10n.h"
+#include "Tools/FormPieces.h"
 
 namespace tessary {
 
@@ -22,8 +22,7 @@ PaperSizePicker::PaperSizePicker(const QString& accessibleName, QWidget* parent)
     : QComboBox(parent) {
   setAccessibleName(accessibleName);
   setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  // Not focused by the wheel, or scrolling past it would focus it and then change it.
-  setFocusPolicy(Qt::StrongFocus);
+  takeWheelOnlyWhenFocused(this);
   rebuild({});
   connect(this, &QComboBox::activated, this,
           [this](int index) { emit selectionChanged(itemData(index).toString()); });
@@ -62,15 +61,6 @@ std::optional<PaperSizePicker::Preset> PaperSizePicker::selectedPreset() const {
   for (const Preset& preset : presets_)
     if (preset.id == id) return preset;
   return std::nullopt;
-}
-
-void PaperSizePicker::wheelEvent(QWheelEvent* event) {
-  // Scrolling the panel past the picker must not change the size; once focused it may.
-  if (!hasFocus()) {
-    event->ignore();
-    return;
-  }
-  QComboBox::wheelEvent(event);
 }
 
 void PaperSizePicker::rebuild(const QString& keep) {

@@ -43,9 +43,6 @@ class PaperSizePicker : public QComboBox {
   // The user chose another entry.
   void selectionChanged(const QString& id);
 
- protected:
-  void wheelEvent(QWheelEvent* event) override;
-
  private:
   void rebuild(const QString& keep);
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "Localization/L10n.h"
+#include "Tools/FormPieces.h"
 
 namespace tessary {
 
@@ -17,6 +18,7 @@ RotateForm::RotateForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::rotate, new QWidget, parent), doc_(doc) {
   auto* caption = makeLabel(L("Ángulo"), TYFont::system(11), ColorToken::textMuted);
   picker_ = new QComboBox;
+  takeWheelOnlyWhenFocused(picker_);
   for (int angle : angles) picker_->addItem(QString::number(angle) + QChar(0x00B0), angle);
   picker_->setCurrentIndex(3);  // 90
   picker_->setAccessibleName(L("Ángulo"));
