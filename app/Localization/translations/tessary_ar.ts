@@ -256,12 +256,12 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>تم التسطيح: %1 حقل نموذج، والتعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح: %1 حقل نموذج، والتعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح: %1 حقلا نموذج، والتعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح: %1 حقول نموذج، والتعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح: %1 حقلَ نموذج، والتعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح: %1 حقل نموذج، والتعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
         </translation>
     </message>
     <message>

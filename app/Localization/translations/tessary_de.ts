@@ -232,8 +232,8 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Reduziert: %1 Formularfeld und %2 Anmerkungen.</numerusform>
-            <numerusform>Reduziert: %1 Formularfelder und %2 Anmerkungen.</numerusform>
+            <numerusform>Reduziert. Formularfelder: %1 · Anmerkungen: %2.</numerusform>
+            <numerusform>Reduziert. Formularfelder: %1 · Anmerkungen: %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -244,8 +244,8 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Flattened: %1 form field and %2 annotations.</numerusform>
-            <numerusform>Flattened: %1 form fields and %2 annotations.</numerusform>
+            <numerusform>Flattened. Form fields: %1 · annotations: %2.</numerusform>
+            <numerusform>Flattened. Form fields: %1 · annotations: %2.</numerusform>
         </translation>
     </message>
     <message>

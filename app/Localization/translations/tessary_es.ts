@@ -244,8 +244,8 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Aplanado: %1 campo y %2 anotaciones.</numerusform>
-            <numerusform>Aplanado: %1 campos y %2 anotaciones.</numerusform>
+            <numerusform>Aplanado. Campos: %1 · anotaciones: %2.</numerusform>
+            <numerusform>Aplanado. Campos: %1 · anotaciones: %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -232,8 +232,8 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Aplati : %1 champ de formulaire et %2 annotations.</numerusform>
-            <numerusform>Aplati : %1 champs de formulaire et %2 annotations.</numerusform>
+            <numerusform>Aplati. Champs : %1 · annotations : %2.</numerusform>
+            <numerusform>Aplati. Champs : %1 · annotations : %2.</numerusform>
         </translation>
     </message>
     <message>

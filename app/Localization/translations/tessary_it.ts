@@ -232,8 +232,8 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Appiattito: %1 campo modulo e %2 annotazioni.</numerusform>
-            <numerusform>Appiattito: %1 campi modulo e %2 annotazioni.</numerusform>
+            <numerusform>Appiattito. Campi: %1 · annotazioni: %2.</numerusform>
+            <numerusform>Appiattito. Campi: %1 · annotazioni: %2.</numerusform>
         </translation>
     </message>
     <message>

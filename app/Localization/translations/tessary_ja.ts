@@ -226,7 +226,7 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>平坦化しました（フォームフィールド %1 個、注釈 %2 個）。</numerusform>
+            <numerusform>平坦化しました。フォームフィールド: %1 · 注釈: %2。</numerusform>
         </translation>
     </message>
     <message>

@@ -226,7 +226,7 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>평면화했습니다(양식 필드 %1개, 주석 %2개).</numerusform>
+            <numerusform>평면화했습니다. 양식 필드: %1 · 주석: %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -232,8 +232,8 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Platgemaakt: %1 formulierveld en %2 annotaties.</numerusform>
-            <numerusform>Platgemaakt: %1 formuliervelden en %2 annotaties.</numerusform>
+            <numerusform>Platgemaakt. Formuliervelden: %1 · annotaties: %2.</numerusform>
+            <numerusform>Platgemaakt. Formuliervelden: %1 · annotaties: %2.</numerusform>
         </translation>
     </message>
     <message>

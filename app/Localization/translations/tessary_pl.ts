@@ -238,9 +238,9 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Spłaszczono: %1 pole formularza, adnotacje: %2.</numerusform>
-            <numerusform>Spłaszczono: %1 pola formularza, adnotacje: %2.</numerusform>
-            <numerusform>Spłaszczono: %1 pól formularza, adnotacje: %2.</numerusform>
+            <numerusform>Spłaszczono. Pola formularza: %1 · adnotacje: %2.</numerusform>
+            <numerusform>Spłaszczono. Pola formularza: %1 · adnotacje: %2.</numerusform>
+            <numerusform>Spłaszczono. Pola formularza: %1 · adnotacje: %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -232,8 +232,8 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Aplanado: %1 campo de formulário e %2 anotações.</numerusform>
-            <numerusform>Aplanado: %1 campos de formulário e %2 anotações.</numerusform>
+            <numerusform>Achatado. Campos: %1 · anotações: %2.</numerusform>
+            <numerusform>Achatado. Campos: %1 · anotações: %2.</numerusform>
         </translation>
     </message>
     <message>

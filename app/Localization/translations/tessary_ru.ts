@@ -238,9 +238,9 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Сведено: %1 поле формы, аннотаций: %2.</numerusform>
-            <numerusform>Сведено: %1 поля формы, аннотаций: %2.</numerusform>
-            <numerusform>Сведено: %1 полей формы, аннотаций: %2.</numerusform>
+            <numerusform>Сведено. Поля формы: %1 · аннотации: %2.</numerusform>
+            <numerusform>Сведено. Поля формы: %1 · аннотации: %2.</numerusform>
+            <numerusform>Сведено. Поля формы: %1 · аннотации: %2.</numerusform>
         </translation>
     </message>
     <message>

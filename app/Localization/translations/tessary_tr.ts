@@ -226,7 +226,7 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Düzleştirildi: %1 form alanı ve %2 açıklama.</numerusform>
+            <numerusform>Düzleştirildi. Form alanları: %1 · ek açıklamalar: %2.</numerusform>
         </translation>
     </message>
     <message>

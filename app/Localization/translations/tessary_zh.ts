@@ -226,7 +226,7 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>已拼合：%1 个表单域和 %2 个批注。</numerusform>
+            <numerusform>已拼合。表单域：%1 · 注释：%2。</numerusform>
         </translation>
     </message>
     <message>
