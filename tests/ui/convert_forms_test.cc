@@ -66,6 +66,24 @@ std::string blankThenWordsPdf() {
        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
 }
 
+// Page 1 with `lines` lines of small text, far more than the box takes in one piece; page 2
+// with a few words.
+std::string longTextPdf(int lines) {
+  std::string content = "BT /F1 3 Tf 4 TL 10 790 Td\n";
+  for (int line = 0; line < lines; ++line)
+    content += "(line " + std::to_string(line) + " of the long text that goes on and on) '\n";
+  content += "ET";
+  return fixture::build_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] /Resources << /Font << /F1 7 0 R "
+       ">> >> /Contents 5 0 R >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] /Resources << /Font << /F1 7 0 R "
+       ">> >> /Contents 6 0 R >>",
+       fixture::stream("", content),
+       fixture::stream("", "BT /F1 18 Tf 20 150 Td (few words) Tj ET"),
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
+}
+
 // ---- the table's rows ----
 
 std::vector<ToolRunCase> convertRuns() {
@@ -300,6 +318,38 @@ TEST_F(ConvertFormTest, SavedTextIsTheShownTextInUtf8UnderTheDocumentsName) {
   settle();
   EXPECT_EQ(doc.statusMessage(), before);
   EXPECT_TRUE(alerts.isEmpty());
+}
+
+TEST_F(ConvertFormTest, ALongTextFillsTheBoxWholeWithNothingLostOrTwiceAtItsPieces) {
+  DocumentModel doc;
+  open(doc, write(QStringLiteral("long.pdf"), longTextPdf(4500)));
+  ExtractTextForm form(&doc);
+  form.show();
+  auto fill = [] {
+    for (int turn = 0; turn < 100; ++turn) QCoreApplication::processEvents();
+  };
+  click(form.runButton());
+  settle();
+  ASSERT_GT(form.extractedText().size(), 3 * ExtractTextForm::kChunk);
+  EXPECT_LT(form.textBox()->toPlainText().size(), form.extractedText().size())
+      << "the first piece shows before the rest";
+  fill();
+  EXPECT_EQ(form.textBox()->toPlainText(), form.extractedText());
+
+  // Another long text while the box still fills with the first: only the new one is shown,
+  // without pieces of the first among it.
+  const QString everything = form.extractedText();
+  ASSERT_TRUE(everything.contains(QLatin1String("few words")));
+  click(form.runButton());
+  settle();
+  ASSERT_LT(form.textBox()->toPlainText().size(), form.extractedText().size());
+  doc.setSelection({0});
+  click(form.runButton());
+  settle();
+  fill();
+  EXPECT_FALSE(form.extractedText().contains(QLatin1String("few words")));
+  EXPECT_GT(form.extractedText().size(), 3 * ExtractTextForm::kChunk);
+  EXPECT_EQ(form.textBox()->toPlainText(), form.extractedText());
 }
 
 }  // namespace

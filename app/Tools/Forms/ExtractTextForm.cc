@@ -1,5 +1,7 @@
 #include "Tools/Forms/ExtractTextForm.h"
 
+#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Localization/L10n.h"
@@ -43,13 +45,36 @@ ExtractTextForm::ExtractTextForm(DocumentModel* doc, QWidget* parent)
 
 void ExtractTextForm::present(QString text) {
   extractedText_ = std::move(text);
+  ++filling_;
   const bool any = !extractedText_.isEmpty();
-  if (any)
-    text_->setPlainText(extractedText_);
-  else
-    text_->clear();
+  const qsizetype first = nextChunkEnd(0);
+  text_->setPlainText(extractedText_.left(first));
+  if (first < extractedText_.size()) fillFrom(first, filling_);
   box_->setVisible(any);
   save_->setVisible(any);
+}
+
+qsizetype ExtractTextForm::nextChunkEnd(qsizetype from) const {
+  const qsizetype end = from + kChunk;
+  if (end >= extractedText_.size()) return extractedText_.size();
+  // Whole lines where there are any, and never half a character.
+  const qsizetype lineEnd = extractedText_.lastIndexOf(QLatin1Char('\n'), end - 1);
+  if (lineEnd > from) return lineEnd + 1;
+  return extractedText_.at(end - 1).isHighSurrogate() ? end + 1 : end;
+}
+
+// The text of a long document goes into the box a piece at a time, so that the window keeps
+// answering while it fills: the first piece shows at once, the rest follows in later turns of
+// the event loop.
+void ExtractTextForm::fillFrom(qsizetype from, int filling) {
+  QTimer::singleShot(0, this, [this, from, filling] {
+    if (filling != filling_) return;
+    const qsizetype end = nextChunkEnd(from);
+    QTextCursor atEnd(text_->document());
+    atEnd.movePosition(QTextCursor::End);
+    atEnd.insertText(extractedText_.mid(from, end - from));
+    if (end < extractedText_.size()) fillFrom(end, filling);
+  });
 }
 
 void ExtractTextForm::run() {

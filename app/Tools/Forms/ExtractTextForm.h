@@ -14,6 +14,9 @@ namespace tessary {
 class ExtractTextForm : public ToolOptionsContainer {
   Q_OBJECT
  public:
+  // Characters put into the box in one turn of the event loop.
+  static constexpr qsizetype kChunk = 64 * 1024;
+
   explicit ExtractTextForm(DocumentModel* doc, QWidget* parent = nullptr);
 
   // Extracts the text; the box shows it once it has come.
@@ -30,10 +33,15 @@ class ExtractTextForm : public ToolOptionsContainer {
 
  private:
   void present(QString text);
+  // Where the piece of the text that starts at `from` ends.
+  qsizetype nextChunkEnd(qsizetype from) const;
+  void fillFrom(qsizetype from, int filling);
 
   QPointer<DocumentModel> doc_;
   QString extractedText_;
   bool isRunning_ = false;
+  // Counts the texts presented; a piece of an earlier text is not added.
+  int filling_ = 0;
   FormCard* box_;
   QPlainTextEdit* text_;
   PrimaryActionButton* runButton_;
