@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>imagesToPdf.mode.append</source>
-        <translation>An dieses anhängen</translation>
+        <translation>Anhängen</translation>
     </message>
     <message>
         <source>imagesToPdf.mode.newDocument</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Bilder zum PDF hinzufügen …</translation>
+        <translation>Bilder anhängen …</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>PDF aus Bildern erstellen …</translation>
+        <translation>Neues PDF erstellen …</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>splitBySize.saving</source>
-        <translation>Teile werden gespeichert …</translation>
+        <translation>Wird gespeichert …</translation>
     </message>
     <message numerus="yes">
         <source>splitBySize.summary</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Add images to the PDF…</translation>
+        <translation>Add images…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>Create PDF from images…</translation>
+        <translation>Create a new PDF…</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>

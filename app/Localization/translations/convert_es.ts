@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Añadir imágenes al PDF…</translation>
+        <translation>Añadir imágenes…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>Crear PDF con imágenes…</translation>
+        <translation>Crear un PDF nuevo…</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>

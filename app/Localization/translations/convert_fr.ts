@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Ajouter des images au PDF…</translation>
+        <translation>Ajouter des images…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>Créer un PDF à partir d’images…</translation>
+        <translation>Créer un PDF…</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
@@ -90,13 +90,13 @@
     <message numerus="yes">
         <source>splitBySize.save</source>
         <translation>
-            <numerusform>Enregistrer %1 partie…</numerusform>
-            <numerusform>Enregistrer %1 parties…</numerusform>
+            <numerusform>Exporter %1 partie…</numerusform>
+            <numerusform>Exporter %1 parties…</numerusform>
         </translation>
     </message>
     <message>
         <source>splitBySize.saving</source>
-        <translation>Enregistrement des parties…</translation>
+        <translation>Enregistrement…</translation>
     </message>
     <message numerus="yes">
         <source>splitBySize.summary</source>

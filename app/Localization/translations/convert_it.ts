@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Aggiungi immagini al PDF…</translation>
+        <translation>Aggiungi immagini…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>splitBySize.saving</source>
-        <translation>Salvataggio delle parti…</translation>
+        <translation>Salvataggio…</translation>
     </message>
     <message numerus="yes">
         <source>splitBySize.summary</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>imagesToPdf.mode.append</source>
-        <translation>Aan dit document toevoegen</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>imagesToPdf.mode.newDocument</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Afbeeldingen aan PDF toevoegen…</translation>
+        <translation>Beelden toevoegen…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>PDF van afbeeldingen maken…</translation>
+        <translation>Nieuwe PDF maken…</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Exportar imágenes…</source>
-        <translation>Afbeeldingen exporteren…</translation>
+        <translation>Beelden exporteren…</translation>
     </message>
     <message>
         <source>Renderizando…</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>imagesToPdf.mode.append</source>
-        <translation>Dodaj do bieżącego</translation>
+        <translation>Do bieżącego</translation>
     </message>
     <message>
         <source>imagesToPdf.mode.newDocument</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Adicionar imagens ao PDF…</translation>
+        <translation>Adicionar imagens…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>Criar PDF a partir de imagens…</translation>
+        <translation>Criar um PDF novo…</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>

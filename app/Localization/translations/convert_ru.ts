@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>imagesToPdf.mode.append</source>
-        <translation>Добавить в текущий</translation>
+        <translation>В текущий</translation>
     </message>
     <message>
         <source>imagesToPdf.mode.newDocument</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Добавить изображения в PDF…</translation>
+        <translation>Добавить в PDF…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>Создать PDF из изображений…</translation>
+        <translation>Создать новый PDF…</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Exportar imágenes…</source>
-        <translation>Экспортировать изображения…</translation>
+        <translation>Экспорт изображений…</translation>
     </message>
     <message>
         <source>Renderizando…</source>

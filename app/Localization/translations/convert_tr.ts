@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>Görsellerden PDF oluştur…</translation>
+        <translation>Yeni PDF oluştur…</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
