@@ -212,6 +212,21 @@ TEST_F(ConvertFormTest, ImagesMakeANewDocumentOnlyAfterTheUnsavedQuestionAndNeve
   EXPECT_EQ(doc.statusMessage(), ToolRunState::success(L("PDF creado a partir de las imágenes.")));
 }
 
+TEST_F(ConvertFormTest, AnImageThatCannotBeReadFailsTheWholeRunInsteadOfBeingLeftOut) {
+  DocumentModel doc;
+  open(doc, write(QStringLiteral("three.pdf"), fixture::pages_pdf(3)));
+  const EngineBytes before = *doc.pdfData();
+  ImagesToPdfForm form(&doc);
+  form.show();
+  pickedFiles = images();
+  pickedFiles.insert(1, folder.filePath(QStringLiteral("gone.png")));
+  click(form.runButton());
+  settle();
+  EXPECT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::failure);
+  EXPECT_TRUE(*doc.pdfData() == before);
+  EXPECT_FALSE(doc.canUndo());
+}
+
 TEST_F(ConvertFormTest, WithoutADocumentImagesAlwaysMakeOneAndTheModeIsNotOffered) {
   DocumentModel empty;
   ImagesToPdfForm form(&empty);
