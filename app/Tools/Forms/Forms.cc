@@ -3,20 +3,24 @@
 #include "Tools/Forms/AddAttachmentsForm.h"
 #include "Tools/Forms/BookmarksForm.h"
 #include "Tools/Forms/CompressForm.h"
+#include "Tools/Forms/ExtractTextForm.h"
 #include "Tools/Forms/FlattenForm.h"
 #include "Tools/Forms/ImageConvertForm.h"
+#include "Tools/Forms/ImagesToPdfForm.h"
 #include "Tools/Forms/MergeForm.h"
 #include "Tools/Forms/NUpForm.h"
 #include "Tools/Forms/OverlayForm.h"
 #include "Tools/Forms/PageNumbersForms.h"
 #include "Tools/Forms/PasswordForms.h"
 #include "Tools/Forms/PdfInfoForm.h"
+#include "Tools/Forms/PdfToImagesForm.h"
 #include "Tools/Forms/RemoveAnnotationsForm.h"
 #include "Tools/Forms/ReorderForm.h"
 #include "Tools/Forms/RotateCropForms.h"
 #include "Tools/Forms/SanitizeForm.h"
 #include "Tools/Forms/ScalePagesForm.h"
 #include "Tools/Forms/SignForm.h"
+#include "Tools/Forms/SplitBySizeForm.h"
 #include "Tools/Forms/SplitForm.h"
 #include "Tools/Forms/WatermarkForm.h"
 #include "Tools/OptionForm.h"
@@ -58,6 +62,10 @@ void registerToolForms() {
   documentForm<WatermarkForm>(ToolID::watermark);
   documentForm<ProtectForm>(ToolID::protect);
   documentForm<UnlockForm>(ToolID::unlock);
+  documentForm<ImagesToPdfForm>(ToolID::imagesToPdf);
+  documentForm<PdfToImagesForm>(ToolID::pdfToImages);
+  documentForm<ExtractTextForm>(ToolID::extractText);
+  documentForm<SplitBySizeForm>(ToolID::splitBySize);
 }
 
 }  // namespace tessary
