@@ -141,8 +141,9 @@ std::vector<ToolRunCase> convertRuns() {
              const QString outside = runOutside(QStringLiteral("pdftotext"),
                                                 {QStringLiteral("%1"), QStringLiteral("-")}, input)
                                          .output;
-             // The save panel completes the name with the text file's extension.
-             QFile file(path + QStringLiteral(".txt"));
+             // The save panel completed the name with the text file's extension.
+             EXPECT_TRUE(path.endsWith(QStringLiteral("written.txt"))) << path.toStdString();
+             QFile file(path);
              ASSERT_TRUE(file.open(QIODevice::ReadOnly));
              const QString saved = QString::fromUtf8(file.readAll());
              EXPECT_TRUE(saved.contains(QLatin1String("page 3")));

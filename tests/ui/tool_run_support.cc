@@ -120,11 +120,13 @@ TEST_P(ToolRunTest, FromItsFormToAFileAnOutsideReaderAcceptsAndBackByUndo) {
     ASSERT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::success)
         << doc.statusMessage().text().toStdString();
   } else {
-    // The name the row answered, as the save panel completed it with the type's extension.
+    // The name the row answered, as the save panel completed it with the type's extension; or
+    // the folder the row chose, for tools that write several files.
     const QStringList written =
         QDir(folder.path())
-            .entryList({QStringLiteral("written"), QStringLiteral("written.*")}, QDir::Files);
-    ASSERT_EQ(written.size(), 1) << "the tool wrote one file under the answered name";
+            .entryList({QStringLiteral("written"), QStringLiteral("written.*")},
+                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(written.size(), 1) << "the tool wrote one file (or folder) under the answered name";
     path = folder.filePath(written.first());
   }
   if (!row.notPdf) {

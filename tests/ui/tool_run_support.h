@@ -69,8 +69,9 @@ struct ToolRunCase {
   std::function<void(ToolRun&)> prepare = {};
   // Presses the button; the form's primary button when empty.
   std::function<void(ToolRun&)> press = {};
-  // Where the result is: the document itself (saved through Save As, then undone), or a file
-  // the tool writes (the row's `press` answers its save panel with `outputPath`).
+  // Where the result is: the document itself (saved through Save As, then undone), or what the
+  // tool writes: a file under `outputPath("written")` (its save panel answered so; the panel
+  // adds the extension) or files in a folder of that name (chosen as the tool's folder).
   enum class Result { savedDocument, writtenFile } result = Result::savedDocument;
   // Judges the file (qpdf --check has passed on a PDF already, unless `notPdf`).
   std::function<void(const QString& path, ToolRun&)> check = {};
