@@ -102,36 +102,6 @@ class Painted : public QWidget {
   std::function<void(QPainter&, const QRect&)> paint_;
 };
 
-// One line of text, shortened in the middle when it does not fit; the full text is its
-// accessible name and tooltip.
-class ElidedText : public QWidget {
- public:
-  ElidedText(QString text, QFont font, ColorToken token, QWidget* parent)
-      : QWidget(parent), text_(std::move(text)), token_(token) {
-    setFont(font);
-    setAccessibleName(text_);
-    setToolTip(text_);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  }
-  QSize sizeHint() const override {
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text_), metrics.height()};
-  }
-  QSize minimumSizeHint() const override { return {24, QFontMetrics(font()).height()}; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(tokenColor(token_));
-    const QString shown = QFontMetrics(font()).elidedText(text_, Qt::ElideMiddle, width());
-    painter.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading), shown);
-  }
-
- private:
-  QString text_;
-  ColorToken token_;
-};
-
 // The size of a file, read when drawn: the file may change or go while the row is shown.
 class FileSizeText : public QWidget {
  public:
@@ -449,7 +419,7 @@ SelectedFileRow::SelectedFileRow(const QString& path, std::optional<int> index,
   auto* column = new QVBoxLayout;
   column->setSpacing(1);
   auto* nameText =
-      new ElidedText(name, TYFont::system(12, QFont::Medium), ColorToken::textDefault, this);
+      new ElidedLabel(name, TYFont::system(12, QFont::Medium), ColorToken::textDefault, this);
   nameText->setObjectName(QStringLiteral("fileName"));
   column->addWidget(nameText);
   column->addWidget(new FileSizeText(path, this));
@@ -938,6 +908,37 @@ void Stepper::refresh() {
   if (plusFocused && !plus_->isEnabled() && minus_->isEnabled()) minus_->setFocus();
   minus_->setAccessibleName(L("stepper.decrease"));
   plus_->setAccessibleName(L("stepper.increase"));
+}
+
+// ---- ElidedLabel ----
+
+ElidedLabel::ElidedLabel(QString text, QFont font, ColorToken token, QWidget* parent)
+    : QWidget(parent), token_(token) {
+  setFont(font);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setText(std::move(text));
+}
+
+void ElidedLabel::setText(QString text) {
+  text_ = std::move(text);
+  setAccessibleName(text_);
+  setToolTip(text_);
+  updateGeometry();
+  update();
+}
+
+QSize ElidedLabel::sizeHint() const {
+  const QFontMetrics metrics(font());
+  return {metrics.horizontalAdvance(text_), metrics.height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const { return {24, QFontMetrics(font()).height()}; }
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(tokenColor(token_));
+  const QString shown = QFontMetrics(font()).elidedText(text_, Qt::ElideMiddle, width());
+  painter.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading), shown);
 }
 
 }  // namespace tessary

@@ -178,6 +178,25 @@ class FileDropZone : public QAbstractButton {
   QWidget* content_;
 };
 
+// One line of text, shortened in the middle when it does not fit; the whole text is its
+// accessible name and tooltip.
+class ElidedLabel : public QWidget {
+  Q_OBJECT
+ public:
+  ElidedLabel(QString text, QFont font, ColorToken token, QWidget* parent = nullptr);
+  void setText(QString text);
+  const QString& text() const { return text_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString text_;
+  ColorToken token_;
+};
+
 // One chosen file: its position badge (when `index` is set, shown 1-based), icon, name on one
 // line, its size read afresh at every paint, and a remove button (when `onRemove` is set).
 class SelectedFileRow : public RoundedBox {

@@ -1,7 +1,6 @@
 #include "Tools/Forms/OverlayForm.h"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "Localization/L10n.h"
@@ -9,49 +8,11 @@
 
 namespace tessary {
 
-namespace {
-
-// The chosen file's line: one line, shortened in the middle, the whole text for screen readers
-// and as a tooltip.
-class FileLine : public QWidget {
- public:
-  FileLine() {
-    setFont(TYFont::system(11));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  }
-  void setText(const QString& text) {
-    text_ = text;
-    setAccessibleName(text);
-    setToolTip(text);
-    updateGeometry();
-    update();
-  }
-  QString text() const { return text_; }
-  QSize sizeHint() const override {
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text_), metrics.height()};
-  }
-  QSize minimumSizeHint() const override { return {24, QFontMetrics(font()).height()}; }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(TYColor::color(ColorToken::textDefault));
-    const QString shown = QFontMetrics(font()).elidedText(text_, Qt::ElideMiddle, width());
-    painter.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading), shown);
-  }
-
- private:
-  QString text_;
-};
-
-}  // namespace
-
 OverlayForm::OverlayForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::overlay, new QWidget, parent), doc_(doc) {
   pickButton_ = new FormTextButton(L("overlay.pickOverlay"));
   pickButton_->setAccessibleDescription(L("overlay.pickHint"));
-  fileLine_ = new FileLine;
+  fileLine_ = new ElidedLabel({}, TYFont::system(11), ColorToken::textDefault);
 
   auto* modeCaption = makeCaption(L("overlay.mode"));
   modeChoice_ = new SegmentedChoice({L("overlay.modeRepeat"), L("overlay.modeSequential")});
@@ -108,8 +69,7 @@ void OverlayForm::refresh() {
   pickButton_->updateGeometry();
   fileLine_->setVisible(overlayPath_.has_value());
   if (overlayPath_)
-    static_cast<FileLine*>(fileLine_)->setText(
-        L("overlay.overlayFile", QFileInfo(*overlayPath_).fileName()));
+    fileLine_->setText(L("overlay.overlayFile", QFileInfo(*overlayPath_).fileName()));
   modeChoice_->setSelected(mode_);
   modeHint_->setText(mode_ == 0 ? L("overlay.modeRepeatHint") : L("overlay.modeSequentialHint"));
   behindWarning_->setVisible(behind_->isChecked());

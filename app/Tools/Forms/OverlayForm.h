@@ -30,7 +30,7 @@ class OverlayForm : public ToolOptionsContainer {
   int32_t position() const { return int32_t(positionPicker_->currentIndex()); }
 
   FormTextButton* pickButton() const { return pickButton_; }
-  QWidget* fileLine() const { return fileLine_; }
+  ElidedLabel* fileLine() const { return fileLine_; }
   SegmentedChoice* modeChoice() const { return modeChoice_; }
   QLabel* modeHint() const { return modeHint_; }
   OpacityControl* opacity() const { return opacity_; }
@@ -51,7 +51,7 @@ class OverlayForm : public ToolOptionsContainer {
   bool readingFile_ = false;
   std::optional<PdfCoreBridge::OverlayReport> report_;
   FormTextButton* pickButton_;
-  QWidget* fileLine_;
+  ElidedLabel* fileLine_;
   SegmentedChoice* modeChoice_;
   QLabel* modeHint_;
   OpacityControl* opacity_;
