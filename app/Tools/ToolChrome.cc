@@ -477,6 +477,13 @@ PrimaryActionButton::PrimaryActionButton(QString title, QString processingTitle,
   refresh();
 }
 
+void PrimaryActionButton::setTitle(const QString& title) {
+  if (title == title_) return;
+  title_ = title;
+  updateGeometry();
+  refresh();
+}
+
 QString PrimaryActionButton::shownTitle() const {
   return isShowingSpinner() ? processingTitle_ : title_;
 }

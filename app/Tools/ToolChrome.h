@@ -230,6 +230,8 @@ class PrimaryActionButton : public QAbstractButton {
 
   void setState(const ToolRunState& state);
   const ToolRunState& state() const { return state_; }
+  // For buttons whose title says what they will do (a count, a mode).
+  void setTitle(const QString& title);
   // The caller's own reason not to run (no input chosen, no document).
   void setDisabledByCaller(bool disabled);
   bool isDisabledByCaller() const { return disabledByCaller_; }

@@ -85,7 +85,11 @@ void AddAttachmentsForm::setSelection(QSet<QString> selection) {
 void AddAttachmentsForm::rebuildRemoveButton() {
   const bool wanted = !attachments_.isEmpty();
   const QString title = L("attachments.removeSelected", qlonglong(selection_.size()));
-  if (removeButton_ && wanted && removeButton_->accessibleName() == title) return;
+  if (removeButton_ && wanted) {
+    removeButton_->setTitle(title);
+    refreshRunButton(removeButton_);
+    return;
+  }
   bool hadFocus = false;
   if (removeButton_) {
     hadFocus = removeButton_->hasFocus();

@@ -45,7 +45,8 @@ class AddAttachmentsForm : public ToolOptionsContainer {
  private:
   void listed();
   void setSelection(QSet<QString> selection);
-  // The remove button's title counts the checked names; the button is made anew to show it.
+  // The remove button, there while the document has attachments; its title counts the checked
+  // names.
   void rebuildRemoveButton();
   void showNote(QWidget* note);
   void refreshExtract();

@@ -14,16 +14,16 @@ ImagesToPdfForm::ImagesToPdfForm(DocumentModel* doc, QWidget* parent)
   modeChoice_->setAccessibleName(L("imagesToPdf.mode.picker"));
   modeChoice_->setSelected(0);
 
-  // The button's title says what it will do, so it is made anew when that changes.
-  buttonSlot_ = new QWidget;
-  auto* slot = new QVBoxLayout(buttonSlot_);
-  slot->setContentsMargins(0, 0, 0, 0);
+  // Not faded without a document: then the images make one.
+  runButton_ = new PrimaryActionButton(buttonTitle(), L("common.applying"));
+  runButton_->follow(doc_);
   auto* banner = new ResultBanner;
   banner->follow(doc);
 
   auto* column = new QVBoxLayout(content());
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(formColumn({modeChoice_, buttonSlot_, banner}));
+  column->addWidget(formColumn({modeChoice_, runButton_, banner}));
+  connect(runButton_, &QAbstractButton::clicked, this, &ImagesToPdfForm::run);
 
   connect(modeChoice_, &SegmentedChoice::chosen, this, [this](int index) {
     mode_ = index == 0 ? Mode::appendToCurrent : Mode::newDocument;
@@ -48,24 +48,10 @@ QString ImagesToPdfForm::buttonHint() const {
 void ImagesToPdfForm::refresh() {
   modeChoice_->setVisible(doc_ && doc_->pdfDocument());
   modeChoice_->setSelected(mode_ == Mode::appendToCurrent ? 0 : 1);
-  const QString title = buttonTitle();
-  if (runButton_ && shownTitle_ == title) return;
-  shownTitle_ = title;
-  const bool hadFocus = runButton_ && runButton_->hasFocus();
-  if (runButton_) {
-    // It may be the one whose click led here.
-    runButton_->hide();
-    runButton_->setParent(nullptr);
-    runButton_->deleteLater();
-  }
-  // Not faded without a document: then the images make one.
-  runButton_ = new PrimaryActionButton(title, L("common.applying"), buttonSlot_);
-  runButton_->follow(doc_);
+  // The button's title and hint say what it will do.
+  runButton_->setTitle(buttonTitle());
   runButton_->setAccessibleDescription(buttonHint());
   runButton_->setToolTip(buttonHint());
-  buttonSlot_->layout()->addWidget(runButton_);
-  connect(runButton_, &QAbstractButton::clicked, this, &ImagesToPdfForm::run);
-  if (hadFocus) runButton_->setFocus();
 }
 
 void ImagesToPdfForm::run() {

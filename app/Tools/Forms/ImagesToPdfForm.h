@@ -34,9 +34,7 @@ class ImagesToPdfForm : public ToolOptionsContainer {
   QPointer<DocumentModel> doc_;
   Mode mode_ = Mode::appendToCurrent;
   SegmentedChoice* modeChoice_;
-  QWidget* buttonSlot_;
   PrimaryActionButton* runButton_ = nullptr;
-  QString shownTitle_;
 };
 
 }  // namespace tessary
