@@ -880,7 +880,31 @@ Stepper::Stepper(int minimum, int maximum, int step, int value, std::function<QS
   setFocusPolicy(Qt::StrongFocus);
   connect(minus_, &QAbstractButton::clicked, this, [this] { setValue(value_ - step_); });
   connect(plus_, &QAbstractButton::clicked, this, [this] { setValue(value_ + step_); });
+  // The arrow keys step from the buttons too; a button would move the focus with them.
+  minus_->installEventFilter(this);
+  plus_->installEventFilter(this);
   refresh();
+}
+
+bool Stepper::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == minus_ || watched == plus_) && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left) {
+      keyPressEvent(static_cast<QKeyEvent*>(event));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Stepper::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QColor ring = TYColor::color(ColorToken::primary);
+  ring.setAlphaF(0.6);
+  painter.setPen(QPen(ring, 2));
+  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
 }
 
 void Stepper::setValue(int value) {

@@ -198,6 +198,13 @@ TEST_F(ChromeTest, AStepperButtonAtItsEndKeepsTheFocusInTheStepper) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(stepper->value(), 1);
   EXPECT_EQ(runs, 0);
+  // The arrow keys step from a button as from the stepper, and leave the focus where it is.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(stepper->value(), 2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(stepper->value(), 0);
+  EXPECT_TRUE(stepper->minusButton()->hasFocus() || stepper->plusButton()->hasFocus());
 }
 
 TEST_F(ChromeTest, PrimaryButtonGrowsWithTheDesktopTextSize) {
