@@ -1,4 +1,3 @@
-// The C libraries before any Qt header: Qt's "signals" and "slots" keywords would break theirs.
 #include "Signing/UserKeyStores.h"
 
 #include <cert.h>
