@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "Localization/L10n.h"
 #include "Signing/CertificateSigner.h"
@@ -115,6 +116,17 @@ TEST_F(Keystores, RememberingWhatTheDatabaseHoldsStoresNothing) {
   EXPECT_FALSE(keystores::rememberedFile(ana.id));
   EXPECT_FALSE(owned().contains(ana.id));
   EXPECT_EQ(listed(ana.id)->source, SigningIdentitySource::loginKeychain);
+  EXPECT_TRUE(keystores::rememberedFingerprints().isEmpty()) << "an import keeps nothing";
+
+  // Kept in both places, it is listed once, as the user's own.
+  ASSERT_FALSE(keystores::storeRemembered(ana.id, "Tessary — Ana Núñez",
+                                          {signtest::readFile(p12Path("rsa")), "clave"}));
+  const auto all = SigningIdentityStore::availableIdentities();
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [&](const SigningIdentity& identity) { return identity.id == ana.id; }),
+            1);
+  EXPECT_EQ(listed(ana.id)->source, SigningIdentitySource::loginKeychain);
+  EXPECT_FALSE(keystores::deleteRemembered(ana.id));
 }
 
 TEST_F(Keystores, RememberedInOneRunItSignsInTheNextAndIsForgotten) {
