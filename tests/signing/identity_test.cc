@@ -98,6 +98,14 @@ TEST_F(IdentityFiles, WrongPassphraseUnreadableFileAndUnusableKeysAreTheirOwnErr
   const QByteArray legacy = p12("rsa", Encryption::legacyRc2);
   EXPECT_EQ(importFailure(legacy, "otra").kind(), SigningIdentityError::Kind::badPassphrase);
   EXPECT_EQ(importFailure(p12("ec"), "").kind(), SigningIdentityError::Kind::badPassphrase);
+  // Without an integrity code, only the parts that do not decrypt tell.
+  const QString unchecked = folder->filePath("nomac.p12");
+  signtest::run("openssl",
+                {"pkcs12", "-export", "-nomac", "-inkey", folder->filePath("ec.key"), "-in",
+                 folder->filePath("ec.crt"), "-out", unchecked, "-passout", "pass:clave"});
+  EXPECT_EQ(importFailure(signtest::readFile(unchecked), "otra").kind(),
+            SigningIdentityError::Kind::badPassphrase);
+  EXPECT_EQ(SigningIdentityStore::importPKCS12(signtest::readFile(unchecked), "clave").size(), 1);
 
   const SigningIdentityError garbage = importFailure("not a pkcs12 file", "clave");
   EXPECT_EQ(garbage.kind(), SigningIdentityError::Kind::keychain);
