@@ -188,6 +188,15 @@ TEST_F(Keystores, WithoutAKeyringAFileStillSignsWithTheNoteThatItWasNotKept) {
   EXPECT_FALSE(owned().contains(imported("second").id));
 }
 
+TEST_F(Keystores, AWrongPassphraseGivesItsErrorAndNoFile) {
+  QByteArray output;
+  const QString signedPath = folder->filePath("refused.pdf");
+  EXPECT_EQ(helper({"sign", p12Path("kept"), "otra", "1", pdfPath(), signedPath}, &output), 2);
+  EXPECT_EQ(output.trimmed(), L("certSign.error.badPassphrase").toUtf8());
+  EXPECT_FALSE(QFile::exists(signedPath));
+  EXPECT_TRUE(keystores::rememberedFingerprints().isEmpty());
+}
+
 TEST_F(Keystores, RememberingTwiceKeepsOneItemWithTheNewestFileAndTheOwnedSetSorted) {
   const SigningIdentity first = imported("second", "uno");
   SigningIdentityStore::persist(first, signtest::readFile(p12Path("second", "uno")), "uno");
