@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="es">
+<context>
+    <name>L</name>
+    <message>
+        <source>certSign.error.noCertificate</source>
+        <translation>署名者の証明書がありません。</translation>
+    </message>
+    <message>
+        <source>certSign.error.emptySignature</source>
+        <translation>作成された署名が空です。</translation>
+    </message>
+    <message>
+        <source>certSign.error.unknown</source>
+        <translation>不明なエラーです。</translation>
+    </message>
+    <message>
+        <source>certSign.unknownSubject</source>
+        <translation>名前のない証明書</translation>
+    </message>
+    <message>
+        <source>certSign.error.noPrivateKey</source>
+        <translation>証明書の秘密鍵を読み取れません。</translation>
+    </message>
+    <message>
+        <source>certSign.error.signatureFailed</source>
+        <translation>署名を作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>certSign.error.badPassphrase</source>
+        <translation>証明書ファイルのパスワードが正しくありません。</translation>
+    </message>
+    <message>
+        <source>certSign.error.noIdentityInFile</source>
+        <translation>署名に使える、秘密鍵付きの証明書がありません。</translation>
+    </message>
+    <message>
+        <source>certSign.error.unsupportedAlgorithm</source>
+        <translation>この証明書の鍵は、必要な種類の署名に対応していません。</translation>
+    </message>
+    <message>
+        <source>certSign.error.signatureMismatch</source>
+        <translation>署名が証明書と一致しません。文書は作成されていません。</translation>
+    </message>
+    <message>
+        <source>certSign.error.importFailed</source>
+        <translation>証明書ファイルを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>certSign.error.persistFailed</source>
+        <translation>証明書をキーリングに保存できませんでした。次回はもう一度ファイルを選ぶ必要があります。</translation>
+    </message>
+    <message>
+        <source>certSign.error.forgetFailed</source>
+        <translation>証明書をキーリングから削除できませんでした。保存されたままです。</translation>
+    </message>
+    <message>
+        <source>certSign.error.withStatus</source>
+        <translation>%1（コード %2）</translation>
+    </message>
+</context>
+</TS>

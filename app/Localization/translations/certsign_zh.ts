@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh" sourcelanguage="es">
+<context>
+    <name>L</name>
+    <message>
+        <source>certSign.error.noCertificate</source>
+        <translation>缺少签名者的证书。</translation>
+    </message>
+    <message>
+        <source>certSign.error.emptySignature</source>
+        <translation>生成的签名为空。</translation>
+    </message>
+    <message>
+        <source>certSign.error.unknown</source>
+        <translation>未知错误。</translation>
+    </message>
+    <message>
+        <source>certSign.unknownSubject</source>
+        <translation>未命名的证书</translation>
+    </message>
+    <message>
+        <source>certSign.error.noPrivateKey</source>
+        <translation>无法读取证书的私钥。</translation>
+    </message>
+    <message>
+        <source>certSign.error.signatureFailed</source>
+        <translation>无法创建签名：%1</translation>
+    </message>
+    <message>
+        <source>certSign.error.badPassphrase</source>
+        <translation>证书文件的密码不正确。</translation>
+    </message>
+    <message>
+        <source>certSign.error.noIdentityInFile</source>
+        <translation>没有可用于签名的、带私钥的证书。</translation>
+    </message>
+    <message>
+        <source>certSign.error.unsupportedAlgorithm</source>
+        <translation>此证书的密钥不支持所需的签名类型。</translation>
+    </message>
+    <message>
+        <source>certSign.error.signatureMismatch</source>
+        <translation>签名与证书不符，未生成任何文档。</translation>
+    </message>
+    <message>
+        <source>certSign.error.importFailed</source>
+        <translation>无法读取证书文件。</translation>
+    </message>
+    <message>
+        <source>certSign.error.persistFailed</source>
+        <translation>无法将证书保存到密钥环中；下次需要重新选择该文件。</translation>
+    </message>
+    <message>
+        <source>certSign.error.forgetFailed</source>
+        <translation>无法从密钥环中删除该证书；它仍被保存。</translation>
+    </message>
+    <message>
+        <source>certSign.error.withStatus</source>
+        <translation>%1（代码 %2）</translation>
+    </message>
+</context>
+</TS>
