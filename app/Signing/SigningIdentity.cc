@@ -31,7 +31,7 @@ SigningIdentityError SigningIdentityError::keychain(int32_t status, const QStrin
   return {Kind::keychain, status, text};
 }
 SigningIdentityError SigningIdentityError::signatureFailed(const QString& reason) {
-  return {Kind::signatureFailed, 0, reason};
+  return {Kind::signatureFailed, 0, reason.isEmpty() ? L("certSign.error.unknown") : reason};
 }
 SigningIdentityError SigningIdentityError::badPassphrase() { return {Kind::badPassphrase, 0, {}}; }
 SigningIdentityError SigningIdentityError::noIdentityInFile() {

@@ -40,6 +40,7 @@ class SigningIdentityError : public std::exception {
 
   // `text` is already in the interface language.
   static SigningIdentityError keychain(int32_t status, const QString& text);
+  // An empty reason reads as L("certSign.error.unknown").
   static SigningIdentityError signatureFailed(const QString& reason);
   static SigningIdentityError badPassphrase();
   static SigningIdentityError noIdentityInFile();

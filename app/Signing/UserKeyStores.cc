@@ -1,4 +1,3 @@
-// The C libraries before any Qt header: Qt's "signals" and "slots" keywords would break theirs.
 #include "Signing/UserKeyStores.h"
 
 #include <cert.h>
@@ -16,8 +15,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-
-#include "Localization/L10n.h"
 
 namespace tessary::keystores {
 
@@ -95,8 +92,7 @@ class NssKey final : public SigningKey {
     if (SEC_SignData(&signature, reinterpret_cast<const unsigned char*>(message.constData()),
                      int(message.size()), key_, tag) != SECSuccess) {
       const char* reason = PORT_ErrorToString(PORT_GetError());
-      throw SigningIdentityError::signatureFailed(reason && *reason ? QString::fromUtf8(reason)
-                                                                    : L("certSign.error.unknown"));
+      throw SigningIdentityError::signatureFailed(reason ? QString::fromUtf8(reason) : QString());
     }
     QByteArray bytes = bytesOf(signature);
     SECITEM_FreeItem(&signature, PR_FALSE);
