@@ -20,6 +20,7 @@
 #include "Theme.h"
 #include "Tools/Forms/Forms.h"
 #include "Tools/WindowRequests.h"
+#include "Window/CertificateSignWindow.h"
 #include "Window/DocumentWindow.h"
 #include "Window/ImageConvertWindow.h"
 #include "Window/Scenes.h"
@@ -49,6 +50,7 @@ void registerScenes() {
   AboutWindow::registerScenes();
   SettingsWindow::registerScene();
   ImageConvertWindow::registerScene();
+  CertificateSignWindow::registerScene();
   // The tool forms ask for windows by identifier, as the menus do.
   WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }
