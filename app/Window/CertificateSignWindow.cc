@@ -249,10 +249,12 @@ CertificateSignWindow::Content::Content(CertificateSignWindow& window) {
   QHBoxLayout* p12Row = makeRow(file);
   pickP12 = new FormTextButton(L("certSign.pickP12"));
   connect(pickP12, &QAbstractButton::clicked, &window, &CertificateSignWindow::pickP12);
+  pickP12->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   p12Row->addWidget(pickP12);
   p12Name = new MiddleElidedLabel(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
                                   ColorToken::textMuted);
   p12Row->addWidget(p12Name, 1);
+  p12Row->addStretch(0);
   passphrase = new PasswordField(L("certSign.passphrase"), L("certSign.passphrase"));
   passphrase->setText(window.passphrase_);
   connect(passphrase, &QLineEdit::textChanged, &window, [&window](const QString& text) {
@@ -277,9 +279,11 @@ CertificateSignWindow::Content::Content(CertificateSignWindow& window) {
   QHBoxLayout* scanRow = makeRow(keychain);
   scan = new FormTextButton(L("certSign.scanKeychain"));
   connect(scan, &QAbstractButton::clicked, &window, &CertificateSignWindow::scanKeychain);
+  scan->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   scanRow->addWidget(scan);
   foundCount = makeLabel({}, TYFont::system(11), ColorToken::textMuted);
   scanRow->addWidget(foundCount, 1);
+  scanRow->addStretch(0);
   picker = new QComboBox;
   picker->setAccessibleName(L("certSign.chooseIdentity"));
   picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
