@@ -104,7 +104,8 @@ std::optional<CertificateSignWindow::StoreCalls>& storeOverride() {
 
 CertificateSignWindow::StoreCalls storeCalls() {
   if (storeOverride()) return *storeOverride();
-  return {&SigningIdentityStore::availableIdentities, &SigningIdentityStore::forget};
+  return {&SigningIdentityStore::availableIdentities, &SigningIdentityStore::forget,
+          &SigningIdentityStore::persist};
 }
 
 // One line of plain text, shortened in its middle to the width it is given.
@@ -625,7 +626,7 @@ void CertificateSignWindow::run() {
 
   platform::Background::run(
       this,
-      [pdf, source, p12, passphrase, remember, chosen, request] {
+      [pdf, source, p12, passphrase, remember, chosen, request, persist = storeCalls().persist] {
         Signed out;
         try {
           const EngineBytes document = EngineBytes::fromByteArray(readWhole(pdf));
@@ -642,7 +643,7 @@ void CertificateSignWindow::run() {
             identity = found.front();
             if (remember) {
               try {
-                SigningIdentityStore::persist(*identity, bundle, passphrase);
+                persist(*identity, bundle, passphrase);
               } catch (...) {
                 out.persistFailed = true;
               }

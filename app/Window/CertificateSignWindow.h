@@ -77,11 +77,13 @@ class CertificateSignWindow : public QWidget {
   const SigningIdentity* selectedIdentity() const;
   bool isScanning() const { return scanning_; }
 
-  // What the window asks of the identity store in the keyring tab: by default the store itself;
-  // tests give their own, to make a keyring that refuses.
+  // What the window asks of the keyring through the identity store: by default the store
+  // itself; tests give their own, to make a keyring that refuses.
   struct StoreCalls {
     std::function<QList<SigningIdentity>()> availableIdentities;
     std::function<bool(const SigningIdentity&)> forget;
+    std::function<void(const SigningIdentity&, const QByteArray& pkcs12, const QString& passphrase)>
+        persist;
   };
   static void setStoreCalls(std::optional<StoreCalls> calls);
 

@@ -246,6 +246,46 @@ TEST_F(CertificateSignTest, AWrongPassphraseSaysSoAndWritesNothing) {
   EXPECT_EQ(filesInFolder(), before);
 }
 
+TEST_F(CertificateSignTest, RememberingThatTheKeyringRefusesStillSignsAndSaysSo) {
+  const QString p12 = makeBundle(QDir(folder.path()), ec);
+  QByteArray keptBytes;
+  QString keptPassphrase;
+  bool refuse = true;
+  CertificateSignWindow::StoreCalls calls;
+  calls.persist = [&](const SigningIdentity&, const QByteArray& bytes, const QString& passphrase) {
+    if (refuse) throw SigningIdentityError::keychain(-1, L("certSign.error.persistFailed"));
+    keptBytes = bytes;
+    keptPassphrase = passphrase;
+  };
+  CertificateSignWindow::setStoreCalls(calls);
+  // A fixed output folder: no panel, and the name actually written, counter included.
+  tessary::AppPreferences& preferences = tessary::AppPreferences::shared();
+  preferences.setOutputFolder(folder.path());
+  preferences.setOutputMode(tessary::AppPreferences::OutputMode::fixedFolder);
+  write("contract" + L("suffix.signed") + ".pdf", "taken");
+
+  choosePdf(writePdf("contract.pdf"));
+  chooseP12(p12);
+  click(window.rememberToggle());
+  EXPECT_TRUE(window.rememberIdentity());
+  QTest::keyClicks(window.passphraseField(), QStringLiteral("secret"));
+  sign(std::nullopt);
+  EXPECT_TRUE(savePanels.isEmpty());
+  const QString written = "contract" + L("suffix.signed") + " (2).pdf";
+  EXPECT_EQ(window.state(), tessary::ToolRunState::success(L("certSign.success", written) + "\n" +
+                                                           L("certSign.error.persistFailed")));
+  EXPECT_TRUE(pdfsig(folder.filePath(written)).contains("Signature is Valid"));
+
+  // A keyring that takes it gets the file's own bytes and the passphrase typed.
+  refuse = false;
+  QTest::keyClicks(window.passphraseField(), QStringLiteral("secret"));
+  sign(std::nullopt);
+  EXPECT_EQ(window.state(), tessary::ToolRunState::success(L(
+                                "certSign.success", "contract" + L("suffix.signed") + " (3).pdf")));
+  EXPECT_EQ(keptBytes, readFile(p12));
+  EXPECT_EQ(keptPassphrase, QStringLiteral("secret"));
+}
+
 TEST_F(CertificateSignTest, AFileThatIsNoPkcs12OrAnUnreadablePdfFailsWithItsReason) {
   choosePdf(writePdf("contract.pdf"));
   chooseP12(write("notes.p12", "this is not a certificate"));
@@ -278,14 +318,15 @@ TEST_F(CertificateSignTest, TheKeyringTabListsSignsAndShowsAForgetThatFailed) {
   stored.append(theirs);
   bool refuse = true;
   int forgets = 0;
-  CertificateSignWindow::setStoreCalls(CertificateSignWindow::StoreCalls{
-      [&stored] { return stored; },
-      [&](const SigningIdentity& identity) {
-        ++forgets;
-        if (refuse) throw SigningIdentityError::keychain(-1, L("certSign.error.forgetFailed"));
-        stored.removeIf([&](const SigningIdentity& each) { return each == identity; });
-        return true;
-      }});
+  CertificateSignWindow::StoreCalls calls;
+  calls.availableIdentities = [&stored] { return stored; };
+  calls.forget = [&](const SigningIdentity& identity) {
+    ++forgets;
+    if (refuse) throw SigningIdentityError::keychain(-1, L("certSign.error.forgetFailed"));
+    stored.removeIf([&](const SigningIdentity& each) { return each == identity; });
+    return true;
+  };
+  CertificateSignWindow::setStoreCalls(calls);
 
   choosePdf(writePdf("contract.pdf"));
   click(window.sourceChoice()->segment(1));
