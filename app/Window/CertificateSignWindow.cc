@@ -440,7 +440,6 @@ void CertificateSignWindow::refresh() {
   c->p12Name->setFullText(p12Path_ ? QFileInfo(*p12Path_).fileName() : QString());
   if (c->passphrase->text() != passphrase_) c->passphrase->setText(passphrase_);
 
-  c->scan->setEnabled(!scanning_ && !forgetting_);
   c->foundCount->setVisible(didScan_);
   c->foundCount->setText(scanning_ ? L("certSign.scanning")
                                    : L("certSign.foundIdentities", qlonglong(identities_.size())));
@@ -460,7 +459,6 @@ void CertificateSignWindow::refresh() {
   c->expired->setVisible(selected && selected->expires &&
                          *selected->expires < QDateTime::currentDateTimeUtc());
   c->forget->setVisible(selected && selected->source == SigningIdentitySource::appKeychain);
-  c->forget->setEnabled(!forgetting_ && !scanning_);
   c->noIdentities->setVisible(didScan_ && !scanning_ && identities_.empty());
 
   c->sign->setState(state_);
@@ -538,8 +536,14 @@ void CertificateSignWindow::selectIdentity(const std::optional<QString>& id) {
 }
 
 void CertificateSignWindow::scanKeychain() {
-  if (scanning_) return;
+  // Asked again while reading (after a forget, say): the list may already be old, so read again
+  // once this ends.
+  if (scanning_ || forgetting_) {
+    rescanWanted_ = true;
+    return;
+  }
   scanning_ = true;
+  rescanWanted_ = false;
   refresh();
   // The keyring may ask to be unlocked first; the window stays alive meanwhile.
   platform::Background::run(
@@ -550,6 +554,7 @@ void CertificateSignWindow::scanKeychain() {
         identities_ = std::move(found);
         if (!identities_.empty() && !selectedID_) selectedID_ = identities_.front().id;
         refresh();
+        if (rescanWanted_) scanKeychain();
       });
 }
 
@@ -568,6 +573,8 @@ void CertificateSignWindow::forgetSelected() {
 }
 
 void CertificateSignWindow::forget(const SigningIdentity& identity) {
+  // The button goes with the identity; the keyboard stays in the section.
+  if (content_ && content_->forget->hasFocus()) content_->scan->setFocus(Qt::OtherFocusReason);
   forgetting_ = true;
   refresh();
   platform::Background::run(

@@ -149,6 +149,7 @@ class CertificateSignWindow : public QWidget {
   bool didScan_ = false;
   bool scanning_ = false;
   bool forgetting_ = false;
+  bool rescanWanted_ = false;
   QString reason_;
   QString location_;
   ToolRunState state_ = ToolRunState::idle();

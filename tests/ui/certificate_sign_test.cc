@@ -385,8 +385,13 @@ TEST_F(CertificateSignTest, TheKeyringTabListsSignsAndShowsAForgetThatFailed) {
   refuse = false;
   answer = [](const tessary::platform::Alert&) { return tessary::platform::AlertAnswer{0, {}}; };
   const QString forgotten = stored[0].id;
-  click(window.forgetButton());
+  // From the keyboard: the button goes with the identity, and the focus stays in the section.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.forgetButton()->setFocus();
+  QTest::keyClick(window.forgetButton(), Qt::Key_Space);
   doctest::settle();
+  EXPECT_TRUE(window.scanButton()->hasFocus());
   EXPECT_EQ(forgets, 2);
   ASSERT_EQ(window.keychainIdentities().size(), 1);
   EXPECT_NE(window.keychainIdentities()[0].id, forgotten);
