@@ -169,6 +169,7 @@ class MemoryKey final : public SigningKey {
 struct Bags {
   std::vector<PkeyPtr> keys;
   std::vector<X509Ptr> certificates;
+  bool undecryptable = false;  // some part did not open with the passphrase
 };
 
 void collectBags(const STACK_OF(PKCS12_SAFEBAG) * bags, const char* pass, int passLength,
@@ -188,6 +189,8 @@ void collectBags(const STACK_OF(PKCS12_SAFEBAG) * bags, const char* pass, int pa
           if (PkeyPtr key{EVP_PKCS82PKEY_ex(info, pkcs12Context(), nullptr)})
             into.keys.push_back(std::move(key));
           PKCS8_PRIV_KEY_INFO_free(info);
+        } else {
+          into.undecryptable = true;
         }
         break;
       case NID_certBag:
@@ -311,6 +314,7 @@ Pkcs12Contents readPkcs12(const QByteArray& pkcs12, const QString& passphrase) {
         break;
       case NID_pkcs7_encrypted:
         inner.reset(PKCS12_unpack_p7encdata(safe, passText, passText ? passLength : 0));
+        if (!inner) bags.undecryptable = true;
         break;
       default:
         break;
@@ -329,6 +333,9 @@ Pkcs12Contents readPkcs12(const QByteArray& pkcs12, const QString& passphrase) {
       break;
     }
   }
+  // A file without an integrity code tells a wrong passphrase only by what will not decrypt.
+  if (contents.identities.isEmpty() && bags.undecryptable)
+    contents.failure = Pkcs12Failure::badPassphrase;
   ERR_clear_error();
   return contents;
 }

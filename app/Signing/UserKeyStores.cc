@@ -103,13 +103,26 @@ class NssKey final : public SigningKey {
   SECKEYPrivateKey* key_;
 };
 
-QList<QByteArray> nssChain(CERTCertificate* certificate) {
+// The database's certificates from `leaf` up by issuer, leaf excluded. The verdict does not
+// matter: an untrusted or expired chain is still what the signer has.
+QList<QByteArray> nssChain(CERTCertificate* leaf, CERTCertList* all) {
   QList<QByteArray> chain;
-  // The verdict does not matter: an untrusted or expired chain is still what the signer has.
-  CERTCertificateList* list = CERT_CertChainFromCert(certificate, certUsageEmailSigner, PR_FALSE);
-  if (!list) return chain;
-  for (int i = 1; i < list->len; ++i) chain.append(bytesOf(list->certs[i]));
-  CERT_DestroyCertificateList(list);
+  CERTCertificate* current = leaf;
+  // A loop of issuers in a damaged database ends at the depth of any real chain.
+  for (int depth = 0; depth < 16 && !current->isRoot; ++depth) {
+    CERTCertificate* issuer = nullptr;
+    for (CERTCertListNode* node = CERT_LIST_HEAD(all); !CERT_LIST_END(node, all);
+         node = CERT_LIST_NEXT(node)) {
+      if (node->cert != current &&
+          SECITEM_CompareItem(&node->cert->derSubject, &current->derIssuer) == SECEqual) {
+        issuer = node->cert;
+        break;
+      }
+    }
+    if (!issuer || issuer == leaf) break;
+    chain.append(bytesOf(issuer->derCert));
+    current = issuer;
+  }
   return chain;
 }
 
@@ -124,7 +137,7 @@ void forEachIdentityCertificate(Visit visit) {
     // Without a password callback a key behind the database's password is not found.
     SECKEYPrivateKey* key = PK11_FindPrivateKeyFromCert(slot, node->cert, nullptr);
     if (!key) continue;
-    visit(node->cert, key);
+    visit(node->cert, key, certificates);
   }
   CERT_DestroyCertList(certificates);
 }
@@ -133,19 +146,21 @@ void forEachIdentityCertificate(Visit visit) {
 
 QList<NssIdentity> nssIdentities() {
   QList<NssIdentity> identities;
-  forEachIdentityCertificate([&](CERTCertificate* certificate, SECKEYPrivateKey* key) {
-    identities.append(
-        {bytesOf(certificate->derCert), nssChain(certificate), std::make_shared<NssKey>(key)});
-  });
+  forEachIdentityCertificate(
+      [&](CERTCertificate* certificate, SECKEYPrivateKey* key, CERTCertList* all) {
+        identities.append({bytesOf(certificate->derCert), nssChain(certificate, all),
+                           std::make_shared<NssKey>(key)});
+      });
   return identities;
 }
 
 QList<QByteArray> nssIdentityCertificates() {
   QList<QByteArray> certificates;
-  forEachIdentityCertificate([&](CERTCertificate* certificate, SECKEYPrivateKey* key) {
-    certificates.append(bytesOf(certificate->derCert));
-    SECKEY_DestroyPrivateKey(key);
-  });
+  forEachIdentityCertificate(
+      [&](CERTCertificate* certificate, SECKEYPrivateKey* key, CERTCertList*) {
+        certificates.append(bytesOf(certificate->derCert));
+        SECKEY_DestroyPrivateKey(key);
+      });
   return certificates;
 }
 
