@@ -28,13 +28,16 @@ namespace tessary {
 
 namespace {
 
-// The whole file, or why not.
+// A chosen file that could not be read to its end.
+struct UnreadableFile {
+  QString path;
+};
+
 QByteArray readWhole(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
+  if (!file.open(QIODevice::ReadOnly)) throw UnreadableFile{path};
   QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw std::runtime_error(file.errorString().toStdString());
+  if (file.error() != QFileDevice::NoError) throw UnreadableFile{path};
   return data;
 }
 
@@ -42,6 +45,8 @@ QByteArray readWhole(const QString& path) {
 QString describe(std::exception_ptr failure, const QString& fallback) {
   try {
     std::rethrow_exception(failure);
+  } catch (const UnreadableFile& unreadable) {
+    return L("files.unreadable", QFileInfo(unreadable.path).fileName());
   } catch (const SigningIdentityError& error) {
     return error.errorDescription();
   } catch (const PdfCoreError& error) {

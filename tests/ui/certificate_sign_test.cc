@@ -301,7 +301,7 @@ TEST_F(CertificateSignTest, AFileThatIsNoPkcs12OrAnUnreadablePdfFailsWithItsReas
   choosePdf(gone);
   QTest::keyClicks(window.passphraseField(), QStringLiteral("secret"));
   sign(folder.filePath("never.pdf"));
-  EXPECT_EQ(window.state().kind(), Kind::failure);
+  EXPECT_EQ(window.state(), tessary::ToolRunState::failure(L("files.unreadable", "gone.pdf")));
   EXPECT_TRUE(savePanels.isEmpty());
   EXPECT_FALSE(QFile::exists(folder.filePath("never.pdf")));
 }
