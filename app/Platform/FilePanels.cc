@@ -39,6 +39,8 @@ QString mimeTypeOf(ContentType type) {
       return QStringLiteral("text/plain");
     case ContentType::svg:
       return QStringLiteral("image/svg+xml");
+    case ContentType::pkcs12:
+      return QStringLiteral("application/x-pkcs12");
   }
   return QStringLiteral("application/octet-stream");
 }
@@ -59,6 +61,8 @@ QStringList extensionsOf(ContentType type) {
       return {"txt"};
     case ContentType::svg:
       return {"svg"};
+    case ContentType::pkcs12:
+      return {"p12", "pfx"};
   }
   return {};
 }

@@ -9,7 +9,7 @@
 
 namespace tessary::platform {
 
-enum class ContentType { pdf, png, jpeg, webp, plainText, svg };
+enum class ContentType { pdf, png, jpeg, webp, plainText, svg, pkcs12 };
 
 // The file name patterns of a type ("*.pdf"), and the type of a file name's extension.
 QStringList patternsOf(ContentType type);

@@ -21,6 +21,7 @@
 #include "Theme.h"
 #include "Tools/Forms/Forms.h"
 #include "Tools/WindowRequests.h"
+#include "Window/CertificateSignWindow.h"
 #include "Window/DocumentWindow.h"
 #include "Window/ImageConvertWindow.h"
 #include "Window/Scenes.h"
@@ -50,6 +51,7 @@ void registerScenes() {
   AboutWindow::registerScenes();
   SettingsWindow::registerScene();
   ImageConvertWindow::registerScene();
+  CertificateSignWindow::registerScene();
   // The tool forms ask for windows by identifier, as the menus do.
   WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }

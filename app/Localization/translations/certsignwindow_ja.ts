@@ -1,0 +1,169 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="es">
+<context>
+    <name>L</name>
+    <message>
+        <source>certSign.subtitle</source>
+        <translation>デジタル証明書で PDF に署名します (PAdES)。</translation>
+    </message>
+    <message>
+        <source>certSign.notVisualSignature</source>
+        <translation>これはファイル内のデジタル署名で、ページに描かれる署名ではありません。</translation>
+    </message>
+    <message>
+        <source>certSign.qualifiedDependsOnCert</source>
+        <translation>署名が適格署名とみなされるかどうかは、証明書とその発行者によって決まります。</translation>
+    </message>
+    <message>
+        <source>certSign.noTimestamp</source>
+        <translation>信頼できるタイムスタンプ局のタイムスタンプは付加されません。</translation>
+    </message>
+    <message>
+        <source>certSign.documentTitle</source>
+        <translation>文書</translation>
+    </message>
+    <message>
+        <source>certSign.pickPdfTitle</source>
+        <translation>署名する PDF を選択</translation>
+    </message>
+    <message>
+        <source>certSign.pickPdfSubtitle</source>
+        <translation>署名済みのコピーが作成され、元のファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>certSign.certificateTitle</source>
+        <translation>証明書</translation>
+    </message>
+    <message>
+        <source>certSign.sourceFile</source>
+        <translation>PKCS#12 ファイル</translation>
+    </message>
+    <message>
+        <source>certSign.sourceKeychain</source>
+        <translation>キーリング</translation>
+    </message>
+    <message>
+        <source>certSign.fileSourceNote</source>
+        <translation>.p12 または .pfx ファイルとそのパスフレーズを使います。ファイルは読み取られるだけです。</translation>
+    </message>
+    <message>
+        <source>certSign.pickP12</source>
+        <translation>証明書を選択…</translation>
+    </message>
+    <message>
+        <source>certSign.passphrase</source>
+        <translation>パスフレーズ</translation>
+    </message>
+    <message>
+        <source>certSign.remember</source>
+        <translation>この証明書をキーリングに記憶する</translation>
+    </message>
+    <message>
+        <source>certSign.rememberNote</source>
+        <translation>証明書とパスフレーズはデスクトップのキーリングに保存され、ファイルや設定には保存されません。後で削除できます。</translation>
+    </message>
+    <message>
+        <source>certSign.keychainWarning</source>
+        <translation>自分の証明書でのみ署名してください。キーリングのロック解除を求められることがあります。</translation>
+    </message>
+    <message>
+        <source>certSign.scanKeychain</source>
+        <translation>証明書を検索</translation>
+    </message>
+    <message numerus="yes">
+        <source>certSign.foundIdentities</source>
+        <translation>
+            <numerusform>%1 件の証明書が見つかりました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>certSign.scanning</source>
+        <translation>検索中…</translation>
+    </message>
+    <message>
+        <source>certSign.chooseIdentity</source>
+        <translation>署名に使う証明書</translation>
+    </message>
+    <message>
+        <source>certSign.chooseIdentityNone</source>
+        <translation>証明書を選択してください</translation>
+    </message>
+    <message>
+        <source>certSign.expiredWarning</source>
+        <translation>この証明書は有効期限が切れています。この証明書による署名は受け入れられない場合があります。</translation>
+    </message>
+    <message>
+        <source>certSign.forget</source>
+        <translation>この証明書を削除</translation>
+    </message>
+    <message>
+        <source>certSign.forget.title</source>
+        <translation>この証明書を削除しますか?</translation>
+    </message>
+    <message>
+        <source>certSign.forget.message</source>
+        <translation>「%1」とそのパスフレーズがキーリングから削除されます。証明書ファイルは変更されません。</translation>
+    </message>
+    <message>
+        <source>certSign.forget.confirm</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>certSign.forget.failed</source>
+        <translation>「%1」をキーリングから削除できませんでした。まだ保存されています。</translation>
+    </message>
+    <message>
+        <source>certSign.noIdentities</source>
+        <translation>キーリングにも証明書データベースにも、署名に使える証明書が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>certSign.optionsTitle</source>
+        <translation>署名</translation>
+    </message>
+    <message>
+        <source>certSign.reason</source>
+        <translation>理由 (任意)</translation>
+    </message>
+    <message>
+        <source>certSign.reasonPlaceholder</source>
+        <translation>例: この文書を承認します</translation>
+    </message>
+    <message>
+        <source>certSign.location</source>
+        <translation>場所 (任意)</translation>
+    </message>
+    <message>
+        <source>certSign.locationPlaceholder</source>
+        <translation>例: 東京</translation>
+    </message>
+    <message>
+        <source>certSign.stampBeforeWarning</source>
+        <translation>透かしやページ番号などの変更は署名の前に行ってください。署名後の変更は署名を無効にします。</translation>
+    </message>
+    <message>
+        <source>certSign.cta</source>
+        <translation>PDF に署名</translation>
+    </message>
+    <message>
+        <source>certSign.signing</source>
+        <translation>署名中…</translation>
+    </message>
+    <message>
+        <source>certSign.signedWith</source>
+        <translation>署名に使用: %1</translation>
+    </message>
+    <message>
+        <source>certSign.identityLabel</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>certSign.success</source>
+        <translation>署名して「%1」として保存しました。</translation>
+    </message>
+    <message>
+        <source>suffix.signed</source>
+        <translation>-署名済み</translation>
+    </message>
+</context>
+</TS>
