@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -695,7 +696,13 @@ class OneLineFirstLabel : public QLabel {
  public:
   using QLabel::QLabel;
   QSize sizeHint() const override {
-    const int width = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+    // Laid out as the label lays out its text: shaped scripts (Arabic) take more than the sum of
+    // their glyph advances.
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font());
+    document.setPlainText(text());
+    const int width = int(std::ceil(document.idealWidth())) + 2 * margin() + 2;
     return {width, heightForWidth(width)};
   }
 };

@@ -129,25 +129,35 @@ TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
 }
 
 TEST_F(ChromeTest, PrivacyBadgeKeepsOneLineWhereItFitsAndWrapsWhereItDoesNot) {
-  for (const int width : {600, 200}) {
-    QWidget column;
-    auto* layout = new QVBoxLayout(&column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* badge = new tessary::PrivacyBadge;
-    layout->addWidget(badge, 0, Qt::AlignLeading);
-    layout->addStretch(1);
-    column.resize(width, 300);
-    column.show();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    auto* statement = badge->findChild<QLabel*>();
-    ASSERT_TRUE(statement);
-    const QFontMetrics metrics(statement->font());
-    const int lines = statement->height() / metrics.lineSpacing();
-    EXPECT_LE(badge->width(), width);
-    // Never cut: the whole statement is there, on one line when there is room for it.
-    EXPECT_EQ(lines, width == 600 ? 1 : 2) << width;
-    EXPECT_GE(statement->width() * lines, metrics.horizontalAdvance(statement->text())) << width;
+  for (const char* language : {"es", "de", "ar"}) {
+    tessary::L10n::shared().setLanguageOverride(QString::fromLatin1(language));
+    for (const int width : {600, 250, 200}) {
+      const std::string where = std::string(language) + " " + std::to_string(width);
+      QWidget column;
+      column.setLayoutDirection(QString::fromLatin1(language) == "ar" ? Qt::RightToLeft
+                                                                      : Qt::LeftToRight);
+      auto* layout = new QVBoxLayout(&column);
+      layout->setContentsMargins(0, 0, 0, 0);
+      auto* badge = new tessary::PrivacyBadge;
+      layout->addWidget(badge, 0, Qt::AlignLeading);
+      layout->addStretch(1);
+      column.resize(width, 300);
+      column.show();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      auto* statement = badge->findChild<QLabel*>();
+      ASSERT_TRUE(statement);
+      const QFontMetrics metrics(statement->font());
+      const int lines = statement->height() / metrics.lineSpacing();
+      EXPECT_LE(badge->width(), width) << where;
+      // Never cut: the whole statement is there, on one line when there is room for it.
+      EXPECT_GE(statement->height(), statement->heightForWidth(statement->width())) << where;
+      if (width == 600) {
+        EXPECT_EQ(lines, 1) << where;
+      }
+      EXPECT_GE(statement->width() * lines, metrics.horizontalAdvance(statement->text())) << where;
+    }
   }
+  tessary::L10n::shared().setLanguageOverride(std::nullopt);
 }
 
 TEST_F(ChromeTest, PrimaryButtonGetsTheFocusBackWhenItsRunEndsUnlessTheUserMovedIt) {
