@@ -701,7 +701,7 @@ class OneLineFirstLabel : public QLabel {
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(font());
-    document.setPlainText(text());
+    document.setHtml(text());
     const int width = int(std::ceil(document.idealWidth())) + 2 * margin() + 2;
     return {width, heightForWidth(width)};
   }
@@ -716,8 +716,11 @@ PrivacyBadge::PrivacyBadge(QWidget* parent)
   row->setSpacing(6);
   row->addWidget(
       new SymbolView(QStringLiteral("cpu"), symbolPixels(12), ColorToken::textDefault, this));
-  auto* statement = new OneLineFirstLabel(L("Procesado 100% en este dispositivo — cero red"), this);
-  statement->setTextFormat(Qt::PlainText);
+  // Laid out as a document both when measured and when drawn: measured and drawn plainly, a
+  // right-to-left line with a number in it wraps differently from what it measured.
+  auto* statement = new OneLineFirstLabel(this);
+  statement->setTextFormat(Qt::RichText);
+  statement->setText(L("Procesado 100% en este dispositivo — cero red").toHtmlEscaped());
   statement->setFont(TYFont::system(12, QFont::Medium));
   tintText(statement, ColorToken::textDefault);
   // A column narrower than the statement (a window's options) gets it on two lines, not cut.
@@ -727,6 +730,12 @@ PrivacyBadge::PrivacyBadge(QWidget* parent)
   setToolTip(L("Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo."));
   // clang-format on
   setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+}
+
+void PrivacyBadge::resizeEvent(QResizeEvent* event) {
+  RoundedBox::resizeEvent(event);
+  const int needed = layout()->totalHeightForWidth(width());
+  if (needed > 0 && needed != minimumHeight()) setMinimumHeight(needed);
 }
 
 // ---- shapes

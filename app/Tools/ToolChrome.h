@@ -317,6 +317,11 @@ class PrivacyBadge : public RoundedBox {
   Q_OBJECT
  public:
   explicit PrivacyBadge(QWidget* parent = nullptr);
+
+ protected:
+  // Wrapped, it asks for the height of its lines at the width it got: a layout that places it
+  // by its size hint alone would cut the second line.
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 // Fills a rounded rectangle and, with `border`, strokes a one-pixel line inside its edge.
