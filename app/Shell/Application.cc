@@ -20,6 +20,8 @@
 #include "Theme.h"
 #include "Tools/Forms/Forms.h"
 #include "Tools/WindowRequests.h"
+#include "Batch/BatchRunner.h"
+#include "Window/BatchWindow.h"
 #include "Window/DocumentWindow.h"
 #include "Window/ImageConvertWindow.h"
 #include "Window/Scenes.h"
@@ -49,6 +51,7 @@ void registerScenes() {
   AboutWindow::registerScenes();
   SettingsWindow::registerScene();
   ImageConvertWindow::registerScene();
+  BatchWindow::registerScene();
   // The tool forms ask for windows by identifier, as the menus do.
   WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }
@@ -87,6 +90,13 @@ int Application::run(int argc, char** argv) {
   // Closing the last window ends the program unless work without a window goes on.
   QApplication::setQuitOnLastWindowClosed(false);
   QuitPolicy::quitWhenTheLastWindowCloses();
+  // A running batch goes on with its window closed, and quitting asks about it first; when it
+  // ends with no window open, the program ends with it.
+  QuitPolicy::setBatchRunning(&BatchRunner::anyRunning);
+  QuitPolicy::keepRunningWhile(QStringLiteral("batch"), &BatchRunner::anyRunning);
+  QObject::connect(&BatchRunner::activity(), &BatchRunnerActivity::runningChanged, &app, [] {
+    if (!BatchRunner::anyRunning() && !QuitPolicy::anyWindowOpen()) QuitPolicy::quitIfIdle();
+  });
 
   QTimer::singleShot(0, &app, [] { ZiveziZidevar::shared().start(); });
   OpenRouter::toWindows(files);

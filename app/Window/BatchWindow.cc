@@ -188,7 +188,7 @@ void BatchWindow::loadPagePresets() {
   try {
     const EngineBytes bytes = PdfCoreBridge::consume(pdfcore_page_presets());
     const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     if (!document.isArray()) return;
     QList<PdfCoreBridge::PagePreset> presets;
     for (const QJsonValue& value : document.array()) {

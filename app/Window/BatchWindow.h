@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "Batch/BatchPreset.h"
 #include "PdfCoreBridge.h"
 
 class QStackedWidget;
