@@ -180,6 +180,20 @@ QString ServiceOutput::numberedName(const QString& name, int n) {
 WriteOutcome ServiceOutput::writeNew(const QString& folder, const QString& name,
                                      const EngineBytes& bytes, const FileSystemCalls& fs) {
   if (!isPlainName(name)) return failed(Step::publish, EINVAL);
+  return writeNewUnderFirstFree(
+      folder,
+      [&name](int n) -> std::optional<QString> {
+        if (n > kLastNumber) return std::nullopt;
+        return n == 1 ? name : numberedName(name, n);
+      },
+      bytes, fs);
+}
+
+WriteOutcome ServiceOutput::writeNewUnderFirstFree(
+    const QString& folder, const std::function<std::optional<QString>(int n)>& candidateName,
+    const EngineBytes& bytes, const FileSystemCalls& fs) {
+  const std::optional<QString> first = candidateName(1);
+  if (!first || !isPlainName(*first)) return failed(Step::publish, EINVAL);
   FileDescriptor dir(openFolder(fs, folder));
   if (dir.fd() < 0) return failed(Step::openFolder, errno);
 
@@ -188,8 +202,15 @@ WriteOutcome ServiceOutput::writeNew(const QString& folder, const QString& name,
   if (!temporary) return failed(Step::createTemporary, error);
   if (auto failure = fillTemporary(fs, dir.fd(), *temporary, bytes)) return {QString(), failure};
 
-  for (int n = 1; n <= kLastNumber; ++n) {
-    const QString candidate = n == 1 ? name : numberedName(name, n);
+  error = EEXIST;
+  for (int n = 1;; ++n) {
+    const std::optional<QString> next = n == 1 ? first : candidateName(n);
+    if (!next) break;
+    const QString& candidate = *next;
+    if (!isPlainName(candidate)) {
+      error = EINVAL;
+      break;
+    }
     const QByteArray target = QFile::encodeName(candidate);
     if (target.size() > NAME_MAX) {
       error = ENAMETOOLONG;

@@ -60,6 +60,11 @@ class ServiceOutput {
   // replaces another's. On failure nothing is left in the folder.
   static WriteOutcome writeNew(const QString& folder, const QString& name, const EngineBytes& bytes,
                                const FileSystemCalls& fs = FileSystemCalls::system());
+  // The same under the caller's names: `candidate(n)` for n = 1, 2, … is tried in turn until
+  // one is free; when it gives nothing, the write fails with noFreeName.
+  static WriteOutcome writeNewUnderFirstFree(
+      const QString& folder, const std::function<std::optional<QString>(int n)>& candidate,
+      const EngineBytes& bytes, const FileSystemCalls& fs = FileSystemCalls::system());
 
   // Replaces (or creates) the file at `path` with `bytes` in one step, keeping its permissions.
   // Every failure before the swap leaves the original byte for byte. Only when the folder refuses

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "AppPreferences.h"
+#include "Batch/BatchRunner.h"
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Shell/AboutWindow.h"
@@ -56,6 +57,16 @@ void registerScenes() {
   WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }
 
+// A running batch keeps the program alive with no window open and is asked about on quitting.
+void followBatchRuns() {
+  QuitPolicy::setBatchRunning([] { return BatchRunner::anyRunning(); });
+  QuitPolicy::keepRunningWhile(QStringLiteral("batch-run"),
+                               [] { return BatchRunner::anyRunning(); });
+  QObject::connect(&BatchRunner::activity(), &BatchRunnerActivity::runningChanged, [] {
+    if (!BatchRunner::anyRunning() && !QuitPolicy::anyWindowOpen()) QuitPolicy::quitIfIdle();
+  });
+}
+
 }  // namespace
 
 int Application::run(int argc, char** argv) {
@@ -90,13 +101,7 @@ int Application::run(int argc, char** argv) {
   // Closing the last window ends the program unless work without a window goes on.
   QApplication::setQuitOnLastWindowClosed(false);
   QuitPolicy::quitWhenTheLastWindowCloses();
-  // A running batch goes on with its window closed, and quitting asks about it first; when it
-  // ends with no window open, the program ends with it.
-  QuitPolicy::setBatchRunning(&BatchRunner::anyRunning);
-  QuitPolicy::keepRunningWhile(QStringLiteral("batch"), &BatchRunner::anyRunning);
-  QObject::connect(&BatchRunner::activity(), &BatchRunnerActivity::runningChanged, &app, [] {
-    if (!BatchRunner::anyRunning() && !QuitPolicy::anyWindowOpen()) QuitPolicy::quitIfIdle();
-  });
+  followBatchRuns();
 
   QTimer::singleShot(0, &app, [] { ZiveziZidevar::shared().start(); });
   OpenRouter::toWindows(files);

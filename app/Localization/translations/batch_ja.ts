@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="es">
+<context>
+    <name>L</name>
+    <message>
+        <source>service.suffix.compressed</source>
+        <translation>-圧縮</translation>
+    </message>
+    <message>
+        <source>suffix.rotated</source>
+        <translation>-回転</translation>
+    </message>
+    <message>
+        <source>suffix.noMetadata</source>
+        <translation>-メタデータなし</translation>
+    </message>
+    <message>
+        <source>suffix.watermark</source>
+        <translation>-透かし</translation>
+    </message>
+    <message>
+        <source>suffix.numbered</source>
+        <translation>-番号付き</translation>
+    </message>
+    <message>
+        <source>suffix.protected</source>
+        <translation>-保護</translation>
+    </message>
+    <message>
+        <source>suffix.sanitized</source>
+        <translation>-サニタイズ</translation>
+    </message>
+    <message>
+        <source>suffix.noAnnotations</source>
+        <translation>-注釈なし</translation>
+    </message>
+    <message>
+        <source>suffix.flattened</source>
+        <translation>-フラット化</translation>
+    </message>
+    <message>
+        <source>suffix.nUp</source>
+        <translation>-割り付け</translation>
+    </message>
+    <message>
+        <source>suffix.resized</source>
+        <translation>-サイズ変更</translation>
+    </message>
+    <message>
+        <source>suffix.processed</source>
+        <translation>-処理済み</translation>
+    </message>
+    <message>
+        <source>preset.untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>batch.missingPassword</source>
+        <translation>PDF を保護するパスワードがありません。</translation>
+    </message>
+    <message>
+        <source>batch.stepAfterProtect</source>
+        <translation>保護の後に他の手順は実行できません。PDF はすでに暗号化されています。保護は最後に置いてください。</translation>
+    </message>
+    <message>
+        <source>batch.notRegularFile</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>batch.chooseFolder</source>
+        <translation>結果を保存するフォルダを選択してください。</translation>
+    </message>
+</context>
+</TS>

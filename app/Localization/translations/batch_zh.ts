@@ -1,0 +1,75 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh" sourcelanguage="es">
+<context>
+    <name>L</name>
+    <message>
+        <source>service.suffix.compressed</source>
+        <translation>-已压缩</translation>
+    </message>
+    <message>
+        <source>suffix.rotated</source>
+        <translation>-已旋转</translation>
+    </message>
+    <message>
+        <source>suffix.noMetadata</source>
+        <translation>-无元数据</translation>
+    </message>
+    <message>
+        <source>suffix.watermark</source>
+        <translation>-水印</translation>
+    </message>
+    <message>
+        <source>suffix.numbered</source>
+        <translation>-已编号</translation>
+    </message>
+    <message>
+        <source>suffix.protected</source>
+        <translation>-已保护</translation>
+    </message>
+    <message>
+        <source>suffix.sanitized</source>
+        <translation>-已清理</translation>
+    </message>
+    <message>
+        <source>suffix.noAnnotations</source>
+        <translation>-无注释</translation>
+    </message>
+    <message>
+        <source>suffix.flattened</source>
+        <translation>-已扁平化</translation>
+    </message>
+    <message>
+        <source>suffix.nUp</source>
+        <translation>-多页合一</translation>
+    </message>
+    <message>
+        <source>suffix.resized</source>
+        <translation>-已调整大小</translation>
+    </message>
+    <message>
+        <source>suffix.processed</source>
+        <translation>-已处理</translation>
+    </message>
+    <message>
+        <source>preset.untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>batch.missingPassword</source>
+        <translation>缺少用于保护 PDF 的密码。</translation>
+    </message>
+    <message>
+        <source>batch.stepAfterProtect</source>
+        <translation>保护之后不能再执行其他步骤：PDF 已加密。请将保护放在最后。</translation>
+    </message>
+    <message>
+        <source>batch.notRegularFile</source>
+        <translation>这不是普通文件。</translation>
+    </message>
+    <message>
+        <source>batch.chooseFolder</source>
+        <translation>选择保存结果的文件夹。</translation>
+    </message>
+</context>
+</TS>
