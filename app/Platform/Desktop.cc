@@ -51,7 +51,8 @@ bool Desktop::showItems(const QStringList& paths) {
   QStringList uris;
   for (const QString& path : paths) uris << QUrl::fromLocalFile(path).toString();
   QDBusMessage call = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+      QStringLiteral("org.freedesktop.FileManager1"),
+      QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
   call << uris << QString();
   // A short wait: the file manager answers at once or is not there.

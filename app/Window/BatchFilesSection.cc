@@ -86,9 +86,8 @@ class ProgressLine : public QProgressBar {
     const QRectF bounds = rect();
     fillRounded(painter, bounds, 3, TYColor::color(ColorToken::surface2),
                 TYColor::color(ColorToken::border));
-    const double share = maximum() > minimum()
-                             ? double(value() - minimum()) / double(maximum() - minimum())
-                             : 0;
+    const double share =
+        maximum() > minimum() ? double(value() - minimum()) / double(maximum() - minimum()) : 0;
     if (share <= 0) return;
     QRectF done = bounds;
     done.setWidth(bounds.width() * std::min(share, 1.0));
@@ -209,9 +208,9 @@ void BatchFilesSection::refresh() {
   if (inputs.isEmpty()) {
     column->setContentsMargins(12, 26, 12, 26);
     column->setSpacing(8);
-    column->addWidget(new SymbolView(QStringLiteral("doc.on.doc"), symbolPixels(22),
-                                     ColorToken::textSubtle),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        new SymbolView(QStringLiteral("doc.on.doc"), symbolPixels(22), ColorToken::textSubtle), 0,
+        Qt::AlignHCenter);
     QLabel* hint = makeLabel(L("batch.dropHint"), TYFont::system(12), ColorToken::textMuted);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
@@ -387,7 +386,8 @@ void BatchProgressSection::refresh() {
   QList<QPair<QString, QString>> failures;
   for (const BatchItemResult& result : results)
     if (!result.output)
-      failures.append({QFileInfo(result.input).fileName(), result.errorMessage.value_or(QString())});
+      failures.append(
+          {QFileInfo(result.input).fileName(), result.errorMessage.value_or(QString())});
   failures_->setVisible(!failures.isEmpty());
   if (failures == failureRows_) return;
   failureRows_ = failures;

@@ -155,8 +155,8 @@ BatchStepRow::BatchStepRow(BatchWindow& window, int index, QWidget* parent)
 
   auto* head = new QHBoxLayout;
   head->setSpacing(8);
-  QLabel* number = makeLabel(L("batch.stepNumber", index + 1), TYFont::system(11),
-                             ColorToken::textMuted);
+  QLabel* number =
+      makeLabel(L("batch.stepNumber", index + 1), TYFont::system(11), ColorToken::textMuted);
   number->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
   number->setFixedWidth(numberColumnWidth);
   head->addWidget(number);
@@ -164,8 +164,7 @@ BatchStepRow::BatchStepRow(BatchWindow& window, int index, QWidget* parent)
   toolPicker_ = new QComboBox;
   toolPicker_->setObjectName(QStringLiteral("tool"));
   takeWheelOnlyWhenFocused(toolPicker_);
-  for (BatchTool tool : BatchTools::all())
-    toolPicker_->addItem(BatchTools::title(tool), int(tool));
+  for (BatchTool tool : BatchTools::all()) toolPicker_->addItem(BatchTools::title(tool), int(tool));
   toolPicker_->setCurrentIndex(int(BatchTools::all().indexOf(tool_)));
   toolPicker_->setMaximumWidth(260);
   toolPicker_->setAccessibleName(L("batch.stepNumber", index + 1));
@@ -279,9 +278,8 @@ QWidget* BatchStepRow::makeOptions() {
       break;
     case BatchTool::protect:
       column->addWidget(makeHint(L("batch.protectNote")));
-      addNote(makeRedNote(L("batch.protectLastNote")), [this](const BatchStep&) {
-        return index_ < window_.model().steps().size() - 1;
-      });
+      addNote(makeRedNote(L("batch.protectLastNote")),
+              [this](const BatchStep&) { return index_ < window_.model().steps().size() - 1; });
       break;
     case BatchTool::sanitize:
       addCheck(column, LKey("sanitize.keepAttachments"), &BatchStep::keepAttachments);
@@ -297,9 +295,8 @@ QWidget* BatchStepRow::makeOptions() {
     case BatchTool::flatten:
       addCheck(column, LKey("batch.flattenForms"), &BatchStep::flattenForms);
       addCheck(column, LKey("batch.flattenAnnotations"), &BatchStep::flattenAnnotations);
-      addNote(makeRedNote(L("batch.flattenNothing")), [](const BatchStep& step) {
-        return !step.flattenForms && !step.flattenAnnotations;
-      });
+      addNote(makeRedNote(L("batch.flattenNothing")),
+              [](const BatchStep& step) { return !step.flattenForms && !step.flattenAnnotations; });
       break;
     case BatchTool::nUp: {
       QStringList labels;
@@ -320,9 +317,8 @@ QWidget* BatchStepRow::makeOptions() {
       takeWheelOnlyWhenFocused(paper_);
       paper_->setPresets(window_.pagePresets());
       paper_->setMaximumWidth(260);
-      connect(paper_, &PaperSizePicker::selectionChanged, this, [this](const QString& id) {
-        edit([id](BatchStep& step) { step.pageSize = id; });
-      });
+      connect(paper_, &PaperSizePicker::selectionChanged, this,
+              [this](const QString& id) { edit([id](BatchStep& step) { step.pageSize = id; }); });
       column->addWidget(paper_, 0, Qt::AlignLeading);
       addCheck(column, LKey("scalePages.stretch"), &BatchStep::stretch);
       break;
@@ -334,11 +330,10 @@ void BatchStepRow::refresh() {
   const BatchStep* current = step();
   if (!current) return;
   if (rotation_) {
-    const int* found = std::find(std::begin(rotationAngles), std::end(rotationAngles),
-                                 current->rotationAngle);
-    rotation_->setSelected(found == std::end(rotationAngles)
-                               ? -1
-                               : int(found - std::begin(rotationAngles)));
+    const int* found =
+        std::find(std::begin(rotationAngles), std::end(rotationAngles), current->rotationAngle);
+    rotation_->setSelected(
+        found == std::end(rotationAngles) ? -1 : int(found - std::begin(rotationAngles)));
   }
   if (layout_) {
     const uint32_t* found =
@@ -417,11 +412,13 @@ void BatchStepsSection::rebuildRows() {
   // step by keyboard can go on from the same button.
   QUuid focusedStep;
   QString focusedControl;
+  int focusedIndex = -1;
   for (BatchStepRow* row : rows_) {
     QWidget* focus = QApplication::focusWidget();
     if (focus && row->isAncestorOf(focus)) {
       focusedStep = row->stepId();
       focusedControl = focus->objectName();
+      focusedIndex = row->index();
     }
   }
   while (QLayoutItem* item = listColumn_->takeAt(0)) {
@@ -443,6 +440,14 @@ void BatchStepsSection::rebuildRows() {
     shape_.append({steps[i].id, steps[i].tool});
   }
   if (focusedStep.isNull()) return;
+  const bool stepRemoved = std::none_of(
+      rows_.begin(), rows_.end(), [&](BatchStepRow* row) { return row->stepId() == focusedStep; });
+  // A removed step's row hands the focus to the row that took its place.
+  if (stepRemoved && !rows_.isEmpty()) {
+    BatchStepRow* next = rows_[std::min<int>(focusedIndex, int(rows_.size()) - 1)];
+    focusedStep = next->stepId();
+    if (!next->removeButton()->isEnabled()) focusedControl = QStringLiteral("tool");
+  }
   for (BatchStepRow* row : rows_) {
     if (row->stepId() != focusedStep) continue;
     QWidget* target = row->findChild<QWidget*>(focusedControl);

@@ -79,8 +79,8 @@ BatchWindow::Content::Content(BatchWindow& window) {
       organize));
   auto* titles = new QVBoxLayout;
   titles->setSpacing(2);
-  titles->addWidget(
-      new HeadingLabel(L("batch.title"), TYFont::display(17, QFont::Bold), ColorToken::textDefault));
+  titles->addWidget(new HeadingLabel(L("batch.title"), TYFont::display(17, QFont::Bold),
+                                     ColorToken::textDefault));
   QLabel* subtitle = makeLabel(L("batch.subtitle"), TYFont::system(11), ColorToken::textMuted);
   subtitle->setWordWrap(true);
   titles->addWidget(subtitle);
@@ -137,7 +137,8 @@ BatchWindow::Content::Content(BatchWindow& window) {
   close = makeFooterButton(L("Cerrar"));
   connect(close, &QAbstractButton::clicked, &window, &QWidget::close);
   cancel = makeFooterButton(L("Cancelar"));
-  connect(cancel, &QAbstractButton::clicked, &window, [&window] { window.model().runner().cancel(); });
+  connect(cancel, &QAbstractButton::clicked, &window,
+          [&window] { window.model().runner().cancel(); });
   // It never shows a spinner: the progress section tells how the run goes.
   run = new PrimaryActionButton(window.runButtonTitle(), window.runButtonTitle());
   run->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -187,8 +188,8 @@ void BatchWindow::loadPagePresets() {
   pagePresets_.clear();
   try {
     const EngineBytes bytes = PdfCoreBridge::consume(pdfcore_page_presets());
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     if (!document.isArray()) return;
     QList<PdfCoreBridge::PagePreset> presets;
     for (const QJsonValue& value : document.array()) {

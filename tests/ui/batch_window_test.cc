@@ -65,7 +65,15 @@ class BatchWindowTest : public doctest::ModelTest {
     ModelTest::TearDown();
   }
 
+  // Lets made and replaced pieces take their places, as they have by the time a user clicks.
+  static void flush() {
+    for (int i = 0; i < 3; ++i) {
+      QApplication::sendPostedEvents();
+      QApplication::processEvents();
+    }
+  }
   static void click(QWidget* widget) {
+    flush();
     ASSERT_TRUE(widget);
     ASSERT_TRUE(widget->isVisible());
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -78,7 +86,7 @@ class BatchWindowTest : public doctest::ModelTest {
     QComboBox* picker = row(index)->toolPicker();
     picker->setCurrentIndex(int(BatchTools::all().indexOf(tool)));
     emit picker->activated(picker->currentIndex());
-    QApplication::processEvents();
+    flush();
   }
   // Drops `paths` on the files box as the desktop does: enter, move, drop, in that order.
   bool drop(const QStringList& paths, QMimeData* data = nullptr) {
@@ -107,9 +115,7 @@ class BatchWindowTest : public doctest::ModelTest {
     ASSERT_FALSE(model->runner().isRunning());
     QApplication::processEvents();
   }
-  QString pdf(const QString& name, int pages = 2) {
-    return write(name, fixture::pages_pdf(pages));
-  }
+  QString pdf(const QString& name, int pages = 2) { return write(name, fixture::pages_pdf(pages)); }
 
   QString settingsPath;
   std::unique_ptr<PresetStore> presets;
@@ -205,9 +211,13 @@ TEST_F(BatchWindowTest, StepButtonsStopAtTheLimitsOfTheChain) {
   EXPECT_FALSE(row(7)->downButton()->isEnabled());
   EXPECT_EQ(row(2)->toolPicker()->accessibleName(), L("batch.stepNumber", 3));
 
-  click(row(3)->removeButton());
+  row(3)->removeButton()->setFocus();
+  QTest::keyClick(row(3)->removeButton(), Qt::Key_Space);
+  flush();
   EXPECT_EQ(steps->rows().size(), 7);
   EXPECT_TRUE(steps->addButton()->isEnabled());
+  // The keyboard stays in the chain, on the row that took the removed one's place.
+  EXPECT_TRUE(row(3)->removeButton()->hasFocus());
 }
 
 TEST_F(BatchWindowTest, MovingAStepKeepsItsOptionsAndTheWarningsFollowTheChain) {
@@ -533,8 +543,8 @@ TEST_F(BatchWindowTest, EveryControlIsNamedAndReachedByTab) {
                                     : QString())
                              : control->accessibleName();
     EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
-    EXPECT_TRUE(reached.contains(control)) << control->metaObject()->className() << " "
-                                           << name.toStdString();
+    EXPECT_TRUE(reached.contains(control))
+        << control->metaObject()->className() << " " << name.toStdString();
   }
 }
 
