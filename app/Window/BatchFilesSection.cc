@@ -287,7 +287,9 @@ BatchDestinationSection::BatchDestinationSection(BatchWindow& window, QWidget* p
   row->addWidget(choose_);
   folder_ = new ElidedLabel({}, TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
                             ColorToken::textMuted);
-  row->addWidget(folder_, 1);
+  // The button keeps its own width, with or without a folder beside it.
+  row->addWidget(folder_, 10);
+  row->addStretch(1);
   column->addLayout(row);
   column->addWidget(makeHint(L("batch.safetyNote")));
   connect(&window_.model(), &BatchModel::changed, this, &BatchDestinationSection::refresh);

@@ -19,7 +19,12 @@ namespace tessary {
 
 namespace {
 
-constexpr int numberColumnWidth = 54;
+// The step number's column: 54 wide, or as wide as the language's longest number needs.
+int numberColumnWidth() {
+  const QFontMetrics metrics(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+  return std::max(54,
+                  metrics.horizontalAdvance(L("batch.stepNumber", BatchModel::maximumSteps)) + 6);
+}
 constexpr int rotationAngles[] = {90, 180, 270};
 constexpr uint32_t nUpLayouts[] = {2, 4, 6, 9};
 
@@ -158,7 +163,7 @@ BatchStepRow::BatchStepRow(BatchWindow& window, int index, QWidget* parent)
   QLabel* number =
       makeLabel(L("batch.stepNumber", index + 1), TYFont::system(11), ColorToken::textMuted);
   number->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
-  number->setFixedWidth(numberColumnWidth);
+  number->setFixedWidth(numberColumnWidth());
   head->addWidget(number);
 
   toolPicker_ = new QComboBox;
@@ -204,8 +209,10 @@ BatchStepRow::BatchStepRow(BatchWindow& window, int index, QWidget* parent)
 
   options_ = makeOptions();
   if (options_) {
+    // Under the tool picker, past the number column, on the leading side in either direction.
     auto* indent = new QHBoxLayout;
-    indent->setContentsMargins(numberColumnWidth, 0, 0, 0);
+    indent->setContentsMargins(0, 0, 0, 0);
+    indent->addSpacing(numberColumnWidth());
     indent->addWidget(options_, 1);
     column_->addLayout(indent);
   }
@@ -254,7 +261,9 @@ QWidget* BatchStepRow::makeOptions() {
       return nullptr;
     case BatchTool::rotate: {
       QStringList labels;
-      for (int angle : rotationAngles) labels << QLocale().toString(angle) + QStringLiteral("°");
+      // The mark after the degree sign keeps it after the number in right-to-left text.
+      for (int angle : rotationAngles)
+        labels << QLocale().toString(angle) + QStringLiteral("°\u200E");
       rotation_ = new SegmentedChoice(labels);
       rotation_->setAccessibleName(L("Ángulo"));
       rotation_->setMaximumWidth(260);
@@ -270,6 +279,7 @@ QWidget* BatchStepRow::makeOptions() {
       watermark_ = new QLineEdit;
       watermark_->setPlaceholderText(L("watermark.defaultText"));
       watermark_->setAccessibleName(L("Texto"));
+      watermark_->setMinimumWidth(240);
       watermark_->setMaximumWidth(300);
       connect(watermark_, &QLineEdit::textEdited, this, [this](const QString& text) {
         edit([text](BatchStep& step) { step.watermarkText = text; });
@@ -303,7 +313,6 @@ QWidget* BatchStepRow::makeOptions() {
       for (uint32_t n : nUpLayouts) labels << L("nUp.layoutOption", qlonglong(n));
       layout_ = new SegmentedChoice(labels);
       layout_->setAccessibleName(L("nUp.layout"));
-      layout_->setMaximumWidth(300);
       connect(layout_, &SegmentedChoice::chosen, this, [this](int picked) {
         const uint32_t n = nUpLayouts[picked];
         edit([n](BatchStep& step) { step.nUpLayout = n; });
