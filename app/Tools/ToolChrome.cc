@@ -578,7 +578,8 @@ QFont PrimaryActionButton::labelFont() const { return TYFont::system(fontSize_, 
 QSize PrimaryActionButton::sizeHint() const {
   const QFontMetrics metrics(labelFont());
   const int spinner = isShowingSpinner() ? metrics.height() + 6 : 0;
-  return {metrics.horizontalAdvance(shownTitle()) + spinner + 32,
+  // Two pixels over the advance: fractional glyph widths can round the text past it.
+  return {metrics.horizontalAdvance(shownTitle()) + spinner + 34,
           std::max(minHeight_, metrics.height() + 24)};
 }
 

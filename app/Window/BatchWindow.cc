@@ -112,6 +112,18 @@ BatchWindow::Content::Content(BatchWindow& window) {
 
   tabs = new QStackedWidget;
   tabs->addWidget(scroll);
+  // A run that starts brings its progress into view, below however long a list of files.
+  connect(&window.model().runner(), &BatchRunner::changed, scroll,
+          [scroll, section = progress, wasRunning = window.model().runner().isRunning(),
+           &window]() mutable {
+            const bool running = window.model().runner().isRunning();
+            if (running && !wasRunning) {
+              QMetaObject::invokeMethod(
+                  scroll, [scroll, section] { scroll->ensureWidgetVisible(section); },
+                  Qt::QueuedConnection);
+            }
+            wasRunning = running;
+          });
   if (QWidget* pane = watchedPaneFactory() ? watchedPaneFactory()() : nullptr) {
     tabs->addWidget(pane);
     tabChoice = new SegmentedChoice({L("batch.tabRun"), L("batch.tabWatched")});
@@ -134,6 +146,7 @@ BatchWindow::Content::Content(BatchWindow& window) {
   // The footer, the same under both tabs.
   auto* footer = new QHBoxLayout;
   footer->setContentsMargins(20, 14, 20, 14);
+  footer->setSpacing(10);
   close = makeFooterButton(L("Cerrar"));
   connect(close, &QAbstractButton::clicked, &window, &QWidget::close);
   cancel = makeFooterButton(L("Cancelar"));
