@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <memory>
@@ -20,13 +22,13 @@
 #include "Batch/BatchModel.h"
 #include "Batch/BatchPreset.h"
 #include "Localization/L10n.h"
+#include "Platform/Alerts.h"
 #include "Platform/Desktop.h"
 #include "Tools/FormPieces.h"
 #include "Tools/Forms/PaperSizePicker.h"
 #include "Tools/ToolChrome.h"
 #include "Window/BatchSections.h"
 #include "Window/BatchWindow.h"
-#include "Window/Scenes.h"
 #include "document/model_support.h"
 #include "support/pdf_builder.h"
 
@@ -438,6 +440,40 @@ TEST_F(BatchWindowTest, AProtectChainAsksForThePasswordAndKeepsItOutOfTheSetting
   QFile stored(settingsPath);
   ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
   EXPECT_FALSE(stored.readAll().contains(secret.toUtf8()));
+}
+
+// The real prompt: its run button waits for a password, and Return does nothing before one.
+TEST_F(BatchWindowTest, ThePasswordPromptsRunButtonWaitsForText) {
+  platform::Alerts::setScript({});
+  platform::Alert alert;
+  alert.message = L("batch.passwordTitle");
+  alert.buttons = {L("batch.run"), L("Cancelar")};
+  platform::AlertField field;
+  field.secure = true;
+  field.requiresText = true;
+  alert.field = field;
+  bool checked = false;
+  QTimer::singleShot(0, [&checked] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    auto* text = dialog->findChild<QLineEdit*>();
+    ASSERT_TRUE(text);
+    QPushButton* run = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == L("batch.run")) run = button;
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(run->isEnabled());
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::keyClicks(text, QStringLiteral("pw"));
+    EXPECT_TRUE(run->isEnabled());
+    checked = true;
+    QTest::keyClick(text, Qt::Key_Return);
+  });
+  const platform::AlertAnswer answer = platform::Alerts::run(alert);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(answer.button, 0);
+  EXPECT_EQ(answer.text, QStringLiteral("pw"));
 }
 
 TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) {
