@@ -129,6 +129,8 @@ BatchWindow::Content::Content(BatchWindow& window) {
     tabChoice = new SegmentedChoice({L("batch.tabRun"), L("batch.tabWatched")});
     tabChoice->setObjectName(QStringLiteral("batchTabs"));
     tabChoice->setSelected(0);
+    // Equal segments, each wide enough for the longer label.
+    tabChoice->setMinimumWidth(std::max(320, tabChoice->sizeHint().width()));
     connect(tabChoice, &SegmentedChoice::chosen, this, [this](int index) {
       tabChoice->setSelected(index);
       tabs->setCurrentIndex(index);
