@@ -22,6 +22,7 @@
 #include "Tools/Forms/Forms.h"
 #include "Tools/WindowRequests.h"
 #include "Window/CertificateSignWindow.h"
+#include "Window/BatchWindow.h"
 #include "Window/DocumentWindow.h"
 #include "Window/ImageConvertWindow.h"
 #include "Window/Scenes.h"
@@ -52,6 +53,7 @@ void registerScenes() {
   SettingsWindow::registerScene();
   ImageConvertWindow::registerScene();
   CertificateSignWindow::registerScene();
+  BatchWindow::registerScene();
   // The tool forms ask for windows by identifier, as the menus do.
   WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }

@@ -240,7 +240,8 @@ void SymbolButton::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(tokenColor(ColorToken::primary), 1.5));
     painter.drawPath(roundedPath(QRectF(rect()).adjusted(2, 2, -2, -2), 8));
   }
-  const QColor tint = tokenColor(tint_, isDown() ? 0.6 : 1.0);
+  // A button that cannot act now is faded, as the text buttons are.
+  const QColor tint = tokenColor(tint_, !isEnabled() ? 0.35 : isDown() ? 0.6 : 1.0);
   const QPixmap pixmap = TYIcon::pixmap(symbol_, symbolSize_, tint, devicePixelRatioF());
   painter.drawPixmap(QPointF((width() - symbolSize_) / 2.0, (height() - symbolSize_) / 2.0),
                      pixmap);
@@ -547,7 +548,8 @@ QFont PrimaryActionButton::labelFont() const { return TYFont::system(fontSize_, 
 QSize PrimaryActionButton::sizeHint() const {
   const QFontMetrics metrics(labelFont());
   const int spinner = isShowingSpinner() ? metrics.height() + 6 : 0;
-  return {metrics.horizontalAdvance(shownTitle()) + spinner + 32,
+  // Two pixels over the advance: fractional glyph widths can round the text past it.
+  return {metrics.horizontalAdvance(shownTitle()) + spinner + 34,
           std::max(minHeight_, metrics.height() + 24)};
 }
 
@@ -567,10 +569,11 @@ void PrimaryActionButton::paintEvent(QPaintEvent*) {
   const QFont font = labelFont();
   const QFontMetrics metrics(font);
   const QColor ink = tokenColor(ColorToken::primaryForeground);
-  const QString text = metrics.elidedText(shownTitle(), Qt::ElideRight,
-                                          std::max(0, width() - 32 - metrics.height()));
   const int spinnerSize = isShowingSpinner() ? metrics.height() - 2 : 0;
   const int gap = isShowingSpinner() ? 6 : 0;
+  // The room sizeHint asks for: the spinner's only while it turns.
+  const QString text = metrics.elidedText(shownTitle(), Qt::ElideRight,
+                                          std::max(0, width() - 32 - spinnerSize - gap));
   const int total = spinnerSize + gap + metrics.horizontalAdvance(text);
   const bool rtl = layoutDirection() == Qt::RightToLeft;
   int x = (width() - total) / 2;
