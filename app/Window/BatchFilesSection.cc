@@ -20,42 +20,6 @@ namespace tessary {
 
 namespace {
 
-// A text on one line, shortened in the middle when the room is too small for it.
-class ElidedLabel : public QLabel {
- public:
-  ElidedLabel(const QString& text, const QFont& font, ColorToken token) : full_(text) {
-    setFont(font);
-    tintText(this, token);
-    setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setMinimumWidth(40);
-    setAccessibleName(text);
-    setToolTip(text);
-  }
-  const QString& fullText() const { return full_; }
-  void setFullText(const QString& text) {
-    if (full_ == text) return;
-    full_ = text;
-    setAccessibleName(text);
-    setToolTip(text);
-    updateGeometry();
-    elide();
-  }
-  QSize sizeHint() const override {
-    return {QFontMetrics(font()).horizontalAdvance(full_) + 2, QLabel::sizeHint().height()};
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    elide();
-  }
-
- private:
-  void elide() { setText(QFontMetrics(font()).elidedText(full_, Qt::ElideMiddle, width())); }
-  QString full_;
-};
-
 QPushButton* makeStandardButton(const QString& title) {
   auto* button = new QPushButton(QString(title).replace('&', QLatin1String("&&")));
   button->setFont(TYFont::system(12));
@@ -234,7 +198,7 @@ void BatchFilesSection::refresh() {
                                       ColorToken::textSubtle);
       remove->setToolTip(L("Quitar"));
       remove->setAccessibleName(L("Quitar"));
-      remove->setAccessibleDescription(name->fullText());
+      remove->setAccessibleDescription(name->text());
       const QString path = inputs[i];
       connect(remove, &QAbstractButton::clicked, this,
               [this, path] { window_.model().removeInput(path); });
@@ -267,7 +231,7 @@ void BatchFilesSection::refresh() {
 
 QStringList BatchFilesSection::shownNames() const {
   QStringList names;
-  for (QLabel* name : names_) names << static_cast<ElidedLabel*>(name)->fullText();
+  for (ElidedLabel* name : names_) names << name->text();
   return names;
 }
 
@@ -299,8 +263,7 @@ BatchDestinationSection::BatchDestinationSection(BatchWindow& window, QWidget* p
 void BatchDestinationSection::refresh() {
   const std::optional<QString>& folder = window_.model().outputDirectory();
   folder_->setVisible(folder.has_value());
-  static_cast<ElidedLabel*>(folder_)->setFullText(folder ? QFileInfo(*folder).fileName()
-                                                         : QString());
+  folder_->setText(folder ? QFileInfo(*folder).fileName() : QString());
 }
 
 // ---- progress section ----
@@ -362,7 +325,7 @@ void BatchProgressSection::refresh() {
   if (running) {
     bar_->setValue(int(std::lround(runner.fraction() * bar_->maximum())));
     bar_->setAccessibleName(L("batch.progressCount", runner.processedCount(), runner.totalCount()));
-    static_cast<ElidedLabel*>(current_)->setFullText(runner.currentFileName().value_or(QString()));
+    current_->setText(runner.currentFileName().value_or(QString()));
     count_->setText(L("batch.progressCount", runner.processedCount(), runner.totalCount()));
   }
 

@@ -191,7 +191,7 @@ class BatchFilesSection : public QWidget {
   QVBoxLayout* boxColumn_;
   QAbstractButton* pick_ = nullptr;
   QLabel* count_ = nullptr;
-  QList<QLabel*> names_;
+  QList<ElidedLabel*> names_;
   QList<QAbstractButton*> removes_;
   QStringList shown_;
   bool shownOnce_ = false;
@@ -202,14 +202,14 @@ class BatchDestinationSection : public QWidget {
  public:
   explicit BatchDestinationSection(BatchWindow& window, QWidget* parent = nullptr);
   QPushButton* chooseButton() const { return choose_; }
-  QLabel* folderLabel() const { return folder_; }
+  ElidedLabel* folderLabel() const { return folder_; }
 
  private:
   void refresh();
 
   BatchWindow& window_;
   QPushButton* choose_;
-  QLabel* folder_;
+  ElidedLabel* folder_;
 };
 
 // While a run goes on, its progress; once it has ended, the summary and the files that failed.
@@ -219,7 +219,7 @@ class BatchProgressSection : public QWidget {
   explicit BatchProgressSection(BatchWindow& window, QWidget* parent = nullptr);
 
   QProgressBar* progressBar() const { return bar_; }
-  QLabel* currentFileLabel() const { return current_; }
+  ElidedLabel* currentFileLabel() const { return current_; }
   QLabel* countLabel() const { return count_; }
   QWidget* summaryRow() const { return summary_; }
   SymbolView* summarySymbol() const { return summarySymbol_; }
@@ -236,7 +236,7 @@ class BatchProgressSection : public QWidget {
   BatchWindow& window_;
   QWidget* running_;
   QProgressBar* bar_;
-  QLabel* current_;
+  ElidedLabel* current_;
   QLabel* count_;
   QWidget* summary_;
   SymbolView* summarySymbol_;
