@@ -196,14 +196,14 @@ std::optional<QString> BatchRunner::candidateName(const QString& baseName, const
 
 BatchItemResult BatchRunner::process(const QString& input, const BatchOperation& operation,
                                      const QString& outputDirectory) {
-  std::variant<QByteArray, ReadFailure> read = readRegularFile(input);
-  if (auto* failure = std::get_if<ReadFailure>(&read)) return failedItem(input, failure->message);
-
   EngineBytes output;
   try {
+    std::variant<QByteArray, ReadFailure> read = readRegularFile(input);
+    if (auto* failure = std::get_if<ReadFailure>(&read)) return failedItem(input, failure->message);
     const EngineBytes bytes = EngineBytes::fromByteArray(std::get<QByteArray>(std::move(read)));
     output = operation.transform ? operation.transform(bytes) : bytes;
   } catch (...) {
+    // Out of memory for a huge file included: the file fails, the run goes on.
     return failedItem(input, describeFailure(std::current_exception()));
   }
 

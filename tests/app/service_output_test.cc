@@ -188,6 +188,26 @@ TEST_F(ServiceOutputTest, NewFilesTakeTheNextFreeNumberAndReplaceNothing) {
                                               "report (3).pdf", "report (4).pdf", "report.pdf"}));
 }
 
+TEST_F(ServiceOutputTest, CallersNamesAreTriedInTurnUntilTheyRunOut) {
+  put(at("a.pdf"), "a");
+  put(at("a-2.pdf"), "a2");
+  const auto names = [](int n) -> std::optional<QString> {
+    if (n > 3) return std::nullopt;
+    return n == 1 ? QStringLiteral("a.pdf") : QStringLiteral("a-%1.pdf").arg(n);
+  };
+  auto third = ServiceOutput::writeNewUnderFirstFree(folder(), names, bytesOf("three"));
+  ASSERT_TRUE(third.ok());
+  EXPECT_EQ(third.path, at("a-3.pdf"));
+  auto none = ServiceOutput::writeNewUnderFirstFree(folder(), names, bytesOf("four"));
+  ASSERT_FALSE(none.ok());
+  EXPECT_EQ(none.failure->step, Step::noFreeName);
+  EXPECT_EQ(contentsOf(at("a.pdf")), "a");
+  EXPECT_EQ(entriesOf(folder()), (QStringList{"a-2.pdf", "a-3.pdf", "a.pdf"}));
+  const auto unsafe = [](int) -> std::optional<QString> { return QStringLiteral("../a.pdf"); };
+  EXPECT_EQ(ServiceOutput::writeNewUnderFirstFree(folder(), unsafe, bytesOf("x")).failure->error,
+            EINVAL);
+}
+
 TEST_F(ServiceOutputTest, RacingWritersGetDistinctFilesAndNoneIsReplaced) {
   put(at("result.pdf"), "there before");
   constexpr int kThreads = 8;
