@@ -209,7 +209,12 @@ void FolderWatcher::Core::scan() {
       }
     }
     if (polling) {
-      events->pause(timing.pollMs);
+      // The whole interval, though a retry may wake the pause: closer readings could agree on
+      // a file that is still being written.
+      const auto until = Clock::now() + std::chrono::milliseconds(timing.pollMs);
+      for (auto now = Clock::now(); now < until && !stopping; now = Clock::now()) {
+        events->pause(int(std::chrono::ceil<std::chrono::milliseconds>(until - now).count()));
+      }
       if (stopping) return;
     }
   }
