@@ -106,6 +106,13 @@ class AlertDialog : public QDialog {
           QKeySequence(Qt::CTRL | Qt::Key_D).toString(QKeySequence::NativeText));
     }
 
+    if (field_ && alert.field->requiresText && !buttons_.isEmpty()) {
+      QPushButton* affirmative = buttons_.first();
+      auto follow = [this, affirmative] { affirmative->setEnabled(!field_->text().isEmpty()); };
+      connect(field_, &QLineEdit::textChanged, this, follow);
+      follow();
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(20, 20, 20, 16);

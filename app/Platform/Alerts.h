@@ -17,6 +17,8 @@ struct AlertField {
   QString placeholder;
   QString initialText;
   bool centred = false;
+  // The default button waits until something is typed.
+  bool requiresText = false;
 };
 
 struct Alert {

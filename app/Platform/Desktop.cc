@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,6 +34,35 @@ void Desktop::activateApplication() {
   if (!window) return;
   window->raise();
   window->requestActivate();
+}
+
+namespace {
+
+std::function<bool(const QStringList&)>& showItemsScript() {
+  static std::function<bool(const QStringList&)> script;
+  return script;
+}
+
+}  // namespace
+
+bool Desktop::showItems(const QStringList& paths) {
+  if (paths.isEmpty()) return false;
+  if (showItemsScript()) return showItemsScript()(paths);
+  QStringList uris;
+  for (const QString& path : paths) uris << QUrl::fromLocalFile(path).toString();
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+      QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+  call << uris << QString();
+  // A short wait: the file manager answers at once or is not there.
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+  if (reply.type() == QDBusMessage::ReplyMessage) return true;
+  const QFileInfo first(paths.first());
+  return open(QUrl::fromLocalFile(first.isDir() ? first.absoluteFilePath() : first.absolutePath()));
+}
+
+void Desktop::setShowItemsScript(std::function<bool(const QStringList&)> script) {
+  showItemsScript() = std::move(script);
 }
 
 void Desktop::activateWindow(QWidget* window) {

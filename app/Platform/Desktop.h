@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class QWidget;
 
@@ -18,6 +19,11 @@ class Desktop {
   static void activateWindow(QWidget* window);
   // The user's default program for the file, folder or web/mail address; false when none ran.
   static bool open(const QUrl& url);
+  // Shows the files selected in the desktop's file manager; when none answers, opens the
+  // folder of the first. False when nothing could be shown.
+  static bool showItems(const QStringList& paths);
+  // Tests: receives every showItems request instead of the desktop while it is set.
+  static void setShowItemsScript(std::function<bool(const QStringList&)> script);
 };
 
 // The desktop's recently used documents (the freedesktop list that file managers and file

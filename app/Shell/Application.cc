@@ -22,6 +22,8 @@
 #include "Theme.h"
 #include "Tools/Forms/Forms.h"
 #include "Tools/WindowRequests.h"
+#include "Batch/BatchRunner.h"
+#include "Window/BatchWindow.h"
 #include "Window/DocumentWindow.h"
 #include "Window/ImageConvertWindow.h"
 #include "Window/Scenes.h"
@@ -51,6 +53,7 @@ void registerScenes() {
   AboutWindow::registerScenes();
   SettingsWindow::registerScene();
   ImageConvertWindow::registerScene();
+  BatchWindow::registerScene();
   // The tool forms ask for windows by identifier, as the menus do.
   WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }

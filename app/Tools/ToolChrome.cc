@@ -517,6 +517,14 @@ void PrimaryActionButton::setState(const ToolRunState& state) {
   refresh();
 }
 
+void PrimaryActionButton::setTitle(const QString& title) {
+  if (title_ == title) return;
+  title_ = title;
+  updateGeometry();
+  update();
+  refresh();
+}
+
 void PrimaryActionButton::setDisabledByCaller(bool disabled) {
   if (disabledByCaller_ == disabled) return;
   disabledByCaller_ = disabled;

@@ -211,6 +211,8 @@ class PrimaryActionButton : public QAbstractButton {
 
   void setState(const ToolRunState& state);
   const ToolRunState& state() const { return state_; }
+  // A new title, when what the action covers has changed.
+  void setTitle(const QString& title);
   // The caller's own reason not to run (no input chosen, no document).
   void setDisabledByCaller(bool disabled);
   bool isDisabledByCaller() const { return disabledByCaller_; }

@@ -1,0 +1,429 @@
+// The files, destination and progress sections of the batch window.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QUrl>
+
+#include "Batch/BatchModel.h"
+#include "Localization/L10n.h"
+#include "Platform/Desktop.h"
+#include "Tools/FormPieces.h"
+#include "Window/BatchSections.h"
+#include "Window/BatchWindow.h"
+
+namespace tessary {
+
+namespace {
+
+// A text on one line, shortened in the middle when the room is too small for it.
+class ElidedLabel : public QLabel {
+ public:
+  ElidedLabel(const QString& text, const QFont& font, ColorToken token) : full_(text) {
+    setFont(font);
+    tintText(this, token);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(40);
+    setAccessibleName(text);
+    setToolTip(text);
+  }
+  const QString& fullText() const { return full_; }
+  void setFullText(const QString& text) {
+    if (full_ == text) return;
+    full_ = text;
+    setAccessibleName(text);
+    setToolTip(text);
+    updateGeometry();
+    elide();
+  }
+  QSize sizeHint() const override {
+    return {QFontMetrics(font()).horizontalAdvance(full_) + 2, QLabel::sizeHint().height()};
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    elide();
+  }
+
+ private:
+  void elide() { setText(QFontMetrics(font()).elidedText(full_, Qt::ElideMiddle, width())); }
+  QString full_;
+};
+
+QPushButton* makeStandardButton(const QString& title) {
+  auto* button = new QPushButton(QString(title).replace('&', QLatin1String("&&")));
+  button->setFont(TYFont::system(12));
+  button->setAutoDefault(false);
+  return button;
+}
+
+bool isLocalFileDrag(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return false;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return true;
+  return false;
+}
+
+// The bar of a run's progress, in the palette's colours.
+class ProgressLine : public QProgressBar {
+ public:
+  ProgressLine() {
+    setRange(0, 1000);
+    setTextVisible(false);
+    setFixedHeight(6);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    fillRounded(painter, bounds, 3, TYColor::color(ColorToken::surface2),
+                TYColor::color(ColorToken::border));
+    const double share = maximum() > minimum()
+                             ? double(value() - minimum()) / double(maximum() - minimum())
+                             : 0;
+    if (share <= 0) return;
+    QRectF done = bounds;
+    done.setWidth(bounds.width() * std::min(share, 1.0));
+    if (layoutDirection() == Qt::RightToLeft) done.moveRight(bounds.right());
+    fillRounded(painter, done, 3, TYColor::color(ColorToken::primary));
+  }
+};
+
+}  // namespace
+
+// ---- files box ----
+
+BatchFilesBox::BatchFilesBox(BatchWindow& window, QWidget* parent)
+    : RoundedBox({ColorToken::surface, ColorToken::border, 11}, parent), window_(window) {
+  setAcceptDrops(true);
+}
+
+bool BatchFilesBox::isDashed() const { return window_.model().inputs().isEmpty(); }
+
+void BatchFilesBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal width = dropTargeted_ ? 2 : 1;
+  const QRectF bounds = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+  QPainterPath path;
+  path.addRoundedRect(bounds, 11, 11);
+  painter.fillPath(path, TYColor::color(ColorToken::surface));
+  QPen pen(TYColor::color(dropTargeted_ ? ColorToken::primary : ColorToken::border), width);
+  // Dashes of 6 and gaps of 4, in units of the pen's width.
+  if (isDashed()) pen.setDashPattern({6 / width, 4 / width});
+  painter.setPen(pen);
+  painter.drawPath(path);
+}
+
+void BatchFilesBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (!isLocalFileDrag(event->mimeData())) return;
+  event->acceptProposedAction();
+  dropTargeted_ = true;
+  update();
+}
+
+void BatchFilesBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (isLocalFileDrag(event->mimeData())) event->acceptProposedAction();
+}
+
+void BatchFilesBox::dragLeaveEvent(QDragLeaveEvent*) {
+  dropTargeted_ = false;
+  update();
+}
+
+void BatchFilesBox::dropEvent(QDropEvent* event) {
+  dropTargeted_ = false;
+  update();
+  if (!isLocalFileDrag(event->mimeData())) return;
+  // In the order the files were dropped: that is the order they will be processed in.
+  QStringList paths;
+  for (const QUrl& url : event->mimeData()->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  event->acceptProposedAction();
+  window_.addFiles(paths);
+}
+
+// ---- files section ----
+
+BatchFilesSection::BatchFilesSection(BatchWindow& window, QWidget* parent)
+    : QWidget(parent), window_(window) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  auto* header = new QHBoxLayout;
+  header->addWidget(makeSectionTitle(L("batch.step2")));
+  header->addStretch(1);
+  clear_ = new FormTextButton(L("batch.clear"), ColorToken::textMuted, QFont::Normal);
+  clear_->setFont(TYFont::system(11));
+  connect(clear_, &QAbstractButton::clicked, this, [this] {
+    const QStringList all = window_.model().inputs();
+    for (const QString& path : all) window_.model().removeInput(path);
+  });
+  header->addWidget(clear_);
+  column->addLayout(header);
+  box_ = new BatchFilesBox(window_);
+  boxColumn_ = new QVBoxLayout(box_);
+  boxColumn_->setContentsMargins(0, 0, 0, 0);
+  boxColumn_->setSpacing(0);
+  column->addWidget(box_);
+  connect(&window_.model(), &BatchModel::changed, this, &BatchFilesSection::refresh);
+  refresh();
+}
+
+void BatchFilesSection::refresh() {
+  const QStringList& inputs = window_.model().inputs();
+  clear_->setVisible(!inputs.isEmpty());
+  if (shownOnce_ && inputs == shown_) return;
+  // Where the focus was in the list, so that it can stay there after a file is removed.
+  int focusedRow = -1;
+  for (int i = 0; i < removes_.size(); ++i)
+    if (removes_[i]->hasFocus()) focusedRow = i;
+  const bool focusOnPick = pick_ && pick_->hasFocus();
+
+  shownOnce_ = true;
+  shown_ = inputs;
+  while (QLayoutItem* item = boxColumn_->takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    delete item;
+  }
+  names_.clear();
+  removes_.clear();
+  count_ = nullptr;
+
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  boxColumn_->addWidget(content);
+  if (inputs.isEmpty()) {
+    column->setContentsMargins(12, 26, 12, 26);
+    column->setSpacing(8);
+    column->addWidget(new SymbolView(QStringLiteral("doc.on.doc"), symbolPixels(22),
+                                     ColorToken::textSubtle),
+                      0, Qt::AlignHCenter);
+    QLabel* hint = makeLabel(L("batch.dropHint"), TYFont::system(12), ColorToken::textMuted);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    column->addWidget(hint);
+    pick_ = makeStandardButton(L("batch.pickFiles"));
+    column->addWidget(pick_, 0, Qt::AlignHCenter);
+  } else {
+    for (int i = 0; i < inputs.size(); ++i) {
+      if (i > 0) column->addWidget(new Divider(12));
+      auto* row = new QWidget;
+      auto* line = new QHBoxLayout(row);
+      line->setContentsMargins(12, 7, 12, 7);
+      line->setSpacing(8);
+      line->addWidget(
+          new SymbolView(QStringLiteral("doc.text"), symbolPixels(11), ColorToken::textMuted));
+      auto* name = new ElidedLabel(QFileInfo(inputs[i]).fileName(), TYFont::system(12),
+                                   ColorToken::textDefault);
+      line->addWidget(name, 1);
+      line->addSpacing(8);
+      auto* remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), symbolPixels(11), 24,
+                                      ColorToken::textSubtle);
+      remove->setToolTip(L("Quitar"));
+      remove->setAccessibleName(L("Quitar"));
+      remove->setAccessibleDescription(name->fullText());
+      const QString path = inputs[i];
+      connect(remove, &QAbstractButton::clicked, this,
+              [this, path] { window_.model().removeInput(path); });
+      line->addWidget(remove);
+      column->addWidget(row);
+      names_.append(name);
+      removes_.append(remove);
+    }
+    column->addWidget(new Divider);
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(10, 10, 10, 10);
+    pick_ = new FormTextButton(L("batch.pickFiles"));
+    footer->addWidget(pick_);
+    footer->addStretch(1);
+    count_ = makeLabel(L("batch.fileCount", int(inputs.size())),
+                       TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
+                       ColorToken::textMuted);
+    footer->addWidget(count_);
+    column->addLayout(footer);
+  }
+  connect(pick_, &QAbstractButton::clicked, this, [this] { window_.model().pickInputs(); });
+  box_->update();
+
+  if (focusedRow >= 0 && !removes_.isEmpty()) {
+    removes_[std::min<int>(focusedRow, int(removes_.size()) - 1)]->setFocus(Qt::OtherFocusReason);
+  } else if (focusedRow >= 0 || focusOnPick) {
+    pick_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+QStringList BatchFilesSection::shownNames() const {
+  QStringList names;
+  for (QLabel* name : names_) names << static_cast<ElidedLabel*>(name)->fullText();
+  return names;
+}
+
+// ---- destination section ----
+
+BatchDestinationSection::BatchDestinationSection(BatchWindow& window, QWidget* parent)
+    : QWidget(parent), window_(window) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(8);
+  column->addWidget(makeSectionTitle(L("batch.step3")));
+  auto* row = new QHBoxLayout;
+  row->setSpacing(10);
+  choose_ = makeStandardButton(L("batch.chooseFolderButton"));
+  connect(choose_, &QAbstractButton::clicked, this,
+          [this] { window_.model().pickOutputDirectory(); });
+  row->addWidget(choose_);
+  folder_ = new ElidedLabel({}, TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
+                            ColorToken::textMuted);
+  row->addWidget(folder_, 1);
+  column->addLayout(row);
+  column->addWidget(makeHint(L("batch.safetyNote")));
+  connect(&window_.model(), &BatchModel::changed, this, &BatchDestinationSection::refresh);
+  refresh();
+}
+
+void BatchDestinationSection::refresh() {
+  const std::optional<QString>& folder = window_.model().outputDirectory();
+  folder_->setVisible(folder.has_value());
+  static_cast<ElidedLabel*>(folder_)->setFullText(folder ? QFileInfo(*folder).fileName()
+                                                         : QString());
+}
+
+// ---- progress section ----
+
+BatchProgressSection::BatchProgressSection(BatchWindow& window, QWidget* parent)
+    : QWidget(parent), window_(window) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(10);
+
+  running_ = new QWidget;
+  auto* runningColumn = new QVBoxLayout(running_);
+  runningColumn->setContentsMargins(0, 0, 0, 0);
+  runningColumn->setSpacing(6);
+  bar_ = new ProgressLine;
+  runningColumn->addWidget(bar_);
+  auto* line = new QHBoxLayout;
+  const QFont mono = TYFont::system(11, QFont::Normal, TYFont::Design::monospaced);
+  current_ = new ElidedLabel({}, mono, ColorToken::textMuted);
+  count_ = makeLabel({}, mono, ColorToken::textMuted);
+  line->addWidget(current_, 1);
+  line->addWidget(count_);
+  runningColumn->addLayout(line);
+  column->addWidget(running_);
+
+  summary_ = new QWidget;
+  auto* summaryRow = new QHBoxLayout(summary_);
+  summaryRow->setContentsMargins(0, 0, 0, 0);
+  summaryRow->setSpacing(8);
+  summarySymbol_ = new SymbolView(QStringLiteral("checkmark.circle.fill"), symbolPixels(12),
+                                  ColorToken::successFg);
+  summaryText_ = makeLabel({}, TYFont::system(12, QFont::Medium), ColorToken::textDefault);
+  summaryText_->setWordWrap(true);
+  reveal_ = new FormTextButton(L("batch.revealInFinder"));
+  connect(reveal_, &QAbstractButton::clicked, this, &BatchProgressSection::reveal);
+  summaryRow->addWidget(summarySymbol_);
+  summaryRow->addWidget(summaryText_, 1);
+  summaryRow->addWidget(reveal_);
+  column->addWidget(summary_);
+
+  failures_ = new RoundedBox({ColorToken::surface2, std::nullopt, 11});
+  failureColumn_ = new QVBoxLayout(failures_);
+  failureColumn_->setContentsMargins(10, 10, 10, 10);
+  failureColumn_->setSpacing(4);
+  column->addWidget(failures_);
+
+  connect(&window_.model().runner(), &BatchRunner::changed, this, &BatchProgressSection::refresh);
+  connect(&window_.model(), &BatchModel::changed, this, &BatchProgressSection::refresh);
+  refresh();
+}
+
+void BatchProgressSection::refresh() {
+  const BatchRunner& runner = window_.model().runner();
+  const QList<BatchItemResult>& results = runner.results();
+  const bool running = runner.isRunning();
+  setVisible(running || !results.isEmpty());
+
+  running_->setVisible(running);
+  if (running) {
+    bar_->setValue(int(std::lround(runner.fraction() * bar_->maximum())));
+    bar_->setAccessibleName(L("batch.progressCount", runner.processedCount(), runner.totalCount()));
+    static_cast<ElidedLabel*>(current_)->setFullText(runner.currentFileName().value_or(QString()));
+    count_->setText(L("batch.progressCount", runner.processedCount(), runner.totalCount()));
+  }
+
+  const int succeeded = runner.succeededCount();
+  const int failed = int(results.size()) - succeeded;
+  const bool finished = !running && !results.isEmpty();
+  summary_->setVisible(finished);
+  if (finished) {
+    summarySymbol_->setSymbol(failed == 0 ? QStringLiteral("checkmark.circle.fill")
+                                          : QStringLiteral("exclamationmark.triangle.fill"));
+    summarySymbol_->setTint(failed == 0 ? ColorToken::successFg : ColorToken::dangerFg);
+    const QString text = L("batch.done", succeeded, failed);
+    summaryText_->setText(text);
+    reveal_->setVisible(window_.model().outputDirectory().has_value());
+    if (announced_ != text) {
+      announced_ = text;
+      Announcer::announce(text, false);
+    }
+  } else {
+    announced_.clear();
+  }
+
+  QList<QPair<QString, QString>> failures;
+  for (const BatchItemResult& result : results)
+    if (!result.output)
+      failures.append({QFileInfo(result.input).fileName(), result.errorMessage.value_or(QString())});
+  failures_->setVisible(!failures.isEmpty());
+  if (failures == failureRows_) return;
+  failureRows_ = failures;
+  while (QLayoutItem* item = failureColumn_->takeAt(0)) {
+    delete item->widget();
+    delete item->layout();
+    delete item;
+  }
+  for (const auto& [name, message] : failures) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    QLabel* file = makeLabel(name, TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
+                             ColorToken::textDefault);
+    file->setTextFormat(Qt::PlainText);
+    QLabel* why = makeLabel(message, TYFont::system(11), ColorToken::dangerFg);
+    why->setTextFormat(Qt::PlainText);
+    why->setWordWrap(true);
+    row->addWidget(file, 0, Qt::AlignTop);
+    row->addWidget(why, 1, Qt::AlignTop);
+    auto* holder = new QWidget;
+    holder->setLayout(row);
+    row->setContentsMargins(0, 0, 0, 0);
+    failureColumn_->addWidget(holder);
+  }
+}
+
+QList<QPair<QString, QString>> BatchProgressSection::shownFailures() const { return failureRows_; }
+
+void BatchProgressSection::reveal() {
+  const std::optional<QString>& folder = window_.model().outputDirectory();
+  if (!folder) return;
+  QStringList outputs;
+  for (const BatchItemResult& result : window_.model().runner().results())
+    if (result.output) outputs << *result.output;
+  // With every file failed the folder itself is shown.
+  platform::Desktop::showItems(outputs.isEmpty() ? QStringList{*folder} : outputs);
+}
+
+}  // namespace tessary
