@@ -22,11 +22,11 @@
 #include "Theme.h"
 #include "Tools/Forms/Forms.h"
 #include "Tools/WindowRequests.h"
-#include "Batch/BatchRunner.h"
 #include "Window/BatchWindow.h"
 #include "Window/DocumentWindow.h"
 #include "Window/ImageConvertWindow.h"
 #include "Window/Scenes.h"
+#include "Window/WatchedFoldersPane.h"
 
 namespace tessary {
 
@@ -54,6 +54,9 @@ void registerScenes() {
   SettingsWindow::registerScene();
   ImageConvertWindow::registerScene();
   BatchWindow::registerScene();
+  BatchWindow::setWatchedPaneFactory([]() -> QWidget* {
+    return new WatchedFoldersPane(WatchedFolderStore::shared(), PresetStore::shared());
+  });
   // The tool forms ask for windows by identifier, as the menus do.
   WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }

@@ -84,7 +84,8 @@ MenuTextButton::MenuTextButton(const QString& symbol, const QString& text, QWidg
 
 QSize MenuTextButton::sizeHint() const {
   const QFontMetrics metrics(font());
-  return {symbolPixels(12) + 6 + metrics.horizontalAdvance(text()) + 12,
+  // Margins of 6, the symbol, a gap of 7 and the text, with room for rounding.
+  return {6 + symbolPixels(12) + 7 + metrics.horizontalAdvance(text()) + 6 + 2,
           std::max(28, metrics.height() + 10)};
 }
 
@@ -132,6 +133,8 @@ WatchedFoldersPane::WatchedFoldersPane(WatchedFolderStore& store, PresetStore& p
   setFrameShape(QFrame::NoFrame);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The window's background shows through, as under the first tab.
+  viewport()->setAutoFillBackground(false);
   auto queue = [this] {
     if (rebuildQueued_) return;
     rebuildQueued_ = true;
@@ -278,9 +281,10 @@ QWidget* WatchedFoldersPane::makeRow(const WatchedFolder& folder) {
   name->setToolTip(folder.displayPath);
   QLabel* subtitle = makeLabel(presetName(folder), TYFont::system(11), ColorToken::textMuted);
   subtitle->setTextFormat(Qt::PlainText);
-  subtitle->setWordWrap(true);
-  texts->addWidget(name);
-  texts->addWidget(subtitle);
+  // At the leading edge whatever the script of the names: a Latin folder name in a right-to-left
+  // interface still starts at the right.
+  texts->addWidget(name, 0, Qt::AlignLeading);
+  texts->addWidget(subtitle, 0, Qt::AlignLeading);
   layout->addLayout(texts, 1);
   layout->addSpacing(8);
 

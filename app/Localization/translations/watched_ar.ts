@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>watch.rowSubtitle</source>
-        <translation>%1 ← %2</translation>
+        <translation>%1، إلى %2</translation>
     </message>
     <message>
         <source>watch.choosePrompt</source>
@@ -70,10 +70,6 @@
     <message>
         <source>watch.bookmarkFailed</source>
         <translation>تعذّرت إضافة المجلد: لا يمكن قراءته.</translation>
-    </message>
-    <message>
-        <source>Quitar</source>
-        <translation>إزالة</translation>
     </message>
     <message>
         <source>quit.watching.title</source>

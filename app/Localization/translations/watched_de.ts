@@ -72,10 +72,6 @@
         <translation>Der Ordner konnte nicht hinzugefügt werden: Er ist nicht lesbar.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Überwachung der Ordner beenden?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>The folder could not be added: it cannot be read.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Stop watching folders?</translation>
     </message>

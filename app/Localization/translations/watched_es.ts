@@ -72,10 +72,6 @@
         <translation>No se pudo añadir la carpeta: no se puede leer.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>¿Dejar de vigilar las carpetas?</translation>
     </message>

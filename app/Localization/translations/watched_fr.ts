@@ -72,10 +72,6 @@
         <translation>Le dossier n’a pas pu être ajouté : il est illisible.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Arrêter de surveiller les dossiers ?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>Impossibile aggiungere la cartella: non è leggibile.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Smettere di sorvegliare le cartelle?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>フォルダを追加できませんでした。読み取れません。</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>フォルダの監視を終了しますか?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>폴더를 추가하지 못했습니다. 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>제거</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>폴더 감시를 멈출까요?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>De map kon niet worden toegevoegd: hij is niet leesbaar.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Stoppen met mappen bewaken?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>Nie udało się dodać folderu: nie można go odczytać.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Przestać obserwować foldery?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>Não foi possível adicionar a pasta: não pode ser lida.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Deixar de vigiar as pastas?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>Не удалось добавить папку: её нельзя прочитать.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Убрать</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Прекратить отслеживание папок?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>Klasör eklenemedi: okunamıyor.</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>Kaldır</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>Klasörleri izlemeyi bırakmak mı?</translation>
     </message>

@@ -72,10 +72,6 @@
         <translation>无法添加该文件夹：无法读取。</translation>
     </message>
     <message>
-        <source>Quitar</source>
-        <translation>移除</translation>
-    </message>
-    <message>
         <source>quit.watching.title</source>
         <translation>停止监视文件夹？</translation>
     </message>
