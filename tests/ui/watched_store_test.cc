@@ -2,7 +2,11 @@
 // starting a folder, presets that change, the folder renamed, moved to the trash or locked, and
 // processing through the real runner into the output subfolder.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/stat.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <QDir>
 #include <QDirIterator>
@@ -216,7 +220,8 @@ TEST_F(WatchedStoreTest, NewPdfsAreProcessedIntoTheSubfolderAndFailuresAreRetrie
   QObject::connect(store.get(), &WatchedFolderStore::changed, [&] {
     if (store->lastActivity() == L("watch.processed", 0, dir)) ++runs;
   });
-  QTest::qWait(2500);
+  ASSERT_TRUE(waitFor([&] { return runs == 3; }));
+  QTest::qWait(1000);
   EXPECT_EQ(runs, 3);
   EXPECT_EQ(outputs(dir).size(), 1);
 }
@@ -258,6 +263,17 @@ long residentKiB() {
   return -1;
 }
 
+// Bytes the program holds on its heap now, across threads; without freed blocks that the
+// address sanitizer keeps in quarantine, which the resident size includes.
+long liveHeapKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+  return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return long((info.uordblks + info.hblkhd) / 1024);
+#endif
+}
+
 TEST_F(WatchedStoreTest, FiveHundredFilesDroppedAtOnceGiveFiveHundredOutputsWithMemoryFlat) {
   const auto preset = savePreset("Compress", {BatchTool::compress});
   auto store = makeStore();
@@ -274,21 +290,27 @@ TEST_F(WatchedStoreTest, FiveHundredFilesDroppedAtOnceGiveFiveHundredOutputsWith
     const QString name = QString("/doc-%1.pdf").arg(i);
     ASSERT_TRUE(QFile::rename(staging + name, dir + name));
   }
-  long peak = before, atHundred = -1;
+  long peak = before, atHundred = -1, heapAtHundred = -1, heapPeak = liveHeapKiB();
   ASSERT_TRUE(waitFor(
       [&] {
         peak = std::max(peak, residentKiB());
+        heapPeak = std::max(heapPeak, liveHeapKiB());
         const qsizetype done = outputs(dir).size();
-        if (done >= 100 && atHundred < 0) atHundred = residentKiB();
+        if (done >= 100 && atHundred < 0) {
+          atHundred = residentKiB();
+          heapAtHundred = liveHeapKiB();
+        }
         return done >= count && store->runningCount() == 0;
       },
       180000));
   const long after = residentKiB();
   std::printf("[ figures  ] resident KiB: before %ld, after 100 outputs %ld, peak %ld, after %ld\n",
               before, atHundred, peak, after);
+  std::printf("[ figures  ] live heap KiB: after 100 outputs %ld, peak %ld\n", heapAtHundred,
+              heapPeak);
   EXPECT_EQ(outputs(dir).size(), count);
   // Flat: the last 400 files add next to nothing to what the first 100 needed.
-  EXPECT_LT(peak - atHundred, 64 * 1024);
+  EXPECT_LT(heapPeak - heapAtHundred, 16 * 1024);
 }
 
 }  // namespace
