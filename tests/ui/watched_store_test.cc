@@ -226,6 +226,31 @@ TEST_F(WatchedStoreTest, NewPdfsAreProcessedIntoTheSubfolderAndFailuresAreRetrie
   EXPECT_EQ(outputs(dir).size(), 1);
 }
 
+TEST_F(WatchedStoreTest, AStoredSubfolderThatWouldBeTheFolderItselfSendsResultsToTheDefault) {
+  // Results written into the watched folder would count as new files, over and over.
+  const auto preset = savePreset("Compress", {BatchTool::compress});
+  const QString dir = makeFolder("in");
+  for (const QString& subfolder : {QString(), QStringLiteral("."), QStringLiteral("../out")}) {
+    SCOPED_TRACE(subfolder.toStdString());
+    WatchedFolder entry;
+    entry.bookmark = *tessary::platform::FolderBookmark::create(dir);
+    entry.displayPath = dir;
+    entry.presetID = preset.id;
+    entry.outputSubfolder = subfolder;
+    settings()->setValue(WatchedFolderStore::defaultsKey, WatchedFolderStore::encode({entry}));
+    auto store = makeStore();
+    store->startAll();
+    const QString name = "doc" + QString::number(qHash(subfolder)) + ".pdf";
+    placeFile(dir + "/" + name, fixture::pages_pdf(1));
+    ASSERT_TRUE(waitFor([&] { return store->lastActivity().has_value(); }));
+    EXPECT_EQ(store->lastActivity(), L("watch.processed", 1, dir));
+    QTest::qWait(500);
+    EXPECT_EQ(QDir(dir).entryList({"*.pdf"}, QDir::Files).size(),
+              QDir(dir + "/" + L("watch.outputFolderDefault")).entryList(QDir::Files).size());
+  }
+  EXPECT_FALSE(QDir(folder.filePath("out")).exists());
+}
+
 TEST_F(WatchedStoreTest, ASlowlyWrittenPdfGivesExactlyOneCompleteOutput) {
   const auto preset = savePreset("Compress", {BatchTool::compress});
   auto store = makeStore();
