@@ -203,7 +203,6 @@ TEST_F(WatchedStoreTest, NewPdfsAreProcessedIntoTheSubfolderAndFailuresAreRetrie
   ASSERT_EQ(store->folders()[0].outputSubfolder, L("watch.outputFolderDefault"));
 
   placeFile(dir + "/new.pdf", fixture::pages_pdf(2));
-  placeFile(dir + "/broken.pdf", "%PDF-1.4 not really");
   ASSERT_TRUE(waitFor([&] { return store->lastActivity().has_value(); }));
   EXPECT_EQ(store->lastActivity(), L("watch.processed", 1, dir));
   const QStringList written = outputs(dir);
@@ -215,14 +214,15 @@ TEST_F(WatchedStoreTest, NewPdfsAreProcessedIntoTheSubfolderAndFailuresAreRetrie
   // The inputs stay as they were.
   EXPECT_EQ(read(dir + "/new.pdf").toStdString(), fixture::pages_pdf(2));
 
-  // The broken file is tried again, three times, and each run says so.
+  // A file that fails is tried again three times, four runs in all, and each run says so.
   int runs = 0;
   QObject::connect(store.get(), &WatchedFolderStore::changed, [&] {
     if (store->lastActivity() == L("watch.processed", 0, dir)) ++runs;
   });
-  ASSERT_TRUE(waitFor([&] { return runs == 3; }));
+  placeFile(dir + "/broken.pdf", "%PDF-1.4 not really");
+  ASSERT_TRUE(waitFor([&] { return runs == 4; }));
   QTest::qWait(1000);
-  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(runs, 4);
   EXPECT_EQ(outputs(dir).size(), 1);
 }
 
