@@ -9,6 +9,7 @@
 
 #include "AppPreferences.h"
 #include "Batch/BatchRunner.h"
+#include "Batch/WatchedFolderStore.h"
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Shell/AboutWindow.h"
@@ -26,6 +27,7 @@
 #include "Window/DocumentWindow.h"
 #include "Window/ImageConvertWindow.h"
 #include "Window/Scenes.h"
+#include "Window/WatchedFoldersPane.h"
 
 namespace tessary {
 
@@ -54,6 +56,9 @@ void registerScenes() {
   ImageConvertWindow::registerScene();
   CertificateSignWindow::registerScene();
   BatchWindow::registerScene();
+  BatchWindow::setWatchedPaneFactory([]() -> QWidget* {
+    return new WatchedFoldersPane(WatchedFolderStore::shared(), PresetStore::shared());
+  });
   // The tool forms ask for windows by identifier, as the menus do.
   WindowRequests::setOpener([](const QString& id) { Scenes::open(id); });
 }
@@ -104,7 +109,24 @@ int Application::run(int argc, char** argv) {
   QuitPolicy::quitWhenTheLastWindowCloses();
   followBatchRuns();
 
-  QTimer::singleShot(0, &app, [] { ZiveziZidevar::shared().start(); });
+  // Watched folders keep the program running without a window and are asked about on quitting;
+  // once the last one stops with no window open, the program ends.
+  QuitPolicy::keepRunningWhile(QStringLiteral("watchedFolders"), [] {
+    const WatchedFolderStore& store = WatchedFolderStore::shared();
+    return store.watchingCount() > 0 || store.runningCount() > 0;
+  });
+  QuitPolicy::setFoldersWatched([] { return WatchedFolderStore::shared().watchingCount(); });
+  QObject::connect(&WatchedFolderStore::shared(), &WatchedFolderStore::changed, &app, [] {
+    const WatchedFolderStore& store = WatchedFolderStore::shared();
+    if (store.watchingCount() == 0 && store.runningCount() == 0) QuitPolicy::quitIfIdle();
+  });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                   [] { WatchedFolderStore::shared().stopAll(); });
+
+  QTimer::singleShot(0, &app, [] {
+    ZiveziZidevar::shared().start();
+    WatchedFolderStore::shared().startAll();
+  });
   OpenRouter::toWindows(files);
   return QApplication::exec();
 }

@@ -17,6 +17,7 @@ namespace {
 struct State {
   std::map<QString, std::function<bool()>> reasons;
   std::function<bool()> batchRunning;
+  std::function<int()> foldersWatched;
   std::function<void()> quit;
 };
 
@@ -83,6 +84,10 @@ void QuitPolicy::setBatchRunning(std::function<bool()> running) {
   state().batchRunning = std::move(running);
 }
 
+void QuitPolicy::setFoldersWatched(std::function<int()> count) {
+  state().foldersWatched = std::move(count);
+}
+
 bool QuitPolicy::confirmQuit() {
   if (state().batchRunning && state().batchRunning()) {
     platform::Alert alert;
@@ -90,6 +95,15 @@ bool QuitPolicy::confirmQuit() {
     alert.message = L("quit.batchRunning.title");
     alert.informativeText = L("quit.batchRunning.message");
     alert.buttons = {L("Cancelar"), L("quit.batchRunning.quit")};
+    alert.escapeButton = 0;
+    if (platform::Alerts::run(alert).button != 1) return false;
+  }
+  if (const int watched = state().foldersWatched ? state().foldersWatched() : 0; watched > 0) {
+    platform::Alert alert;
+    alert.style = platform::Alert::Style::warning;
+    alert.message = L("quit.watching.title");
+    alert.informativeText = L("quit.watching.message", watched);
+    alert.buttons = {L("Cancelar"), L("quit.watching.quit")};
     alert.escapeButton = 0;
     if (platform::Alerts::run(alert).button != 1) return false;
   }
@@ -129,6 +143,7 @@ bool QuitPolicy::quitIfIdle() {
 void QuitPolicy::resetForTests() {
   state().reasons.clear();
   state().batchRunning = {};
+  state().foldersWatched = {};
   state().quit = {};
 }
 

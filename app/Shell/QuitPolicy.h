@@ -1,7 +1,8 @@
 // When the application ends. Closing the last window ends it unless something still works
 // without a window (a running batch, a service request, an enabled watched folder); those parts
-// register here. Quitting asks about a running batch first, then about each modified document
-// in the order the documents were opened; the first refusal keeps everything as it was.
+// register here. Quitting asks about a running batch first, then about watched folders, then about
+// each modified document in the order the documents were opened; the first refusal keeps everything
+// as it was.
 //
 // Main thread only.
 #pragma once
@@ -21,6 +22,8 @@ class QuitPolicy {
 
   // Whether a batch is running, asked before quitting; the batch part installs it.
   static void setBatchRunning(std::function<bool()> running);
+  // How many folders are being watched, asked before quitting; the watched folders install it.
+  static void setFoldersWatched(std::function<int()> count);
 
   // The questions of quitting, in order; true when the application may end.
   static bool confirmQuit();
@@ -38,7 +41,7 @@ class QuitPolicy {
   // How the event loop is ended; tests watch it instead.
   static void setQuitAction(std::function<void()> quit);
 
-  // Forgets every reason and the batch check; for tests.
+  // Forgets every reason and the batch and folder checks; for tests.
   static void resetForTests();
 };
 

@@ -118,4 +118,20 @@ TEST_F(QuitPolicyTest, TheLastWindowClosedEndsTheProgramUnlessWorkGoesOn) {
   EXPECT_FALSE(QuitPolicy::anyReasonHolds());
 }
 
+TEST_F(QuitPolicyTest, WatchedFoldersAreAskedAboutAfterABatchAndTheirCancelKeepsRunning) {
+  QuitPolicy::setFoldersWatched([] { return 2; });
+  answer = [](const Alert&) { return AlertAnswer{0, {}}; };  // "Cancelar"
+  EXPECT_FALSE(QuitPolicy::confirmQuit());
+  ASSERT_EQ(alerts.size(), 1);
+  EXPECT_EQ(alerts[0].message, tessary::L("quit.watching.title"));
+  EXPECT_EQ(alerts[0].informativeText, tessary::L("quit.watching.message", 2));
+  answer = [](const Alert&) { return AlertAnswer{1, {}}; };
+  EXPECT_TRUE(QuitPolicy::confirmQuit());
+
+  alerts.clear();
+  QuitPolicy::setFoldersWatched([] { return 0; });
+  EXPECT_TRUE(QuitPolicy::confirmQuit());
+  EXPECT_TRUE(alerts.isEmpty());
+}
+
 }  // namespace

@@ -1,0 +1,349 @@
+#include "Batch/FolderWatcher.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QMetaObject>
+#include <QPointer>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Platform/DirectoryEvents.h"
+
+namespace tessary {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool isPdfName(const QString& name) { return name.toLower().endsWith(QLatin1String(".pdf")); }
+
+// The size of a regular file; nothing when it is none or cannot be read.
+std::optional<qint64> regularFileSize(const QByteArray& nativePath) {
+  struct stat info {};
+  if (::stat(nativePath.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return qint64(info.st_size);
+}
+
+// The last modification in nanoseconds; -1 when unreadable.
+qint64 modifiedNs(const QByteArray& nativePath) {
+  struct stat info {};
+  if (::stat(nativePath.constData(), &info) != 0) return -1;
+  return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+bool pathExists(const QByteArray& nativePath) {
+  struct stat info {};
+  return ::lstat(nativePath.constData(), &info) == 0;
+}
+
+QString nameOf(const QString& path) { return path.section('/', -1); }
+
+}  // namespace
+
+struct FolderWatcher::Core {
+  QString directory;
+  Timing timing;
+  FolderWatcher* owner = nullptr;  // lives until the thread has been joined
+  std::optional<platform::FolderIdentity> identity;
+  std::unique_ptr<platform::DirectoryEvents> events;
+  std::thread thread;
+  std::atomic<bool> stopping{false};
+  std::atomic<bool> watching{false};
+
+  // The thread's state; the lock is held while it is touched, never across a pause or a wait.
+  mutable std::mutex stateLock;
+  QSet<QString> seen;
+  // When each seen file was last written: a file with a seen key written since is another file
+  // (a new one that got a deleted file's name, size and inode, or one rewritten in place).
+  QHash<QString, qint64> seenWritten;
+  QHash<QString, int> retries;
+  QHash<QString, int> unstableScans;
+  std::optional<Clock::time_point> rescanAt;
+  QStringList pendingRetries;
+
+  std::optional<QHash<QString, QString>> currentPDFs() const;
+  void loop();
+  void scan();
+  void scheduleRescan();
+  void takeRetries();
+  void forgetName(const QString& name);
+  void reportGone();
+  void deliver(const QStringList& ready);
+};
+
+std::optional<QHash<QString, QString>> FolderWatcher::Core::currentPDFs() const {
+  const QByteArray native = QFile::encodeName(directory);
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(native.constData()), ::closedir);
+  if (!dir) return std::nullopt;
+  QHash<QString, QString> result;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const QString name = QFile::decodeName(entry->d_name);
+    if (!isPdfName(name)) continue;
+    const QString path = directory + '/' + name;
+    if (auto key = FolderWatcher::key(path)) result.insert(*key, path);
+  }
+  return result;
+}
+
+void FolderWatcher::Core::forgetName(const QString& name) {
+  const QString prefix = name + '|';
+  for (auto it = seen.begin(); it != seen.end();) {
+    if (it->startsWith(prefix)) {
+      seenWritten.remove(*it);
+      it = seen.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void FolderWatcher::Core::scheduleRescan() {
+  if (rescanAt) return;
+  rescanAt = Clock::now() + std::chrono::milliseconds(timing.rescanMs);
+}
+
+void FolderWatcher::Core::takeRetries() {
+  std::lock_guard lock(stateLock);
+  if (pendingRetries.isEmpty()) return;
+  for (const QString& name : std::as_const(pendingRetries)) {
+    const int tries = retries.value(name, 0);
+    if (tries + 1 > timing.retryLimit) continue;
+    retries.insert(name, tries + 1);
+    forgetName(name);
+    unstableScans.remove(name);
+  }
+  pendingRetries.clear();
+  scheduleRescan();
+}
+
+void FolderWatcher::Core::reportGone() {
+  watching = false;
+  QMetaObject::invokeMethod(
+      owner,
+      [owner = QPointer<FolderWatcher>(owner)] {
+        if (owner && owner->onGone) owner->onGone();
+      },
+      Qt::QueuedConnection);
+}
+
+void FolderWatcher::Core::deliver(const QStringList& ready) {
+  QMetaObject::invokeMethod(
+      owner,
+      [owner = QPointer<FolderWatcher>(owner), ready] {
+        if (owner && owner->onNewFiles) owner->onNewFiles(ready);
+      },
+      Qt::QueuedConnection);
+}
+
+void FolderWatcher::Core::scan() {
+  // The path is checked every time: when it names another folder now, this one has gone.
+  if (platform::FolderBookmark::identityOf(directory) != identity) {
+    reportGone();
+    return;
+  }
+  const auto listing = currentPDFs();
+  // A folder that cannot be listed for a moment forgets nothing, or every file would look new.
+  if (!listing) return;
+
+  struct Candidate {
+    QString path;
+    QByteArray native;
+    qint64 previous = -1;
+    int readingsLeft;
+    enum class State { polling, stable, unstable } state = State::polling;
+  };
+  std::vector<Candidate> candidates;
+  {
+    std::lock_guard lock(stateLock);
+    // A deleted file is forgotten, so that a new one that happens to get its name, size and
+    // inode is not taken for it.
+    for (auto it = seen.begin(); it != seen.end();) {
+      if (listing->contains(*it)) {
+        ++it;
+      } else {
+        seenWritten.remove(*it);
+        it = seen.erase(it);
+      }
+    }
+    for (auto it = listing->cbegin(); it != listing->cend(); ++it) {
+      const QByteArray native = QFile::encodeName(it.value());
+      if (seen.contains(it.key())) {
+        const qint64 written = modifiedNs(native);
+        auto known = seenWritten.find(it.key());
+        if (known == seenWritten.end()) {
+          seenWritten.insert(it.key(), written);
+          continue;
+        }
+        if (*known == written) continue;
+        seen.remove(it.key());
+        seenWritten.erase(known);
+      }
+      candidates.push_back({it.value(), native, -1, timing.readings});
+    }
+  }
+  if (candidates.empty()) return;
+
+  // Every candidate is read once per round and the rounds are `pollMs` apart, so each file gets
+  // its readings at that spacing while the whole scan waits only once per round.
+  for (bool polling = true; polling;) {
+    polling = false;
+    for (Candidate& candidate : candidates) {
+      if (candidate.state != Candidate::State::polling) continue;
+      const auto size = regularFileSize(candidate.native);
+      if (!size) {
+        candidate.state = Candidate::State::unstable;
+      } else if (*size > 0 && *size == candidate.previous) {
+        candidate.state = Candidate::State::stable;
+      } else {
+        candidate.previous = *size;
+        if (--candidate.readingsLeft <= 0) {
+          candidate.state = Candidate::State::unstable;
+        } else {
+          polling = true;
+        }
+      }
+    }
+    if (polling) {
+      // The whole interval, though a retry may wake the pause: closer readings could agree on
+      // a file that is still being written.
+      const auto until = Clock::now() + std::chrono::milliseconds(timing.pollMs);
+      for (auto now = Clock::now(); now < until && !stopping; now = Clock::now()) {
+        events->pause(int(std::chrono::ceil<std::chrono::milliseconds>(until - now).count()));
+      }
+      if (stopping) return;
+    }
+  }
+
+  QStringList ready;
+  bool rescan = false;
+  {
+    std::lock_guard lock(stateLock);
+    for (const Candidate& candidate : candidates) {
+      const QString name = nameOf(candidate.path);
+      if (candidate.state == Candidate::State::stable) {
+        // It may have grown since the listing.
+        const auto key = FolderWatcher::key(candidate.path);
+        if (!key || seen.contains(*key)) continue;
+        seen.insert(*key);
+        seenWritten.insert(*key, modifiedNs(candidate.native));
+        unstableScans.remove(name);
+        ready.append(candidate.path);
+        continue;
+      }
+      if (!pathExists(candidate.native)) continue;
+      const int count = unstableScans.value(name, 0) + 1;
+      unstableScans.insert(name, count);
+      const auto size = regularFileSize(candidate.native);
+      if ((size && *size != 0) || count < timing.emptyScanLimit) rescan = true;
+    }
+    if (rescan) scheduleRescan();
+  }
+  if (!ready.isEmpty()) deliver(ready);
+}
+
+void FolderWatcher::Core::loop() {
+  while (!stopping) {
+    int timeout = -1;
+    {
+      std::lock_guard lock(stateLock);
+      if (rescanAt) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*rescanAt - Clock::now());
+        timeout = int(std::max<qint64>(0, left.count()));
+      }
+    }
+    const platform::DirectoryEvents::Events happened = events->wait(timeout);
+    if (stopping) return;
+    takeRetries();
+    if (happened.gone) {
+      reportGone();
+      return;
+    }
+    bool due = false;
+    {
+      std::lock_guard lock(stateLock);
+      if (rescanAt && Clock::now() >= *rescanAt) {
+        rescanAt.reset();
+        due = true;
+      }
+    }
+    if (due || happened.changed) scan();
+    if (!watching) return;
+  }
+}
+
+FolderWatcher::FolderWatcher(QString directory, Timing timing, QObject* parent)
+    : QObject(parent), directory_(std::move(directory)), core_(std::make_shared<Core>()) {
+  core_->directory = directory_;
+  core_->timing = timing;
+  core_->owner = this;
+}
+
+FolderWatcher::~FolderWatcher() { stop(); }
+
+void FolderWatcher::setSeen(const QSet<QString>& keys) {
+  std::lock_guard lock(core_->stateLock);
+  core_->seen = keys;
+}
+
+std::optional<QHash<QString, QString>> FolderWatcher::currentPDFs() const {
+  return core_->currentPDFs();
+}
+
+std::optional<QString> FolderWatcher::key(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    return std::nullopt;
+  return QStringLiteral("%1|%2|%3")
+      .arg(nameOf(path))
+      .arg(qlonglong(info.st_size))
+      .arg(qulonglong(info.st_ino));
+}
+
+bool FolderWatcher::start() {
+  stop();
+  core_->stopping = false;
+  core_->identity = platform::FolderBookmark::identityOf(directory_);
+  // A folder that cannot be listed is not watched: its files could never be seen.
+  if (!core_->identity || !core_->currentPDFs()) return false;
+  core_->events = std::make_unique<platform::DirectoryEvents>(directory_);
+  if (!core_->events->isOpen()) {
+    core_->events.reset();
+    return false;
+  }
+  core_->watching = true;
+  core_->thread = std::thread([core = core_.get()] { core->loop(); });
+  return true;
+}
+
+bool FolderWatcher::isWatching() const { return core_->watching; }
+
+void FolderWatcher::stop() {
+  core_->stopping = true;
+  if (core_->thread.joinable()) {
+    if (core_->events) core_->events->wake();
+    core_->thread.join();
+  }
+  core_->watching = false;
+  core_->events.reset();
+}
+
+void FolderWatcher::retry(const QStringList& names) {
+  {
+    std::lock_guard lock(core_->stateLock);
+    core_->pendingRetries.append(names);
+  }
+  if (core_->events && core_->watching) core_->events->wake();
+}
+
+QSet<QString> FolderWatcher::seenForTests() const {
+  std::lock_guard lock(core_->stateLock);
+  return core_->seen;
+}
+
+}  // namespace tessary

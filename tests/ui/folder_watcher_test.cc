@@ -1,0 +1,187 @@
+// The folder watcher over a real directory: which files it hands over and when, files that
+// leave and come back, what is not a regular file, the directory going away, a directory it
+// cannot open, and retries.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include "support/pdf_builder.h"
+#include "watched_support.h"
+
+namespace {
+
+using tessary::FolderWatcher;
+using watchtest::placeFile;
+using watchtest::quickTiming;
+using watchtest::waitFor;
+
+class FolderWatcherTest : public watchtest::WatchedTest {
+ protected:
+  // A started watcher over `directory` that has seen what is there now.
+  std::unique_ptr<FolderWatcher> watch(const QString& directory,
+                                       tessary::FolderWatchTiming timing = quickTiming()) {
+    auto watcher = std::make_unique<FolderWatcher>(directory, timing);
+    watcher->onNewFiles = [this](const QStringList& files) { handed.append(files); };
+    watcher->onGone = [this] { ++gone; };
+    QSet<QString> seen;
+    const auto present = watcher->currentPDFs();
+    for (auto it = present->cbegin(); it != present->cend(); ++it) seen.insert(it.key());
+    watcher->setSeen(seen);
+    EXPECT_TRUE(watcher->start());
+    return watcher;
+  }
+  QStringList names() const {
+    QStringList result;
+    for (const QString& path : handed) result.append(QFileInfo(path).fileName());
+    result.sort();
+    return result;
+  }
+  // Enough time for any event, scan and rescan of the quick timing to have run.
+  void quiet() { QTest::qWait(700); }
+
+  QStringList handed;
+  int gone = 0;
+};
+
+TEST_F(FolderWatcherTest, HandsOverNewPdfsInAnyCaseOnceAndNeverThosePresentAtStart) {
+  const QString dir = makeFolder("in");
+  placeFile(dir + "/old.pdf", fixture::pages_pdf(1));
+  auto watcher = watch(dir);
+  placeFile(dir + "/Report.PDF", fixture::pages_pdf(1));
+  placeFile(dir + "/b.Pdf", fixture::pages_pdf(2));
+  placeFile(dir + "/report.pdf.download", fixture::pages_pdf(1));
+  ASSERT_TRUE(waitFor([&] { return handed.size() >= 2; }));
+  quiet();
+  EXPECT_EQ(names(), (QStringList{"Report.PDF", "b.Pdf"}));
+
+  // The old file replaced by one of another size is new; a rename gives a new key too.
+  handed.clear();
+  placeFile(dir + "/old.pdf", fixture::pages_pdf(3));
+  ASSERT_TRUE(QFile::rename(dir + "/b.Pdf", dir + "/c.pdf"));
+  ASSERT_TRUE(waitFor([&] { return handed.size() >= 2; }));
+  quiet();
+  EXPECT_EQ(names(), (QStringList{"c.pdf", "old.pdf"}));
+}
+
+TEST_F(FolderWatcherTest, AFileThatLeftAndCameBackWithItsNameSizeAndInodeIsHandedOverAgain) {
+  const QString dir = makeFolder("in");
+  const QString away = makeFolder("away");
+  auto watcher = watch(dir);
+  placeFile(dir + "/a.pdf", fixture::pages_pdf(1));
+  ASSERT_TRUE(waitFor([&] { return handed.size() == 1; }));
+  const auto keyBefore = FolderWatcher::key(dir + "/a.pdf");
+
+  ASSERT_TRUE(QFile::rename(dir + "/a.pdf", away + "/a.pdf"));
+  quiet();
+  ASSERT_TRUE(QFile::rename(away + "/a.pdf", dir + "/a.pdf"));
+  // The very key that was handed over before: only forgetting the deleted file lets it through.
+  EXPECT_EQ(FolderWatcher::key(dir + "/a.pdf"), keyBefore);
+  ASSERT_TRUE(waitFor([&] { return handed.size() == 2; }));
+
+  // Written anew in place with as many bytes: name, size and inode are those handed over.
+  std::string same = fixture::pages_pdf(1);
+  same.replace(same.find("page 1"), 6, "page 9");
+  QFile rewrite(dir + "/a.pdf");
+  ASSERT_TRUE(rewrite.open(QIODevice::ReadWrite | QIODevice::Truncate));
+  rewrite.write(same.data(), qint64(same.size()));
+  rewrite.close();
+  EXPECT_EQ(FolderWatcher::key(dir + "/a.pdf"), keyBefore);
+  ASSERT_TRUE(waitFor([&] { return handed.size() == 3; }));
+  quiet();
+  EXPECT_EQ(handed.size(), 3);
+}
+
+TEST_F(FolderWatcherTest, TakesRegularFilesOnlySoAPipeOrDeviceNeverStopsIt) {
+  const QString dir = makeFolder("in");
+  auto watcher = watch(dir);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "/pipe.pdf").constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dir + "/device.pdf"));
+  ASSERT_TRUE(QFile::link(dir + "/pipe.pdf", dir + "/link-to-pipe.pdf"));
+  ASSERT_TRUE(QDir().mkdir(dir + "/folder.pdf"));
+  placeFile(dir + "/real.pdf", fixture::pages_pdf(1));
+  ASSERT_TRUE(waitFor([&] { return !handed.isEmpty(); }));
+  quiet();
+  EXPECT_EQ(names(), QStringList{"real.pdf"});
+  EXPECT_FALSE(FolderWatcher::key(dir + "/pipe.pdf"));
+  EXPECT_FALSE(FolderWatcher::key(dir + "/device.pdf"));
+}
+
+TEST_F(FolderWatcherTest, AFileStillBeingWrittenIsHandedOverOnceCompleteAndAnEmptyOneNever) {
+  const QString dir = makeFolder("in");
+  // The real timing: pieces come faster than its readings, so the file never looks settled.
+  auto watcher = watch(dir, tessary::FolderWatchTiming{});
+  const std::string pdf = fixture::pages_pdf(6);
+  QFile file(dir + "/slow.pdf");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile(dir + "/empty.pdf").open(QIODevice::WriteOnly));
+  // Longer than one scan's readings and a rescan: the file is still growing at each of them.
+  const size_t pieces = 12;
+  for (size_t i = 0; i < pieces; ++i) {
+    const size_t from = pdf.size() * i / pieces, to = pdf.size() * (i + 1) / pieces;
+    file.write(pdf.data() + from, qint64(to - from));
+    file.flush();
+    QTest::qWait(150);
+    EXPECT_TRUE(handed.isEmpty()) << "handed over after piece " << i;
+  }
+  file.close();
+  ASSERT_TRUE(waitFor([&] { return !handed.isEmpty(); }));
+  quiet();
+  ASSERT_EQ(names(), QStringList{"slow.pdf"});
+  EXPECT_EQ(QFileInfo(handed[0]).size(), qint64(pdf.size()));
+}
+
+TEST_F(FolderWatcherTest, TheFolderRenamedOrDeletedIsReportedGoneOnce) {
+  for (const bool rename : {true, false}) {
+    SCOPED_TRACE(rename ? "renamed" : "deleted");
+    gone = 0;
+    const QString dir = makeFolder(rename ? "renamed" : "deleted");
+    auto watcher = watch(dir);
+    if (rename) {
+      ASSERT_TRUE(QDir().rename(dir, dir + "-moved"));
+    } else {
+      ASSERT_TRUE(QDir(dir).removeRecursively());
+    }
+    ASSERT_TRUE(waitFor([&] { return gone > 0; }));
+    quiet();
+    EXPECT_EQ(gone, 1);
+    EXPECT_FALSE(watcher->isWatching());
+    EXPECT_TRUE(handed.isEmpty());
+  }
+}
+
+TEST_F(FolderWatcherTest, AFolderThatCannotBeOpenedIsNotWatched) {
+  const QString locked = makeFolder("locked");
+  ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+  placeFile(folder.filePath("file.pdf"), fixture::pages_pdf(1));
+  {
+    watchtest::PermissionsApply asUser;
+    for (const QString& path : {locked, folder.filePath("missing"), folder.filePath("file.pdf")}) {
+      FolderWatcher watcher(path, quickTiming());
+      EXPECT_FALSE(watcher.start()) << path.toStdString();
+      EXPECT_FALSE(watcher.isWatching());
+    }
+  }
+  ::chmod(QFile::encodeName(locked).constData(), 0755);
+}
+
+TEST_F(FolderWatcherTest, ANameIsGivenBackThreeTimesAtMost) {
+  const QString dir = makeFolder("in");
+  auto watcher = watch(dir);
+  placeFile(dir + "/fails.pdf", fixture::pages_pdf(1));
+  ASSERT_TRUE(waitFor([&] { return handed.size() == 1; }));
+  for (int attempt = 2; attempt <= 4; ++attempt) {
+    watcher->retry({"fails.pdf"});
+    ASSERT_TRUE(waitFor([&] { return handed.size() == attempt; })) << attempt;
+  }
+  watcher->retry({"fails.pdf"});
+  quiet();
+  EXPECT_EQ(handed.size(), 4);
+  EXPECT_TRUE(watcher->seenForTests().contains(*FolderWatcher::key(dir + "/fails.pdf")));
+}
+
+}  // namespace
