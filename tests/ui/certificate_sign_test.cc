@@ -18,6 +18,7 @@
 #include "Window/CertificateSignWindow.h"
 #include "Window/Scenes.h"
 #include "document/model_support.h"
+#include "signing/signing_support.h"
 #include "support/pdf_builder.h"
 #include "ui/tool_run_support.h"
 
@@ -218,6 +219,33 @@ TEST_F(CertificateSignTest, EachKindOfPkcs12FileGivesASignatureThatPdfsigCallsVa
     EXPECT_TRUE(window.passphraseField()->text().isEmpty());
     EXPECT_TRUE(window.signButton()->isDisabledByCaller());
   }
+}
+
+TEST_F(CertificateSignTest, AChainOverSixteenKibibytesGoesThroughTheRetryFromTheWindow) {
+  // Two authorities whose certificates carry 9 KB of comment each, over the signer's key.
+  const QString dir = folder.path();
+  signtest::makeCertificate(dir, "bigRoot", signtest::KeyKind::rsa, "/CN=Big Root", {}, 9000, true);
+  signtest::makeCertificate(dir, "bigMiddle", signtest::KeyKind::rsa, "/CN=Big Middle", "bigRoot",
+                            9000, true);
+  signtest::makeCertificate(dir, "chained", signtest::KeyKind::ec, "/CN=Ana Tester", "bigMiddle");
+  const QByteArray p12 = signtest::makePkcs12(
+      dir, "chained", "secret", signtest::Encryption::modern, {"bigRoot", "bigMiddle"});
+  QFile file(folder.filePath(QStringLiteral("chained.p12")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(p12);
+  file.close();
+
+  choosePdf(writePdf(QStringLiteral("contract.pdf")));
+  chooseP12(file.fileName());
+  QTest::keyClicks(window.passphraseField(), QStringLiteral("secret"));
+  const QString out = folder.filePath(QStringLiteral("chained-signed.pdf"));
+  sign(out);
+  ASSERT_EQ(window.state().kind(), Kind::success) << window.state().text().toStdString();
+  const QString verdict = pdfsig(out);
+  EXPECT_TRUE(verdict.contains("Signature is Valid")) << verdict.toStdString();
+  // The signature holds the whole chain: more room than the first reservation of 16 KiB.
+  auto value = signtest::lastSignature(signtest::bytesOf(readFile(out).toStdString()));
+  EXPECT_GT(value.value.getKey("/Contents").getStringValue().size(), 16384u);
 }
 
 TEST_F(CertificateSignTest, AWrongPassphraseSaysSoAndWritesNothing) {
