@@ -19,6 +19,7 @@
 #include "Tools/ToolChrome.h"
 #include "Window/BatchSections.h"
 #include "Window/Scenes.h"
+#include "Window/WindowContent.h"
 #include "pdfcore.h"
 
 namespace tessary {
@@ -102,13 +103,7 @@ BatchWindow::Content::Content(BatchWindow& window) {
        std::initializer_list<QWidget*>{presetBar, steps, files, destination, progress})
     tabColumn->addWidget(section);
   tabColumn->addStretch(1);
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  batchTab->setAutoFillBackground(false);
-  scroll->setWidget(batchTab);
+  QScrollArea* scroll = verticalScroller(batchTab);
 
   tabs = new QStackedWidget;
   tabs->addWidget(scroll);
@@ -225,22 +220,12 @@ void BatchWindow::rebuild() {
   setWindowTitle(L("batch.title"));
   setLayoutDirection(AppPreferences::shared().effectiveLayoutDirection());
   const int tab = content_ ? content_->tabs->currentIndex() : 0;
-  // The old content may be mid-signal (one of its buttons set this off): it goes once control
-  // has returned to the event loop.
-  if (QLayoutItem* old = layout()->takeAt(0)) {
-    if (QWidget* widget = old->widget()) {
-      widget->hide();
-      widget->deleteLater();
-    }
-    delete old;
-  }
   content_ = new Content(*this);
   if (content_->tabChoice && tab < content_->tabs->count()) {
     content_->tabChoice->setSelected(tab);
     content_->tabs->setCurrentIndex(tab);
   }
-  layout()->addWidget(content_);
-  if (isVisible()) content_->show();
+  replaceWindowContent(this, content_);
   refreshFooter();
 }
 

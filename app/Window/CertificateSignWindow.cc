@@ -23,6 +23,7 @@
 #include "Tools/Forms/PasswordForms.h"
 #include "Tools/ToolChrome.h"
 #include "Window/Scenes.h"
+#include "Window/WindowContent.h"
 
 namespace tessary {
 
@@ -390,27 +391,11 @@ CertificateSignWindow::~CertificateSignWindow() = default;
 void CertificateSignWindow::rebuild() {
   setWindowTitle(L("certSign.title"));
   setLayoutDirection(AppPreferences::shared().effectiveLayoutDirection());
-  // The old content may be mid-signal (its segment or picker set this off): it goes once
-  // control has returned to the event loop.
-  if (QLayoutItem* old = layout()->takeAt(0)) {
-    if (QWidget* scroll = old->widget()) {
-      scroll->hide();
-      scroll->deleteLater();
-    }
-    delete old;
-  }
   content_ = new Content(*this);
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QScrollArea* scroll = verticalScroller(content_);
   // Tab goes from control to control; the area follows the focus.
   scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->viewport()->setAutoFillBackground(false);
-  content_->setAutoFillBackground(false);
-  scroll->setWidget(content_);
-  layout()->addWidget(scroll);
-  if (isVisible()) scroll->show();
+  replaceWindowContent(this, scroll);
   refresh();
 }
 

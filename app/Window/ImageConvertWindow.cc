@@ -16,6 +16,7 @@
 #include "Tools/FormPieces.h"
 #include "Tools/ToolChrome.h"
 #include "Window/Scenes.h"
+#include "Window/WindowContent.h"
 
 namespace tessary {
 
@@ -212,27 +213,8 @@ ImageConvertWindow::~ImageConvertWindow() = default;
 void ImageConvertWindow::rebuild() {
   setWindowTitle(L("tool.image-convert.title"));
   setLayoutDirection(AppPreferences::shared().effectiveLayoutDirection());
-  // The old content may be mid-signal (its slider or segment set this off): it goes once control
-  // has returned to the event loop.
-  if (QLayoutItem* old = layout()->takeAt(0)) {
-    if (QWidget* scroll = old->widget()) {
-      scroll->hide();
-      scroll->deleteLater();
-    }
-    delete old;
-  }
   content_ = new Content(*this);
-  // A small window scrolls rather than squeezing the options.
-  auto* scroll = new QScrollArea;
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  content_->setAutoFillBackground(false);
-  scroll->setWidget(content_);
-  layout()->addWidget(scroll);
-  // At once, not on the layout's later turn, so that the window never shows itself empty.
-  if (isVisible()) scroll->show();
+  replaceWindowContent(this, verticalScroller(content_));
   refresh();
 }
 

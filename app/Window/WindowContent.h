@@ -1,0 +1,22 @@
+// What the windows that are made anew on a language change share: swapping their one piece of
+// content, and the scroll area that holds it.
+//
+// Main thread only.
+#pragma once
+
+class QScrollArea;
+class QWidget;
+
+namespace tessary {
+
+// Puts `content` in place of the window's present content (the window's layout holds one
+// item). The old content may be mid-signal (one of its controls set the change off), so it goes
+// once control has returned to the event loop; the new one shows at once, so that the window is
+// never seen empty.
+void replaceWindowContent(QWidget* window, QWidget* content);
+
+// `content` in a scroll area without a frame that scrolls it vertically only and lets the
+// window's background through: a small window scrolls rather than squeezing its controls.
+QScrollArea* verticalScroller(QWidget* content);
+
+}  // namespace tessary
