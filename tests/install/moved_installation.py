@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+# Installs the built program into a prefix, moves the whole prefix elsewhere and starts the moved
+# program with a document on a desktop of its own: it must find its libraries beside itself,
+# answer on the session bus, show the document and quit when asked. Checks the desktop entry and
+# the bus service file on the way.
+#
+#   moved_installation.py BUILD_DIR   (run inside tests/desktop/run-on-virtual-desktop)
+import os, shutil, subprocess, sys, tempfile, time
+
+APP_ID = "io.tessary.Tessary"
+OBJECT_PATH = "/io/tessary/Tessary"
+
+
+def log(*args):
+    print("moved_installation:", *args, flush=True)
+
+
+def wait_for(what, check, program, timeout=30.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if program is not None and program.poll() is not None:
+            raise AssertionError(f"the program ended with {program.returncode} before {what}")
+        result = check()
+        if result:
+            return result
+        time.sleep(0.2)
+    raise AssertionError(f"timed out waiting until {what}")
+
+
+def write_document(path):
+    # One page of text, written by hand so the test needs nothing else.
+    content = b"BT /F1 18 Tf 72 700 Td (An installed program reads this page.) Tj ET\n"
+    objects = [
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
+        b"/Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
+        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        b"<< /Length %d >>\nstream\n" % len(content) + content + b"endstream",
+    ]
+    out = bytearray(b"%PDF-1.7\n")
+    offsets = []
+    for number, body in enumerate(objects, start=1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    for offset in offsets:
+        out += b"%010d 00000 n \n" % offset
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (
+        len(objects) + 1, xref)
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+def read_entries(path):
+    entries = {}
+    for line in open(path, encoding="utf-8"):
+        if "=" in line and not line.startswith(("#", "[")):
+            key, value = line.rstrip("\n").split("=", 1)
+            entries[key] = value
+    return entries
+
+
+def check_tree(prefix, installed_at):
+    for relative in ("bin/tessary", "lib/libpdfcore.so", "lib/libtessary_pdfium.so",
+                     "lib/libpdfium.so", f"share/applications/{APP_ID}.desktop",
+                     f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+                     f"share/dbus-1/services/{APP_ID}.service"):
+        assert os.path.isfile(os.path.join(prefix, relative)), f"{relative} was not installed"
+
+    entry_path = os.path.join(prefix, "share/applications", f"{APP_ID}.desktop")
+    check = subprocess.run(["desktop-file-validate", entry_path], capture_output=True, text=True)
+    report = check.stdout + check.stderr
+    assert check.returncode == 0 and "error:" not in report, f"desktop entry: {report}"
+    entry = read_entries(entry_path)
+    assert entry["Exec"] == "tessary %F", entry["Exec"]
+    assert entry["Icon"] == APP_ID and "application/pdf" in entry["MimeType"].split(";")
+    assert entry["DBusActivatable"] == "true"
+
+    service = read_entries(os.path.join(prefix, "share/dbus-1/services", f"{APP_ID}.service"))
+    assert service["Name"] == APP_ID, service
+    # The bus needs an absolute path: the one the tree was installed at.
+    assert service["Exec"] == os.path.join(installed_at, "bin/tessary"), service
+
+
+def bus_answers():
+    introspect = subprocess.run(
+        ["gdbus", "introspect", "--session", "--dest", APP_ID, "--object-path", OBJECT_PATH],
+        capture_output=True, text=True)
+    return (introspect.returncode == 0 and "interface org.freedesktop.Application" in
+            introspect.stdout and "Open(" in introspect.stdout)
+
+
+def document_window(pid, title):
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", title.replace(".", r"\.")], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def loaded_libraries(pid):
+    with open(f"/proc/{pid}/maps") as maps:
+        return {line.split()[-1] for line in maps if line.rstrip().endswith(".so")}
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    work = tempfile.mkdtemp(prefix="tessary-install-")
+    program = None
+    try:
+        staged = os.path.join(work, "staged")
+        install = subprocess.run(["cmake", "--install", build, "--prefix", staged],
+                                 capture_output=True, text=True)
+        assert install.returncode == 0, install.stdout + install.stderr
+        moved = os.path.join(work, "moved", "elsewhere")
+        os.makedirs(os.path.dirname(moved))
+        shutil.move(staged, moved)
+        assert not os.path.exists(staged)
+        check_tree(moved, staged)
+        log("installed, moved; desktop entry and bus service checked")
+
+        home = os.path.join(work, "home")
+        os.makedirs(home)
+        document = os.path.join(work, "contract.pdf")
+        write_document(document)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("PDFCORE_PDFIUM_PATH", "LD_LIBRARY_PATH", "QT_PLUGIN_PATH")}
+        env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"), QT_QPA_PLATFORM="xcb")
+        program = subprocess.Popen([os.path.join(moved, "bin/tessary"), document], env=env,
+                                   cwd=work, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                   text=True)
+
+        wait_for("it answers on the session bus", bus_answers, program)
+        wait_for("it shows the document", lambda: document_window(program.pid, "contract.pdf"),
+                 program)
+        libraries = loaded_libraries(program.pid)
+        for name in ("libpdfcore.so", "libtessary_pdfium.so", "libpdfium.so"):
+            assert os.path.join(moved, "lib", name) in libraries, (
+                f"{name} was not loaded from the moved tree: {sorted(libraries)}")
+        log("answers as", APP_ID, "and shows the document with the moved libraries")
+
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+q"], check=True)
+        code = program.wait(timeout=20)
+        assert code == 0, f"the program ended with {code}"
+        log("quit cleanly")
+    except BaseException:
+        if program is not None:
+            if program.poll() is None:
+                program.kill()
+            print(program.communicate()[0], file=sys.stderr)
+        raise
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
