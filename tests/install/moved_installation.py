@@ -2,7 +2,8 @@
 # Installs the built program into a prefix, moves the whole prefix elsewhere and starts the moved
 # program with a document on a desktop of its own: it must find its libraries beside itself,
 # answer on the session bus, show the document and quit when asked. Checks the desktop entry and
-# the bus service file on the way.
+# the bus service file on the way, then installs again and has a bus that knows only the
+# installed service file start the program to open a document, as the desktop does.
 #
 #   moved_installation.py BUILD_DIR   (run inside tests/desktop/run-on-virtual-desktop)
 import os, shutil, subprocess, sys, tempfile, time
@@ -103,6 +104,55 @@ def loaded_libraries(pid):
         return {line.split()[-1] for line in maps if line.rstrip().endswith(".so")}
 
 
+def started_by_bus(work, prefix, env, document):
+    config = os.path.join(work, "bus.conf")
+    with open(config, "w") as f:
+        f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={work}/bus</listen>
+  <servicedir>{prefix}/share/dbus-1/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+    bus = subprocess.Popen(["dbus-daemon", "--nofork", "--print-address=1",
+                            f"--config-file={config}"], env=env, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True)
+    pid = None
+    try:
+        bus_env = dict(env, DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip())
+
+        def call(*args):
+            return subprocess.run(["gdbus", "call", "--session", *args], env=bus_env,
+                                  capture_output=True, text=True, timeout=30)
+
+        opened = call("--dest", APP_ID, "--object-path", OBJECT_PATH, "--method",
+                      "org.freedesktop.Application.Open", f"['file://{document}']", "{}")
+        assert opened.returncode == 0, f"the bus did not start the program: {opened.stderr}"
+        owner = call("--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus",
+                     "--method", "org.freedesktop.DBus.GetConnectionUnixProcessID", APP_ID)
+        assert owner.returncode == 0, owner.stderr
+        pid = int(owner.stdout.strip().strip("(),").split()[-1])
+        assert os.path.realpath(f"/proc/{pid}/exe") == os.path.join(prefix, "bin/tessary")
+        wait_for("the started program shows the document",
+                 lambda: document_window(pid, "contract.pdf"), None)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+q"], check=True)
+        wait_for("the started program ends", lambda: not os.path.exists(f"/proc/{pid}"), None,
+                 timeout=20)
+        pid = None
+        log("the bus started the installed program, which opened the document and quit")
+    finally:
+        if pid is not None and os.path.exists(f"/proc/{pid}"):
+            os.kill(pid, 9)
+        bus.kill()
+        bus.wait()
+
+
 def main():
     build = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix="tessary-install-")
@@ -145,6 +195,11 @@ def main():
         code = program.wait(timeout=20)
         assert code == 0, f"the program ended with {code}"
         log("quit cleanly")
+
+        reinstall = subprocess.run(["cmake", "--install", build, "--prefix", staged],
+                                   capture_output=True, text=True)
+        assert reinstall.returncode == 0, reinstall.stdout + reinstall.stderr
+        started_by_bus(work, staged, env, document)
     except BaseException:
         if program is not None:
             if program.poll() is None:
