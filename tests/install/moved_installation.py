@@ -6,7 +6,7 @@
 # installed service file start the program to open a document, as the desktop does.
 #
 #   moved_installation.py BUILD_DIR   (run inside tests/desktop/run-on-virtual-desktop)
-import os, shutil, subprocess, sys, tempfile, time
+import os, shlex, shutil, subprocess, sys, tempfile, time
 
 APP_ID = "io.tessary.Tessary"
 OBJECT_PATH = "/io/tessary/Tessary"
@@ -75,14 +75,14 @@ def check_tree(prefix, installed_at):
     report = check.stdout + check.stderr
     assert check.returncode == 0 and "error:" not in report, f"desktop entry: {report}"
     entry = read_entries(entry_path)
-    assert entry["Exec"] == "tessary %F", entry["Exec"]
+    # Both name the program where it was installed: the desktop and the bus start it by path.
+    assert entry["Exec"] == f'"{installed_at}/bin/tessary" %F', entry["Exec"]
     assert entry["Icon"] == APP_ID and "application/pdf" in entry["MimeType"].split(";")
     assert entry["DBusActivatable"] == "true"
 
     service = read_entries(os.path.join(prefix, "share/dbus-1/services", f"{APP_ID}.service"))
     assert service["Name"] == APP_ID, service
-    # The bus needs an absolute path: the one the tree was installed at.
-    assert service["Exec"] == os.path.join(installed_at, "bin/tessary"), service
+    assert shlex.split(service["Exec"]) == [os.path.join(installed_at, "bin/tessary")], service
 
 
 def bus_answers():
@@ -101,7 +101,9 @@ def document_window(pid, title):
 
 def loaded_libraries(pid):
     with open(f"/proc/{pid}/maps") as maps:
-        return {line.split()[-1] for line in maps if line.rstrip().endswith(".so")}
+        # The path is the sixth field and may hold spaces.
+        fields = (line.rstrip("\n").split(maxsplit=5) for line in maps)
+        return {f[5] for f in fields if len(f) == 6 and f[5].endswith(".so")}
 
 
 def started_by_bus(work, prefix, env, document):
@@ -158,11 +160,12 @@ def main():
     work = tempfile.mkdtemp(prefix="tessary-install-")
     program = None
     try:
-        staged = os.path.join(work, "staged")
+        # Names with a space and a quote, which the launchers must quote.
+        staged = os.path.join(work, "user's programs")
         install = subprocess.run(["cmake", "--install", build, "--prefix", staged],
                                  capture_output=True, text=True)
         assert install.returncode == 0, install.stdout + install.stderr
-        moved = os.path.join(work, "moved", "elsewhere")
+        moved = os.path.join(work, "moved", "some where")
         os.makedirs(os.path.dirname(moved))
         shutil.move(staged, moved)
         assert not os.path.exists(staged)
