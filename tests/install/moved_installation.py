@@ -158,7 +158,7 @@ def started_by_bus(work, prefix, env, document):
 def main():
     build = os.path.abspath(sys.argv[1])
     work = tempfile.mkdtemp(prefix="tessary-install-")
-    program = None
+    program = output = None
     try:
         # Names with a space and a quote, which the launchers must quote.
         staged = os.path.join(work, "user's programs")
@@ -181,9 +181,9 @@ def main():
         env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local/share"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"), QT_QPA_PLATFORM="xcb")
+        output = open(os.path.join(work, "program.log"), "w+")
         program = subprocess.Popen([os.path.join(moved, "bin/tessary"), document], env=env,
-                                   cwd=work, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                   text=True)
+                                   cwd=work, stdout=output, stderr=subprocess.STDOUT)
 
         wait_for("it answers on the session bus", bus_answers, program)
         wait_for("it shows the document", lambda: document_window(program.pid, "contract.pdf"),
@@ -207,9 +207,13 @@ def main():
         if program is not None:
             if program.poll() is None:
                 program.kill()
-            print(program.communicate()[0], file=sys.stderr)
+            program.wait()
+            output.seek(0)
+            print(output.read(), file=sys.stderr)
         raise
     finally:
+        if output is not None:
+            output.close()
         shutil.rmtree(work, ignore_errors=True)
 
 
