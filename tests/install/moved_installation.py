@@ -79,6 +79,7 @@ def check_tree(prefix, installed_at):
     assert entry["Exec"] == f'"{installed_at}/bin/tessary" %F', entry["Exec"]
     assert entry["Icon"] == APP_ID and "application/pdf" in entry["MimeType"].split(";")
     assert entry["DBusActivatable"] == "true"
+    return entry
 
     service = read_entries(os.path.join(prefix, "share/dbus-1/services", f"{APP_ID}.service"))
     assert service["Name"] == APP_ID, service
@@ -169,7 +170,7 @@ def main():
         os.makedirs(os.path.dirname(moved))
         shutil.move(staged, moved)
         assert not os.path.exists(staged)
-        check_tree(moved, staged)
+        entry = check_tree(moved, staged)
         log("installed, moved; desktop entry and bus service checked")
 
         home = os.path.join(work, "home")
@@ -188,6 +189,11 @@ def main():
         wait_for("it answers on the session bus", bus_answers, program)
         wait_for("it shows the document", lambda: document_window(program.pid, "contract.pdf"),
                  program)
+        # The desktop groups the window under the entry by its window class.
+        classes = [subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True,
+                                  text=True).stdout
+                   for window in document_window(program.pid, "contract.pdf")]
+        assert any(f'"{entry["StartupWMClass"]}"' in c for c in classes), classes
         libraries = loaded_libraries(program.pid)
         for name in ("libpdfcore.so", "libtessary_pdfium.so", "libpdfium.so"):
             assert os.path.join(moved, "lib", name) in libraries, (
