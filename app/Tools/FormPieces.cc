@@ -33,8 +33,8 @@ QString fileNamesText(const QStringList& paths) {
 
 // ---- the report a form reads ----
 
-ReportReaderBase::ReportReaderBase(QWidget* form, DocumentModel* doc, bool quiet)
-    : QObject(form), doc_(doc), quiet_(quiet), form_(form) {
+ReportReaderBase::ReportReaderBase(QWidget* form, DocumentModel* doc, Status status)
+    : QObject(form), doc_(doc), form_(form), status_(status) {
   if (doc) connect(doc, &DocumentModel::changed, this, &ReportReaderBase::documentChanged);
   if (form) form->installEventFilter(this);
 }
@@ -43,14 +43,22 @@ bool ReportReaderBase::isCurrent() const {
   return doc_ && reportVersion_ >= 0 && reportVersion_ == doc_->documentVersion();
 }
 
-void ReportReaderBase::refresh() {
+void ReportReaderBase::refresh() { read(false); }
+
+void ReportReaderBase::readNow() { read(true); }
+
+void ReportReaderBase::read(bool asked) {
   if (!doc_ || !doc_->pdfDocument() || reading_) return;
   const int version = doc_->documentVersion();
+  const bool quiet = !asked && (status_ == Status::quiet || reportVersion_ >= 0);
   reading_ = true;
-  readingVersion_ = version;
   attemptedVersion_ = version;
   // Without bytes to read the model starts nothing and never answers.
-  if (!start(version)) reading_ = false;
+  if (!start(version, quiet)) {
+    reading_ = false;
+    return;
+  }
+  emit started();
 }
 
 void ReportReaderBase::finished(int version, bool succeeded) {

@@ -44,11 +44,18 @@ QString fileNamesText(const QStringList& paths);
 class ReportReaderBase : public QObject {
   Q_OBJECT
  public:
+  // Which reads show the document as processing; a failure always shows in its status.
+  enum class Status {
+    quiet,      // none but those the user asks for (readNow)
+    firstRead,  // also every read while no report is kept yet
+  };
   // Belongs to `form`; reads when the form is shown and, while it is, after changes.
-  ReportReaderBase(QWidget* form, DocumentModel* doc, bool quiet);
+  ReportReaderBase(QWidget* form, DocumentModel* doc, Status status);
 
   // Reads now unless a read is under way (it is checked when it ends) or no document is open.
   void refresh();
+  // A read the user asked for: the same, showing the document as processing.
+  void readNow();
   bool isReading() const { return reading_; }
   // The kept report was read from the document as it is now.
   bool isCurrent() const;
@@ -56,26 +63,29 @@ class ReportReaderBase : public QObject {
   int reportVersion() const { return reportVersion_; }
 
  signals:
+  // A read is under way. A quiet one leaves the document's status alone, so what waits for the
+  // read (a button) hears of it here.
+  void started();
   // A new report is kept.
   void updated();
 
  protected:
-  // Starts the model's read and hands its result to `finish`; false when the model started
-  // nothing (it has no bytes to read).
-  virtual bool start(int version) = 0;
-  // `report` holds the result or the failure; called on the main thread.
+  // Starts the model's read, quiet or not, and hands its result to `finished`; false when the
+  // model started nothing (it has no bytes to read).
+  virtual bool start(int version, bool quiet) = 0;
+  // Called on the main thread when the read of `version` ended.
   void finished(int version, bool succeeded);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QPointer<DocumentModel> doc_;
-  bool quiet_;
 
  private:
+  void read(bool asked);
   void documentChanged();
 
   QPointer<QWidget> form_;
+  Status status_;
   bool reading_ = false;
-  int readingVersion_ = -1;
   int reportVersion_ = -1;
   int attemptedVersion_ = -1;
 };
@@ -84,17 +94,15 @@ template <typename Report>
 class ReportReader : public ReportReaderBase {
  public:
   using Read = bool (DocumentModel::*)(bool, DocumentModel::ReportCompletion<Report>);
-  ReportReader(QWidget* form, DocumentModel* doc, Read read, bool quiet = true)
-      : ReportReaderBase(form, doc, quiet), read_(read) {}
+  ReportReader(QWidget* form, DocumentModel* doc, Read read, Status status = Status::quiet)
+      : ReportReaderBase(form, doc, status), read_(read) {}
 
   const std::optional<Report>& report() const { return report_; }
-  // Forgets the kept report (another input makes it meaningless); the next change reads anew.
-  void clear() { report_.reset(); }
 
  protected:
-  bool start(int version) override {
+  bool start(int version, bool quiet) override {
     QPointer<ReportReader> self(this);
-    return (doc_->*read_)(quiet_, [self, version](std::variant<Report, std::exception_ptr> out) {
+    return (doc_->*read_)(quiet, [self, version](std::variant<Report, std::exception_ptr> out) {
       if (!self) return;
       const bool succeeded = std::holds_alternative<Report>(out);
       if (succeeded && self->doc_ && self->doc_->documentVersion() == version)

@@ -82,6 +82,32 @@ TEST_F(FormPiecesTest, AReadThatCannotStartOrFailsLeavesTheReaderFreeAndKeepsThe
   EXPECT_TRUE(reader.isCurrent());
 }
 
+TEST_F(FormPiecesTest, OnlyTheFirstReadAndTheOnesAskedForShowTheDocumentAsProcessing) {
+  for (const auto status : {ActiveReader::Status::quiet, ActiveReader::Status::firstRead}) {
+    const bool announcesFirst = status == ActiveReader::Status::firstRead;
+    SCOPED_TRACE(announcesFirst ? "first read shown" : "quiet");
+    DocumentModel doc;
+    open(doc, write(QStringLiteral("clean.pdf"), fixture::pages_pdf(1)));
+    QWidget form;
+    ActiveReader reader(&form, &doc, &DocumentModel::inspectActiveContent, status);
+    int started = 0;
+    QObject::connect(&reader, &ActiveReader::started, [&] { ++started; });
+    form.show();
+    EXPECT_EQ(doc.statusMessage().kind() == ToolRunState::Kind::processing, announcesFirst);
+    settle();
+    ASSERT_TRUE(reader.report());
+    // A change is read again quietly once a report is kept.
+    doc.openData(bytesOf(scriptedPdf()), std::nullopt, true);
+    EXPECT_TRUE(reader.isReading());
+    EXPECT_NE(doc.statusMessage().kind(), ToolRunState::Kind::processing);
+    settle();
+    reader.readNow();
+    EXPECT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::processing) << "asked for";
+    settle();
+    EXPECT_EQ(started, 3);
+  }
+}
+
 TEST_F(FormPiecesTest, ChosenFilesThatCannotBeReadAreNamedAsAFailure) {
   DocumentModel doc;
   EXPECT_FALSE(tessary::reportUnreadableFiles(&doc, {}));

@@ -14,16 +14,6 @@ namespace {
 
 using Attachments = QList<PdfCoreBridge::Attachment>;
 
-// The first listing shows itself in the document's status (the buttons wait for it); later ones
-// leave the status to the operation that caused them.
-class AttachmentListing : public ReportReader<Attachments> {
- public:
-  AttachmentListing(QWidget* form, DocumentModel* doc)
-      : ReportReader(form, doc, &DocumentModel::listAttachments, /*quiet=*/false) {
-    connect(this, &ReportReaderBase::updated, this, [this] { quiet_ = true; });
-  }
-};
-
 QWidget* slot() {
   auto* holder = new QWidget;
   auto* column = new QVBoxLayout(holder);
@@ -56,7 +46,10 @@ AddAttachmentsForm::AddAttachmentsForm(DocumentModel* doc, QWidget* parent)
   connect(list_, &AttachmentListView::extractRequested, this, &AddAttachmentsForm::extract);
   if (doc) connect(doc, &DocumentModel::changed, this, &AddAttachmentsForm::refreshExtract);
 
-  listing_ = new AttachmentListing(this, doc);
+  // The first listing shows itself in the document's status (the buttons wait for it); later
+  // ones leave the status to the operation that caused them.
+  listing_ = new ReportReader<Attachments>(this, doc, &DocumentModel::listAttachments,
+                                           ReportReaderBase::Status::firstRead);
   connect(listing_, &ReportReaderBase::updated, this, &AddAttachmentsForm::listed);
   rebuildRemoveButton();
   refreshExtract();

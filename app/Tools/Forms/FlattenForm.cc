@@ -6,35 +6,12 @@
 
 namespace tessary {
 
-// Counts quietly when the form is shown and after changes; loudly when the user asks.
-class FlattenForm::TargetsReader : public ReportReader<PdfCoreBridge::FlattenTargets> {
- public:
-  TargetsReader(QWidget* form, DocumentModel* doc)
-      : ReportReader(form, doc, &DocumentModel::countFlattenTargets) {}
-  void refreshLoudly() {
-    loud_ = true;
-    refresh();
-    loud_ = false;
-  }
-  // Called once a count is under way, which a quiet count does not tell the document.
-  std::function<void()> started;
-
- protected:
-  bool start(int version) override {
-    quiet_ = !loud_;
-    const bool counting = ReportReader::start(version);
-    if (counting && started) started();
-    return counting;
-  }
-
- private:
-  bool loud_ = false;
-};
-
 FlattenForm::FlattenForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::flatten, new QWidget, parent),
       doc_(doc),
-      reader_(new TargetsReader(this, doc)) {
+      // Counts quietly when the form is shown and after changes; loudly when the user asks.
+      reader_(new ReportReader<PdfCoreBridge::FlattenTargets>(
+          this, doc, &DocumentModel::countFlattenTargets)) {
   countButton_ = makeRunButton(L("flatten.inspect"), L("flatten.inspecting"), doc,
                                [this] { return reader_->isReading(); });
 
@@ -69,7 +46,7 @@ FlattenForm::FlattenForm(DocumentModel* doc, QWidget* parent)
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(formColumn({countButton_, nothing_, found_, xfa_, result_, banner_}));
 
-  reader_->started = [this] { refreshRunButton(countButton_); };
+  connect(reader_, &ReportReaderBase::started, this, [this] { refreshRunButton(countButton_); });
   connect(reader_, &ReportReaderBase::updated, this, &FlattenForm::refresh);
   connect(countButton_, &QAbstractButton::clicked, this, &FlattenForm::count);
   connect(flattenButton_, &QAbstractButton::clicked, this, &FlattenForm::run);
@@ -138,7 +115,7 @@ void FlattenForm::showReport() {
 
 void FlattenForm::count() {
   if (!doc_ || !doc_->pdfDocument()) return;
-  reader_->refreshLoudly();
+  reader_->readNow();
 }
 
 void FlattenForm::run() {

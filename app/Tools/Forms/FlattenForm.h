@@ -38,12 +38,11 @@ class FlattenForm : public ToolOptionsContainer {
   QWidget* resultSection() const { return result_; }
 
  private:
-  class TargetsReader;
   void refresh();
   void showReport();
 
   QPointer<DocumentModel> doc_;
-  TargetsReader* reader_;
+  ReportReader<PdfCoreBridge::FlattenTargets>* reader_;
   std::optional<PdfCoreBridge::FlattenReport> report_;
   PrimaryActionButton* countButton_;
   FormCard* nothing_;

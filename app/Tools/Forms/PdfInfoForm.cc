@@ -100,7 +100,8 @@ const char* PdfInfoForm::fieldLabelKey(Field field) {
 PdfInfoForm::PdfInfoForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::pdfInfo, new QWidget, parent), doc_(doc) {
   // Before the buttons: a change starts the read before they ask whether one is under way.
-  reader_ = new InspectionReader<Report>(this, doc, &DocumentModel::inspectDocument);
+  reader_ = new ReportReader<Report>(this, doc, &DocumentModel::inspectDocument,
+                                     ReportReaderBase::Status::firstRead);
   inspectButton_ = makeRunButton(L("pdfInfo.inspect"), L("pdfInfo.inspecting"), doc,
                                  [this] { return reader_->isReading(); });
 
@@ -154,7 +155,7 @@ PdfInfoForm::PdfInfoForm(DocumentModel* doc, QWidget* parent)
 
 void PdfInfoForm::inspect() {
   if (!doc_ || !doc_->pdfDocument()) return;
-  reader_->inspect();
+  reader_->readNow();
   refreshControls();
 }
 

@@ -67,7 +67,7 @@ class PdfInfoForm : public ToolOptionsContainer {
   bool nothingChosen() const;
 
   QPointer<DocumentModel> doc_;
-  InspectionReader<Report>* reader_;
+  ReportReader<Report>* reader_;
   PrimaryActionButton* inspectButton_;
   QWidget* stripArea_;
   QWidget* reportHolder_;

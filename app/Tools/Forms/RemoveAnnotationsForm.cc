@@ -23,7 +23,7 @@ RemoveAnnotationsForm::RemoveAnnotationsForm(DocumentModel* doc, QWidget* parent
     : ToolOptionsContainer(ToolID::removeAnnotations, new QWidget, parent), doc_(doc) {
   // Before the buttons: a change starts the count before they ask whether one is under way.
   // Counting on show stays quiet: the status is the user's last run's.
-  reader_ = new InspectionReader<Counts>(this, doc, &DocumentModel::countAnnotations, false);
+  reader_ = new ReportReader<Counts>(this, doc, &DocumentModel::countAnnotations);
   countButton_ = makeRunButton(L("removeAnnotations.inspect"), L("removeAnnotations.inspecting"),
                                doc, [this] { return reader_->isReading(); });
 
@@ -84,7 +84,7 @@ int RemoveAnnotationsForm::pendingCount() const {
 
 void RemoveAnnotationsForm::count() {
   if (!doc_ || !doc_->pdfDocument()) return;
-  reader_->inspect();
+  reader_->readNow();
   refreshControls();
 }
 

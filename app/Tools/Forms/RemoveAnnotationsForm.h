@@ -43,7 +43,7 @@ class RemoveAnnotationsForm : public ToolOptionsContainer {
   void refreshControls();
 
   QPointer<DocumentModel> doc_;
-  InspectionReader<Counts>* reader_;
+  ReportReader<Counts>* reader_;
   PrimaryActionButton* countButton_;
   QWidget* noneBox_;
   QWidget* choiceArea_;

@@ -1,6 +1,5 @@
-// Pieces of the forms that read a report of their document and show it: the reader that
-// announces its first read and the user's own, a boxed notice, a row of a label and a value, and
-// a flag or finding row. Any reading form may use them.
+// Pieces of the forms that read a report of their document and show it: a boxed notice, a row
+// of a label and a value, and a flag or finding row. Any reading form may use them.
 #pragma once
 
 #include <QLabel>
@@ -10,35 +9,6 @@
 #include "Tools/FormPieces.h"
 
 namespace tessary {
-
-// The report reader of a form with an inspect button. Each read the user asks for, and the
-// form's first read unless told otherwise, show the document's processing status; the reads
-// after changes stay quiet, so that a run's success text stays in the banner.
-template <typename Report>
-class InspectionReader : public ReportReader<Report> {
- public:
-  // `announceFirst`: the form's first read shows the processing status too.
-  InspectionReader(QWidget* form, DocumentModel* doc, typename ReportReader<Report>::Read read,
-                   bool announceFirst = true)
-      : ReportReader<Report>(form, doc, read, true), announceFirst_(announceFirst) {}
-
-  // The inspect button: reads now, showing the processing status, unless a read is under way.
-  void inspect() {
-    loud_ = true;
-    this->refresh();
-    loud_ = false;
-  }
-
- protected:
-  bool start(int version) override {
-    this->quiet_ = !loud_ && (this->report().has_value() || !announceFirst_);
-    return ReportReader<Report>::start(version);
-  }
-
- private:
-  bool announceFirst_;
-  bool loud_ = false;
-};
 
 // A box of the forms holding one muted line: what a report found nothing of.
 FormCard* makeNoticeBox(const QString& text);

@@ -9,7 +9,8 @@ namespace tessary {
 SanitizeForm::SanitizeForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::sanitize, new QWidget, parent), doc_(doc) {
   // Before the buttons: a change starts the read before they ask whether one is under way.
-  reader_ = new InspectionReader<Report>(this, doc, &DocumentModel::inspectActiveContent);
+  reader_ = new ReportReader<Report>(this, doc, &DocumentModel::inspectActiveContent,
+                                     ReportReaderBase::Status::firstRead);
   inspectButton_ = makeRunButton(L("sanitize.inspect"), L("sanitize.inspecting"), doc,
                                  [this] { return reader_->isReading(); });
 
@@ -54,7 +55,7 @@ int SanitizeForm::pendingCount() const {
 
 void SanitizeForm::inspect() {
   if (!doc_ || !doc_->pdfDocument()) return;
-  reader_->inspect();
+  reader_->readNow();
   refreshControls();
 }
 

@@ -40,7 +40,7 @@ class SanitizeForm : public ToolOptionsContainer {
   void refreshControls();
 
   QPointer<DocumentModel> doc_;
-  InspectionReader<Report>* reader_;
+  ReportReader<Report>* reader_;
   PrimaryActionButton* inspectButton_;
   QWidget* cleanBox_;
   QWidget* findingsArea_;

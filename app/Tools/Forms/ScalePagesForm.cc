@@ -7,24 +7,6 @@
 
 namespace tessary {
 
-// The first read shows the document as busy, since the button waits for it; later reads, which
-// follow changes, are quiet and leave the outcome of the change on screen.
-class ScalePagesForm::SizesReader : public ReportReader<PdfCoreBridge::PageSizesReport> {
- public:
-  SizesReader(QWidget* form, DocumentModel* doc)
-      : ReportReader(form, doc, &DocumentModel::readPageSizes) {}
-  // Called once a read is under way, which a quiet read does not tell the document.
-  std::function<void()> started;
-
- protected:
-  bool start(int version) override {
-    quiet_ = report().has_value();
-    const bool reading = ReportReader::start(version);
-    if (reading && started) started();
-    return reading;
-  }
-};
-
 QString ScalePagesForm::describe(const PdfCoreBridge::PageSizeInfo& page) {
   if (page.preset) {
     QString name = PaperSizePicker::presetName(*page.preset);
@@ -37,7 +19,10 @@ QString ScalePagesForm::describe(const PdfCoreBridge::PageSizeInfo& page) {
 ScalePagesForm::ScalePagesForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::scalePages, new QWidget, parent),
       doc_(doc),
-      reader_(new SizesReader(this, doc)) {
+      // The first read shows the document as busy, since the button waits for it; later reads,
+      // which follow changes, are quiet and leave the outcome of the change on screen.
+      reader_(new ReportReader<PdfCoreBridge::PageSizesReport>(
+          this, doc, &DocumentModel::readPageSizes, ReportReaderBase::Status::firstRead)) {
   sizesLine_ = new QLabel;
   sizesLine_->setFont(TYFont::system(11));
   sizesLine_->setWordWrap(true);
@@ -65,7 +50,7 @@ ScalePagesForm::ScalePagesForm(DocumentModel* doc, QWidget* parent)
       formColumn({sizesBox_, makeCaption(L("scalePages.target")), picker_, stretch_,
                   makeHint(L("scalePages.stretchHint")), warning, runButton_, banner_}));
 
-  reader_->started = [this] { refreshRunButton(runButton_); };
+  connect(reader_, &ReportReaderBase::started, this, [this] { refreshRunButton(runButton_); });
   connect(reader_, &ReportReaderBase::updated, this, &ScalePagesForm::refresh);
   connect(runButton_, &QAbstractButton::clicked, this, &ScalePagesForm::run);
   if (doc) {

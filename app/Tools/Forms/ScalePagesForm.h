@@ -34,11 +34,10 @@ class ScalePagesForm : public ToolOptionsContainer {
   PrimaryActionButton* runButton() const { return runButton_; }
 
  private:
-  class SizesReader;
   void refresh();
 
   QPointer<DocumentModel> doc_;
-  SizesReader* reader_;
+  ReportReader<PdfCoreBridge::PageSizesReport>* reader_;
   FormCard* sizesBox_;
   QLabel* sizesLine_;
   PaperSizePicker* picker_;
