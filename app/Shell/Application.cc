@@ -16,6 +16,7 @@
 #include "Shell/MenuBar.h"
 #include "Shell/OpenRouter.h"
 #include "Shell/QuitPolicy.h"
+#include "Shell/ServiceProvider.h"
 #include "Shell/SettingsWindow.h"
 #include "Shell/SingleInstance.h"
 #include "Shell/ZiveziZidevar.h"
@@ -34,6 +35,8 @@ namespace tessary {
 namespace {
 
 constexpr const char* mainScene = "tessary-main";
+// How long a program the bus started waits for a request before it ends.
+constexpr int serviceIdleMs = 10000;
 
 QString executableDir(const char* argv0) {
   // The link the kernel keeps names the program even when it was started through a symlink.
@@ -82,13 +85,16 @@ int Application::run(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tessary"));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(SingleInstance::applicationId));
 
-  // A later start hands its files to the running program and ends.
-  const QStringList files =
-      SingleInstance::pdfArguments(QApplication::arguments().mid(1), QDir::currentPath());
+  // A later start hands its files to the running program and ends. Started by the bus, the
+  // program waits for the request that started it instead of opening a window.
+  const QStringList arguments = QApplication::arguments().mid(1);
+  const bool startedByBus = arguments.contains(QStringLiteral("--gapplication-service"));
+  const QStringList files = SingleInstance::pdfArguments(arguments, QDir::currentPath());
   SingleInstance instance(QDBusConnection::sessionBus());
   const auto role =
       instance.start(files, {[] { OpenRouter::shared().activate(); },
-                             [](const QStringList& paths) { OpenRouter::shared().open(paths); }});
+                             [](const QStringList& paths) { OpenRouter::shared().open(paths); },
+                             [](QDBusConnection bus) { ServiceProvider::exportOn(bus); }});
   if (role == SingleInstance::Role::forwarded) return 0;
 
   TYFont::registerFonts();
@@ -120,6 +126,13 @@ int Application::run(int argc, char** argv) {
     const WatchedFolderStore& store = WatchedFolderStore::shared();
     if (store.watchingCount() == 0 && store.runningCount() == 0) QuitPolicy::quitIfIdle();
   });
+  // A service request keeps the program alive until its last alert is answered.
+  QuitPolicy::keepRunningWhile(QStringLiteral("serviceRequests"),
+                               [] { return ServiceProvider::shared().runningCount() > 0; });
+  QObject::connect(&ServiceProvider::shared(), &ServiceProvider::runningChanged, &app, [] {
+    if (ServiceProvider::shared().runningCount() == 0 && !QuitPolicy::anyWindowOpen())
+      QuitPolicy::quitIfIdle();
+  });
   QObject::connect(&app, &QCoreApplication::aboutToQuit,
                    [] { WatchedFolderStore::shared().stopAll(); });
 
@@ -127,7 +140,13 @@ int Application::run(int argc, char** argv) {
     ZiveziZidevar::shared().start();
     WatchedFolderStore::shared().startAll();
   });
-  OpenRouter::toWindows(files);
+  if (startedByBus && files.isEmpty()) {
+    QTimer::singleShot(serviceIdleMs, &app, [] {
+      if (!QuitPolicy::anyWindowOpen()) QuitPolicy::quitIfIdle();
+    });
+  } else {
+    OpenRouter::toWindows(files);
+  }
   return QApplication::exec();
 }
 

@@ -83,12 +83,14 @@ SingleInstance::~SingleInstance() {
 
 SingleInstance::Role SingleInstance::start(const QStringList& paths, Handlers handlers) {
   if (!bus_.isConnected() || !bus_.interface()) return Role::alone;
+  const auto exportMore = handlers.exportMore;
   auto* service = new ApplicationService(std::move(handlers), this);
   if (!bus_.registerObject(objectPathFor(appId_), service, QDBusConnection::ExportAllSlots)) {
     delete service;
     return forward(paths) ? Role::forwarded : Role::alone;
   }
   service_ = service;
+  if (exportMore) exportMore(bus_);
   const auto reply =
       bus_.interface()->registerService(appId_, QDBusConnectionInterface::DontQueueService,
                                         QDBusConnectionInterface::DontAllowReplacement);

@@ -24,6 +24,9 @@ class SingleInstance : public QObject {
   struct Handlers {
     std::function<void()> activate;                      // show a window
     std::function<void(const QStringList& paths)> open;  // open these local PDFs
+    // Puts further objects on the bus before the name is taken, so that a call that started
+    // the program finds them.
+    std::function<void(QDBusConnection bus)> exportMore;
   };
 
   SingleInstance(QDBusConnection bus, QString appId = QString::fromLatin1(applicationId),

@@ -1,11 +1,12 @@
-// The command other programs run: the window-less actions, in the interface language set in the
-// application's settings.
+// The command other programs run: the window-less actions and the file manager's requests, in
+// the interface language set in the application's settings.
 #include <QCoreApplication>
 #include <QStringList>
 
 #include "AppPreferences.h"
 #include "Localization/L10n.h"
 #include "Shell/Application.h"
+#include "Shell/ServiceClient.h"
 #include "Shell/ShortcutActions.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
   tessary::L10n::shared().follow(tessary::AppPreferences::shared());
   QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
+  if (!arguments.isEmpty() && arguments.first() == QLatin1String("service"))
+    return tessary::runServiceCommand(arguments.mid(1));
   return tessary::actions::runCommand(arguments);
 }

@@ -83,7 +83,8 @@ def check_tree(prefix, installed_at):
 
     service = read_entries(os.path.join(prefix, "share/dbus-1/services", f"{APP_ID}.service"))
     assert service["Name"] == APP_ID, service
-    assert shlex.split(service["Exec"]) == [os.path.join(installed_at, "bin/tessary")], service
+    assert shlex.split(service["Exec"]) == [os.path.join(installed_at, "bin/tessary"),
+                                            "--gapplication-service"], service
 
 
 def bus_answers():

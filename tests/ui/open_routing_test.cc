@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QUrl>
 
+#include "Localization/L10n.h"
 #include "Shell/OpenRouter.h"
+#include "Shell/ServiceProvider.h"
 #include "Window/DocumentWindow.h"
 #include "Window/Scenes.h"
 #include "Window/WorkspaceRegistry.h"
@@ -74,6 +77,23 @@ TEST_F(OpenRouting, APlainStartBringsAWindowForwardOrOpensOne) {
   ASSERT_TRUE(DocumentWindow::all().isEmpty());
   OpenRouter::toWindows({});
   EXPECT_EQ(DocumentWindow::all().size(), 1);
+}
+
+// The file manager's "open" request: the PDFs go where any other file from outside goes; with
+// no document window, one opens for them (a program started for the request shows no other).
+TEST_F(OpenRouting, TheOpenRequestKeepsThePdfsAndOpensAWindowWhenNoneIsOpen) {
+  const QString a = write("a.pdf", fixture::pages_pdf(1));
+  const QString notes = write("notes.txt", "text");
+  OpenRouter::shared().setDeliver(OpenRouter::toWindows);
+  auto& provider = tessary::ServiceProvider::shared();
+  EXPECT_EQ(provider.openInApp(
+                {QUrl::fromLocalFile(notes).toString(), QUrl::fromLocalFile(a).toString()}),
+            std::nullopt);
+  QTRY_COMPARE(DocumentWindow::all().size(), 1);
+  QTRY_COMPARE(filesOf(DocumentWindow::all().first()), QStringList{a});
+  EXPECT_EQ(provider.openInApp({QUrl::fromLocalFile(notes).toString()}),
+            tessary::L("service.noPdf"));
+  OpenRouter::shared().setDeliver({});
 }
 
 }  // namespace

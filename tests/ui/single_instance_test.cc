@@ -13,8 +13,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "Localization/L10n.h"
 #include "Shell/Application.h"
 #include "Shell/OpenRouter.h"
+#include "Shell/ServiceClient.h"
+#include "Shell/ServiceProvider.h"
 #include "Shell/SingleInstance.h"
 #include "app/gui_application.h"
 
@@ -56,9 +59,9 @@ TEST_F(PrivateBus, TheFirstStartServesAndALaterOneHandsItsPdfsOver) {
   QList<QStringList> opened;
   int activated = 0;
   SingleInstance first(connect());
-  ASSERT_EQ(
-      first.start({}, {[&] { ++activated; }, [&](const QStringList& paths) { opened << paths; }}),
-      Role::primary);
+  ASSERT_EQ(first.start(
+                {}, {[&] { ++activated; }, [&](const QStringList& paths) { opened << paths; }, {}}),
+            Role::primary);
 
   const QString dir = QDir::tempPath();
   SingleInstance second(connect());
@@ -77,9 +80,9 @@ TEST_F(PrivateBus, OnlyLocalPdfsAreOpenedAndActionsAreRefused) {
   QList<QStringList> opened;
   int activated = 0;
   SingleInstance first(connect());
-  ASSERT_EQ(
-      first.start({}, {[&] { ++activated; }, [&](const QStringList& paths) { opened << paths; }}),
-      Role::primary);
+  ASSERT_EQ(first.start(
+                {}, {[&] { ++activated; }, [&](const QStringList& paths) { opened << paths; }, {}}),
+            Role::primary);
   QDBusConnection caller = connect();
   const QString path = SingleInstance::objectPathFor(SingleInstance::applicationId);
   EXPECT_EQ(path, "/io/tessary/Tessary");
@@ -115,6 +118,47 @@ TEST_F(PrivateBus, WhenTheFirstHasEndedTheNextStartServes) {
   }
   SingleInstance next(connect());
   EXPECT_EQ(next.start({"/tmp/x.pdf"}, {}), Role::primary);
+}
+
+// The command the file managers run reaches the requests the first start serves: the objects
+// are on the bus before its name, so the call that starts the program finds them.
+TEST_F(PrivateBus, TheClientCommandReachesTheServedRequests) {
+  const auto client = [&](const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+    environment.insert("LANGUAGE", "en");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TESSARY_TEST_CLIENT), arguments);
+    // This process serves the bus meanwhile.
+    while (!process.waitForFinished(20)) QCoreApplication::processEvents();
+    return std::pair{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+  };
+  // Nobody serves the name yet.
+  auto [code, said] = client({"service", "compressPDF", "/tmp/a.pdf"});
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(said.startsWith(tessary::L("service.unreachable", QString()))) << said.toStdString();
+
+  SingleInstance first(connect());
+  ASSERT_EQ(first.start({}, {{},
+                             {},
+                             [](QDBusConnection bus) {
+                               ASSERT_TRUE(tessary::ServiceProvider::exportOn(bus));
+                             }}),
+            Role::primary);
+  std::tie(code, said) = client({"service", "compressPDF", "--", "-letter.docx", "notes.txt"});
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(said.trimmed(), tessary::L("service.noPdf"));
+  std::tie(code, said) = client({"service", "shred", "a.pdf"});
+  EXPECT_EQ(code, 2);
+  EXPECT_TRUE(said.startsWith("usage:")) << said.toStdString();
+}
+
+TEST(ServiceClient, FilesAreSentAsAbsoluteFileAddresses) {
+  EXPECT_EQ(tessary::serviceFileUris({"a b.pdf", "../up/-x.pdf", "/abs/q'$(x).pdf", "50%.pdf"},
+                                     "/work/here"),
+            (QStringList{"file:///work/here/a%20b.pdf", "file:///work/up/-x.pdf",
+                         "file:///abs/q'$(x).pdf", "file:///work/here/50%25.pdf"}));
 }
 
 TEST(SingleInstanceAlone, WithoutABusEachStartRunsAlone) {

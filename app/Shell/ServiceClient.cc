@@ -1,0 +1,75 @@
+#include "Shell/ServiceClient.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDir>
+#include <QUrl>
+#include <cstdio>
+
+#include "Localization/L10n.h"
+#include "Shell/ServiceProvider.h"
+#include "Shell/SingleInstance.h"
+
+namespace tessary {
+
+namespace {
+
+// Starting the program on the way may take a while on a slow disk.
+constexpr int callTimeoutMs = 120000;
+
+const QStringList& messages() {
+  static const QStringList names = {QStringLiteral("compressPDF"), QStringLiteral("mergePDFs"),
+                                    QStringLiteral("openInApp"), QStringLiteral("extractText"),
+                                    QStringLiteral("pdfToImages")};
+  return names;
+}
+
+void printLine(FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+  std::fputc('\n', stream);
+}
+
+}  // namespace
+
+QStringList serviceFileUris(const QStringList& files, const QString& workingDir) {
+  const QDir base(workingDir);
+  QStringList uris;
+  for (const QString& file : files)
+    uris << QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(file)))
+                .toString(QUrl::FullyEncoded);
+  return uris;
+}
+
+int runServiceCommand(const QStringList& arguments) {
+  QStringList files = arguments.mid(1);
+  // "--" ends the options: every later argument is a file, even one that starts with "-".
+  if (!files.isEmpty() && files.first() == QLatin1String("--")) files.removeFirst();
+  if (arguments.isEmpty() || !messages().contains(arguments.first()) || files.isEmpty()) {
+    printLine(
+        stderr,
+        QStringLiteral("usage: tessary-client service %1 [--] FILE...").arg(messages().join('|')));
+    return 2;
+  }
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    printLine(stderr, L("service.unreachable", bus.lastError().message()));
+    return 1;
+  }
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      QString::fromLatin1(SingleInstance::applicationId),
+      QString::fromLatin1(ServiceProvider::objectPath),
+      QString::fromLatin1(ServiceProvider::interfaceName), arguments.first());
+  call << serviceFileUris(files, QDir::currentPath());
+  const QDBusMessage reply = bus.call(call, QDBus::Block, callTimeoutMs);
+  if (reply.type() == QDBusMessage::ReplyMessage) return 0;
+  if (reply.errorName() == QLatin1String("io.tessary.Tessary.Error.NoPdf")) {
+    printLine(stderr, reply.errorMessage());
+  } else {
+    printLine(stderr, L("service.unreachable", reply.errorMessage()));
+  }
+  return 1;
+}
+
+}  // namespace tessary
