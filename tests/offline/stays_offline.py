@@ -119,6 +119,8 @@ def kind_of_descriptor(arguments):
     if not match:
         return None, ""
     kind = match.group(1).split("-")[0]  # UNIX-STREAM, UNIX-DGRAM: a local socket
+    if kind not in FD_KINDS and kind != "socket":
+        return None, ""  # a pipe, an event counter: not a socket
     return FD_KINDS.get(kind, kind), arguments.split(">", 1)[0]
 
 
@@ -166,7 +168,7 @@ def judge(run, trace):
             continue
         kind, descriptor = kind_of_descriptor(arguments)
         if name == "writev" and kind is None:
-            continue  # a file, not a socket
+            continue  # a file or a pipe, not a socket
 
         def fault(what):
             run.faults.append(f"{program} (pid {pid}): {name}({arguments[:160]}) = {result}: {what}")
