@@ -335,29 +335,39 @@ std::optional<QString> ServiceProvider::mergePDFs(const QStringList& uris) {
     ServiceFeedback::failure(title, L("service.needTwo"));
     return std::nullopt;
   }
-  QList<EngineBytes> documents;
-  QStringList unreadable;
-  for (const QString& path : pdfs) {
-    if (std::optional<EngineBytes> bytes = readWhole(path)) {
-      documents.append(std::move(*bytes));
-    } else {
-      unreadable << fileNameOf(path);
-    }
-  }
-  if (!unreadable.isEmpty()) {
-    ServiceFeedback::failure(title, L("service.merge.unreadable", unreadable.join(", ")));
-    return std::nullopt;
-  }
   const QString near = folderOf(pdfs.first());
   began();
+  // The inputs are read and merged off the main thread, so that large files never hold the
+  // windows up; an input that cannot be read stops the merge before it starts.
+  struct Merged {
+    QStringList unreadable;
+    Attempt<EngineBytes> result;
+  };
   platform::Background::run(
       this,
-      [documents] { return attempt<EngineBytes>([&] { return PdfCoreBridge::merge(documents); }); },
-      [this, title, near](Attempt<EngineBytes> result) {
-        if (!result.value) {
-          ServiceFeedback::failure(title, result.error);
-        } else if (std::optional<QString> written = saveResult(
-                       *result.value, L("service.merge.filename"), ContentType::pdf, near, {})) {
+      [pdfs] {
+        Merged merged;
+        QList<EngineBytes> documents;
+        for (const QString& path : pdfs) {
+          if (std::optional<EngineBytes> bytes = readWhole(path)) {
+            documents.append(std::move(*bytes));
+          } else {
+            merged.unreadable << fileNameOf(path);
+          }
+        }
+        if (merged.unreadable.isEmpty())
+          merged.result = attempt<EngineBytes>([&] { return PdfCoreBridge::merge(documents); });
+        return merged;
+      },
+      [this, title, near](Merged merged) {
+        if (!merged.unreadable.isEmpty()) {
+          ServiceFeedback::failure(title,
+                                   L("service.merge.unreadable", merged.unreadable.join(", ")));
+        } else if (!merged.result.value) {
+          ServiceFeedback::failure(title, merged.result.error);
+        } else if (std::optional<QString> written =
+                       saveResult(*merged.result.value, L("service.merge.filename"),
+                                  ContentType::pdf, near, {})) {
           platform::Desktop::showItems({*written});
         }
         ended();

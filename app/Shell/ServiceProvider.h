@@ -42,7 +42,7 @@ class ServiceProvider : public QObject {
 
   // Each takes the selected files as file addresses ("file:///…"). When none of them is a PDF,
   // nothing starts and the text for the caller comes back; otherwise nothing comes back and
-  // the work goes on after the call has returned (open and the checks of merge excepted).
+  // the work goes on after the call has returned (open excepted, which is done at once).
   std::optional<QString> compressPDF(const QStringList& uris);
   std::optional<QString> mergePDFs(const QStringList& uris);
   std::optional<QString> openInApp(const QStringList& uris);
