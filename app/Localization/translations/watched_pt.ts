@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Achatar, várias páginas por folha e dimensionar páginas alteram as páginas de vez: o resultado não pode ser desfeito.</translation>
+        <translation>Achatar, várias páginas por folha e redimensionar páginas alteram as páginas de vez: o resultado não pode ser desfeito.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
