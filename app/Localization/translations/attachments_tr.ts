@@ -11,11 +11,11 @@
     </message>
     <message>
         <source>attachments.notEncryptedWarning</source>
-        <translation>Ekler şifrelenmez: PDF'yi açan herkes bunları çıkarabilir.</translation>
+        <translation>Ekler şifrelenmez: PDF’yi açan herkes bunları çıkarabilir.</translation>
     </message>
     <message>
         <source>attachments.none</source>
-        <translation>Bu PDF'de ek yok.</translation>
+        <translation>Bu PDF’de ek yok.</translation>
     </message>
     <message>
         <source>attachments.extract</source>

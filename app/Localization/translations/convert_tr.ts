@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Görselleri PDF'e ekle…</translation>
+        <translation>Görselleri PDF’ye ekle…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>pdfInfo.pages</source>
-        <translation>Pagina's</translation>
+        <translation>Pagina’s</translation>
     </message>
     <message>
         <source>pdfInfo.fileSize</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>pdfInfo.stripHint</source>
-        <translation>De pagina's veranderen niet. Ongedaan maken zet de metagegevens terug.</translation>
+        <translation>De pagina’s veranderen niet. Ongedaan maken zet de metagegevens terug.</translation>
     </message>
     <message>
         <source>sanitize.inspect</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>sanitize.launch</source>
-        <translation>Acties die programma's starten: %1</translation>
+        <translation>Acties die programma’s starten: %1</translation>
     </message>
     <message>
         <source>sanitize.submit</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>sanitize.attachmentsWarning</source>
-        <translation>Een ingesloten bestand kan alles bevatten, ook programma's. Behoud ze alleen als u de herkomst vertrouwt.</translation>
+        <translation>Een ingesloten bestand kan alles bevatten, ook programma’s. Behoud ze alleen als u de herkomst vertrouwt.</translation>
     </message>
     <message>
         <source>sanitize.cta</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>sanitize.hint</source>
-        <translation>Scripts en acties worden verwijderd; de inhoud van de pagina's blijft. Ongedaan maken zet alles terug.</translation>
+        <translation>Scripts en acties worden verwijderd; de inhoud van de pagina’s blijft. Ongedaan maken zet alles terug.</translation>
     </message>
     <message>
         <source>removeAnnotations.inspect</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>removeAnnotations.linksWarning</source>
-        <translation>Koppelingen op de pagina's werken niet meer, ook die van een inhoudsopgave.</translation>
+        <translation>Koppelingen op de pagina’s werken niet meer, ook die van een inhoudsopgave.</translation>
     </message>
     <message>
         <source>removeAnnotations.cta</source>

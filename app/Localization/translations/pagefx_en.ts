@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>overlay.modeRepeatHint</source>
-        <translation>The overlay's first page is drawn on every page.</translation>
+        <translation>The overlay’s first page is drawn on every page.</translation>
     </message>
     <message>
         <source>overlay.modeSequentialHint</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>flatten.linksKeptHint</source>
-        <translation>I collegamenti vengono mantenuti e continuano a funzionare dopo l'appiattimento.</translation>
+        <translation>I collegamenti vengono mantenuti e continuano a funzionare dopo l’appiattimento.</translation>
     </message>
     <message>
         <source>flatten.irreversible</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>flatten.xfaWarning</source>
-        <translation>Questo documento contiene un modulo XFA, che l'appiattimento lascia invariato.</translation>
+        <translation>Questo documento contiene un modulo XFA, che l’appiattimento lascia invariato.</translation>
     </message>
     <message numerus="yes">
         <source>flatten.skippedWarning</source>

@@ -11,14 +11,14 @@
         <source>scalePages.mixedSizes</source>
         <translation>
             <numerusform>%1 pagina met verschillende formaten</numerusform>
-            <numerusform>%1 pagina's met verschillende formaten</numerusform>
+            <numerusform>%1 pagina’s met verschillende formaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>scalePages.uniformSize</source>
         <translation>
             <numerusform>%1, %2 pagina</numerusform>
-            <numerusform>%1, alle %2 pagina's</numerusform>
+            <numerusform>%1, alle %2 pagina’s</numerusform>
         </translation>
     </message>
     <message>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>scalePages.cta</source>
-        <translation>Pagina's schalen</translation>
+        <translation>Pagina’s schalen</translation>
     </message>
     <message>
         <source>scalePages.processing</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>overlay.pickHint</source>
-        <translation>Opent een PDF waarvan de pagina's op dit document worden getekend.</translation>
+        <translation>Opent een PDF waarvan de pagina’s op dit document worden getekend.</translation>
     </message>
     <message>
         <source>overlay.overlayFile</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>overlay.mode</source>
-        <translation>Pagina's</translation>
+        <translation>Pagina’s</translation>
     </message>
     <message>
         <source>overlay.modeRepeat</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>overlay.behindWarning</source>
-        <translation>Achter de inhoud is de overlay verborgen waar de pagina een dekkende achtergrond heeft, zoals bij gescande pagina's.</translation>
+        <translation>Achter de inhoud is de overlay verborgen waar de pagina een dekkende achtergrond heeft, zoals bij gescande pagina’s.</translation>
     </message>
     <message>
         <source>overlay.cta</source>
@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Slechts %1 van de %2 pagina's kreeg de overlay: de overlay-PDF heeft %3 pagina's.</numerusform>
-            <numerusform>Slechts %1 van de %2 pagina's kregen de overlay: de overlay-PDF heeft %3 pagina's.</numerusform>
+            <numerusform>Slechts %1 van de %2 pagina’s kreeg de overlay: de overlay-PDF heeft %3 pagina’s.</numerusform>
+            <numerusform>Slechts %1 van de %2 pagina’s kregen de overlay: de overlay-PDF heeft %3 pagina’s.</numerusform>
         </translation>
     </message>
 </context>

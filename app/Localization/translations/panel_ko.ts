@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>file.removeNamed</source>
-        <translation>'%1' 제거</translation>
+        <translation>‘%1’ 제거</translation>
     </message>
     <message>
         <source>Se aplicará a todas las páginas.</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Se aplicará a todas las páginas.</source>
-        <translation>Geldt voor alle pagina's.</translation>
+        <translation>Geldt voor alle pagina’s.</translation>
     </message>
     <message>
         <source>tools.formUnavailable</source>
@@ -51,7 +51,7 @@
         <source>doc.scope.selectedPages</source>
         <translation>
             <numerusform>Geldt voor %1 geselecteerde pagina.</numerusform>
-            <numerusform>Geldt voor %1 geselecteerde pagina's.</numerusform>
+            <numerusform>Geldt voor %1 geselecteerde pagina’s.</numerusform>
         </translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Geselecteerde pagina's verwijderen?</translation>
+        <translation>Geselecteerde pagina’s verwijderen?</translation>
     </message>
 </context>
 </TS>

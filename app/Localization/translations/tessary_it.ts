@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Cambia l'ordine delle pagine o inverte il documento.</translation>
+        <translation>Cambia l’ordine delle pagine o inverte il documento.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>tool.sign.subtitle</source>
-        <translation>Pone l'immagine di una firma su una pagina.</translation>
+        <translation>Pone l’immagine di una firma su una pagina.</translation>
     </message>
     <message>
         <source>tool.image-convert.title</source>

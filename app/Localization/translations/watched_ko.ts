@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>watch.needsPassword</source>
-        <translation>“%1”은(는) 암호가 필요하므로 폴더를 감시할 수 없습니다.</translation>
+        <translation>‘%1’은(는) 암호가 필요하므로 폴더를 감시할 수 없습니다.</translation>
     </message>
     <message>
         <source>watch.permissionLost</source>
