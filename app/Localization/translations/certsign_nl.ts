@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>certSign.error.persistFailed</source>
-        <translation>Het certificaat kon niet in de sleutelbos worden bewaard; de volgende keer moet u het bestand opnieuw kiezen.</translation>
+        <translation>Het certificaat kon niet in de sleutelbos worden bewaard; de volgende keer moet je het bestand opnieuw kiezen.</translation>
     </message>
     <message>
         <source>certSign.error.forgetFailed</source>

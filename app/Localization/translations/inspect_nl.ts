@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>sanitize.attachmentsWarning</source>
-        <translation>Een ingesloten bestand kan alles bevatten, ook programma’s. Behoud ze alleen als u de herkomst vertrouwt.</translation>
+        <translation>Een ingesloten bestand kan alles bevatten, ook programma’s. Behoud ze alleen als je de herkomst vertrouwt.</translation>
     </message>
     <message>
         <source>sanitize.cta</source>

@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>tool.page-numbers.subtitle</source>
-        <translation>Nummert de pagina’s in de stijl en op de plek die u kiest.</translation>
+        <translation>Nummert de pagina’s in de stijl en op de plek die je kiest.</translation>
     </message>
     <message>
         <source>tool.header-footer.title</source>

@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>unsaved.alert.message</source>
-        <translation>如果不保存，您的更改将会丢失。</translation>
+        <translation>如果不保存，你的更改将会丢失。</translation>
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Bewaar eerst een voorinstelling op het batchtabblad; daarna kunt u er mappen mee bewaken.</translation>
+        <translation>Sla eerst een voorinstelling op in het batchtabblad; daarna kun je er mappen mee bewaken.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>watch.choosePrompt</source>
-        <translation>Kies de map die u wilt bewaken</translation>
+        <translation>Kies de map die je wilt bewaken</translation>
     </message>
     <message>
         <source>preset.needsPasswordLabel</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>%1 kan niet worden geopend: de map ontbreekt, staat in de prullenbak of is niet toegestaan. Hij wordt weer bewaakt zodra u hem opnieuw inschakelt.</translation>
+        <translation>%1 kan niet worden geopend: de map ontbreekt, staat in de prullenbak of is niet toegestaan. Hij wordt weer bewaakt zodra je hem opnieuw inschakelt.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>
