@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>imageConvert.detected</source>
-        <translation>تم الاكتشاف: %1 · %2</translation>
+        <translation>النوع المكتشف: %1 · %2</translation>
     </message>
     <message>
         <source>imageConvert.sameFormatNote</source>

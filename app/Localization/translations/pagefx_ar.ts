@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>overlay.modeSequentialHint</source>
-        <translation>توضع الصفحة 1 من التراكب على الصفحة 1، والصفحة 2 على الصفحة 2، وهكذا حتى نهاية المستند الأقصر.</translation>
+        <translation>توضع الصفحة ١ من التراكب على الصفحة ١، والصفحة ٢ على الصفحة ٢، وهكذا حتى نهاية المستند الأقصر.</translation>
     </message>
     <message>
         <source>overlay.position</source>
