@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>certSign.error.persistFailed</source>
-        <translation>Impossible de conserver le certificat dans le trousseau de clés ; la prochaine fois, il faudra choisir à nouveau le fichier.</translation>
+        <translation>Impossible de conserver le certificat dans le trousseau ; la prochaine fois, il faudra choisir à nouveau le fichier.</translation>
     </message>
     <message>
         <source>certSign.error.forgetFailed</source>
-        <translation>Impossible de supprimer le certificat du trousseau de clés ; il y est toujours conservé.</translation>
+        <translation>Impossible de retirer le certificat du trousseau ; il y est toujours conservé.</translation>
     </message>
     <message>
         <source>certSign.error.withStatus</source>

@@ -90,8 +90,8 @@
     <message numerus="yes">
         <source>splitBySize.save</source>
         <translation>
-            <numerusform>Exporter %1 partie…</numerusform>
-            <numerusform>Exporter %1 parties…</numerusform>
+            <numerusform>Enregistrer %1 partie…</numerusform>
+            <numerusform>Enregistrer %1 parties…</numerusform>
         </translation>
     </message>
     <message>

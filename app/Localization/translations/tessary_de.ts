@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>tool.split.subtitle</source>
-        <translation>Trennt Seiten oder Bereiche in neue Dokumente.</translation>
+        <translation>Verteilt Seiten oder Seitenbereiche auf neue Dokumente.</translation>
     </message>
     <message>
         <source>tool.rotate.title</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.split-by-size.subtitle</source>
-        <translation>Trennt das Dokument in Teile bis zu einer Größe.</translation>
+        <translation>Zerlegt das Dokument in Teile bis zu einer gewählten Größe.</translation>
     </message>
     <message>
         <source>tool.add-attachments.title</source>

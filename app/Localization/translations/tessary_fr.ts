@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Recorte aplicado.</source>
-        <translation>Recadrage appliqué.</translation>
+        <translation>Rognage appliqué.</translation>
     </message>
     <message>
         <source>Rotación aplicada.</source>

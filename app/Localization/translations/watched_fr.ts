@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Enregistrez d’abord un préréglage dans l’onglet des lots ; vous pourrez ensuite surveiller des dossiers avec.</translation>
+        <translation>Enregistrez d’abord un préréglage dans l’onglet « Traiter » ; vous pourrez ensuite surveiller des dossiers avec.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>watch.processed</source>
         <translation>
-            <numerusform>%1 fichier traité depuis %2</numerusform>
-            <numerusform>%1 fichiers traités depuis %2</numerusform>
+            <numerusform>%1 fichier traité dans %2</numerusform>
+            <numerusform>%1 fichiers traités dans %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">

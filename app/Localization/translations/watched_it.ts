@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>watch.processed</source>
         <translation>
-            <numerusform>%1 file elaborato da %2</numerusform>
-            <numerusform>%1 file elaborati da %2</numerusform>
+            <numerusform>%1 file elaborato in %2</numerusform>
+            <numerusform>%1 file elaborati in %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
