@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>imageConvert.dropSubtitle</source>
-        <translation>PNG أو JPEG أو WebP أو SVG</translation>
+        <translation>صور PNG أو JPEG أو WebP أو SVG</translation>
     </message>
     <message>
         <source>Seleccionar archivo</source>

@@ -21,12 +21,12 @@
     <message numerus="yes">
         <source>scalePages.uniformSize</source>
         <translation>
-            <numerusform>%1، %2 صفحة</numerusform>
-            <numerusform>%1، صفحة واحدة (%2)</numerusform>
-            <numerusform>%1، صفحتان (%2)</numerusform>
-            <numerusform>%1، %2 صفحات</numerusform>
-            <numerusform>%1، %2 صفحة</numerusform>
-            <numerusform>%1، %2 صفحة</numerusform>
+            <numerusform>‏%1، %2 صفحة</numerusform>
+            <numerusform>‏%1، صفحة واحدة (%2)</numerusform>
+            <numerusform>‏%1، صفحتان (%2)</numerusform>
+            <numerusform>‏%1، %2 صفحات</numerusform>
+            <numerusform>‏%1، %2 صفحة</numerusform>
+            <numerusform>‏%1، %2 صفحة</numerusform>
         </translation>
     </message>
     <message>

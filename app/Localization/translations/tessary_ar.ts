@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>tool.images-to-pdf.title</source>
-        <translation>صور إلى PDF</translation>
+        <translation>من صور إلى PDF</translation>
     </message>
     <message>
         <source>tool.images-to-pdf.subtitle</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>tool.pdf-to-images.title</source>
-        <translation>PDF إلى صور</translation>
+        <translation>من PDF إلى صور</translation>
     </message>
     <message>
         <source>tool.pdf-to-images.subtitle</source>

@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>preset.needsPasswordLabel</source>
-        <translation>%1 (يتطلب كلمة مرور)</translation>
+        <translation>‏%1 (يتطلب كلمة مرور)</translation>
     </message>
     <message>
         <source>preset.lossyLabel</source>
-        <translation>%1 (يغيّر الصفحات)</translation>
+        <translation>‏%1 (يغيّر الصفحات)</translation>
     </message>
     <message>
         <source>watch.outputFolderDefault</source>
