@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>removeAnnotations.links</source>
-        <translation>Collegamenti (%1)</translation>
+        <translation>Link (%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.linksWarning</source>
-        <translation>I collegamenti nelle pagine smetteranno di funzionare, anche quelli di un indice.</translation>
+        <translation>I link nelle pagine smetteranno di funzionare, anche quelli di un indice.</translation>
     </message>
     <message>
         <source>removeAnnotations.cta</source>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>flatten.linksKeptHint</source>
-        <translation>I collegamenti vengono mantenuti e continuano a funzionare dopo l’appiattimento.</translation>
+        <translation>I link vengono mantenuti e continuano a funzionare dopo l’appiattimento.</translation>
     </message>
     <message>
         <source>flatten.irreversible</source>
@@ -144,8 +144,8 @@
     <message numerus="yes">
         <source>flatten.linksKept</source>
         <translation>
-            <numerusform>È stato mantenuto %1 collegamento.</numerusform>
-            <numerusform>Sono stati mantenuti %1 collegamenti.</numerusform>
+            <numerusform>È stato mantenuto %1 link.</numerusform>
+            <numerusform>Sono stati mantenuti %1 link.</numerusform>
         </translation>
     </message>
     <message>

@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>tool.overlay.subtitle</source>
-        <translation>Pone le pagine di un altro PDF sopra o sotto queste.</translation>
+        <translation>Mette le pagine di un altro PDF sopra o sotto queste.</translation>
     </message>
     <message>
         <source>tool.flatten.title</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.split-by-size.subtitle</source>
-        <translation>Separa il documento in parti entro una dimensione.</translation>
+        <translation>Divide il documento in parti che non superano una dimensione scelta.</translation>
     </message>
     <message>
         <source>tool.add-attachments.title</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>tool.sign.subtitle</source>
-        <translation>Pone l’immagine di una firma su una pagina.</translation>
+        <translation>Mette l’immagine di una firma su una pagina.</translation>
     </message>
     <message>
         <source>tool.image-convert.title</source>
