@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>certSign.subtitle</source>
-        <translation>Onderteken een pdf met je digitale certificaat (PAdES).</translation>
+        <translation>Onderteken een PDF met je digitale certificaat (PAdES).</translation>
     </message>
     <message>
         <source>certSign.notVisualSignature</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>certSign.pickPdfTitle</source>
-        <translation>Kies de pdf om te ondertekenen</translation>
+        <translation>Kies de PDF om te ondertekenen</translation>
     </message>
     <message>
         <source>certSign.pickPdfSubtitle</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>Het certificaat en de wachtwoordzin worden in de sleutelbos van het bureaublad bewaard, nooit in een bestand of in de instellingen. Je kunt het later vergeten.</translation>
+        <translation>Het certificaat en de wachtwoordzin worden in de sleutelbos van het bureaublad opgeslagen, nooit in een bestand of in de instellingen. Je kunt het later vergeten.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>certSign.cta</source>
-        <translation>Pdf ondertekenen</translation>
+        <translation>PDF ondertekenen</translation>
     </message>
     <message>
         <source>certSign.signing</source>

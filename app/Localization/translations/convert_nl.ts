@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Beelden toevoegen…</translation>
+        <translation>Afbeeldingen toevoegen…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Exportar imágenes…</source>
-        <translation>Beelden exporteren…</translation>
+        <translation>Afbeeldingen exporteren…</translation>
     </message>
     <message>
         <source>Renderizando…</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>pdfInfo.annotations</source>
-        <translation>Opmerkingen: %1</translation>
+        <translation>Annotaties: %1</translation>
     </message>
     <message>
         <source>pdfInfo.attachments</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>pdfInfo.annotationAuthors</source>
-        <translation>Auteurs van opmerkingen</translation>
+        <translation>Auteurs van annotaties</translation>
     </message>
     <message>
         <source>pdfInfo.cta</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>sanitize.annotationActions</source>
-        <translation>Acties van opmerkingen en velden: %1</translation>
+        <translation>Acties van annotaties en velden: %1</translation>
     </message>
     <message>
         <source>sanitize.launch</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>removeAnnotations.inspect</source>
-        <translation>Opmerkingen tellen</translation>
+        <translation>Annotaties tellen</translation>
     </message>
     <message>
         <source>removeAnnotations.inspecting</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>removeAnnotations.none</source>
-        <translation>Geen opmerkingen die verwijderd kunnen worden.</translation>
+        <translation>Geen annotaties die verwijderd kunnen worden.</translation>
     </message>
     <message>
         <source>removeAnnotations.legend</source>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>removeAnnotations.comments</source>
-        <translation>Commentaren en notities (%1)</translation>
+        <translation>Opmerkingen en notities (%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.marks</source>
-        <translation>Markeringen (%1)</translation>
+        <translation>Markeringen en aanduidingen (%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.stamps</source>
@@ -225,11 +225,11 @@
     </message>
     <message>
         <source>removeAnnotations.cta</source>
-        <translation>Opmerkingen verwijderen</translation>
+        <translation>Annotaties verwijderen</translation>
     </message>
     <message>
         <source>removeAnnotations.removing</source>
-        <translation>Opmerkingen verwijderen…</translation>
+        <translation>Annotaties verwijderen…</translation>
     </message>
     <message>
         <source>removeAnnotations.widgets</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>removeAnnotations.other</source>
-        <translation>Andere opmerkingen, die blijven: %1</translation>
+        <translation>Andere annotaties, die blijven: %1</translation>
     </message>
 </context>
 </TS>

@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>flatten.nothing</source>
-        <translation>Dit document heeft geen formuliervelden of aantekeningen om plat te maken.</translation>
+        <translation>Dit document heeft geen formuliervelden of annotaties om plat te maken.</translation>
     </message>
     <message>
         <source>flatten.foundLegend</source>
@@ -99,8 +99,8 @@
     <message numerus="yes">
         <source>flatten.annotations</source>
         <translation>
-            <numerusform>%1 aantekening</numerusform>
-            <numerusform>%1 aantekeningen</numerusform>
+            <numerusform>%1 annotatie</numerusform>
+            <numerusform>%1 annotaties</numerusform>
         </translation>
     </message>
     <message>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>flatten.irreversible</source>
-        <translation>Na het opslaan zijn platgemaakte velden en aantekeningen niet meer te bewerken.</translation>
+        <translation>Na het opslaan zijn platgemaakte velden en annotaties niet meer te bewerken.</translation>
     </message>
     <message>
         <source>flatten.cta</source>
@@ -137,8 +137,8 @@
     <message numerus="yes">
         <source>flatten.noAppearance</source>
         <translation>
-            <numerusform>%1 aantekening zonder weergave is verwijderd.</numerusform>
-            <numerusform>%1 aantekeningen zonder weergave zijn verwijderd.</numerusform>
+            <numerusform>%1 annotatie zonder weergave is verwijderd.</numerusform>
+            <numerusform>%1 annotaties zonder weergave zijn verwijderd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>tool.split.subtitle</source>
-        <translation>Scheidt pagina’s of bereiken in nieuwe documenten.</translation>
+        <translation>Verdeelt pagina’s of bereiken over nieuwe documenten.</translation>
     </message>
     <message>
         <source>tool.rotate.title</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>tool.extract-text.subtitle</source>
-        <translation>Bewaart de tekst van het document als platte tekst.</translation>
+        <translation>Slaat de tekst van het document op als platte tekst.</translation>
     </message>
     <message>
         <source>tool.page-numbers.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Bewaart een onversleutelde kopie van een beveiligde PDF.</translation>
+        <translation>Slaat een onversleutelde kopie van een beveiligde PDF op.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>tool.pdf-info.subtitle</source>
-        <translation>Toont de metadata, lettertypen en opbouw van het document.</translation>
+        <translation>Toont de metagegevens, lettertypen en opbouw van het document.</translation>
     </message>
     <message>
         <source>tool.sanitize.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Verwijdert scripts, metadata en verborgen gegevens.</translation>
+        <translation>Verwijdert scripts, metagegevens en verborgen gegevens.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.split-by-size.subtitle</source>
-        <translation>Scheidt het document in delen tot een bepaalde grootte.</translation>
+        <translation>Verdeelt het document in delen tot een gekozen grootte.</translation>
     </message>
     <message>
         <source>tool.add-attachments.title</source>

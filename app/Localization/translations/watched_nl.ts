@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>watch.body</source>
-        <translation>Kies een map en een voorinstelling: elke nieuwe PDF die in de map binnenkomt terwijl Tessary open is, gaat door de voorinstelling en het resultaat wordt in een submap bewaard. De originelen blijven onaangeroerd.</translation>
+        <translation>Kies een map en een voorinstelling: elke nieuwe PDF die in de map binnenkomt terwijl Tessary open is, gaat door de voorinstelling en het resultaat wordt in een submap opgeslagen. De originelen blijven ongewijzigd.</translation>
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Sla eerst een voorinstelling op in het batchtabblad; daarna kun je er mappen mee bewaken.</translation>
+        <translation>Sla eerst een voorinstelling op via het tabblad ‘Verwerken’; daarna kun je er mappen mee bewaken.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Afvlakken, meerdere pagina’s per vel en pagina’s schalen veranderen de pagina’s blijvend: het resultaat kan niet ongedaan worden gemaakt.</translation>
+        <translation>Plat maken, meerdere pagina’s per vel en pagina’s schalen veranderen de pagina’s blijvend: het resultaat kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
