@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>attachments.sourceAnnotation</source>
-        <translation>Not</translation>
+        <translation>Ek açıklama</translation>
     </message>
     <message>
         <source>attachments.sourceAnnotationPage</source>
-        <translation>%1. sayfadaki not</translation>
+        <translation>%1. sayfadaki ek açıklama</translation>
     </message>
     <message>
         <source>attachments.attachedAs</source>

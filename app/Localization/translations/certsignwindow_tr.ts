@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>Sertifika ve parolası masaüstü anahtarlığınızda tutulur; asla bir dosyada veya ayarlarda tutulmaz. Daha sonra unutturabilirsiniz.</translation>
+        <translation>Sertifika ve parolası masaüstü anahtarlığınızda tutulur; asla bir dosyada veya ayarlarda tutulmaz. Sertifikayı daha sonra unutabilirsiniz.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>

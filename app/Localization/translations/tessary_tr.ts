@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Anotación editada.</source>
-        <translation>Açıklama düzenlendi.</translation>
+        <translation>Ek açıklama düzenlendi.</translation>
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
-        <translation>Üst veriler kaldırıldı.</translation>
+        <translation>Meta veriler kaldırıldı.</translation>
     </message>
     <message>
         <source>file.documentBase</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation>Açıklamalar kaldırıldı.</translation>
+        <translation>Ek açıklamalar kaldırıldı.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
