@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>certSign.forget.title</source>
-        <translation>이 인증서를 삭제할까요?</translation>
+        <translation>이 인증서를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>certSign.forget.message</source>

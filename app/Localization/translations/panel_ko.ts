@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>선택한 페이지를 삭제할까요?</translation>
+        <translation>선택한 페이지를 삭제하시겠습니까?</translation>
     </message>
 </context>
 </TS>
