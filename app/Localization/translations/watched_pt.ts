@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Guarde primeiro uma predefinição no separador de lotes; depois poderá vigiar pastas com ela.</translation>
+        <translation>Guarde primeiro uma predefinição no separador «Processar»; depois poderá vigiar pastas com ela.</translation>
     </message>
     <message>
         <source>watch.empty</source>
