@@ -238,9 +238,9 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Наложение получила только %1 из %2 страниц: в PDF наложения %3 страниц.</numerusform>
-            <numerusform>Наложение получили только %1 из %2 страниц: в PDF наложения %3 страниц.</numerusform>
-            <numerusform>Наложение получили только %1 из %2 страниц: в PDF наложения %3 страниц.</numerusform>
+            <numerusform>Наложение получила только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
+            <numerusform>Наложение получили только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
+            <numerusform>Наложение получили только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
         </translation>
     </message>
 </context>
