@@ -259,12 +259,12 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 من %2 صفحة: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على صفحة واحدة (%1) من %2: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على صفحتين (%1) من %2: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحات من %2: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: ملف التراكب فيه %3 صفحة.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 من %2 صفحة: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على صفحة واحدة (%1) من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على صفحتين (%1) من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحات من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: عدد صفحات ملف التراكب: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Only %1 of %2 pages received the overlay: the overlay PDF has %3 pages.</numerusform>
-            <numerusform>Only %1 of %2 pages received the overlay: the overlay PDF has %3 pages.</numerusform>
+            <numerusform>Only %1 of %2 pages received the overlay; pages in the overlay PDF: %3.</numerusform>
+            <numerusform>Only %1 of %2 pages received the overlay; pages in the overlay PDF: %3.</numerusform>
         </translation>
     </message>
 </context>

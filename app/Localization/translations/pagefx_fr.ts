@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Seule %1 des %2 pages a reçu la superposition : le PDF superposé a %3 pages.</numerusform>
-            <numerusform>Seules %1 des %2 pages ont reçu la superposition : le PDF superposé a %3 pages.</numerusform>
+            <numerusform>Seule %1 des %2 pages a reçu la superposition ; pages du PDF superposé : %3.</numerusform>
+            <numerusform>Seules %1 des %2 pages ont reçu la superposition ; pages du PDF superposé : %3.</numerusform>
         </translation>
     </message>
 </context>

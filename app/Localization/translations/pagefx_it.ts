@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Solo %1 pagina su %2 ha ricevuto la sovrapposizione: il PDF sovrapposto ha %3 pagine.</numerusform>
-            <numerusform>Solo %1 pagine su %2 hanno ricevuto la sovrapposizione: il PDF sovrapposto ha %3 pagine.</numerusform>
+            <numerusform>Solo %1 pagina su %2 ha ricevuto la sovrapposizione; pagine del PDF sovrapposto: %3.</numerusform>
+            <numerusform>Solo %1 pagine su %2 hanno ricevuto la sovrapposizione; pagine del PDF sovrapposto: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Slechts %1 van de %2 pagina’s kreeg de overlay: de overlay-PDF heeft %3 pagina’s.</numerusform>
-            <numerusform>Slechts %1 van de %2 pagina’s kregen de overlay: de overlay-PDF heeft %3 pagina’s.</numerusform>
+            <numerusform>Slechts %1 van de %2 pagina’s kreeg de overlay; pagina’s in de overlay-PDF: %3.</numerusform>
+            <numerusform>Slechts %1 van de %2 pagina’s kregen de overlay; pagina’s in de overlay-PDF: %3.</numerusform>
         </translation>
     </message>
 </context>

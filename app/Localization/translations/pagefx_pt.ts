@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Só %1 das %2 páginas recebeu a sobreposição: o PDF sobreposto tem %3 páginas.</numerusform>
-            <numerusform>Só %1 das %2 páginas receberam a sobreposição: o PDF sobreposto tem %3 páginas.</numerusform>
+            <numerusform>Só %1 das %2 páginas recebeu a sobreposição; páginas do PDF sobreposto: %3.</numerusform>
+            <numerusform>Só %1 das %2 páginas receberam a sobreposição; páginas do PDF sobreposto: %3.</numerusform>
         </translation>
     </message>
 </context>
