@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 page → %2 feuilles</numerusform>
-            <numerusform>%1 pages → %2 feuilles</numerusform>
+            <numerusform>%1 page → feuilles : %2</numerusform>
+            <numerusform>%1 pages → feuilles : %2</numerusform>
         </translation>
     </message>
     <message>

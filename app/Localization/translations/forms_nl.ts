@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 pagina → %2 vellen</numerusform>
-            <numerusform>%1 pagina’s → %2 vellen</numerusform>
+            <numerusform>%1 pagina → vellen: %2</numerusform>
+            <numerusform>%1 pagina’s → vellen: %2</numerusform>
         </translation>
     </message>
     <message>

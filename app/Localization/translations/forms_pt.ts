@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 página → %2 folhas</numerusform>
-            <numerusform>%1 páginas → %2 folhas</numerusform>
+            <numerusform>%1 página → folhas: %2</numerusform>
+            <numerusform>%1 páginas → folhas: %2</numerusform>
         </translation>
     </message>
     <message>

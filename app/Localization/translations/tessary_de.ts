@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 Seite auf %2 Blätter verteilt.</numerusform>
-            <numerusform>%1 Seiten auf %2 Blätter verteilt.</numerusform>
+            <numerusform>%1 Seite angeordnet; Blätter: %2.</numerusform>
+            <numerusform>%1 Seiten angeordnet; Blätter: %2.</numerusform>
         </translation>
     </message>
     <message>

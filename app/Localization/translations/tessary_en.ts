@@ -273,8 +273,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 page placed on %2 sheets.</numerusform>
-            <numerusform>%1 pages placed on %2 sheets.</numerusform>
+            <numerusform>%1 page placed; sheets: %2.</numerusform>
+            <numerusform>%1 pages placed; sheets: %2.</numerusform>
         </translation>
     </message>
     <message>

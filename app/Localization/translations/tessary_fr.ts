@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 page placée sur %2 feuilles.</numerusform>
-            <numerusform>%1 pages placées sur %2 feuilles.</numerusform>
+            <numerusform>%1 page placée ; feuilles : %2.</numerusform>
+            <numerusform>%1 pages placées ; feuilles : %2.</numerusform>
         </translation>
     </message>
     <message>

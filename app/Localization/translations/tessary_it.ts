@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 pagina disposta su %2 fogli.</numerusform>
-            <numerusform>%1 pagine disposte su %2 fogli.</numerusform>
+            <numerusform>%1 pagina disposta; fogli: %2.</numerusform>
+            <numerusform>%1 pagine disposte; fogli: %2.</numerusform>
         </translation>
     </message>
     <message>

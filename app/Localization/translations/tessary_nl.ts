@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 pagina geplaatst op %2 vellen.</numerusform>
-            <numerusform>%1 pagina’s geplaatst op %2 vellen.</numerusform>
+            <numerusform>%1 pagina geplaatst; vellen: %2.</numerusform>
+            <numerusform>%1 pagina’s geplaatst; vellen: %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 página colocada em %2 folhas.</numerusform>
-            <numerusform>%1 páginas colocadas em %2 folhas.</numerusform>
+            <numerusform>%1 página colocada; folhas: %2.</numerusform>
+            <numerusform>%1 páginas colocadas; folhas: %2.</numerusform>
         </translation>
     </message>
     <message>
