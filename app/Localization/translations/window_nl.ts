@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Mostrar panel de herramientas</source>
-        <translation>Paneel met hulpmiddelen tonen</translation>
+        <translation>Hulpmiddelenpaneel tonen</translation>
     </message>
     <message>
         <source>Ocultar panel de herramientas</source>
-        <translation>Paneel met hulpmiddelen verbergen</translation>
+        <translation>Hulpmiddelenpaneel verbergen</translation>
     </message>
     <message>
         <source>Procesando…</source>
