@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>about.spec.builtWith</source>
-        <translation>Gebaut mit</translation>
+        <translation>Entwickelt mit</translation>
     </message>
     <message>
         <source>about.spec.builtWith.value</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>about.spec.tracking.value</source>
-        <translation>Keines, keine Telemetrie</translation>
+        <translation>Keins, keine Telemetrie</translation>
     </message>
     <message>
         <source>about.spec.tools</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>about.madeWith</source>
-        <translation>Mit freier Software gebaut; jede Komponente behält ihre eigene Lizenz.</translation>
+        <translation>Mit freier Software entwickelt; jede Komponente behält ihre eigene Lizenz.</translation>
     </message>
     <message>
         <source>about.link.licenses</source>

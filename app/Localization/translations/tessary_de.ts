@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>tool.watermark.subtitle</source>
-        <translation>Stempelt einen Text über die Seiten.</translation>
+        <translation>Setzt einen Text quer über die Seiten.</translation>
     </message>
     <message>
         <source>tool.bookmarks.title</source>
