@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>pdfInfo.encrypted</source>
-        <translation>パスワードで保護</translation>
+        <translation>パスワード保護あり</translation>
     </message>
     <message>
         <source>pdfInfo.formFields</source>

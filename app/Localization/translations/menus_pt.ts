@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>menu.cut</source>
-        <translation>Recortar</translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>menu.copy</source>

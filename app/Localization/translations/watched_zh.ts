@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>watch.add</source>
-        <translation>监视文件夹</translation>
+        <translation>添加监视文件夹</translation>
     </message>
     <message>
         <source>watch.needsPasswordNote</source>
