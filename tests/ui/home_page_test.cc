@@ -406,7 +406,7 @@ TEST_F(HomePageTest, ALanguageChangeRetranslatesInPlace) {
   ToolCard* merge = shown.page.findChild<ToolCard*>("tool-merge");
   EXPECT_EQ(merge->accessibleName(), tessary::L("tool.merge.title"));
   EXPECT_EQ(shown.page.findChild<QAbstractButton*>("home-open")->text(),
-            QString::fromUtf8("PDF öffnen…"));
+            QString::fromUtf8("PDF öffnen …"));
   ASSERT_TRUE(card);
   EXPECT_EQ(card->toolTip(), QString::fromUtf8("„a.pdf“ öffnen"));
 }

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Los grados tienen que ser múltiplo de 90.</source>
-        <translation>يجب أن تكون الدرجات من مضاعفات 90.</translation>
+        <translation>يجب أن تكون الدرجات من مضاعفات ٩٠.</translation>
     </message>
 </context>
 </TS>

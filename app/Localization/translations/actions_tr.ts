@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Los grados tienen que ser múltiplo de 90.</source>
-        <translation>Derece 90'ın katı olmalıdır.</translation>
+        <translation>Derece 90’ın katı olmalıdır.</translation>
     </message>
 </context>
 </TS>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>attachments.limitsHint</source>
-        <translation>حتى 20 ملفًا و52٫4 ميغابايت إجمالًا في كل مرة.</translation>
+        <translation>حتى ٢٠ ملفًا و٥٢٫٤ ميغابايت إجمالًا في كل مرة.</translation>
     </message>
     <message>
         <source>attachments.keyboardHint</source>

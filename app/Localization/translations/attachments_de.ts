@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>attachments.keyboardHint</source>
-        <translation>Leertaste markiert einen Anhang, Eingabe extrahiert ihn.</translation>
+        <translation>Die Leertaste markiert einen Anhang, die Eingabetaste extrahiert ihn.</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
     </message>
     <message>
         <source>attachments.notEncryptedWarning</source>
-        <translation>Les pièces jointes ne sont pas chiffrées : quiconque ouvre le PDF peut les extraire.</translation>
+        <translation>Les pièces jointes ne sont pas chiffrées : quiconque ouvre le PDF peut les extraire.</translation>
     </message>
     <message>
         <source>attachments.none</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>attachments.extractNamed</source>
-        <translation>Extraire « %1 »</translation>
+        <translation>Extraire « %1 »</translation>
     </message>
     <message>
         <source>attachments.sourceNames</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>attachments.attachedAs</source>
-        <translation>Jointe sous le nom : %1</translation>
+        <translation>Jointe sous le nom : %1</translation>
     </message>
     <message numerus="yes">
         <source>attachments.keptCount</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>attachments.removedList</source>
-        <translation>Supprimé : %1</translation>
+        <translation>Supprimé : %1</translation>
     </message>
     <message>
         <source>attachments.removedBytes</source>
@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>attachments.nothingRemoved</source>
-        <translation>Rien n’a été supprimé : aucun nom ne correspondait à une pièce jointe.</translation>
+        <translation>Rien n’a été supprimé : aucun nom ne correspondait à une pièce jointe.</translation>
     </message>
     <message>
         <source>attachments.notFound</source>
-        <translation>Introuvable : %1</translation>
+        <translation>Introuvable : %1</translation>
     </message>
     <message>
         <source>attachments.add</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>attachments.keyboardHint</source>
-        <translation>Espace coche une pièce jointe ; Entrée l’extrait.</translation>
+        <translation>Espace coche une pièce jointe ; Entrée l’extrait.</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>attachments.extractNamed</source>
-        <translation>“%1” 꺼내기</translation>
+        <translation>‘%1’ 꺼내기</translation>
     </message>
     <message>
         <source>attachments.sourceNames</source>

@@ -12,11 +12,11 @@
     </message>
     <message>
         <source>attachments.notEncryptedWarning</source>
-        <translation>Bijlagen zijn niet versleuteld: iedereen die de pdf opent, kan ze uitpakken.</translation>
+        <translation>Bijlagen zijn niet versleuteld: iedereen die de PDF opent, kan ze uitpakken.</translation>
     </message>
     <message>
         <source>attachments.none</source>
-        <translation>Deze pdf heeft geen bijlagen.</translation>
+        <translation>Deze PDF heeft geen bijlagen.</translation>
     </message>
     <message>
         <source>attachments.extract</source>
@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>attachments.sourceAnnotation</source>
-        <translation>Aantekening</translation>
+        <translation>Annotatie</translation>
     </message>
     <message>
         <source>attachments.sourceAnnotationPage</source>
-        <translation>Aantekening op pagina %1</translation>
+        <translation>Annotatie op pagina %1</translation>
     </message>
     <message>
         <source>attachments.attachedAs</source>

@@ -12,7 +12,7 @@
     </message>
     <message>
         <source>attachments.notEncryptedWarning</source>
-        <translation>Os anexos não são cifrados: qualquer pessoa que abra o PDF pode extraí-los.</translation>
+        <translation>Os anexos não são encriptados: qualquer pessoa que abra o PDF pode extraí-los.</translation>
     </message>
     <message>
         <source>attachments.none</source>

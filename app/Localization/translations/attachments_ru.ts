@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>attachments.sourceAnnotation</source>
-        <translation>Примечание</translation>
+        <translation>Аннотация</translation>
     </message>
     <message>
         <source>attachments.sourceAnnotationPage</source>
-        <translation>Примечание на странице %1</translation>
+        <translation>Аннотация на странице %1</translation>
     </message>
     <message>
         <source>attachments.attachedAs</source>

@@ -11,11 +11,11 @@
     </message>
     <message>
         <source>attachments.notEncryptedWarning</source>
-        <translation>Ekler şifrelenmez: PDF'yi açan herkes bunları çıkarabilir.</translation>
+        <translation>Ekler şifrelenmez: PDF’yi açan herkes bunları çıkarabilir.</translation>
     </message>
     <message>
         <source>attachments.none</source>
-        <translation>Bu PDF'de ek yok.</translation>
+        <translation>Bu PDF’de ek yok.</translation>
     </message>
     <message>
         <source>attachments.extract</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>attachments.sourceAnnotation</source>
-        <translation>Not</translation>
+        <translation>Ek açıklama</translation>
     </message>
     <message>
         <source>attachments.sourceAnnotationPage</source>
-        <translation>%1. sayfadaki not</translation>
+        <translation>%1. sayfadaki ek açıklama</translation>
     </message>
     <message>
         <source>attachments.attachedAs</source>

@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>attachments.sourceAnnotation</source>
-        <translation>注释</translation>
+        <translation>批注</translation>
     </message>
     <message>
         <source>attachments.sourceAnnotationPage</source>
-        <translation>第 %1 页的注释</translation>
+        <translation>第 %1 页的批注</translation>
     </message>
     <message>
         <source>attachments.attachedAs</source>

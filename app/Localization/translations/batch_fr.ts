@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>batch.stepAfterProtect</source>
-        <translation>Aucune étape ne peut suivre la protection : le PDF est déjà chiffré. Placez la protection en dernier.</translation>
+        <translation>Aucune étape ne peut suivre la protection : le PDF est déjà chiffré. Placez la protection en dernier.</translation>
     </message>
     <message>
         <source>batch.notRegularFile</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>suffix.noMetadata</source>
-        <translation>-zonder-metadata</translation>
+        <translation>-zonder-metagegevens</translation>
     </message>
     <message>
         <source>suffix.watermark</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>suffix.noAnnotations</source>
-        <translation>-zonder-aantekeningen</translation>
+        <translation>-zonder-annotaties</translation>
     </message>
     <message>
         <source>suffix.flattened</source>
-        <translation>-afgevlakt</translation>
+        <translation>-platgemaakt</translation>
     </message>
     <message>
         <source>suffix.nUp</source>

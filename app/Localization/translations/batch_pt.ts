@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>batch.missingPassword</source>
-        <translation>Falta a senha para proteger o PDF.</translation>
+        <translation>Falta a palavra-passe para proteger o PDF.</translation>
     </message>
     <message>
         <source>batch.stepAfterProtect</source>
-        <translation>Nenhuma etapa pode vir depois da proteção: o PDF já está criptografado. Coloque a proteção por último.</translation>
+        <translation>Nenhum passo pode vir depois de proteger: o PDF já está encriptado. Coloque a proteção em último lugar.</translation>
     </message>
     <message>
         <source>batch.notRegularFile</source>
-        <translation>Não é um arquivo comum.</translation>
+        <translation>Não é um ficheiro normal.</translation>
     </message>
     <message>
         <source>batch.chooseFolder</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>suffix.flattened</source>
-        <translation>-плоский</translation>
+        <translation>-сведённый</translation>
     </message>
     <message>
         <source>suffix.nUp</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>batch.missingPassword</source>
-        <translation>PDF'yi korumak için parola eksik.</translation>
+        <translation>PDF’yi korumak için parola eksik.</translation>
     </message>
     <message>
         <source>batch.stepAfterProtect</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>suffix.noAnnotations</source>
-        <translation>-无注释</translation>
+        <translation>-无批注</translation>
     </message>
     <message>
         <source>suffix.flattened</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>preset.nameTitle</source>
-        <translation>Voreinstellung sichern</translation>
+        <translation>Voreinstellung speichern</translation>
     </message>
     <message>
         <source>preset.namePlaceholder</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>preset.nameBody</source>
-        <translation>Die aktuellen Schritte werden unter diesem Namen gesichert, zur erneuten Verwendung oder für einen überwachten Ordner.</translation>
+        <translation>Die aktuellen Schritte werden unter diesem Namen gespeichert, zur erneuten Verwendung oder für einen überwachten Ordner.</translation>
     </message>
     <message>
         <source>batch.passwordTitle</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>preset.saveCurrent</source>
-        <translation>Als Voreinstellung sichern …</translation>
+        <translation>Als Voreinstellung speichern …</translation>
     </message>
     <message>
         <source>batch.stepsTitle</source>

@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>preset.delete</source>
-        <translation>Supprimer « %1 »</translation>
+        <translation>Supprimer « %1 »</translation>
     </message>
     <message>
         <source>preset.delete.confirmTitle</source>
-        <translation>Supprimer le préréglage « %1 » ?</translation>
+        <translation>Supprimer le préréglage « %1 » ?</translation>
     </message>
     <message>
         <source>preset.delete.confirmMessage</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>batch.protectLastNote</source>
-        <translation>Protéger doit être la dernière étape : les étapes suivantes ne peuvent pas ouvrir un PDF chiffré et échoueront.</translation>
+        <translation>Protéger doit être la dernière étape : les étapes suivantes ne peuvent pas ouvrir un PDF chiffré et échoueront.</translation>
     </message>
     <message>
         <source>batch.stepNumber</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>batch.safetyNote</source>
-        <translation>Les originaux ne sont pas modifiés : chaque résultat est un nouveau fichier qui n’en remplace jamais un autre.</translation>
+        <translation>Les originaux ne sont pas modifiés : chaque résultat est un nouveau fichier qui n’en remplace jamais un autre.</translation>
     </message>
     <message numerus="yes">
         <source>batch.progressCount</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>preset.nameTitle</source>
-        <translation>Salva preimpostazione</translation>
+        <translation>Salva preset</translation>
     </message>
     <message>
         <source>preset.namePlaceholder</source>
-        <translation>Nome della preimpostazione</translation>
+        <translation>Nome del preset</translation>
     </message>
     <message>
         <source>preset.nameBody</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>preset.menu</source>
-        <translation>Preimpostazioni</translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>preset.delete</source>
@@ -56,15 +56,15 @@
     </message>
     <message>
         <source>preset.delete.confirmTitle</source>
-        <translation>Eliminare la preimpostazione «%1»?</translation>
+        <translation>Eliminare il preset «%1»?</translation>
     </message>
     <message>
         <source>preset.delete.confirmMessage</source>
-        <translation>Le cartelle monitorate che la usano smetteranno di elaborare file. L’operazione non si può annullare.</translation>
+        <translation>Le cartelle monitorate che lo usano smetteranno di elaborare file. L’operazione non si può annullare.</translation>
     </message>
     <message>
         <source>preset.saveCurrent</source>
-        <translation>Salva come preimpostazione…</translation>
+        <translation>Salva come preset…</translation>
     </message>
     <message>
         <source>batch.stepsTitle</source>

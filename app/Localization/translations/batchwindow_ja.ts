@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>preset.delete.confirmTitle</source>
-        <translation>プリセット「%1」を削除しますか?</translation>
+        <translation>プリセット「%1」を削除しますか？</translation>
     </message>
     <message>
         <source>preset.delete.confirmMessage</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>batch.lossyNote</source>
-        <translation>平坦化、1 枚に複数ページ、ページの拡大縮小は、元に戻せない形で結果を変更します。</translation>
+        <translation>フラット化、1 枚に複数ページ、ページの拡大縮小は、元に戻せない形で結果を変更します。</translation>
     </message>
     <message>
         <source>batch.protectLastNote</source>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>preset.delete.confirmTitle</source>
-        <translation>프리셋 ‘%1’을(를) 삭제할까요?</translation>
+        <translation>프리셋 ‘%1’을(를) 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>preset.delete.confirmMessage</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>batch.lossyNote</source>
-        <translation>평면화, 한 장에 여러 페이지, 페이지 크기 조정은 결과를 되돌릴 수 없게 바꿉니다.</translation>
+        <translation>평탄화, 한 장에 여러 페이지, 페이지 크기 조정은 결과를 되돌릴 수 없게 바꿉니다.</translation>
     </message>
     <message>
         <source>batch.protectLastNote</source>

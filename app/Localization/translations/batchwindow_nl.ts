@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>preset.nameTitle</source>
-        <translation>Voorinstelling bewaren</translation>
+        <translation>Voorinstelling opslaan</translation>
     </message>
     <message>
         <source>preset.namePlaceholder</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>preset.nameBody</source>
-        <translation>De huidige stappen worden onder deze naam bewaard, om opnieuw te gebruiken of in een bewaakte map.</translation>
+        <translation>De huidige stappen worden onder deze naam opgeslagen, om opnieuw te gebruiken of in een bewaakte map.</translation>
     </message>
     <message>
         <source>batch.passwordTitle</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>batch.passwordBody</source>
-        <translation>Elke resulterende pdf wordt met dit wachtwoord versleuteld. Het wordt nergens bewaard.</translation>
+        <translation>Elke resulterende PDF wordt met dit wachtwoord versleuteld. Het wordt nergens opgeslagen.</translation>
     </message>
     <message>
         <source>batch.run</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>preset.saveCurrent</source>
-        <translation>Als voorinstelling bewaren…</translation>
+        <translation>Opslaan als voorinstelling…</translation>
     </message>
     <message>
         <source>batch.stepsTitle</source>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>batch.lossyNote</source>
-        <translation>Afvlakken, meerdere pagina’s per vel en pagina’s schalen veranderen de resultaten onomkeerbaar.</translation>
+        <translation>Plat maken, meerdere pagina’s per vel en pagina’s schalen veranderen de resultaten onomkeerbaar.</translation>
     </message>
     <message>
         <source>batch.protectLastNote</source>
-        <translation>Beveiligen moet de laatste stap zijn: latere stappen kunnen een versleutelde pdf niet openen en mislukken.</translation>
+        <translation>Beveiligen moet de laatste stap zijn: latere stappen kunnen een versleutelde PDF niet openen en mislukken.</translation>
     </message>
     <message>
         <source>batch.stepNumber</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>batch.protectNote</source>
-        <translation>Het wachtwoord wordt bij de start gevraagd en nooit bewaard.</translation>
+        <translation>Het wachtwoord wordt bij de start gevraagd en nooit opgeslagen.</translation>
     </message>
     <message>
         <source>batch.removeComments</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>batch.removeMarks</source>
-        <translation>Markeringen en opmaak</translation>
+        <translation>Markeringen en aanduidingen</translation>
     </message>
     <message>
         <source>batch.removeStamps</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>batch.dropHint</source>
-        <translation>Sleep pdf’s hierheen of kies ze</translation>
+        <translation>Sleep PDF’s hierheen of kies ze</translation>
     </message>
     <message>
         <source>batch.pickFiles</source>

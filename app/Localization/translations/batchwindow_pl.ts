@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>preset.nameTitle</source>
-        <translation>Zapisz ustawienie</translation>
+        <translation>Zapisz ustawienie wstępne</translation>
     </message>
     <message>
         <source>preset.namePlaceholder</source>
-        <translation>Nazwa ustawienia</translation>
+        <translation>Nazwa ustawienia wstępnego</translation>
     </message>
     <message>
         <source>preset.nameBody</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>preset.menu</source>
-        <translation>Ustawienia</translation>
+        <translation>Ustawienia wstępne</translation>
     </message>
     <message>
         <source>preset.delete</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>preset.delete.confirmTitle</source>
-        <translation>Usunąć ustawienie „%1”?</translation>
+        <translation>Usunąć ustawienie wstępne „%1”?</translation>
     </message>
     <message>
         <source>preset.delete.confirmMessage</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>preset.saveCurrent</source>
-        <translation>Zapisz jako ustawienie…</translation>
+        <translation>Zapisz jako ustawienie wstępne…</translation>
     </message>
     <message>
         <source>batch.stepsTitle</source>

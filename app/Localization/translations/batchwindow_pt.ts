@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>batch.tabWatched</source>
-        <translation>Pastas monitorizadas</translation>
+        <translation>Pastas vigiadas</translation>
     </message>
     <message>
         <source>preset.nameTitle</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>preset.nameBody</source>
-        <translation>Os passos atuais são guardados com este nome, para voltar a usar ou numa pasta monitorizada.</translation>
+        <translation>Os passos atuais são guardados com este nome, para os voltar a usar aqui ou numa pasta vigiada.</translation>
     </message>
     <message>
         <source>batch.passwordTitle</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>batch.passwordBody</source>
-        <translation>Cada PDF resultante será cifrado com esta palavra-passe. Não é guardada em lado nenhum.</translation>
+        <translation>Cada PDF resultante será encriptado com esta palavra-passe. Não é guardada em lado nenhum.</translation>
     </message>
     <message>
         <source>batch.run</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>preset.delete.confirmMessage</source>
-        <translation>As pastas monitorizadas que a usam deixarão de processar ficheiros. Não é possível desfazer.</translation>
+        <translation>As pastas vigiadas que a usam deixarão de processar ficheiros. Não é possível desfazer.</translation>
     </message>
     <message>
         <source>preset.saveCurrent</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>batch.protectLastNote</source>
-        <translation>Proteger tem de ser o último passo: os passos seguintes não conseguem abrir um PDF cifrado e falharão.</translation>
+        <translation>Proteger tem de ser o último passo: os passos seguintes não conseguem abrir um PDF encriptado e falharão.</translation>
     </message>
     <message>
         <source>batch.stepNumber</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>preset.nameTitle</source>
-        <translation>Сохранить набор</translation>
+        <translation>Сохранить набор действий</translation>
     </message>
     <message>
         <source>preset.namePlaceholder</source>
-        <translation>Название набора</translation>
+        <translation>Название набора действий</translation>
     </message>
     <message>
         <source>preset.nameBody</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>preset.menu</source>
-        <translation>Наборы</translation>
+        <translation>Наборы действий</translation>
     </message>
     <message>
         <source>preset.delete</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>preset.saveCurrent</source>
-        <translation>Сохранить как набор…</translation>
+        <translation>Сохранить как набор действий…</translation>
     </message>
     <message>
         <source>batch.stepsTitle</source>

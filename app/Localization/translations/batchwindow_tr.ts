@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>batch.lossyNote</source>
-        <translation>Düzleştirme, sayfa başına birden çok sayfa ve sayfa ölçekleme sonuçları geri alınamaz biçimde değiştirir.</translation>
+        <translation>Düzleştirme, yaprak başına birden çok sayfa ve sayfa ölçekleme sonuçları geri alınamaz biçimde değiştirir.</translation>
     </message>
     <message>
         <source>batch.protectLastNote</source>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>batch.removeComments</source>
-        <translation>评论和注释</translation>
+        <translation>评论和便笺</translation>
     </message>
     <message>
         <source>batch.removeMarks</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>certSign.error.withStatus</source>
-        <translation>%1 (الرمز %2)</translation>
+        <translation>‏%1 (الرمز %2)</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>certSign.error.noCertificate</source>
-        <translation>The signer's certificate is missing.</translation>
+        <translation>The signer’s certificate is missing.</translation>
     </message>
     <message>
         <source>certSign.error.emptySignature</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>certSign.error.noPrivateKey</source>
-        <translation>The certificate's private key cannot be read.</translation>
+        <translation>The certificate’s private key cannot be read.</translation>
     </message>
     <message>
         <source>certSign.error.signatureFailed</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>certSign.error.badPassphrase</source>
-        <translation>The certificate file's password is not correct.</translation>
+        <translation>The certificate file’s password is not correct.</translation>
     </message>
     <message>
         <source>certSign.error.noIdentityInFile</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>certSign.error.unsupportedAlgorithm</source>
-        <translation>This certificate's key does not support the required kind of signature.</translation>
+        <translation>This certificate’s key does not support the required kind of signature.</translation>
     </message>
     <message>
         <source>certSign.error.signatureMismatch</source>

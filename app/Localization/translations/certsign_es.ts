@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>certSign.error.persistFailed</source>
-        <translation>No se pudo guardar el certificado en el depósito de claves; la próxima vez tendrá que elegir el archivo de nuevo.</translation>
+        <translation>No se pudo guardar el certificado en el llavero; la próxima vez tendrás que elegir el archivo de nuevo.</translation>
     </message>
     <message>
         <source>certSign.error.forgetFailed</source>
-        <translation>No se pudo borrar el certificado del depósito de claves; sigue guardado.</translation>
+        <translation>No se pudo quitar el certificado del llavero; sigue guardado.</translation>
     </message>
     <message>
         <source>certSign.error.withStatus</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>certSign.error.signatureFailed</source>
-        <translation>Impossible de créer la signature : %1</translation>
+        <translation>Impossible de créer la signature : %1</translation>
     </message>
     <message>
         <source>certSign.error.badPassphrase</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>certSign.error.signatureMismatch</source>
-        <translation>La signature ne correspond pas au certificat ; aucun document n’a été créé.</translation>
+        <translation>La signature ne correspond pas au certificat ; aucun document n’a été créé.</translation>
     </message>
     <message>
         <source>certSign.error.importFailed</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>certSign.error.persistFailed</source>
-        <translation>Impossible de conserver le certificat dans le trousseau de clés ; la prochaine fois, il faudra choisir à nouveau le fichier.</translation>
+        <translation>Impossible de conserver le certificat dans le trousseau ; la prochaine fois, il faudra choisir à nouveau le fichier.</translation>
     </message>
     <message>
         <source>certSign.error.forgetFailed</source>
-        <translation>Impossible de supprimer le certificat du trousseau de clés ; il y est toujours conservé.</translation>
+        <translation>Impossible de retirer le certificat du trousseau ; il y est toujours conservé.</translation>
     </message>
     <message>
         <source>certSign.error.withStatus</source>

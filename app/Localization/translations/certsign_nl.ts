@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>certSign.error.persistFailed</source>
-        <translation>Het certificaat kon niet in de sleutelbos worden bewaard; de volgende keer moet u het bestand opnieuw kiezen.</translation>
+        <translation>Het certificaat kon niet in de sleutelbos worden opgeslagen; de volgende keer moet je het bestand opnieuw kiezen.</translation>
     </message>
     <message>
         <source>certSign.error.forgetFailed</source>
-        <translation>Het certificaat kon niet uit de sleutelbos worden verwijderd; het blijft bewaard.</translation>
+        <translation>Het certificaat kon niet uit de sleutelbos worden verwijderd; het blijft opgeslagen.</translation>
     </message>
     <message>
         <source>certSign.error.withStatus</source>

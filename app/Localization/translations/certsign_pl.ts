@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>certSign.error.persistFailed</source>
-        <translation>Nie udało się zachować certyfikatu w bazie kluczy; następnym razem trzeba będzie ponownie wybrać plik.</translation>
+        <translation>Nie udało się zachować certyfikatu w pęku kluczy; następnym razem trzeba będzie ponownie wybrać plik.</translation>
     </message>
     <message>
         <source>certSign.error.forgetFailed</source>
-        <translation>Nie udało się usunąć certyfikatu z bazy kluczy; nadal jest przechowywany.</translation>
+        <translation>Nie udało się usunąć certyfikatu z pęku kluczy; nadal jest przechowywany.</translation>
     </message>
     <message>
         <source>certSign.error.withStatus</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>certSign.pickP12</source>
-        <translation>اختر شهادة…</translation>
+        <translation>اختيار شهادة…</translation>
     </message>
     <message>
         <source>certSign.passphrase</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>certSign.scanKeychain</source>
-        <translation>ابحث عن الشهادات</translation>
+        <translation>البحث عن الشهادات</translation>
     </message>
     <message numerus="yes">
         <source>certSign.foundIdentities</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>certSign.forget</source>
-        <translation>انسَ هذه الشهادة</translation>
+        <translation>نسيان هذه الشهادة</translation>
     </message>
     <message>
         <source>certSign.forget.title</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>certSign.forget.confirm</source>
-        <translation>انسَ</translation>
+        <translation>نسيان</translation>
     </message>
     <message>
         <source>certSign.forget.failed</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>certSign.cta</source>
-        <translation>وقّع ملف PDF</translation>
+        <translation>توقيع ملف PDF</translation>
     </message>
     <message>
         <source>certSign.signing</source>

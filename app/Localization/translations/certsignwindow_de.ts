@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>certSign.pickP12</source>
-        <translation>Zertifikat auswählen…</translation>
+        <translation>Zertifikat auswählen …</translation>
     </message>
     <message>
         <source>certSign.passphrase</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>certSign.scanning</source>
-        <translation>Suche läuft…</translation>
+        <translation>Wird gesucht …</translation>
     </message>
     <message>
         <source>certSign.chooseIdentity</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>certSign.signing</source>
-        <translation>Wird signiert…</translation>
+        <translation>Wird signiert …</translation>
     </message>
     <message>
         <source>certSign.signedWith</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>certSign.notVisualSignature</source>
-        <translation>Il s'agit d'une signature numérique dans le fichier, pas d'une signature dessinée sur la page.</translation>
+        <translation>Il s’agit d’une signature numérique dans le fichier, pas d’une signature dessinée sur la page.</translation>
     </message>
     <message>
         <source>certSign.qualifiedDependsOnCert</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>certSign.noTimestamp</source>
-        <translation>Aucun horodatage d'une autorité de confiance n'est ajouté.</translation>
+        <translation>Aucun horodatage d’une autorité de confiance n’est ajouté.</translation>
     </message>
     <message>
         <source>certSign.documentTitle</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>certSign.pickPdfSubtitle</source>
-        <translation>Une copie signée est créée ; l'original reste inchangé.</translation>
+        <translation>Une copie signée est créée ; l’original reste inchangé.</translation>
     </message>
     <message>
         <source>certSign.certificateTitle</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>Le certificat et sa phrase secrète sont conservés dans le trousseau du bureau, jamais dans un fichier ni dans les réglages. Vous pourrez l'oublier plus tard.</translation>
+        <translation>Le certificat et sa phrase secrète sont conservés dans le trousseau du bureau, jamais dans un fichier ni dans les réglages. Vous pourrez l’oublier plus tard.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
-        <translation>Ne signez qu'avec un certificat qui vous appartient. Il peut vous être demandé de déverrouiller le trousseau.</translation>
+        <translation>Ne signez qu’avec un certificat qui vous appartient. Il peut vous être demandé de déverrouiller le trousseau.</translation>
     </message>
     <message>
         <source>certSign.scanKeychain</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>certSign.expiredWarning</source>
-        <translation>Ce certificat a expiré ; les signatures faites avec lui risquent de ne pas être acceptées.</translation>
+        <translation>Ce certificat a expiré ; les signatures faites avec lui risquent de ne pas être acceptées.</translation>
     </message>
     <message>
         <source>certSign.forget</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>certSign.forget.title</source>
-        <translation>Oublier ce certificat ?</translation>
+        <translation>Oublier ce certificat ?</translation>
     </message>
     <message>
         <source>certSign.forget.message</source>
-        <translation>« %1 » et sa phrase secrète seront retirés du trousseau. Le fichier du certificat n'est pas modifié.</translation>
+        <translation>« %1 » et sa phrase secrète seront retirés du trousseau. Le fichier du certificat n’est pas modifié.</translation>
     </message>
     <message>
         <source>certSign.forget.confirm</source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>certSign.forget.failed</source>
-        <translation>Impossible de retirer « %1 » du trousseau : il y est toujours enregistré.</translation>
+        <translation>Impossible de retirer « %1 » du trousseau : il y est toujours enregistré.</translation>
     </message>
     <message>
         <source>certSign.noIdentities</source>
-        <translation>Aucun certificat capable de signer n'a été trouvé dans le trousseau ni dans la base de certificats.</translation>
+        <translation>Aucun certificat capable de signer n’a été trouvé dans le trousseau ni dans la base de certificats.</translation>
     </message>
     <message>
         <source>certSign.optionsTitle</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>certSign.reasonPlaceholder</source>
-        <translation>p. ex. J'approuve ce document</translation>
+        <translation>p. ex. J’approuve ce document</translation>
     </message>
     <message>
         <source>certSign.location</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>certSign.stampBeforeWarning</source>
-        <translation>Ajoutez filigranes, numéros de page ou autres modifications avant de signer : toute modification ultérieure invalide la signature.</translation>
+        <translation>Ajoutez filigranes, numéros de page ou autres modifications avant de signer : toute modification ultérieure invalide la signature.</translation>
     </message>
     <message>
         <source>certSign.cta</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>certSign.success</source>
-        <translation>Signé et enregistré sous « %1 ».</translation>
+        <translation>Signé et enregistré sous « %1 ».</translation>
     </message>
     <message>
         <source>suffix.signed</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>certSign.notVisualSignature</source>
-        <translation>È una firma digitale all'interno del file, non una firma disegnata sulla pagina.</translation>
+        <translation>È una firma digitale all’interno del file, non una firma disegnata sulla pagina.</translation>
     </message>
     <message>
         <source>certSign.qualifiedDependsOnCert</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>certSign.noTimestamp</source>
-        <translation>Non viene aggiunta alcuna marca temporale di un'autorità attendibile.</translation>
+        <translation>Non viene aggiunta alcuna marca temporale di un’autorità attendibile.</translation>
     </message>
     <message>
         <source>certSign.documentTitle</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>certSign.pickPdfSubtitle</source>
-        <translation>Viene creata una copia firmata; l'originale resta invariato.</translation>
+        <translation>Viene creata una copia firmata; l’originale resta invariato.</translation>
     </message>
     <message>
         <source>certSign.certificateTitle</source>

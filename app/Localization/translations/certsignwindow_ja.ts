@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>certSign.subtitle</source>
-        <translation>デジタル証明書で PDF に署名します (PAdES)。</translation>
+        <translation>デジタル証明書で PDF に署名します（PAdES）。</translation>
     </message>
     <message>
         <source>certSign.notVisualSignature</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>certSign.forget.title</source>
-        <translation>この証明書を削除しますか?</translation>
+        <translation>この証明書を削除しますか？</translation>
     </message>
     <message>
         <source>certSign.forget.message</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>certSign.reason</source>
-        <translation>理由 (任意)</translation>
+        <translation>理由（任意）</translation>
     </message>
     <message>
         <source>certSign.reasonPlaceholder</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>certSign.location</source>
-        <translation>場所 (任意)</translation>
+        <translation>場所（任意）</translation>
     </message>
     <message>
         <source>certSign.locationPlaceholder</source>

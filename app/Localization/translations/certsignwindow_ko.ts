@@ -99,11 +99,11 @@
     </message>
     <message>
         <source>certSign.forget.title</source>
-        <translation>이 인증서를 삭제할까요?</translation>
+        <translation>이 인증서를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>certSign.forget.message</source>
-        <translation>“%1” 및 암호가 키링에서 제거됩니다. 인증서 파일은 그대로 유지됩니다.</translation>
+        <translation>‘%1’ 및 암호가 키링에서 제거됩니다. 인증서 파일은 그대로 유지됩니다.</translation>
     </message>
     <message>
         <source>certSign.forget.confirm</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>certSign.forget.failed</source>
-        <translation>“%1”을(를) 키링에서 제거하지 못했습니다. 아직 저장되어 있습니다.</translation>
+        <translation>‘%1’을(를) 키링에서 제거하지 못했습니다. 아직 저장되어 있습니다.</translation>
     </message>
     <message>
         <source>certSign.noIdentities</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>certSign.success</source>
-        <translation>서명하여 “%1”(으)로 저장했습니다.</translation>
+        <translation>서명하여 ‘%1’(으)로 저장했습니다.</translation>
     </message>
     <message>
         <source>suffix.signed</source>

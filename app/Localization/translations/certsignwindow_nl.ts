@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>certSign.subtitle</source>
-        <translation>Onderteken een pdf met uw digitale certificaat (PAdES).</translation>
+        <translation>Onderteken een PDF met je digitale certificaat (PAdES).</translation>
     </message>
     <message>
         <source>certSign.notVisualSignature</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>certSign.qualifiedDependsOnCert</source>
-        <translation>Of de handtekening als gekwalificeerd geldt, hangt af van uw certificaat en de uitgever ervan.</translation>
+        <translation>Of de handtekening als gekwalificeerd geldt, hangt af van je certificaat en de uitgever ervan.</translation>
     </message>
     <message>
         <source>certSign.noTimestamp</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>certSign.pickPdfTitle</source>
-        <translation>Kies de pdf om te ondertekenen</translation>
+        <translation>Kies de PDF om te ondertekenen</translation>
     </message>
     <message>
         <source>certSign.pickPdfSubtitle</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>Het certificaat en de wachtwoordzin worden in de sleutelbos van het bureaublad bewaard, nooit in een bestand of in de instellingen. U kunt het later vergeten.</translation>
+        <translation>Het certificaat en de wachtwoordzin worden in de sleutelbos van het bureaublad opgeslagen, nooit in een bestand of in de instellingen. Je kunt het later vergeten.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
-        <translation>Onderteken alleen met een certificaat dat van u is. Mogelijk wordt gevraagd de sleutelbos te ontgrendelen.</translation>
+        <translation>Onderteken alleen met een certificaat dat van jou is. Mogelijk wordt gevraagd de sleutelbos te ontgrendelen.</translation>
     </message>
     <message>
         <source>certSign.scanKeychain</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>certSign.cta</source>
-        <translation>Pdf ondertekenen</translation>
+        <translation>PDF ondertekenen</translation>
     </message>
     <message>
         <source>certSign.signing</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>certSign.notVisualSignature</source>
-        <translation>É uma assinatura digital dentro do arquivo, não uma assinatura desenhada na página.</translation>
+        <translation>É uma assinatura digital dentro do ficheiro, não uma assinatura desenhada na página.</translation>
     </message>
     <message>
         <source>certSign.qualifiedDependsOnCert</source>
@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>certSign.sourceFile</source>
-        <translation>Arquivo PKCS#12</translation>
+        <translation>Ficheiro PKCS#12</translation>
     </message>
     <message>
         <source>certSign.sourceKeychain</source>
-        <translation>Chaveiro</translation>
+        <translation>Porta-chaves</translation>
     </message>
     <message>
         <source>certSign.fileSourceNote</source>
-        <translation>Use um arquivo .p12 ou .pfx com a sua frase secreta. O arquivo é apenas lido.</translation>
+        <translation>Use um ficheiro .p12 ou .pfx com a respetiva frase-passe. O ficheiro é apenas lido.</translation>
     </message>
     <message>
         <source>certSign.pickP12</source>
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>certSign.passphrase</source>
-        <translation>Frase secreta</translation>
+        <translation>Frase-passe</translation>
     </message>
     <message>
         <source>certSign.remember</source>
-        <translation>Lembrar este certificado no chaveiro</translation>
+        <translation>Lembrar este certificado no porta-chaves</translation>
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>O certificado e a sua frase ficam no chaveiro da área de trabalho, nunca num arquivo nem nas configurações. Pode esquecê-lo depois.</translation>
+        <translation>O certificado e a frase-passe ficam no porta-chaves do ambiente de trabalho, nunca num ficheiro nem nas definições. Pode esquecê-lo mais tarde.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
-        <translation>Assine apenas com um certificado que seja seu. Pode ser pedido que desbloqueie o chaveiro.</translation>
+        <translation>Assine apenas com um certificado que seja seu. Pode ser-lhe pedido que desbloqueie o porta-chaves.</translation>
     </message>
     <message>
         <source>certSign.scanKeychain</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>certSign.scanning</source>
-        <translation>Procurando…</translation>
+        <translation>A procurar…</translation>
     </message>
     <message>
         <source>certSign.chooseIdentity</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>certSign.forget.message</source>
-        <translation>«%1» e a sua frase serão removidos do chaveiro. O arquivo do certificado não é alterado.</translation>
+        <translation>«%1» e a respetiva frase-passe serão removidos do porta-chaves. O ficheiro do certificado não é alterado.</translation>
     </message>
     <message>
         <source>certSign.forget.confirm</source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>certSign.forget.failed</source>
-        <translation>Não foi possível remover «%1» do chaveiro: continua guardado.</translation>
+        <translation>Não foi possível remover «%1» do porta-chaves: continua guardado.</translation>
     </message>
     <message>
         <source>certSign.noIdentities</source>
-        <translation>Não foram encontrados certificados capazes de assinar no chaveiro nem na base de certificados.</translation>
+        <translation>Não foram encontrados certificados capazes de assinar no porta-chaves nem na base de dados de certificados.</translation>
     </message>
     <message>
         <source>certSign.optionsTitle</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>certSign.stampBeforeWarning</source>
-        <translation>Adicione marcas d'água, números de página ou outras alterações antes de assinar: qualquer alteração posterior quebra a assinatura.</translation>
+        <translation>Adicione marcas de água, números de página ou outras alterações antes de assinar: qualquer alteração posterior invalida a assinatura.</translation>
     </message>
     <message>
         <source>certSign.cta</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>certSign.signing</source>
-        <translation>Assinando…</translation>
+        <translation>A assinar…</translation>
     </message>
     <message>
         <source>certSign.signedWith</source>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>certSign.subtitle</source>
-        <translation>Bir PDF'yi dijital sertifikanızla imzalayın (PAdES).</translation>
+        <translation>Bir PDF’yi dijital sertifikanızla imzalayın (PAdES).</translation>
     </message>
     <message>
         <source>certSign.notVisualSignature</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>certSign.pickPdfTitle</source>
-        <translation>İmzalanacak PDF'yi seçin</translation>
+        <translation>İmzalanacak PDF’yi seçin</translation>
     </message>
     <message>
         <source>certSign.pickPdfSubtitle</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>Sertifika ve parolası masaüstü anahtarlığınızda tutulur; asla bir dosyada veya ayarlarda tutulmaz. Daha sonra unutturabilirsiniz.</translation>
+        <translation>Sertifika ve parolası masaüstü anahtarlığınızda tutulur; asla bir dosyada veya ayarlarda tutulmaz. Sertifikayı daha sonra unutabilirsiniz.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>certSign.cta</source>
-        <translation>PDF'yi imzala</translation>
+        <translation>PDF’yi imzala</translation>
     </message>
     <message>
         <source>certSign.signing</source>

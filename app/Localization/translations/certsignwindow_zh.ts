@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>certSign.subtitle</source>
-        <translation>使用您的数字证书签署 PDF (PAdES)。</translation>
+        <translation>使用你的数字证书签署 PDF（PAdES）。</translation>
     </message>
     <message>
         <source>certSign.notVisualSignature</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>certSign.qualifiedDependsOnCert</source>
-        <translation>签名是否属于合格签名取决于您的证书及其颁发者。</translation>
+        <translation>签名是否属于合格签名取决于你的证书及其颁发者。</translation>
     </message>
     <message>
         <source>certSign.noTimestamp</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>certSign.keychainWarning</source>
-        <translation>请仅使用属于您的证书签名。可能会要求您解锁密钥环。</translation>
+        <translation>请仅使用属于你自己的证书签名。系统可能会要求你解锁密钥环。</translation>
     </message>
     <message>
         <source>certSign.scanKeychain</source>

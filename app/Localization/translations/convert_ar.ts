@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>pdfToImages.resolutionStepper</source>
-        <translation>الدقة: %1 نقطة في البوصة</translation>
+        <translation>الدقة: %1 نقطة/بوصة</translation>
     </message>
     <message>
         <source>Formato</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Guardar como .txt…</source>
-        <translation>حفظ كملف txt…</translation>
+        <translation>حفظ بصيغة ‎.txt…</translation>
     </message>
     <message>
         <source>extractText.resultLabel</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>imagesToPdf.mode.append</source>
-        <translation>Anhängen</translation>
+        <translation>An dieses anhängen</translation>
     </message>
     <message>
         <source>imagesToPdf.mode.newDocument</source>

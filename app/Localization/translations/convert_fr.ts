@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
-        <translation>Choisissez des images JPEG ou PNG : elles sont ajoutées comme pages à la fin de ce document.</translation>
+        <translation>Choisissez des images JPEG ou PNG : elles sont ajoutées comme pages à la fin de ce document.</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.new</source>
-        <translation>Choisissez des images JPEG ou PNG : un nouveau document est créé, avec une page par image.</translation>
+        <translation>Choisissez des images JPEG ou PNG : un nouveau document est créé, avec une page par image.</translation>
     </message>
     <message>
         <source>pdfToImages.resolutionStepper</source>
-        <translation>Résolution : %1 ppp</translation>
+        <translation>Résolution : %1 ppp</translation>
     </message>
     <message>
         <source>Formato</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>splitBySize.maxSize</source>
-        <translation>Taille maximale par partie : %1 Mo</translation>
+        <translation>Taille maximale par partie : %1 Mo</translation>
     </message>
     <message>
         <source>splitBySize.maxSizeHint</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>splitBySize.keepsOriginal</source>
-        <translation>Le document ouvert ne change pas : les parties sont enregistrées comme nouveaux fichiers.</translation>
+        <translation>Le document ouvert ne change pas : les parties sont enregistrées comme nouveaux fichiers.</translation>
     </message>
     <message>
         <source>splitBySize.calculate</source>
@@ -90,8 +90,8 @@
     <message numerus="yes">
         <source>splitBySize.save</source>
         <translation>
-            <numerusform>Exporter %1 partie…</numerusform>
-            <numerusform>Exporter %1 parties…</numerusform>
+            <numerusform>Enregistrer %1 partie…</numerusform>
+            <numerusform>Enregistrer %1 parties…</numerusform>
         </translation>
     </message>
     <message>
@@ -101,17 +101,17 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 partie · pages au total : %2</numerusform>
-            <numerusform>%1 parties · pages au total : %2</numerusform>
+            <numerusform>%1 partie · pages au total : %2</numerusform>
+            <numerusform>%1 parties · pages au total : %2</numerusform>
         </translation>
     </message>
     <message>
         <source>splitBySize.limitLine</source>
-        <translation>Limite par partie : %1</translation>
+        <translation>Limite par partie : %1</translation>
     </message>
     <message>
         <source>splitBySize.oversizedWarning</source>
-        <translation>Pages dépassant à elles seules la limite : %1</translation>
+        <translation>Pages dépassant à elles seules la limite : %1</translation>
     </message>
     <message>
         <source>splitBySize.oversizedHint</source>

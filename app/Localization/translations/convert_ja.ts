@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>imagesToPdf.mode.append</source>
-        <translation>この書類に追加</translation>
+        <translation>この文書に追加</translation>
     </message>
     <message>
         <source>imagesToPdf.mode.newDocument</source>
-        <translation>新規書類</translation>
+        <translation>新規文書</translation>
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>画像をPDFに追加…</translation>
+        <translation>画像を PDF に追加…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
-        <translation>画像からPDFを作成…</translation>
+        <translation>画像から PDF を作成…</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
-        <translation>JPEG または PNG の画像を選ぶと、この書類の末尾にページとして追加されます。</translation>
+        <translation>JPEG または PNG の画像を選ぶと、この文書の末尾にページとして追加されます。</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.new</source>
-        <translation>JPEG または PNG の画像を選ぶと、画像ごとに1ページの新しい書類が作成されます。</translation>
+        <translation>JPEG または PNG の画像を選ぶと、画像ごとに 1 ページの新しい文書が作成されます。</translation>
     </message>
     <message>
         <source>pdfToImages.resolutionStepper</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>splitBySize.maxSizeHint</source>
-        <translation>各パートは連続したページをまとめ、このサイズを超えません。1ページだけでこのサイズを超える場合は、そのページが単独のパートになります。</translation>
+        <translation>各パートは連続したページをまとめ、このサイズを超えません。1 ページだけでこのサイズを超える場合は、そのページが単独のパートになります。</translation>
     </message>
     <message>
         <source>splitBySize.keepsOriginal</source>
-        <translation>開いている書類は変更されません。パートは新しいファイルとして保存されます。</translation>
+        <translation>開いている文書は変更されません。パートは新しいファイルとして保存されます。</translation>
     </message>
     <message>
         <source>splitBySize.calculate</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>splitBySize.oversizedHint</source>
-        <translation>これらのページは上限より大きい単独のパートになります。先に書類を圧縮すると小さくなる場合があります。</translation>
+        <translation>これらのページは上限より大きい単独のパートになります。先に文書を圧縮すると小さくなる場合があります。</translation>
     </message>
     <message>
         <source>splitBySize.partSingle</source>

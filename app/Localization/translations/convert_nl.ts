@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Beelden toevoegen…</translation>
+        <translation>Afbeeldingen toevoegen…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
-        <translation>Kies JPEG- of PNG-afbeeldingen: ze worden als pagina's aan het einde van dit document toegevoegd.</translation>
+        <translation>Kies JPEG- of PNG-afbeeldingen: ze worden als pagina’s aan het einde van dit document toegevoegd.</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.new</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Exportar imágenes…</source>
-        <translation>Beelden exporteren…</translation>
+        <translation>Afbeeldingen exporteren…</translation>
     </message>
     <message>
         <source>Renderizando…</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>splitBySize.maxSizeHint</source>
-        <translation>Elk deel bevat opeenvolgende pagina's en blijft onder deze grootte. Een pagina die er op zichzelf al boven zit, komt in een eigen deel.</translation>
+        <translation>Elk deel bevat opeenvolgende pagina’s en blijft onder deze grootte. Een pagina die er op zichzelf al boven zit, komt in een eigen deel.</translation>
     </message>
     <message>
         <source>splitBySize.keepsOriginal</source>
@@ -101,8 +101,8 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 deel · pagina's in totaal: %2</numerusform>
-            <numerusform>%1 delen · pagina's in totaal: %2</numerusform>
+            <numerusform>%1 deel · pagina’s in totaal: %2</numerusform>
+            <numerusform>%1 delen · pagina’s in totaal: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>splitBySize.oversizedWarning</source>
-        <translation>Pagina's die op zichzelf boven de limiet zitten: %1</translation>
+        <translation>Pagina’s die op zichzelf boven de limiet zitten: %1</translation>
     </message>
     <message>
         <source>splitBySize.oversizedHint</source>
-        <translation>Deze pagina's komen in eigen delen die groter zijn dan de limiet. Het document eerst comprimeren kan ze verkleinen.</translation>
+        <translation>Deze pagina’s komen in eigen delen die groter zijn dan de limiet. Het document eerst comprimeren kan ze verkleinen.</translation>
     </message>
     <message>
         <source>splitBySize.partSingle</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>splitBySize.partRange</source>
-        <translation>Pagina's %1–%2</translation>
+        <translation>Pagina’s %1–%2</translation>
     </message>
     <message>
         <source>splitBySize.partsList</source>

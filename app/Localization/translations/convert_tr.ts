@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>imagesToPdf.mode.picker</source>
-        <translation>Görsellerin kullanımı</translation>
+        <translation>Görüntülerin kullanımı</translation>
     </message>
     <message>
         <source>imagesToPdf.mode.append</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>imagesToPdf.action.append</source>
-        <translation>Görselleri PDF'e ekle…</translation>
+        <translation>Görüntüleri PDF’ye ekle…</translation>
     </message>
     <message>
         <source>imagesToPdf.action.new</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>imagesToPdf.hint.append</source>
-        <translation>JPEG veya PNG görseller seçin: bu belgenin sonuna sayfa olarak eklenirler.</translation>
+        <translation>JPEG veya PNG görüntüleri seçin: bu belgenin sonuna sayfa olarak eklenirler.</translation>
     </message>
     <message>
         <source>imagesToPdf.hint.new</source>
-        <translation>JPEG veya PNG görseller seçin: her görsel için bir sayfa içeren yeni bir belge oluşturulur.</translation>
+        <translation>JPEG veya PNG görüntüleri seçin: her görüntü için bir sayfa içeren yeni bir belge oluşturulur.</translation>
     </message>
     <message>
         <source>pdfToImages.resolutionStepper</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Exportar imágenes…</source>
-        <translation>Görselleri dışa aktar…</translation>
+        <translation>Görüntüleri dışa aktar…</translation>
     </message>
     <message>
         <source>Renderizando…</source>

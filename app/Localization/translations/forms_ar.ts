@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
-        <translation>مستطيل بنقاط PDF (72 نقطة = 1 بوصة).</translation>
+        <translation>مستطيل بنقاط PDF (٧٢ نقطة = ١ بوصة).</translation>
     </message>
     <message>
         <source>También ajustar /MediaBox</source>

@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 Seite → %2 Blätter</numerusform>
-            <numerusform>%1 Seiten → %2 Blätter</numerusform>
+            <numerusform>%1 Seite → Blätter: %2</numerusform>
+            <numerusform>%1 Seiten → Blätter: %2</numerusform>
         </translation>
     </message>
     <message>

@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 page → %2 sheets</numerusform>
-            <numerusform>%1 pages → %2 sheets</numerusform>
+            <numerusform>%1 page → sheets: %2</numerusform>
+            <numerusform>%1 pages → sheets: %2</numerusform>
         </translation>
     </message>
     <message>

@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 página → %2 hojas</numerusform>
-            <numerusform>%1 páginas → %2 hojas</numerusform>
+            <numerusform>%1 página → hojas: %2</numerusform>
+            <numerusform>%1 páginas → hojas: %2</numerusform>
         </translation>
     </message>
     <message>

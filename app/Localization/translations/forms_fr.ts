@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>compress.images.resolution</source>
-        <translation>Résolution : %1 ppp</translation>
+        <translation>Résolution : %1 ppp</translation>
     </message>
     <message>
         <source>compress.images.hint</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>nUp.marginStepper</source>
-        <translation>Marge : %1 pt</translation>
+        <translation>Marge : %1 pt</translation>
     </message>
     <message>
         <source>nUp.gutterStepper</source>
-        <translation>Espacement : %1 pt</translation>
+        <translation>Espacement : %1 pt</translation>
     </message>
     <message>
         <source>nUp.border</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Le document est reconstruit : les liens, les champs de formulaire et les signets des pages d’origine ne sont pas conservés.</translation>
+        <translation>Le document est reconstruit : les liens, les champs de formulaire et les signets des pages d’origine ne sont pas conservés.</translation>
     </message>
     <message>
         <source>nUp.cta</source>
@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 page → %2 feuilles</numerusform>
-            <numerusform>%1 pages → %2 feuilles</numerusform>
+            <numerusform>%1 page → feuilles : %2</numerusform>
+            <numerusform>%1 pages → feuilles : %2</numerusform>
         </translation>
     </message>
     <message>
@@ -119,15 +119,15 @@
     </message>
     <message>
         <source>files.unreadable</source>
-        <translation>Lecture impossible : %1</translation>
+        <translation>Lecture impossible : %1</translation>
     </message>
     <message>
         <source>watermark.opacityLabel</source>
-        <translation>Opacité : %1</translation>
+        <translation>Opacité : %1</translation>
     </message>
     <message>
         <source>overlay.opacityLabel</source>
-        <translation>Opacité : %1</translation>
+        <translation>Opacité : %1</translation>
     </message>
 </context>
 </TS>

@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 pagina → %2 fogli</numerusform>
-            <numerusform>%1 pagine → %2 fogli</numerusform>
+            <numerusform>%1 pagina → fogli: %2</numerusform>
+            <numerusform>%1 pagine → fogli: %2</numerusform>
         </translation>
     </message>
     <message>

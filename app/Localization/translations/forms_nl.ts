@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>compress.images.toggle</source>
-        <translation>Ook de resolutie van foto's verlagen</translation>
+        <translation>Ook de resolutie van foto’s verlagen</translation>
     </message>
     <message>
         <source>compress.images.resolution</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>compress.images.hint</source>
-        <translation>Foto's met een hogere resolutie worden opnieuw als JPEG gecomprimeerd. Tekst en vectorafbeeldingen blijven zoals ze zijn.</translation>
+        <translation>Foto’s met een hogere resolutie worden opnieuw als JPEG gecomprimeerd. Tekst en vectorafbeeldingen blijven zoals ze zijn.</translation>
     </message>
     <message>
         <source>Comprimir PDF</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>nUp.layout</source>
-        <translation>Pagina's per vel</translation>
+        <translation>Pagina’s per vel</translation>
     </message>
     <message>
         <source>nUp.orientation</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Het document wordt opnieuw opgebouwd: koppelingen, formuliervelden en bladwijzers van de oorspronkelijke pagina's blijven niet behouden.</translation>
+        <translation>Het document wordt opnieuw opgebouwd: koppelingen, formuliervelden en bladwijzers van de oorspronkelijke pagina’s blijven niet behouden.</translation>
     </message>
     <message>
         <source>nUp.cta</source>
-        <translation>Pagina's plaatsen</translation>
+        <translation>Pagina’s plaatsen</translation>
     </message>
     <message>
         <source>nUp.processing</source>
@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 pagina → %2 vellen</numerusform>
-            <numerusform>%1 pagina's → %2 vellen</numerusform>
+            <numerusform>%1 pagina → vellen: %2</numerusform>
+            <numerusform>%1 pagina’s → vellen: %2</numerusform>
         </translation>
     </message>
     <message>

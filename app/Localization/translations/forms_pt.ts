@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>common.applying</source>
-        <translation>Aplicando…</translation>
+        <translation>A aplicar…</translation>
     </message>
     <message>
         <source>nUp.layout</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>nUp.border</source>
-        <translation>Borda em volta de cada página</translation>
+        <translation>Contorno à volta de cada página</translation>
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>O documento é reconstruído: os links, os campos de formulário e os marcadores das páginas originais não são mantidos.</translation>
+        <translation>O documento é reconstruído: as ligações, os campos de formulário e os marcadores das páginas originais não são mantidos.</translation>
     </message>
     <message>
         <source>nUp.cta</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>nUp.processing</source>
-        <translation>Dispondo…</translation>
+        <translation>A dispor…</translation>
     </message>
     <message>
         <source>stepper.decrease</source>
@@ -81,8 +81,8 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 página → %2 folhas</numerusform>
-            <numerusform>%1 páginas → %2 folhas</numerusform>
+            <numerusform>%1 página → folhas: %2</numerusform>
+            <numerusform>%1 páginas → folhas: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>Rotar PDF</source>
-        <translation>Girar PDF</translation>
+        <translation>Rodar PDF</translation>
     </message>
     <message>
         <source>Rotando…</source>
-        <translation>Girando…</translation>
+        <translation>A rodar…</translation>
     </message>
     <message>
         <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Recortando…</source>
-        <translation>Recortando…</translation>
+        <translation>A recortar…</translation>
     </message>
     <message>
         <source>common.percent</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Comprimir PDF</source>
-        <translation>PDF'yi sıkıştır</translation>
+        <translation>PDF’yi sıkıştır</translation>
     </message>
     <message>
         <source>common.applying</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Rotar PDF</source>
-        <translation>PDF'yi döndür</translation>
+        <translation>PDF’yi döndür</translation>
     </message>
     <message>
         <source>Rotando…</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>También ajustar /MediaBox</source>
-        <translation>/MediaBox'ı da ayarla</translation>
+        <translation>/MediaBox’ı da ayarla</translation>
     </message>
     <message>
         <source>Recortar PDF</source>
-        <translation>PDF'yi kırp</translation>
+        <translation>PDF’yi kırp</translation>
     </message>
     <message>
         <source>Recortando…</source>

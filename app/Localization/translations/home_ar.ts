@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>batch.title</source>
-        <translation>المعالجة الدفعية</translation>
+        <translation>المعالجة المجمّعة</translation>
     </message>
     <message>
         <source>certSign.cardSubtitle</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>watch.title</source>
-        <translation>المجلدات المراقَبة</translation>
+        <translation>المجلدات المراقبة</translation>
     </message>
 </context>
 </TS>

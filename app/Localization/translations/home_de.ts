@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>Abrir PDF…</source>
-        <translation>PDF öffnen…</translation>
+        <translation>PDF öffnen …</translation>
     </message>
     <message>
         <source>batch.subtitle</source>
-        <translation>Eine Vorlage auf viele Dateien zugleich anwenden</translation>
+        <translation>Eine Voreinstellung auf viele Dateien zugleich anwenden</translation>
     </message>
     <message>
         <source>batch.title</source>

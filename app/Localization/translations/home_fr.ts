@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>home.recent.open</source>
-        <translation>Ouvrir « %1 »</translation>
+        <translation>Ouvrir « %1 »</translation>
     </message>
     <message>
         <source>home.recents.title</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>batch.title</source>
-        <translation>Elaborazione in blocco</translation>
+        <translation>Elaborazione in serie</translation>
     </message>
     <message>
         <source>certSign.cardSubtitle</source>

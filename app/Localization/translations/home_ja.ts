@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>certSign.cardSubtitle</source>
-        <translation>デジタル証明書で PDF に署名 (PAdES)</translation>
+        <translation>デジタル証明書で PDF に署名（PAdES）</translation>
     </message>
     <message>
         <source>certSign.title</source>

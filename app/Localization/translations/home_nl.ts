@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Abrir PDF…</source>
-        <translation>Pdf openen…</translation>
+        <translation>PDF openen…</translation>
     </message>
     <message>
         <source>batch.subtitle</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>certSign.cardSubtitle</source>
-        <translation>Onderteken een pdf met een digitaal certificaat (PAdES)</translation>
+        <translation>Onderteken een PDF met een digitaal certificaat (PAdES)</translation>
     </message>
     <message>
         <source>certSign.title</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>home.drop.hint</source>
-        <translation>Sleep hier een pdf naartoe of open er een</translation>
+        <translation>Sleep hier een PDF naartoe of open er een</translation>
     </message>
     <message>
         <source>home.local.badge</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>home.tagline</source>
-        <translation>PDF-gereedschap dat op je computer werkt, zonder internet.</translation>
+        <translation>PDF-hulpmiddelen die op je computer werken, zonder internet.</translation>
     </message>
     <message>
         <source>Rota, une, protege y transforma tu PDF sin que salga de tu Mac.</source>
-        <translation>Draai, voeg samen, beveilig en bewerk je pdf zonder dat hij je computer verlaat.</translation>
+        <translation>Draai, voeg samen, beveilig en bewerk je PDF zonder dat hij je computer verlaat.</translation>
     </message>
     <message>
         <source>watch.cardSubtitle</source>
-        <translation>Verwerk elke nieuwe pdf in een map automatisch</translation>
+        <translation>Verwerk elke nieuwe PDF in een map automatisch</translation>
     </message>
     <message>
         <source>watch.title</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>batch.subtitle</source>
-        <translation>Zastosuj ustawienie do wielu plików naraz</translation>
+        <translation>Zastosuj ustawienie wstępne do wielu plików naraz</translation>
     </message>
     <message>
         <source>batch.title</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>batch.subtitle</source>
-        <translation>Aplique uma predefinição a vários arquivos de uma vez</translation>
+        <translation>Aplique uma predefinição a vários ficheiros de uma vez</translation>
     </message>
     <message>
         <source>batch.title</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>home.drop.hint</source>
-        <translation>Solte um PDF aqui ou abra um</translation>
+        <translation>Largue um PDF aqui ou abra um</translation>
     </message>
     <message>
         <source>home.local.badge</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>home.recent.open</source>
-        <translation>Abrir “%1”</translation>
+        <translation>Abrir «%1»</translation>
     </message>
     <message>
         <source>home.recents.title</source>
-        <translation>Arquivos recentes</translation>
+        <translation>Ficheiros recentes</translation>
     </message>
     <message>
         <source>home.tagline</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Rota, une, protege y transforma tu PDF sin que salga de tu Mac.</source>
-        <translation>Gire, junte, proteja e transforme seu PDF sem que ele saia do seu computador.</translation>
+        <translation>Rode, junte, proteja e transforme o seu PDF sem que ele saia do seu computador.</translation>
     </message>
     <message>
         <source>watch.cardSubtitle</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>watch.title</source>
-        <translation>Pastas monitoradas</translation>
+        <translation>Pastas vigiadas</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>certSign.cardSubtitle</source>
-        <translation>Bir PDF'yi dijital sertifikayla imzalayın (PAdES)</translation>
+        <translation>Bir PDF’yi dijital sertifikayla imzalayın (PAdES)</translation>
     </message>
     <message>
         <source>certSign.title</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>home.drop.hint</source>
-        <translation>Bir PDF'yi buraya bırakın veya açın</translation>
+        <translation>Bir PDF’yi buraya bırakın veya açın</translation>
     </message>
     <message>
         <source>home.local.badge</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>Rota, une, protege y transforma tu PDF sin que salga de tu Mac.</source>
-        <translation>PDF'nizi döndürün, birleştirin, koruyun ve dönüştürün; dosya bilgisayarınızdan hiç çıkmaz.</translation>
+        <translation>PDF’nizi döndürün, birleştirin, koruyun ve dönüştürün; dosya bilgisayarınızdan hiç çıkmaz.</translation>
     </message>
     <message>
         <source>watch.cardSubtitle</source>
-        <translation>Bir klasördeki her yeni PDF'yi otomatik olarak işleyin</translation>
+        <translation>Bir klasördeki her yeni PDF’yi otomatik olarak işleyin</translation>
     </message>
     <message>
         <source>watch.title</source>

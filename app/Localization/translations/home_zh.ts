@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>certSign.cardSubtitle</source>
-        <translation>用数字证书签署 PDF (PAdES)</translation>
+        <translation>用数字证书签署 PDF（PAdES）</translation>
     </message>
     <message>
         <source>certSign.title</source>

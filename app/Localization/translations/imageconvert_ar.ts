@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>imageConvert.dropSubtitle</source>
-        <translation>PNG أو JPEG أو WebP أو SVG</translation>
+        <translation>صور PNG أو JPEG أو WebP أو SVG</translation>
     </message>
     <message>
         <source>Seleccionar archivo</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>imageConvert.detected</source>
-        <translation>تم الاكتشاف: %1 · %2</translation>
+        <translation>النوع المكتشف: %1 · %2</translation>
     </message>
     <message>
         <source>imageConvert.sameFormatNote</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>imageConvert.svgScaleHint</source>
-        <translation>Die Zeichnung wird in ihrer Größe mal dem Maßstab gerastert.</translation>
+        <translation>Die Zeichnung wird in ihrer Größe, multipliziert mit dem Maßstab, gerastert.</translation>
     </message>
     <message>
         <source>imageConvert.jpegAlphaWarning</source>

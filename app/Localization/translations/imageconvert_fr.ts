@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>imageConvert.detected</source>
-        <translation>Détecté : %1 · %2</translation>
+        <translation>Détecté : %1 · %2</translation>
     </message>
     <message>
         <source>imageConvert.sameFormatNote</source>
-        <translation>L’image est déjà dans ce format : elle sera encodée à nouveau.</translation>
+        <translation>L’image est déjà dans ce format : elle sera encodée à nouveau.</translation>
     </message>
     <message>
         <source>imageConvert.target</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>imageConvert.qualityLabel</source>
-        <translation>Qualité : %1</translation>
+        <translation>Qualité : %1</translation>
     </message>
     <message>
         <source>imageConvert.losslessNote</source>
-        <translation>Sans perte : tous les pixels sont conservés.</translation>
+        <translation>Sans perte : tous les pixels sont conservés.</translation>
     </message>
     <message>
         <source>imageConvert.svgScaleLabel</source>
-        <translation>Échelle : %1×</translation>
+        <translation>Échelle : %1×</translation>
     </message>
     <message>
         <source>imageConvert.svgScaleHint</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>imageConvert.jpegAlphaWarning</source>
-        <translation>Le JPEG ne gère pas la transparence : les zones transparentes deviendront blanches.</translation>
+        <translation>Le JPEG ne gère pas la transparence : les zones transparentes deviendront blanches.</translation>
     </message>
     <message>
         <source>imageConvert.cta</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>imageConvert.notAboutThisPdf</source>
-        <translation>La conversion d’images n’utilise pas ce PDF : elle s’ouvre dans sa propre fenêtre.</translation>
+        <translation>La conversion d’images n’utilise pas ce PDF : elle s’ouvre dans sa propre fenêtre.</translation>
     </message>
     <message>
         <source>imageConvert.openWindow</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>
-        <translation>Non enregistré : le résultat remplacerait l’image d’origine. Choisissez un autre nom.</translation>
+        <translation>Non enregistré : le résultat remplacerait l’image d’origine. Choisissez un autre nom.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>imageConvert.detected</source>
-        <translation>検出：%1 · %2</translation>
+        <translation>検出: %1 · %2</translation>
     </message>
     <message>
         <source>imageConvert.sameFormatNote</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>imageConvert.qualityLabel</source>
-        <translation>画質：%1</translation>
+        <translation>画質: %1</translation>
     </message>
     <message>
         <source>imageConvert.losslessNote</source>
-        <translation>可逆：すべてのピクセルが保たれます。</translation>
+        <translation>可逆: すべてのピクセルが保たれます。</translation>
     </message>
     <message>
         <source>imageConvert.svgScaleLabel</source>
-        <translation>倍率：%1×</translation>
+        <translation>倍率: %1×</translation>
     </message>
     <message>
         <source>imageConvert.svgScaleHint</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>
-        <translation>保存されませんでした：結果が元の画像を置き換えてしまいます。別の名前を選んでください。</translation>
+        <translation>保存されませんでした: 結果が元の画像を置き換えてしまいます。別の名前を選んでください。</translation>
     </message>
 </context>
 </TS>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>imageConvert.notAboutThisPdf</source>
-        <translation>Het omzetten van afbeeldingen gebruikt deze pdf niet: het opent in een eigen venster.</translation>
+        <translation>Het omzetten van afbeeldingen gebruikt deze PDF niet: het opent in een eigen venster.</translation>
     </message>
     <message>
         <source>imageConvert.openWindow</source>

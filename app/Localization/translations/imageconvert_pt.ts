@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Seleccionar archivo</source>
-        <translation>Escolher arquivo</translation>
+        <translation>Escolher ficheiro</translation>
     </message>
     <message>
         <source>Opciones</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>imageConvert.unsupported</source>
-        <translation>Este arquivo não é uma imagem PNG, JPEG, WebP ou SVG que possa ser convertida.</translation>
+        <translation>Este ficheiro não é uma imagem PNG, JPEG, WebP ou SVG que possa ser convertida.</translation>
     </message>
     <message>
         <source>imageConvert.detected</source>
-        <translation>Detectado: %1 · %2</translation>
+        <translation>Detetado: %1 · %2</translation>
     </message>
     <message>
         <source>imageConvert.sameFormatNote</source>
@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>imageConvert.converting</source>
-        <translation>Convertendo…</translation>
+        <translation>A converter…</translation>
     </message>
     <message>
         <source>imageConvert.success</source>
-        <translation>%1 salvo (%2).</translation>
+        <translation>%1 guardado (%2).</translation>
     </message>
     <message>
         <source>imageConvert.notAboutThisPdf</source>
-        <translation>A conversão de imagens não usa este PDF: ela abre numa janela própria.</translation>
+        <translation>A conversão de imagens não usa este PDF: abre-se numa janela própria.</translation>
     </message>
     <message>
         <source>imageConvert.openWindow</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>imageConvert.wouldReplaceSource</source>
-        <translation>Não salvo: o resultado substituiria a imagem original. Escolha outro nome.</translation>
+        <translation>Não guardado: o resultado substituiria a imagem original. Escolha outro nome.</translation>
     </message>
 </context>
 </TS>

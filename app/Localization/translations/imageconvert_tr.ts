@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>imageConvert.notAboutThisPdf</source>
-        <translation>Görüntü dönüştürme bu PDF’i kullanmaz: kendi penceresinde açılır.</translation>
+        <translation>Görüntü dönüştürme bu PDF’yi kullanmaz: kendi penceresinde açılır.</translation>
     </message>
     <message>
         <source>imageConvert.openWindow</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>pdfInfo.encrypted</source>
-        <translation>Kennwortgeschützt</translation>
+        <translation>Passwortgeschützt</translation>
     </message>
     <message>
         <source>pdfInfo.formFields</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>pdfInfo.stripHint</source>
-        <translation>Die Seiten bleiben unverändert. Widerrufen stellt die Metadaten wieder her.</translation>
+        <translation>Die Seiten bleiben unverändert. „Rückgängig“ stellt die Metadaten wieder her.</translation>
     </message>
     <message>
         <source>sanitize.inspect</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>sanitize.hint</source>
-        <translation>Skripte und Aktionen werden entfernt; der Seiteninhalt bleibt. Widerrufen stellt alles wieder her.</translation>
+        <translation>Skripte und Aktionen werden entfernt; der Seiteninhalt bleibt. „Rückgängig“ stellt alles wieder her.</translation>
     </message>
     <message>
         <source>removeAnnotations.inspect</source>

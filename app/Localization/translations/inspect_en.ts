@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>sanitize.attachmentsWarning</source>
-        <translation>An embedded file can hold anything, programs too. Keep them only if you trust where they come from.</translation>
+        <translation>An embedded file can hold anything, including programs. Keep them only if you trust where they come from.</translation>
     </message>
     <message>
         <source>sanitize.cta</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>removeAnnotations.linksWarning</source>
-        <translation>Links on the pages stop working, those of a table of contents too.</translation>
+        <translation>Links on the pages stop working, including those in a table of contents.</translation>
     </message>
     <message>
         <source>removeAnnotations.cta</source>

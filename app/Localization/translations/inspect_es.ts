@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>sanitize.attachmentsWarning</source>
-        <translation>Un archivo incrustado puede contener cualquier cosa, también programas. Consérvelos solo si confía en su origen.</translation>
+        <translation>Un archivo incrustado puede contener cualquier cosa, también programas. Consérvalos solo si confías en su origen.</translation>
     </message>
     <message>
         <source>sanitize.cta</source>

@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>pdfInfo.formFields</source>
-        <translation>Champs de formulaire : %1</translation>
+        <translation>Champs de formulaire : %1</translation>
     </message>
     <message>
         <source>pdfInfo.annotations</source>
-        <translation>Annotations : %1</translation>
+        <translation>Annotations : %1</translation>
     </message>
     <message>
         <source>pdfInfo.attachments</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>pdfInfo.noMetadata</source>
-        <translation>Aucune métadonnée d'information du document.</translation>
+        <translation>Aucune métadonnée d’information du document.</translation>
     </message>
     <message>
         <source>pdfInfo.metadataCaption</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>pdfInfo.fieldCreator</source>
-        <translation>Application d'origine</translation>
+        <translation>Application d’origine</translation>
     </message>
     <message>
         <source>pdfInfo.fieldProducer</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>sanitize.clean</source>
-        <translation>Aucun contenu actif : le document est propre.</translation>
+        <translation>Aucun contenu actif : le document est propre.</translation>
     </message>
     <message>
         <source>sanitize.foundLegend</source>
@@ -133,39 +133,39 @@
     </message>
     <message>
         <source>sanitize.javaScript</source>
-        <translation>Actions JavaScript : %1</translation>
+        <translation>Actions JavaScript : %1</translation>
     </message>
     <message>
         <source>sanitize.openAction</source>
-        <translation>Actions à l'ouverture : %1</translation>
+        <translation>Actions à l’ouverture : %1</translation>
     </message>
     <message>
         <source>sanitize.pageActions</source>
-        <translation>Actions de page : %1</translation>
+        <translation>Actions de page : %1</translation>
     </message>
     <message>
         <source>sanitize.annotationActions</source>
-        <translation>Actions d'annotations et de champs : %1</translation>
+        <translation>Actions d’annotations et de champs : %1</translation>
     </message>
     <message>
         <source>sanitize.launch</source>
-        <translation>Actions qui lancent des programmes : %1</translation>
+        <translation>Actions qui lancent des programmes : %1</translation>
     </message>
     <message>
         <source>sanitize.submit</source>
-        <translation>Envois de formulaire : %1</translation>
+        <translation>Envois de formulaire : %1</translation>
     </message>
     <message>
         <source>sanitize.xfa</source>
-        <translation>Formulaires XFA : %1</translation>
+        <translation>Formulaires XFA : %1</translation>
     </message>
     <message>
         <source>sanitize.other</source>
-        <translation>Autres actions : %1</translation>
+        <translation>Autres actions : %1</translation>
     </message>
     <message>
         <source>sanitize.embeddedFiles</source>
-        <translation>Fichiers incorporés : %1</translation>
+        <translation>Fichiers incorporés : %1</translation>
     </message>
     <message>
         <source>sanitize.keepAttachments</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>sanitize.attachmentsWarning</source>
-        <translation>Un fichier incorporé peut contenir n'importe quoi, y compris des programmes. Ne les conservez que si vous faites confiance à leur source.</translation>
+        <translation>Un fichier incorporé peut contenir n’importe quoi, y compris des programmes. Ne les conservez que si vous faites confiance à leur source.</translation>
     </message>
     <message>
         <source>sanitize.cta</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>sanitize.hint</source>
-        <translation>Les scripts et les actions sont supprimés ; le contenu des pages reste. Annuler rétablit tout.</translation>
+        <translation>Les scripts et les actions sont supprimés ; le contenu des pages reste. Annuler rétablit tout.</translation>
     </message>
     <message>
         <source>removeAnnotations.inspect</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>removeAnnotations.linksWarning</source>
-        <translation>Les liens des pages ne fonctionneront plus, y compris ceux d'une table des matières.</translation>
+        <translation>Les liens des pages ne fonctionneront plus, y compris ceux d’une table des matières.</translation>
     </message>
     <message>
         <source>removeAnnotations.cta</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>removeAnnotations.widgets</source>
-        <translation>Champs de formulaire, conservés : %1</translation>
+        <translation>Champs de formulaire, conservés : %1</translation>
     </message>
     <message>
         <source>removeAnnotations.other</source>
-        <translation>Autres annotations, conservées : %1</translation>
+        <translation>Autres annotations, conservées : %1</translation>
     </message>
 </context>
 </TS>

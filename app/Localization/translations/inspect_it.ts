@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>pdfInfo.activeContentWarning</source>
-        <translation>Contiene JavaScript o un'azione automatica</translation>
+        <translation>Contiene JavaScript o un’azione automatica</translation>
     </message>
     <message>
         <source>pdfInfo.noMetadata</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>sanitize.openAction</source>
-        <translation>Azioni all'apertura: %1</translation>
+        <translation>Azioni all’apertura: %1</translation>
     </message>
     <message>
         <source>sanitize.pageActions</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>removeAnnotations.links</source>
-        <translation>Collegamenti (%1)</translation>
+        <translation>Link (%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.linksWarning</source>
-        <translation>I collegamenti nelle pagine smetteranno di funzionare, anche quelli di un indice.</translation>
+        <translation>I link nelle pagine smetteranno di funzionare, anche quelli di un indice.</translation>
     </message>
     <message>
         <source>removeAnnotations.cta</source>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>pdfInfo.inspect</source>
-        <translation>PDFを調べる</translation>
+        <translation>PDF を調べる</translation>
     </message>
     <message>
         <source>pdfInfo.inspecting</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>pdfInfo.version</source>
-        <translation>PDFバージョン</translation>
+        <translation>PDF バージョン</translation>
     </message>
     <message>
         <source>pdfInfo.pages</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>pdfInfo.encrypted</source>
-        <translation>パスワードで保護</translation>
+        <translation>パスワード保護あり</translation>
     </message>
     <message>
         <source>pdfInfo.formFields</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>pdfInfo.attachments</source>
-        <translation>添付ファイル (%1)</translation>
+        <translation>添付ファイル（%1）</translation>
     </message>
     <message>
         <source>pdfInfo.xmp</source>
-        <translation>XMPメタデータ</translation>
+        <translation>XMP メタデータ</translation>
     </message>
     <message>
         <source>pdfInfo.activeContentWarning</source>
-        <translation>JavaScriptまたは自動アクションを含みます</translation>
+        <translation>JavaScript または自動アクションを含みます</translation>
     </message>
     <message>
         <source>pdfInfo.noMetadata</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>pdfInfo.fieldProducer</source>
-        <translation>PDF変換</translation>
+        <translation>PDF 変換</translation>
     </message>
     <message>
         <source>pdfInfo.fieldDates</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>sanitize.javaScript</source>
-        <translation>JavaScriptアクション: %1</translation>
+        <translation>JavaScript アクション: %1</translation>
     </message>
     <message>
         <source>sanitize.openAction</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>sanitize.xfa</source>
-        <translation>XFAフォーム: %1</translation>
+        <translation>XFA フォーム: %1</translation>
     </message>
     <message>
         <source>sanitize.other</source>
@@ -205,19 +205,19 @@
     </message>
     <message>
         <source>removeAnnotations.comments</source>
-        <translation>コメントとメモ (%1)</translation>
+        <translation>コメントとメモ（%1）</translation>
     </message>
     <message>
         <source>removeAnnotations.marks</source>
-        <translation>ハイライトとマーク (%1)</translation>
+        <translation>ハイライトとマーク（%1）</translation>
     </message>
     <message>
         <source>removeAnnotations.stamps</source>
-        <translation>スタンプ (%1)</translation>
+        <translation>スタンプ（%1）</translation>
     </message>
     <message>
         <source>removeAnnotations.links</source>
-        <translation>リンク (%1)</translation>
+        <translation>リンク（%1）</translation>
     </message>
     <message>
         <source>removeAnnotations.linksWarning</source>

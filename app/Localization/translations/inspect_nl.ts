@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>pdfInfo.pages</source>
-        <translation>Pagina's</translation>
+        <translation>Pagina’s</translation>
     </message>
     <message>
         <source>pdfInfo.fileSize</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>pdfInfo.annotations</source>
-        <translation>Opmerkingen: %1</translation>
+        <translation>Annotaties: %1</translation>
     </message>
     <message>
         <source>pdfInfo.attachments</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>pdfInfo.annotationAuthors</source>
-        <translation>Auteurs van opmerkingen</translation>
+        <translation>Auteurs van annotaties</translation>
     </message>
     <message>
         <source>pdfInfo.cta</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>pdfInfo.stripHint</source>
-        <translation>De pagina's veranderen niet. Ongedaan maken zet de metagegevens terug.</translation>
+        <translation>De pagina’s veranderen niet. Ongedaan maken zet de metagegevens terug.</translation>
     </message>
     <message>
         <source>sanitize.inspect</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>sanitize.annotationActions</source>
-        <translation>Acties van opmerkingen en velden: %1</translation>
+        <translation>Acties van annotaties en velden: %1</translation>
     </message>
     <message>
         <source>sanitize.launch</source>
-        <translation>Acties die programma's starten: %1</translation>
+        <translation>Acties die programma’s starten: %1</translation>
     </message>
     <message>
         <source>sanitize.submit</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>sanitize.attachmentsWarning</source>
-        <translation>Een ingesloten bestand kan alles bevatten, ook programma's. Behoud ze alleen als u de herkomst vertrouwt.</translation>
+        <translation>Een ingesloten bestand kan alles bevatten, ook programma’s. Behoud ze alleen als je de herkomst vertrouwt.</translation>
     </message>
     <message>
         <source>sanitize.cta</source>
@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>sanitize.hint</source>
-        <translation>Scripts en acties worden verwijderd; de inhoud van de pagina's blijft. Ongedaan maken zet alles terug.</translation>
+        <translation>Scripts en acties worden verwijderd; de inhoud van de pagina’s blijft. Ongedaan maken zet alles terug.</translation>
     </message>
     <message>
         <source>removeAnnotations.inspect</source>
-        <translation>Opmerkingen tellen</translation>
+        <translation>Annotaties tellen</translation>
     </message>
     <message>
         <source>removeAnnotations.inspecting</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>removeAnnotations.none</source>
-        <translation>Geen opmerkingen die verwijderd kunnen worden.</translation>
+        <translation>Geen annotaties die verwijderd kunnen worden.</translation>
     </message>
     <message>
         <source>removeAnnotations.legend</source>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>removeAnnotations.comments</source>
-        <translation>Commentaren en notities (%1)</translation>
+        <translation>Opmerkingen en notities (%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.marks</source>
-        <translation>Markeringen (%1)</translation>
+        <translation>Markeringen en aanduidingen (%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.stamps</source>
@@ -221,15 +221,15 @@
     </message>
     <message>
         <source>removeAnnotations.linksWarning</source>
-        <translation>Koppelingen op de pagina's werken niet meer, ook die van een inhoudsopgave.</translation>
+        <translation>Koppelingen op de pagina’s werken niet meer, ook die van een inhoudsopgave.</translation>
     </message>
     <message>
         <source>removeAnnotations.cta</source>
-        <translation>Opmerkingen verwijderen</translation>
+        <translation>Annotaties verwijderen</translation>
     </message>
     <message>
         <source>removeAnnotations.removing</source>
-        <translation>Opmerkingen verwijderen…</translation>
+        <translation>Annotaties verwijderen…</translation>
     </message>
     <message>
         <source>removeAnnotations.widgets</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>removeAnnotations.other</source>
-        <translation>Andere opmerkingen, die blijven: %1</translation>
+        <translation>Andere annotaties, die blijven: %1</translation>
     </message>
 </context>
 </TS>

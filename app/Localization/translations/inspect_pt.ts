@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>pdfInfo.inspecting</source>
-        <translation>Inspecionando…</translation>
+        <translation>A inspecionar…</translation>
     </message>
     <message>
         <source>pdfInfo.version</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>pdfInfo.fileSize</source>
-        <translation>Tamanho do arquivo</translation>
+        <translation>Tamanho do ficheiro</translation>
     </message>
     <message>
         <source>pdfInfo.pageSize</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>pdfInfo.encrypted</source>
-        <translation>Protegido por senha</translation>
+        <translation>Protegido por palavra-passe</translation>
     </message>
     <message>
         <source>pdfInfo.formFields</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>pdfInfo.fieldCreator</source>
-        <translation>Aplicativo de origem</translation>
+        <translation>Aplicação de origem</translation>
     </message>
     <message>
         <source>pdfInfo.fieldProducer</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>pdfInfo.stripping</source>
-        <translation>Removendo metadados…</translation>
+        <translation>A remover os metadados…</translation>
     </message>
     <message>
         <source>pdfInfo.stripHint</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>sanitize.inspecting</source>
-        <translation>Inspecionando…</translation>
+        <translation>A inspecionar…</translation>
     </message>
     <message>
         <source>sanitize.clean</source>
@@ -165,15 +165,15 @@
     </message>
     <message>
         <source>sanitize.embeddedFiles</source>
-        <translation>Arquivos incorporados: %1</translation>
+        <translation>Ficheiros incorporados: %1</translation>
     </message>
     <message>
         <source>sanitize.keepAttachments</source>
-        <translation>Manter os arquivos incorporados</translation>
+        <translation>Manter os ficheiros incorporados</translation>
     </message>
     <message>
         <source>sanitize.attachmentsWarning</source>
-        <translation>Um arquivo incorporado pode conter qualquer coisa, inclusive programas. Mantenha-os apenas se confiar na origem.</translation>
+        <translation>Um ficheiro incorporado pode conter qualquer coisa, incluindo programas. Mantenha-os apenas se confiar na origem.</translation>
     </message>
     <message>
         <source>sanitize.cta</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>sanitize.cleaning</source>
-        <translation>Limpando…</translation>
+        <translation>A limpar…</translation>
     </message>
     <message>
         <source>sanitize.hint</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>removeAnnotations.inspecting</source>
-        <translation>Contando…</translation>
+        <translation>A contar…</translation>
     </message>
     <message>
         <source>removeAnnotations.none</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>removeAnnotations.marks</source>
-        <translation>Destaques e marcações (%1)</translation>
+        <translation>Realces e marcações (%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.stamps</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>removeAnnotations.links</source>
-        <translation>Links (%1)</translation>
+        <translation>Ligações (%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.linksWarning</source>
-        <translation>Os links das páginas deixarão de funcionar, inclusive os de um sumário.</translation>
+        <translation>As ligações das páginas deixarão de funcionar, incluindo as de um índice.</translation>
     </message>
     <message>
         <source>removeAnnotations.cta</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>removeAnnotations.removing</source>
-        <translation>Removendo anotações…</translation>
+        <translation>A remover as anotações…</translation>
     </message>
     <message>
         <source>removeAnnotations.widgets</source>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>pdfInfo.inspect</source>
-        <translation>PDF'i incele</translation>
+        <translation>PDF’yi incele</translation>
     </message>
     <message>
         <source>pdfInfo.inspecting</source>

@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>removeAnnotations.comments</source>
-        <translation>评论和注释（%1）</translation>
+        <translation>评论和便笺（%1）</translation>
     </message>
     <message>
         <source>removeAnnotations.marks</source>

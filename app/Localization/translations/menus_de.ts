@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>recent.menu</source>
-        <translation>Zuletzt benutzte öffnen</translation>
+        <translation>Zuletzt verwendete öffnen</translation>
     </message>
     <message>
         <source>recent.empty</source>
-        <translation>Keine zuletzt benutzten Dokumente</translation>
+        <translation>Keine zuletzt verwendeten Dokumente</translation>
     </message>
     <message>
         <source>recent.clear</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>recent.empty</source>
-        <translation>最近使った書類はありません</translation>
+        <translation>最近使った文書はありません</translation>
     </message>
     <message>
         <source>recent.clear</source>
@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>view.mode.twoUp</source>
-        <translation>2ページ</translation>
+        <translation>2 ページ</translation>
     </message>
     <message>
         <source>view.mode.twoUpContinuous</source>
-        <translation>2ページ連続</translation>
+        <translation>2 ページ連続</translation>
     </message>
     <message>
         <source>view.coverPage</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>batch.menuItem</source>
-        <translation>バッチ処理…</translation>
+        <translation>一括処理…</translation>
     </message>
     <message>
         <source>certSign.menuItem</source>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>about.menuTitle</source>
-        <translation>Tessaryについて</translation>
+        <translation>Tessary について</translation>
     </message>
     <message>
         <source>quit.batchRunning.title</source>
-        <translation>バッチ処理の実行中です</translation>
+        <translation>一括処理を実行中です</translation>
     </message>
     <message>
         <source>quit.batchRunning.message</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>menu.window</source>
-        <translation>윈도우</translation>
+        <translation>창</translation>
     </message>
     <message>
         <source>menu.help</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>menu.newWindow</source>
-        <translation>새 윈도우</translation>
+        <translation>새 창</translation>
     </message>
     <message>
         <source>Abrir…</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>view.fitWindow</source>
-        <translation>윈도우에 맞추기</translation>
+        <translation>창에 맞추기</translation>
     </message>
     <message>
         <source>view.firstPage</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>view.speak</source>
-        <translation>소리내어 읽기</translation>
+        <translation>소리 내어 읽기</translation>
     </message>
     <message>
         <source>view.pauseSpeaking</source>

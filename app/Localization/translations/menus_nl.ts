@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>search.find</source>
-        <translation>Zoek…</translation>
+        <translation>Zoeken…</translation>
     </message>
     <message>
         <source>menu.settings</source>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Arquivo</translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>menu.edit</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Visualizar</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>menu.window</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>menu.cut</source>
-        <translation>Recortar</translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>menu.copy</source>
@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>search.find</source>
-        <translation>Buscar…</translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>menu.settings</source>
-        <translation>Ajustes…</translation>
+        <translation>Definições…</translation>
     </message>
     <message>
         <source>view.mode.singlePage</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>view.nextPage</source>
-        <translation>Próxima página</translation>
+        <translation>Página seguinte</translation>
     </message>
     <message>
         <source>view.lastPage</source>
@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>view.pauseSpeaking</source>
-        <translation>Pausar leitura</translation>
+        <translation>Pausar a leitura</translation>
     </message>
     <message>
         <source>view.resumeSpeaking</source>
-        <translation>Retomar leitura</translation>
+        <translation>Retomar a leitura</translation>
     </message>
     <message>
         <source>view.stopSpeaking</source>
-        <translation>Parar leitura</translation>
+        <translation>Parar a leitura</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>tab.next</source>
-        <translation>Próxima aba</translation>
+        <translation>Separador seguinte</translation>
     </message>
     <message>
         <source>tab.previous</source>
-        <translation>Aba anterior</translation>
+        <translation>Separador anterior</translation>
     </message>
     <message>
         <source>about.menuTitle</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>quit.batchRunning.title</source>
-        <translation>Há um lote em andamento</translation>
+        <translation>Há um lote em curso</translation>
     </message>
     <message>
         <source>quit.batchRunning.message</source>
-        <translation>Se sair agora, os arquivos restantes não serão processados.</translation>
+        <translation>Se sair agora, os ficheiros restantes não serão processados.</translation>
     </message>
     <message>
         <source>quit.batchRunning.quit</source>

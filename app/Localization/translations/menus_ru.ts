@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>menu.selectAll</source>
-        <translation>Выбрать все</translation>
+        <translation>Выбрать всё</translation>
     </message>
     <message>
         <source>search.find</source>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Capítulo 1</source>
-        <translation>الفصل 1</translation>
+        <translation>الفصل ١</translation>
     </message>
     <message>
         <source>Nuevo</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Abre un selector de ficheros y los une al documento abierto (o crea uno nuevo si no hay ninguno).</source>
-        <translation>ファイル選択画面を開き、選んだファイルを開いている書類に結合します（書類が開いていない場合は新規に作成します）。</translation>
+        <translation>ファイル選択画面を開き、選んだファイルを開いている文書に結合します（文書が開いていない場合は新規に作成します）。</translation>
     </message>
     <message>
         <source>Extraer páginas seleccionadas</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Elimina del documento abierto las páginas marcadas en el rail de miniaturas.</source>
-        <translation>サムネイルバーで選択したページを開いている書類から削除します。</translation>
+        <translation>サムネイルバーで選択したページを開いている文書から削除します。</translation>
     </message>
     <message>
         <source>reorder.dragHint</source>

@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>Extraer páginas seleccionadas</source>
-        <translation>Geselecteerde pagina's extraheren</translation>
+        <translation>Geselecteerde pagina’s extraheren</translation>
     </message>
     <message>
         <source>Exporta las páginas marcadas en el rail de miniaturas a un PDF nuevo.</source>
-        <translation>Exporteert de in de miniaturenbalk gemarkeerde pagina's naar een nieuwe PDF.</translation>
+        <translation>Exporteert de in de miniaturenbalk gemarkeerde pagina’s naar een nieuwe PDF.</translation>
     </message>
     <message>
         <source>Borrar páginas seleccionadas</source>
-        <translation>Geselecteerde pagina's verwijderen</translation>
+        <translation>Geselecteerde pagina’s verwijderen</translation>
     </message>
     <message>
         <source>Elimina del documento abierto las páginas marcadas en el rail de miniaturas.</source>
-        <translation>Verwijdert de in de miniaturenbalk gemarkeerde pagina's uit het geopende document.</translation>
+        <translation>Verwijdert de in de miniaturenbalk gemarkeerde pagina’s uit het geopende document.</translation>
     </message>
     <message>
         <source>reorder.dragHint</source>
-        <translation>Sleep de miniaturen in de zijbalk om de volgorde van de pagina's te wijzigen.</translation>
+        <translation>Sleep de miniaturen in de zijbalk om de volgorde van de pagina’s te wijzigen.</translation>
     </message>
     <message>
         <source>Título</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Exporta las páginas marcadas en el rail de miniaturas a un PDF nuevo.</source>
-        <translation>Küçük resim çubuğunda işaretlenen sayfaları yeni bir PDF'e aktarır.</translation>
+        <translation>Küçük resim çubuğunda işaretlenen sayfaları yeni bir PDF’ye aktarır.</translation>
     </message>
     <message>
         <source>Borrar páginas seleccionadas</source>

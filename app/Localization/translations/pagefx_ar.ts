@@ -21,12 +21,12 @@
     <message numerus="yes">
         <source>scalePages.uniformSize</source>
         <translation>
-            <numerusform>%1، %2 صفحة</numerusform>
-            <numerusform>%1، صفحة واحدة (%2)</numerusform>
-            <numerusform>%1، صفحتان (%2)</numerusform>
-            <numerusform>%1، %2 صفحات</numerusform>
-            <numerusform>%1، %2 صفحة</numerusform>
-            <numerusform>%1، %2 صفحة</numerusform>
+            <numerusform>‏%1، %2 صفحة</numerusform>
+            <numerusform>‏%1، صفحة واحدة (%2)</numerusform>
+            <numerusform>‏%1، صفحتان (%2)</numerusform>
+            <numerusform>‏%1، %2 صفحات</numerusform>
+            <numerusform>‏%1، %2 صفحة</numerusform>
+            <numerusform>‏%1، %2 صفحة</numerusform>
         </translation>
     </message>
     <message>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>overlay.modeSequentialHint</source>
-        <translation>توضع الصفحة 1 من التراكب على الصفحة 1، والصفحة 2 على الصفحة 2، وهكذا حتى نهاية المستند الأقصر.</translation>
+        <translation>توضع الصفحة ١ من التراكب على الصفحة ١، والصفحة ٢ على الصفحة ٢، وهكذا حتى نهاية المستند الأقصر.</translation>
     </message>
     <message>
         <source>overlay.position</source>
@@ -259,12 +259,12 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 من %2 صفحة: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على صفحة واحدة (%1) من %2: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على صفحتين (%1) من %2: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحات من %2: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: ملف التراكب فيه %3 صفحة.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: ملف التراكب فيه %3 صفحة.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 من %2 صفحة: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على صفحة واحدة (%1) من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على صفحتين (%1) من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحات من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: عدد صفحات ملف التراكب: %3.</numerusform>
         </translation>
     </message>
 </context>

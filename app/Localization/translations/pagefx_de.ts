@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Nur %1 von %2 Seiten wurde überlagert: Das Überlagerungs-PDF hat %3 Seiten.</numerusform>
-            <numerusform>Nur %1 von %2 Seiten wurden überlagert: Das Überlagerungs-PDF hat %3 Seiten.</numerusform>
+            <numerusform>Nur %1 von %2 Seiten wurde überlagert; Seiten im Überlagerungs-PDF: %3.</numerusform>
+            <numerusform>Nur %1 von %2 Seiten wurden überlagert; Seiten im Überlagerungs-PDF: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>overlay.modeRepeatHint</source>
-        <translation>The overlay's first page is drawn on every page.</translation>
+        <translation>The overlay’s first page is drawn on every page.</translation>
     </message>
     <message>
         <source>overlay.modeSequentialHint</source>
@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Only %1 of %2 pages received the overlay: the overlay PDF has %3 pages.</numerusform>
-            <numerusform>Only %1 of %2 pages received the overlay: the overlay PDF has %3 pages.</numerusform>
+            <numerusform>Only %1 of %2 pages received the overlay; pages in the overlay PDF: %3.</numerusform>
+            <numerusform>Only %1 of %2 pages received the overlay; pages in the overlay PDF: %3.</numerusform>
         </translation>
     </message>
 </context>

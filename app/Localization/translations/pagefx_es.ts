@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Solo %1 de las %2 páginas recibió la superposición: el PDF superpuesto tiene %3 páginas.</numerusform>
-            <numerusform>Solo %1 de las %2 páginas recibieron la superposición: el PDF superpuesto tiene %3 páginas.</numerusform>
+            <numerusform>Solo %1 de las %2 páginas recibió la superposición; páginas del PDF superpuesto: %3.</numerusform>
+            <numerusform>Solo %1 de las %2 páginas recibieron la superposición; páginas del PDF superpuesto: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -39,15 +39,15 @@
     </message>
     <message>
         <source>scalePages.stretchHint</source>
-        <translation>Sans étirement, chaque page est mise à l'échelle de façon uniforme et centrée, en gardant ses proportions.</translation>
+        <translation>Sans étirement, chaque page est mise à l’échelle de façon uniforme et centrée, en gardant ses proportions.</translation>
     </message>
     <message>
         <source>scalePages.cta</source>
-        <translation>Mettre à l'échelle</translation>
+        <translation>Mettre à l’échelle</translation>
     </message>
     <message>
         <source>scalePages.processing</source>
-        <translation>Mise à l'échelle…</translation>
+        <translation>Mise à l’échelle…</translation>
     </message>
     <message>
         <source>pageSize.a4</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>flatten.linksKeptHint</source>
-        <translation>Les liens sont conservés et fonctionnent toujours après l'aplatissement.</translation>
+        <translation>Les liens sont conservés et fonctionnent toujours après l’aplatissement.</translation>
     </message>
     <message>
         <source>flatten.irreversible</source>
@@ -121,18 +121,18 @@
     </message>
     <message>
         <source>flatten.xfaWarning</source>
-        <translation>Ce document contient un formulaire XFA, que l'aplatissement laisse intact.</translation>
+        <translation>Ce document contient un formulaire XFA, que l’aplatissement laisse intact.</translation>
     </message>
     <message numerus="yes">
         <source>flatten.skippedWarning</source>
         <translation>
-            <numerusform>%1 champ n'avait pas d'apparence et n'a pas été aplati.</numerusform>
-            <numerusform>%1 champs n'avaient pas d'apparence et n'ont pas été aplatis.</numerusform>
+            <numerusform>%1 champ n’avait pas d’apparence et n’a pas été aplati.</numerusform>
+            <numerusform>%1 champs n’avaient pas d’apparence et n’ont pas été aplatis.</numerusform>
         </translation>
     </message>
     <message>
         <source>flatten.skippedList</source>
-        <translation>Non aplatis : %1</translation>
+        <translation>Non aplatis : %1</translation>
     </message>
     <message numerus="yes">
         <source>flatten.noAppearance</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>overlay.overlayFile</source>
-        <translation>Superposition : %1</translation>
+        <translation>Superposition : %1</translation>
     </message>
     <message>
         <source>overlay.mode</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>overlay.modeSequential</source>
-        <translation>Dans l'ordre</translation>
+        <translation>Dans l’ordre</translation>
     </message>
     <message>
         <source>overlay.modeRepeatHint</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>overlay.modeSequentialHint</source>
-        <translation>La page 1 de la superposition va sur la page 1, la 2 sur la 2, et ainsi de suite jusqu'à la fin du document le plus court.</translation>
+        <translation>La page 1 de la superposition va sur la page 1, la 2 sur la 2, et ainsi de suite jusqu’à la fin du document le plus court.</translation>
     </message>
     <message>
         <source>overlay.position</source>
@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Seule %1 des %2 pages a reçu la superposition : le PDF superposé a %3 pages.</numerusform>
-            <numerusform>Seules %1 des %2 pages ont reçu la superposition : le PDF superposé a %3 pages.</numerusform>
+            <numerusform>Seule %1 des %2 pages a reçu la superposition ; pages du PDF superposé : %3.</numerusform>
+            <numerusform>Seules %1 des %2 pages ont reçu la superposition ; pages du PDF superposé : %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>flatten.linksKeptHint</source>
-        <translation>I collegamenti vengono mantenuti e continuano a funzionare dopo l'appiattimento.</translation>
+        <translation>I link vengono mantenuti e continuano a funzionare dopo l’appiattimento.</translation>
     </message>
     <message>
         <source>flatten.irreversible</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>flatten.xfaWarning</source>
-        <translation>Questo documento contiene un modulo XFA, che l'appiattimento lascia invariato.</translation>
+        <translation>Questo documento contiene un modulo XFA, che l’appiattimento lascia invariato.</translation>
     </message>
     <message numerus="yes">
         <source>flatten.skippedWarning</source>
@@ -144,8 +144,8 @@
     <message numerus="yes">
         <source>flatten.linksKept</source>
         <translation>
-            <numerusform>È stato mantenuto %1 collegamento.</numerusform>
-            <numerusform>Sono stati mantenuti %1 collegamenti.</numerusform>
+            <numerusform>È stato mantenuto %1 link.</numerusform>
+            <numerusform>Sono stati mantenuti %1 link.</numerusform>
         </translation>
     </message>
     <message>
@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Solo %1 pagina su %2 ha ricevuto la sovrapposizione: il PDF sovrapposto ha %3 pagine.</numerusform>
-            <numerusform>Solo %1 pagine su %2 hanno ricevuto la sovrapposizione: il PDF sovrapposto ha %3 pagine.</numerusform>
+            <numerusform>Solo %1 pagina su %2 ha ricevuto la sovrapposizione; pagine del PDF sovrapposto: %3.</numerusform>
+            <numerusform>Solo %1 pagine su %2 hanno ricevuto la sovrapposizione; pagine del PDF sovrapposto: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -11,14 +11,14 @@
         <source>scalePages.mixedSizes</source>
         <translation>
             <numerusform>%1 pagina met verschillende formaten</numerusform>
-            <numerusform>%1 pagina's met verschillende formaten</numerusform>
+            <numerusform>%1 pagina’s met verschillende formaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>scalePages.uniformSize</source>
         <translation>
             <numerusform>%1, %2 pagina</numerusform>
-            <numerusform>%1, alle %2 pagina's</numerusform>
+            <numerusform>%1, alle %2 pagina’s</numerusform>
         </translation>
     </message>
     <message>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>scalePages.cta</source>
-        <translation>Pagina's schalen</translation>
+        <translation>Pagina’s schalen</translation>
     </message>
     <message>
         <source>scalePages.processing</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>flatten.nothing</source>
-        <translation>Dit document heeft geen formuliervelden of aantekeningen om plat te maken.</translation>
+        <translation>Dit document heeft geen formuliervelden of annotaties om plat te maken.</translation>
     </message>
     <message>
         <source>flatten.foundLegend</source>
@@ -99,8 +99,8 @@
     <message numerus="yes">
         <source>flatten.annotations</source>
         <translation>
-            <numerusform>%1 aantekening</numerusform>
-            <numerusform>%1 aantekeningen</numerusform>
+            <numerusform>%1 annotatie</numerusform>
+            <numerusform>%1 annotaties</numerusform>
         </translation>
     </message>
     <message>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>flatten.irreversible</source>
-        <translation>Na het opslaan zijn platgemaakte velden en aantekeningen niet meer te bewerken.</translation>
+        <translation>Na het opslaan zijn platgemaakte velden en annotaties niet meer te bewerken.</translation>
     </message>
     <message>
         <source>flatten.cta</source>
@@ -137,8 +137,8 @@
     <message numerus="yes">
         <source>flatten.noAppearance</source>
         <translation>
-            <numerusform>%1 aantekening zonder weergave is verwijderd.</numerusform>
-            <numerusform>%1 aantekeningen zonder weergave zijn verwijderd.</numerusform>
+            <numerusform>%1 annotatie zonder weergave is verwijderd.</numerusform>
+            <numerusform>%1 annotaties zonder weergave zijn verwijderd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>overlay.pickHint</source>
-        <translation>Opent een PDF waarvan de pagina's op dit document worden getekend.</translation>
+        <translation>Opent een PDF waarvan de pagina’s op dit document worden getekend.</translation>
     </message>
     <message>
         <source>overlay.overlayFile</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>overlay.mode</source>
-        <translation>Pagina's</translation>
+        <translation>Pagina’s</translation>
     </message>
     <message>
         <source>overlay.modeRepeat</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>overlay.behindWarning</source>
-        <translation>Achter de inhoud is de overlay verborgen waar de pagina een dekkende achtergrond heeft, zoals bij gescande pagina's.</translation>
+        <translation>Achter de inhoud is de overlay verborgen waar de pagina een dekkende achtergrond heeft, zoals bij gescande pagina’s.</translation>
     </message>
     <message>
         <source>overlay.cta</source>
@@ -231,8 +231,8 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Slechts %1 van de %2 pagina's kreeg de overlay: de overlay-PDF heeft %3 pagina's.</numerusform>
-            <numerusform>Slechts %1 van de %2 pagina's kregen de overlay: de overlay-PDF heeft %3 pagina's.</numerusform>
+            <numerusform>Slechts %1 van de %2 pagina’s kreeg de overlay; pagina’s in de overlay-PDF: %3.</numerusform>
+            <numerusform>Slechts %1 van de %2 pagina’s kregen de overlay; pagina’s in de overlay-PDF: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -238,9 +238,9 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Nakładkę otrzymała tylko %1 z %2 stron: PDF nakładki ma %3 stron.</numerusform>
-            <numerusform>Nakładkę otrzymały tylko %1 z %2 stron: PDF nakładki ma %3 stron.</numerusform>
-            <numerusform>Nakładkę otrzymało tylko %1 z %2 stron: PDF nakładki ma %3 stron.</numerusform>
+            <numerusform>Nakładkę otrzymała tylko %1 z %2 stron; liczba stron PDF nakładki: %3.</numerusform>
+            <numerusform>Nakładkę otrzymały tylko %1 z %2 stron; liczba stron PDF nakładki: %3.</numerusform>
+            <numerusform>Nakładkę otrzymało tylko %1 z %2 stron; liczba stron PDF nakładki: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>scalePages.processing</source>
-        <translation>Redimensionando…</translation>
+        <translation>A redimensionar…</translation>
     </message>
     <message>
         <source>pageSize.a4</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>flatten.inspecting</source>
-        <translation>Analisando…</translation>
+        <translation>A analisar…</translation>
     </message>
     <message>
         <source>flatten.nothing</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>flatten.flattening</source>
-        <translation>Achatando…</translation>
+        <translation>A achatar…</translation>
     </message>
     <message>
         <source>flatten.xfaWarning</source>
@@ -226,13 +226,13 @@
     </message>
     <message>
         <source>overlay.processing</source>
-        <translation>Sobrepondo…</translation>
+        <translation>A sobrepor…</translation>
     </message>
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Só %1 das %2 páginas recebeu a sobreposição: o PDF sobreposto tem %3 páginas.</numerusform>
-            <numerusform>Só %1 das %2 páginas receberam a sobreposição: o PDF sobreposto tem %3 páginas.</numerusform>
+            <numerusform>Só %1 das %2 páginas recebeu a sobreposição; páginas do PDF sobreposto: %3.</numerusform>
+            <numerusform>Só %1 das %2 páginas receberam a sobreposição; páginas do PDF sobreposto: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>flatten.nothing</source>
-        <translation>В этом документе нет полей форм и аннотаций, которые можно сделать плоскими.</translation>
+        <translation>В этом документе нет полей форм и аннотаций, которые можно свести.</translation>
     </message>
     <message>
         <source>flatten.foundLegend</source>
@@ -109,19 +109,19 @@
     </message>
     <message>
         <source>flatten.linksKeptHint</source>
-        <translation>Ссылки сохраняются и продолжают работать.</translation>
+        <translation>Ссылки сохраняются и продолжают работать после сведения.</translation>
     </message>
     <message>
         <source>flatten.irreversible</source>
-        <translation>После сохранения плоские поля и аннотации больше нельзя редактировать.</translation>
+        <translation>После сохранения сведённые поля и аннотации больше нельзя редактировать.</translation>
     </message>
     <message>
         <source>flatten.cta</source>
-        <translation>Сделать плоским</translation>
+        <translation>Свести</translation>
     </message>
     <message>
         <source>flatten.flattening</source>
-        <translation>Обработка…</translation>
+        <translation>Сведение…</translation>
     </message>
     <message>
         <source>flatten.xfaWarning</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>flatten.skippedList</source>
-        <translation>Не обработаны: %1</translation>
+        <translation>Не сведены: %1</translation>
     </message>
     <message numerus="yes">
         <source>flatten.noAppearance</source>
@@ -238,9 +238,9 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Наложение получила только %1 из %2 страниц: в PDF наложения %3 страниц.</numerusform>
-            <numerusform>Наложение получили только %1 из %2 страниц: в PDF наложения %3 страниц.</numerusform>
-            <numerusform>Наложение получили только %1 из %2 страниц: в PDF наложения %3 страниц.</numerusform>
+            <numerusform>Наложение получила только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
+            <numerusform>Наложение получили только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
+            <numerusform>Наложение получили только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
         </translation>
     </message>
 </context>

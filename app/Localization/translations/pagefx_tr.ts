@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>overlay.pickOverlay</source>
-        <translation>Bindirilecek PDF'yi seç…</translation>
+        <translation>Bindirilecek PDF’yi seç…</translation>
     </message>
     <message>
         <source>overlay.changeOverlay</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>overlay.cta</source>
-        <translation>PDF'yi bindir</translation>
+        <translation>PDF’yi bindir</translation>
     </message>
     <message>
         <source>overlay.processing</source>
@@ -224,7 +224,7 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>%2 sayfanın yalnızca %1 tanesine bindirme yapıldı: bindirme PDF'sinde %3 sayfa var.</numerusform>
+            <numerusform>%2 sayfanın yalnızca %1 tanesine bindirme yapıldı: bindirme PDF’sinde %3 sayfa var.</numerusform>
         </translation>
     </message>
 </context>

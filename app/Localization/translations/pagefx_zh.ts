@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>flatten.nothing</source>
-        <translation>此文档没有可拼合的表单域或注释。</translation>
+        <translation>此文档没有可拼合的表单域或批注。</translation>
     </message>
     <message>
         <source>flatten.foundLegend</source>
@@ -96,7 +96,7 @@
     <message numerus="yes">
         <source>flatten.annotations</source>
         <translation>
-            <numerusform>%1 个注释</numerusform>
+            <numerusform>%1 个批注</numerusform>
         </translation>
     </message>
     <message>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>flatten.irreversible</source>
-        <translation>保存后，已拼合的表单域和注释将无法再编辑。</translation>
+        <translation>保存后，已拼合的表单域和批注将无法再编辑。</translation>
     </message>
     <message>
         <source>flatten.cta</source>
@@ -132,7 +132,7 @@
     <message numerus="yes">
         <source>flatten.noAppearance</source>
         <translation>
-            <numerusform>已移除 %1 个没有外观的注释。</numerusform>
+            <numerusform>已移除 %1 个没有外观的批注。</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>المعالجة 100% على هذا الجهاز — بلا شبكة</translation>
+        <translation>المعالجة ١٠٠٪ على هذا الجهاز — بلا شبكة</translation>
     </message>
     <message>
         <source>file.removeNamed</source>

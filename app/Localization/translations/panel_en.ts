@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>tools.formUnavailable</source>
-        <translation>This tool's options are not available in this version.</translation>
+        <translation>This tool’s options are not available in this version.</translation>
     </message>
     <message numerus="yes">
         <source>doc.scope.selectedPages</source>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>file.removeNamed</source>
-        <translation>Retirer « %1 »</translation>
+        <translation>Retirer « %1 »</translation>
     </message>
     <message>
         <source>Se aplicará a todas las páginas.</source>
-        <translation>S'appliquera à toutes les pages.</translation>
+        <translation>S’appliquera à toutes les pages.</translation>
     </message>
     <message>
         <source>tools.formUnavailable</source>
@@ -50,8 +50,8 @@
     <message numerus="yes">
         <source>doc.scope.selectedPages</source>
         <translation>
-            <numerusform>S'appliquera à %1 page sélectionnée.</numerusform>
-            <numerusform>S'appliquera à %1 pages sélectionnées.</numerusform>
+            <numerusform>S’appliquera à %1 page sélectionnée.</numerusform>
+            <numerusform>S’appliquera à %1 pages sélectionnées.</numerusform>
         </translation>
     </message>
     <message>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Ce fichier ne quitte jamais votre ordinateur. L'application ne fait aucune requête réseau pour le traiter.</translation>
+        <translation>Ce fichier ne quitte jamais votre ordinateur. L’application ne fait aucune requête réseau pour le traiter.</translation>
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Supprimer les pages sélectionnées ?</translation>
+        <translation>Supprimer les pages sélectionnées ?</translation>
     </message>
 </context>
 </TS>

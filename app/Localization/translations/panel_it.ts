@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Questo file non lascia mai il tuo computer. L'app non effettua alcuna richiesta di rete per elaborarlo.</translation>
+        <translation>Questo file non lascia mai il tuo computer. L’app non effettua alcuna richiesta di rete per elaborarlo.</translation>
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>選択したページを削除しますか?</translation>
+        <translation>選択したページを削除しますか？</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>file.removeNamed</source>
-        <translation>'%1' 제거</translation>
+        <translation>‘%1’ 제거</translation>
     </message>
     <message>
         <source>Se aplicará a todas las páginas.</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>선택한 페이지를 삭제할까요?</translation>
+        <translation>선택한 페이지를 삭제하시겠습니까?</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>Herramientas</source>
-        <translation>Gereedschappen</translation>
+        <translation>Hulpmiddelen</translation>
     </message>
     <message>
         <source>toolsearch.placeholder</source>
-        <translation>Gereedschap zoeken</translation>
+        <translation>Hulpmiddelen zoeken</translation>
     </message>
     <message>
         <source>Limpiar</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Elige una herramienta para ver sus opciones.</source>
-        <translation>Kies een gereedschap om de opties te zien.</translation>
+        <translation>Kies een hulpmiddel om de opties te zien.</translation>
     </message>
     <message>
         <source>toolsearch.noResults</source>
-        <translation>Geen gereedschap komt overeen met de zoekopdracht.</translation>
+        <translation>Geen hulpmiddel komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>Expandido</source>
@@ -41,17 +41,17 @@
     </message>
     <message>
         <source>Se aplicará a todas las páginas.</source>
-        <translation>Geldt voor alle pagina's.</translation>
+        <translation>Geldt voor alle pagina’s.</translation>
     </message>
     <message>
         <source>tools.formUnavailable</source>
-        <translation>De opties van dit gereedschap zijn in deze versie niet beschikbaar.</translation>
+        <translation>De opties van dit hulpmiddel zijn in deze versie niet beschikbaar.</translation>
     </message>
     <message numerus="yes">
         <source>doc.scope.selectedPages</source>
         <translation>
             <numerusform>Geldt voor %1 geselecteerde pagina.</numerusform>
-            <numerusform>Geldt voor %1 geselecteerde pagina's.</numerusform>
+            <numerusform>Geldt voor %1 geselecteerde pagina’s.</numerusform>
         </translation>
     </message>
     <message>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Geselecteerde pagina's verwijderen?</translation>
+        <translation>Geselecteerde pagina’s verwijderen?</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Borrar</source>
-        <translation>Apagar</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>
-        <translation>Apagar as páginas selecionadas?</translation>
+        <translation>Eliminar as páginas selecionadas?</translation>
     </message>
 </context>
 </TS>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Deshacer</source>
-        <translation>Widerrufen</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Deshacer el último cambio</source>
-        <translation>Letzte Änderung widerrufen</translation>
+        <translation>Letzte Änderung rückgängig machen</translation>
     </message>
     <message numerus="yes">
         <source>doc.selection.count</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>tab.a11y.modified</source>
-        <translation>Ungesicherte Änderungen</translation>
+        <translation>Nicht gespeicherte Änderungen</translation>
     </message>
     <message>
         <source>tab.all</source>

@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>view.zoomField.hint</source>
-        <translation>Zoom en pourcentage : saisissez une valeur et appuyez sur Entrée</translation>
+        <translation>Zoom en pourcentage : saisissez une valeur et appuyez sur Entrée</translation>
     </message>
     <message>
         <source>Volver al inicio</source>

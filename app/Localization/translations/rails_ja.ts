@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>outline.empty</source>
-        <translation>この書類には目次がありません。</translation>
+        <translation>この文書には目次がありません。</translation>
     </message>
     <message>
         <source>page.indicator</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>rail.thumbnails</source>
-        <translation>サムネール</translation>
+        <translation>サムネイル</translation>
     </message>
     <message>
         <source>tab.a11y.active</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>view.zoomField.hint</source>
-        <translation>ズーム（パーセント）：値を入力して Enter キーを押します</translation>
+        <translation>ズーム（パーセント）: 値を入力して Enter キーを押します</translation>
     </message>
     <message>
         <source>Volver al inicio</source>

@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>rail.thumbnails</source>
-        <translation>축소판</translation>
+        <translation>썸네일</translation>
     </message>
     <message>
         <source>tab.a11y.active</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>tab.tearOff</source>
-        <translation>새 윈도우로 이동</translation>
+        <translation>새 창로 이동</translation>
     </message>
     <message>
         <source>view.goToPage</source>

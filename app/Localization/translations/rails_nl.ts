@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Abrir un PDF</source>
-        <translation>Een pdf openen</translation>
+        <translation>Een PDF openen</translation>
     </message>
     <message>
         <source>Aplicar orden</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>tab.close.named</source>
-        <translation>%1 kapat</translation>
+        <translation>Kapat: %1</translation>
     </message>
     <message>
         <source>tab.new</source>

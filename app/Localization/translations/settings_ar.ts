@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Preguntar siempre</source>
-        <translation>اسأل دائمًا</translation>
+        <translation>السؤال دائمًا</translation>
     </message>
     <message>
         <source>Carpeta fija</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>about.spec.tools.value</source>
-        <translation>26 أداة بـ 14 لغة</translation>
+        <translation>٢٦ أداة بـ ١٤ لغة</translation>
     </message>
     <message>
         <source>about.publishedBy</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Carpeta de salida</source>
-        <translation>Zielordner für Ergebnisse</translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Preguntar siempre</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Elegir carpeta…</source>
-        <translation>Ordner wählen…</translation>
+        <translation>Ordner wählen …</translation>
     </message>
     <message>
         <source>Las herramientas guardarán aquí sin preguntar. «Guardar como…» sigue dejándote elegir.</source>
-        <translation>Werkzeuge speichern hier, ohne zu fragen. „Speichern unter…“ lässt Sie weiterhin wählen.</translation>
+        <translation>Werkzeuge speichern hier, ohne zu fragen. Mit „Speichern unter …“ können Sie weiterhin wählen.</translation>
     </message>
     <message>
         <source>Comportamiento</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>about.description</source>
-        <translation>PDF-Werkzeuge für Ihren Desktop: ansehen, kommentieren, zusammenführen, teilen, komprimieren, schützen und signieren – alles auf Ihrem Rechner.</translation>
+        <translation>PDF-Werkzeuge für Ihren Desktop: ansehen, kommentieren, zusammenführen, teilen, komprimieren, schützen und signieren – alles auf Ihrem Computer.</translation>
     </message>
     <message>
         <source>about.spec.builtWith</source>
-        <translation>Gebaut mit</translation>
+        <translation>Entwickelt mit</translation>
     </message>
     <message>
         <source>about.spec.builtWith.value</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>about.spec.processed.value</source>
-        <translation>Auf Ihrem Rechner, offline</translation>
+        <translation>Auf Ihrem Computer, offline</translation>
     </message>
     <message>
         <source>about.spec.files</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>about.spec.files.value</source>
-        <translation>Verlassen nie Ihren Rechner</translation>
+        <translation>Verlassen nie Ihren Computer</translation>
     </message>
     <message>
         <source>about.spec.tracking</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>about.spec.tracking.value</source>
-        <translation>Keines, keine Telemetrie</translation>
+        <translation>Keins, keine Telemetrie</translation>
     </message>
     <message>
         <source>about.spec.tools</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>about.madeWith</source>
-        <translation>Mit freier Software gebaut; jede Komponente behält ihre eigene Lizenz.</translation>
+        <translation>Mit freier Software entwickelt; jede Komponente behält ihre eigene Lizenz.</translation>
     </message>
     <message>
         <source>about.link.licenses</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>about.link.support</source>
-        <translation>Hilfe</translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>about.footer.tag</source>

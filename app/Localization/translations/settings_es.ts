@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>about.link.support</source>
-        <translation>Ayuda</translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <source>about.footer.tag</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Las herramientas guardarán aquí sin preguntar. «Guardar como…» sigue dejándote elegir.</source>
-        <translation>Les outils enregistreront ici sans demander. « Enregistrer sous… » vous laisse toujours choisir.</translation>
+        <translation>Les outils enregistreront ici sans demander. « Enregistrer sous… » vous laisse toujours choisir.</translation>
     </message>
     <message>
         <source>Comportamiento</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>about.description</source>
-        <translation>Des outils PDF pour votre bureau : lire, annoter, fusionner, scinder, compresser, protéger et signer, le tout sur votre ordinateur.</translation>
+        <translation>Des outils PDF pour votre bureau : lire, annoter, fusionner, scinder, compresser, protéger et signer, le tout sur votre ordinateur.</translation>
     </message>
     <message>
         <source>about.spec.builtWith</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>about.madeWith</source>
-        <translation>Réalisé avec des logiciels libres ; chaque composant garde sa licence.</translation>
+        <translation>Réalisé avec des logiciels libres ; chaque composant garde sa licence.</translation>
     </message>
     <message>
         <source>about.link.licenses</source>

@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Una página</source>
-        <translation>1ページ</translation>
+        <translation>1 ページ</translation>
     </message>
     <message>
         <source>Dos páginas</source>
-        <translation>2ページ</translation>
+        <translation>2 ページ</translation>
     </message>
     <message>
         <source>Desplazamiento continuo</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>about.windowTitle</source>
-        <translation>Tessaryについて</translation>
+        <translation>Tessary について</translation>
     </message>
     <message>
         <source>Tess</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>about.description</source>
-        <translation>デスクトップのための PDF ツール：表示、注釈、結合、分割、圧縮、保護、署名をすべて手元のコンピュータで。</translation>
+        <translation>デスクトップのための PDF ツール: 表示、注釈、結合、分割、圧縮、保護、署名をすべて手元のコンピュータで。</translation>
     </message>
     <message>
         <source>about.spec.builtWith</source>

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>about.link.website</source>
-        <translation>Strona</translation>
+        <translation>Witryna</translation>
     </message>
     <message>
         <source>about.link.privacy</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>about.link.support</source>
-        <translation>Pomoc</translation>
+        <translation>Wsparcie</translation>
     </message>
     <message>
         <source>about.footer.tag</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>El cambio de idioma se aplica al instante, sin reiniciar la app.</source>
-        <translation>A mudança de idioma aplica-se de imediato, sem reiniciar a app.</translation>
+        <translation>A mudança de idioma aplica-se de imediato, sem reiniciar a aplicação.</translation>
     </message>
     <message>
         <source>Apariencia</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Las herramientas guardarán aquí sin preguntar. «Guardar como…» sigue dejándote elegir.</source>
-        <translation>As ferramentas guardarão aqui sem perguntar. «Guardar como…» continua a deixar-te escolher.</translation>
+        <translation>As ferramentas guardarão aqui sem perguntar. «Guardar como…» continua a permitir escolher.</translation>
     </message>
     <message>
         <source>Comportamiento</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>about.description</source>
-        <translation>Ferramentas PDF para o teu ambiente de trabalho: ver, anotar, juntar, dividir, comprimir, proteger e assinar, tudo no teu computador.</translation>
+        <translation>Ferramentas PDF para o seu ambiente de trabalho: ver, anotar, juntar, dividir, comprimir, proteger e assinar, tudo no seu computador.</translation>
     </message>
     <message>
         <source>about.spec.builtWith</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>about.spec.processed.value</source>
-        <translation>No teu computador, sem ligação</translation>
+        <translation>No seu computador, sem ligação à rede</translation>
     </message>
     <message>
         <source>about.spec.files</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>about.spec.files.value</source>
-        <translation>Nunca saem do teu computador</translation>
+        <translation>Nunca saem do seu computador</translation>
     </message>
     <message>
         <source>about.spec.tracking</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>sign.previewHint</source>
-        <translation>اسحب المستطيل أو حرّكه بمفاتيح الأسهم؛ مع Shift يتحرك 10 نقاط في كل مرة.</translation>
+        <translation>اسحب المستطيل أو حرّكه بمفاتيح الأسهم؛ مع Shift يتحرك ١٠ نقاط في كل مرة.</translation>
     </message>
     <message>
         <source>sign.dragHint</source>

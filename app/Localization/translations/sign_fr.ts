@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>sign.previewHint</source>
-        <translation>Faites glisser le rectangle ou déplacez-le avec les flèches ; avec Maj, par pas de 10 points.</translation>
+        <translation>Faites glisser le rectangle ou déplacez-le avec les flèches ; avec Maj, par pas de 10 points.</translation>
     </message>
     <message>
         <source>sign.dragHint</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>sign.widthLabel</source>
-        <translation>Largeur : %1 pt</translation>
+        <translation>Largeur : %1 pt</translation>
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Cette page est pivotée de %1° : l’image de la signature pivote avec elle et peut se retrouver de côté.</translation>
+        <translation>Cette page est pivotée de %1° : l’image de la signature pivote avec elle et peut se retrouver de côté.</translation>
     </message>
     <message>
         <source>sign.cta</source>

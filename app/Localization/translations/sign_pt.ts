@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Esta página está girada %1°: a imagem da assinatura gira com ela e pode ficar de lado.</translation>
+        <translation>Esta página está rodada %1°: a imagem da assinatura roda com ela e pode ficar de lado.</translation>
     </message>
     <message>
         <source>sign.cta</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>sign.signing</source>
-        <translation>Colocando assinatura…</translation>
+        <translation>A colocar a assinatura…</translation>
     </message>
 </context>
 </TS>

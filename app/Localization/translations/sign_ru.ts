@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>sign.widthLabel</source>
-        <translation>Ширина: %1 pt</translation>
+        <translation>Ширина: %1 пт</translation>
     </message>
     <message>
         <source>sign.rotationWarning</source>

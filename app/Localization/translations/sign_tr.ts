@@ -5,15 +5,15 @@
     <name>L</name>
     <message>
         <source>sign.notQualified</source>
-        <translation>Bu, imzanızın bir resmini sayfaya yerleştirir. Sertifikalı bir dijital imza değildir ve nitelikli imza olarak hukuki geçerliliği yoktur.</translation>
+        <translation>Bu, imzanızın bir görüntüsünü sayfaya yerleştirir. Sertifikalı bir dijital imza değildir ve nitelikli imza olarak hukuki geçerliliği yoktur.</translation>
     </message>
     <message>
         <source>sign.pickImage</source>
-        <translation>İmza resmini seç…</translation>
+        <translation>İmza görüntüsünü seç…</translation>
     </message>
     <message>
         <source>sign.changeImage</source>
-        <translation>Resmi değiştir…</translation>
+        <translation>Görüntüyü değiştir…</translation>
     </message>
     <message>
         <source>sign.pngHint</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Bu sayfa %1° döndürülmüş: imza resmi sayfayla birlikte döner ve yan durabilir.</translation>
+        <translation>Bu sayfa %1° döndürülmüş: imza görüntüsü sayfayla birlikte döner ve yan durabilir.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -5,19 +5,19 @@
     <name>L</name>
     <message>
         <source>sign.notQualified</source>
-        <translation>这会把你的签名图片放到页面上。它不是基于证书的数字签名，不具备合格签名的法律效力。</translation>
+        <translation>这会把你的签名图像放到页面上。它不是基于证书的数字签名，不具备合格签名的法律效力。</translation>
     </message>
     <message>
         <source>sign.pickImage</source>
-        <translation>选择签名图片…</translation>
+        <translation>选择签名图像…</translation>
     </message>
     <message>
         <source>sign.changeImage</source>
-        <translation>更换图片…</translation>
+        <translation>更换图像…</translation>
     </message>
     <message>
         <source>sign.pngHint</source>
-        <translation>背景透明的 PNG 图片效果最好。</translation>
+        <translation>背景透明的 PNG 图像效果最好。</translation>
     </message>
     <message>
         <source>sign.pageStepper</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>此页面旋转了 %1°：签名图片会随页面一起旋转，可能变成侧向。</translation>
+        <translation>此页面旋转了 %1°：签名图像会随页面一起旋转，可能变成侧向。</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>common.fontSizeStepper</source>
-        <translation>Taille du texte : %1 pt</translation>
+        <translation>Taille du texte : %1 pt</translation>
     </message>
     <message>
         <source>watermark.defaultText</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>watermark.angleStepper</source>
-        <translation>Angle : %1°</translation>
+        <translation>Angle : %1°</translation>
     </message>
     <message>
         <source>Plantilla</source>

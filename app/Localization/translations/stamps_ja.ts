@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>common.fontSizeStepper</source>
-        <translation>文字サイズ：%1 pt</translation>
+        <translation>文字サイズ: %1 pt</translation>
     </message>
     <message>
         <source>watermark.defaultText</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>watermark.angleStepper</source>
-        <translation>角度：%1°</translation>
+        <translation>角度: %1°</translation>
     </message>
     <message>
         <source>Plantilla</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>protect.passwordsDiffer</source>
-        <translation>2つのパスワードが一致しません。</translation>
+        <translation>2 つのパスワードが一致しません。</translation>
     </message>
     <message>
         <source>Contraseña de propietario (opcional)</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Proteger PDF</source>
-        <translation>PDFを保護</translation>
+        <translation>PDF を保護</translation>
     </message>
     <message>
         <source>Cifrando…</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Desbloquear PDF</source>
-        <translation>PDFのロックを解除</translation>
+        <translation>PDF のロックを解除</translation>
     </message>
     <message>
         <source>Descifrando…</source>

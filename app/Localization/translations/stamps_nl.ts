@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Numerar páginas</source>
-        <translation>Pagina's nummeren</translation>
+        <translation>Pagina’s nummeren</translation>
     </message>
     <message>
         <source>Numerando…</source>

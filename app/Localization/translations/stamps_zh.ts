@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>common.fontSizeStepper</source>
-        <translation>字号：%1 磅</translation>
+        <translation>字号：%1 pt</translation>
     </message>
     <message>
         <source>watermark.defaultText</source>

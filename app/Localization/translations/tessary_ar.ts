@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Anotación editada.</source>
-        <translation>تم تعديل التعليق.</translation>
+        <translation>تم تعديل التعليق التوضيحي.</translation>
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Cabecera/pie aplicados.</source>
-        <translation>تم تطبيق الرأس والتذييل.</translation>
+        <translation>تم تطبيق الترويسة والتذييل.</translation>
     </message>
     <message>
         <source>Marca de agua aplicada.</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation>تمت إزالة التعليقات.</translation>
+        <translation>تمت إزالة التعليقات التوضيحية.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>tool.rotate.subtitle</source>
-        <translation>يدير الصفحات المختارة بخطوات من 90 درجة.</translation>
+        <translation>يدير الصفحات المختارة بخطوات من ٩٠ درجة.</translation>
     </message>
     <message>
         <source>tool.reorder.title</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>tool.crop.title</source>
-        <translation>اقتصاص</translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>tool.crop.subtitle</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>tool.images-to-pdf.title</source>
-        <translation>صور إلى PDF</translation>
+        <translation>من صور إلى PDF</translation>
     </message>
     <message>
         <source>tool.images-to-pdf.subtitle</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>tool.pdf-to-images.title</source>
-        <translation>PDF إلى صور</translation>
+        <translation>من PDF إلى صور</translation>
     </message>
     <message>
         <source>tool.pdf-to-images.subtitle</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tool.header-footer.title</source>
-        <translation>الرأس والتذييل</translation>
+        <translation>الترويسة والتذييل</translation>
     </message>
     <message>
         <source>tool.header-footer.subtitle</source>

@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 Seite auf %2 Blätter verteilt.</numerusform>
-            <numerusform>%1 Seiten auf %2 Blätter verteilt.</numerusform>
+            <numerusform>%1 Seite angeordnet; Blätter: %2.</numerusform>
+            <numerusform>%1 Seiten angeordnet; Blätter: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>tool.split.subtitle</source>
-        <translation>Trennt Seiten oder Bereiche in neue Dokumente.</translation>
+        <translation>Verteilt Seiten oder Seitenbereiche auf neue Dokumente.</translation>
     </message>
     <message>
         <source>tool.rotate.title</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>tool.watermark.subtitle</source>
-        <translation>Stempelt einen Text über die Seiten.</translation>
+        <translation>Setzt einen Text quer über die Seiten.</translation>
     </message>
     <message>
         <source>tool.bookmarks.title</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.split-by-size.subtitle</source>
-        <translation>Trennt das Dokument in Teile bis zu einer Größe.</translation>
+        <translation>Zerlegt das Dokument in Teile bis zu einer gewählten Größe.</translation>
     </message>
     <message>
         <source>tool.add-attachments.title</source>

@@ -273,8 +273,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 page placed on %2 sheets.</numerusform>
-            <numerusform>%1 pages placed on %2 sheets.</numerusform>
+            <numerusform>%1 page placed; sheets: %2.</numerusform>
+            <numerusform>%1 pages placed; sheets: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>tool.extract-text.subtitle</source>
-        <translation>Save the document's text as plain text.</translation>
+        <translation>Save the document’s text as plain text.</translation>
     </message>
     <message>
         <source>tool.page-numbers.title</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>tool.bookmarks.subtitle</source>
-        <translation>Create and edit the document's bookmarks.</translation>
+        <translation>Create and edit the document’s bookmarks.</translation>
     </message>
     <message>
         <source>tool.protect.title</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>tool.pdf-info.subtitle</source>
-        <translation>Show the document's metadata, fonts and structure.</translation>
+        <translation>Show the document’s metadata, fonts and structure.</translation>
     </message>
     <message>
         <source>tool.sanitize.title</source>

@@ -273,8 +273,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 página colocada en %2 hojas.</numerusform>
-            <numerusform>%1 páginas colocadas en %2 hojas.</numerusform>
+            <numerusform>%1 página colocada; hojas: %2.</numerusform>
+            <numerusform>%1 páginas colocadas; hojas: %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Recorte aplicado.</source>
-        <translation>Recadrage appliqué.</translation>
+        <translation>Rognage appliqué.</translation>
     </message>
     <message>
         <source>Rotación aplicada.</source>
@@ -232,8 +232,8 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Aplati. Champs : %1 · annotations : %2.</numerusform>
-            <numerusform>Aplati. Champs : %1 · annotations : %2.</numerusform>
+            <numerusform>Aplati. Champs : %1 · annotations : %2.</numerusform>
+            <numerusform>Aplati. Champs : %1 · annotations : %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 page placée sur %2 feuilles.</numerusform>
-            <numerusform>%1 pages placées sur %2 feuilles.</numerusform>
+            <numerusform>%1 page placée ; feuilles : %2.</numerusform>
+            <numerusform>%1 pages placées ; feuilles : %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Change l'ordre des pages ou inverse le document.</translation>
+        <translation>Change l’ordre des pages ou inverse le document.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>tool.protect.subtitle</source>
-        <translation>Chiffre le document et limite ce qu'on peut en faire.</translation>
+        <translation>Chiffre le document et limite ce qu’on peut en faire.</translation>
     </message>
     <message>
         <source>tool.unlock.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Enregistre une copie non chiffrée d'un PDF protégé.</translation>
+        <translation>Enregistre une copie non chiffrée d’un PDF protégé.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>tool.scale-pages.title</source>
-        <translation>Mettre à l'échelle</translation>
+        <translation>Mettre à l’échelle</translation>
     </message>
     <message>
         <source>tool.scale-pages.subtitle</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>tool.overlay.subtitle</source>
-        <translation>Place les pages d'un autre PDF au-dessus ou en dessous de celles-ci.</translation>
+        <translation>Place les pages d’un autre PDF au-dessus ou en dessous de celles-ci.</translation>
     </message>
     <message>
         <source>tool.flatten.title</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>tool.sign.subtitle</source>
-        <translation>Place l'image d'une signature sur une page.</translation>
+        <translation>Place l’image d’une signature sur une page.</translation>
     </message>
     <message>
         <source>tool.image-convert.title</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>tool.image-convert.subtitle</source>
-        <translation>Change le format d'images PNG, JPEG, WebP ou SVG.</translation>
+        <translation>Change le format d’images PNG, JPEG, WebP ou SVG.</translation>
     </message>
 </context>
 </TS>

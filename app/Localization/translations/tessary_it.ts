@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 pagina disposta su %2 fogli.</numerusform>
-            <numerusform>%1 pagine disposte su %2 fogli.</numerusform>
+            <numerusform>%1 pagina disposta; fogli: %2.</numerusform>
+            <numerusform>%1 pagine disposte; fogli: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Cambia l'ordine delle pagine o inverte il documento.</translation>
+        <translation>Cambia l’ordine delle pagine o inverte il documento.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>tool.overlay.subtitle</source>
-        <translation>Pone le pagine di un altro PDF sopra o sotto queste.</translation>
+        <translation>Mette le pagine di un altro PDF sopra o sotto queste.</translation>
     </message>
     <message>
         <source>tool.flatten.title</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.split-by-size.subtitle</source>
-        <translation>Separa il documento in parti entro una dimensione.</translation>
+        <translation>Divide il documento in parti che non superano una dimensione scelta.</translation>
     </message>
     <message>
         <source>tool.add-attachments.title</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>tool.sign.subtitle</source>
-        <translation>Pone l'immagine di una firma su una pagina.</translation>
+        <translation>Mette l’immagine di una firma su una pagina.</translation>
     </message>
     <message>
         <source>tool.image-convert.title</source>

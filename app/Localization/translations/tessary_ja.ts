@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>No se pudo recargar el documento tras aplicar el cambio.</source>
-        <translation>変更を適用した後、ドキュメントを再読み込みできませんでした。</translation>
+        <translation>変更を適用した後、文書を再読み込みできませんでした。</translation>
     </message>
     <message>
         <source>Numeración de páginas aplicada.</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>doc.staleResult</source>
-        <translation>処理中にドキュメントが変更されたため、結果は適用されませんでした。もう一度お試しください。</translation>
+        <translation>処理中に文書が変更されたため、結果は適用されませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
@@ -215,18 +215,18 @@
     </message>
     <message>
         <source>file.documentBase</source>
-        <translation>ドキュメント</translation>
+        <translation>文書</translation>
     </message>
     <message numerus="yes">
         <source>flatten.partial</source>
         <translation>
-            <numerusform>平坦化しました。%1 個のフィールドは平坦化できなかったため、そのままにしました。</numerusform>
+            <numerusform>フラット化しました。%1 個のフィールドはフラット化できなかったため、そのままにしました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>平坦化しました。フォームフィールド: %1 · 注釈: %2。</numerusform>
+            <numerusform>フラット化しました。フォームフィールド: %1 · 注釈: %2。</numerusform>
         </translation>
     </message>
     <message>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation>保存先フォルダーを選択</translation>
+        <translation>保存先フォルダを選択</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
-        <translation>新しいウィンドウで開く</translation>
+        <translation>新しいウインドウで開く</translation>
     </message>
     <message>
         <source>unsaved.alert.save</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>output.folderPanel.title</source>
-        <translation>保存先フォルダー</translation>
+        <translation>保存先フォルダ</translation>
     </message>
     <message>
         <source>save.fixedFolderUnavailable</source>
-        <translation>固定の保存先フォルダーを使用できません。ファイルの保存先を選択してください。</translation>
+        <translation>固定の保存先フォルダを使用できません。ファイルの保存先を選択してください。</translation>
     </message>
     <message>
         <source>category.organize</source>
@@ -397,11 +397,11 @@
     </message>
     <message>
         <source>tool.merge.title</source>
-        <translation>PDFを結合</translation>
+        <translation>PDF を結合</translation>
     </message>
     <message>
         <source>tool.merge.subtitle</source>
-        <translation>複数のPDFを1つの文書にまとめます。</translation>
+        <translation>複数の PDF を 1 つの文書にまとめます。</translation>
     </message>
     <message>
         <source>tool.split.title</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>tool.rotate.subtitle</source>
-        <translation>選んだページを90度ずつ回転します。</translation>
+        <translation>選んだページを 90 度ずつ回転します。</translation>
     </message>
     <message>
         <source>tool.reorder.title</source>
@@ -437,19 +437,19 @@
     </message>
     <message>
         <source>tool.images-to-pdf.title</source>
-        <translation>画像からPDF</translation>
+        <translation>画像から PDF</translation>
     </message>
     <message>
         <source>tool.images-to-pdf.subtitle</source>
-        <translation>画像を1つのPDF文書にまとめます。</translation>
+        <translation>画像を 1 つの PDF 文書にまとめます。</translation>
     </message>
     <message>
         <source>tool.pdf-to-images.title</source>
-        <translation>PDFから画像</translation>
+        <translation>PDF から画像</translation>
     </message>
     <message>
         <source>tool.pdf-to-images.subtitle</source>
-        <translation>各ページをPNGまたはJPEG画像として書き出します。</translation>
+        <translation>各ページを PNG または JPEG 画像として書き出します。</translation>
     </message>
     <message>
         <source>tool.extract-text.title</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>保護されたPDFの暗号化されていないコピーを保存します。</translation>
+        <translation>保護された PDF の暗号化されていないコピーを保存します。</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.pdf-info.title</source>
-        <translation>PDF情報</translation>
+        <translation>PDF 情報</translation>
     </message>
     <message>
         <source>tool.pdf-info.subtitle</source>
@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>tool.n-up.title</source>
-        <translation>1枚に複数ページ</translation>
+        <translation>1 枚に複数ページ</translation>
     </message>
     <message>
         <source>tool.n-up.subtitle</source>
-        <translation>各用紙に2、4またはそれ以上のページを配置します。</translation>
+        <translation>各用紙に 2、4 またはそれ以上のページを配置します。</translation>
     </message>
     <message>
         <source>tool.overlay.title</source>
-        <translation>PDFを重ねる</translation>
+        <translation>PDF を重ねる</translation>
     </message>
     <message>
         <source>tool.overlay.subtitle</source>
-        <translation>別のPDFのページをこの文書のページの上または下に重ねます。</translation>
+        <translation>別の PDF のページをこの文書のページの上または下に重ねます。</translation>
     </message>
     <message>
         <source>tool.flatten.title</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>tool.add-attachments.subtitle</source>
-        <translation>PDFの中にファイルを埋め込みます。</translation>
+        <translation>PDF の中にファイルを埋め込みます。</translation>
     </message>
     <message>
         <source>tool.sign.title</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>tool.image-convert.subtitle</source>
-        <translation>PNG、JPEG、WebP、SVG画像の形式を変更します。</translation>
+        <translation>PNG、JPEG、WebP、SVG 画像の形式を変更します。</translation>
     </message>
 </context>
 </TS>

@@ -220,13 +220,13 @@
     <message numerus="yes">
         <source>flatten.partial</source>
         <translation>
-            <numerusform>평면화했습니다. 필드 %1개는 평면화할 수 없어 그대로 두었습니다.</numerusform>
+            <numerusform>평탄화했습니다. 필드 %1개는 평탄화할 수 없어 그대로 두었습니다.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>평면화했습니다. 양식 필드: %1 · 주석: %2.</numerusform>
+            <numerusform>평탄화했습니다. 양식 필드: %1 · 주석: %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 pagina geplaatst op %2 vellen.</numerusform>
-            <numerusform>%1 pagina’s geplaatst op %2 vellen.</numerusform>
+            <numerusform>%1 pagina geplaatst; vellen: %2.</numerusform>
+            <numerusform>%1 pagina’s geplaatst; vellen: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -409,11 +409,11 @@
     </message>
     <message>
         <source>tool.merge.title</source>
-        <translation>PDF's samenvoegen</translation>
+        <translation>PDF’s samenvoegen</translation>
     </message>
     <message>
         <source>tool.merge.subtitle</source>
-        <translation>Voegt meerdere PDF's samen tot één document.</translation>
+        <translation>Voegt meerdere PDF’s samen tot één document.</translation>
     </message>
     <message>
         <source>tool.split.title</source>
@@ -421,23 +421,23 @@
     </message>
     <message>
         <source>tool.split.subtitle</source>
-        <translation>Scheidt pagina's of bereiken in nieuwe documenten.</translation>
+        <translation>Verdeelt pagina’s of bereiken over nieuwe documenten.</translation>
     </message>
     <message>
         <source>tool.rotate.title</source>
-        <translation>Pagina's draaien</translation>
+        <translation>Pagina’s draaien</translation>
     </message>
     <message>
         <source>tool.rotate.subtitle</source>
-        <translation>Draait de gekozen pagina's in stappen van 90 graden.</translation>
+        <translation>Draait de gekozen pagina’s in stappen van 90 graden.</translation>
     </message>
     <message>
         <source>tool.reorder.title</source>
-        <translation>Pagina's herschikken</translation>
+        <translation>Pagina’s herschikken</translation>
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Verandert de volgorde van de pagina's of keert het document om.</translation>
+        <translation>Verandert de volgorde van de pagina’s of keert het document om.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>tool.crop.subtitle</source>
-        <translation>Snijdt de marges van de pagina's bij.</translation>
+        <translation>Snijdt de marges van de pagina’s bij.</translation>
     </message>
     <message>
         <source>tool.images-to-pdf.title</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>tool.extract-text.subtitle</source>
-        <translation>Bewaart de tekst van het document als platte tekst.</translation>
+        <translation>Slaat de tekst van het document op als platte tekst.</translation>
     </message>
     <message>
         <source>tool.page-numbers.title</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>tool.page-numbers.subtitle</source>
-        <translation>Nummert de pagina's in de stijl en op de plek die u kiest.</translation>
+        <translation>Nummert de pagina’s in de stijl en op de plek die je kiest.</translation>
     </message>
     <message>
         <source>tool.header-footer.title</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>tool.watermark.subtitle</source>
-        <translation>Stempelt een tekst over de pagina's.</translation>
+        <translation>Stempelt een tekst over de pagina’s.</translation>
     </message>
     <message>
         <source>tool.bookmarks.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Bewaart een onversleutelde kopie van een beveiligde PDF.</translation>
+        <translation>Slaat een onversleutelde kopie van een beveiligde PDF op.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>tool.pdf-info.subtitle</source>
-        <translation>Toont de metadata, lettertypen en opbouw van het document.</translation>
+        <translation>Toont de metagegevens, lettertypen en opbouw van het document.</translation>
     </message>
     <message>
         <source>tool.sanitize.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Verwijdert scripts, metadata en verborgen gegevens.</translation>
+        <translation>Verwijdert scripts, metagegevens en verborgen gegevens.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -553,19 +553,19 @@
     </message>
     <message>
         <source>tool.scale-pages.title</source>
-        <translation>Pagina's schalen</translation>
+        <translation>Pagina’s schalen</translation>
     </message>
     <message>
         <source>tool.scale-pages.subtitle</source>
-        <translation>Past de pagina's aan een ander papierformaat aan.</translation>
+        <translation>Past de pagina’s aan een ander papierformaat aan.</translation>
     </message>
     <message>
         <source>tool.n-up.title</source>
-        <translation>Meerdere pagina's per vel</translation>
+        <translation>Meerdere pagina’s per vel</translation>
     </message>
     <message>
         <source>tool.n-up.subtitle</source>
-        <translation>Zet 2, 4 of meer pagina's op elk vel.</translation>
+        <translation>Zet 2, 4 of meer pagina’s op elk vel.</translation>
     </message>
     <message>
         <source>tool.overlay.title</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>tool.overlay.subtitle</source>
-        <translation>Legt de pagina's van een andere PDF over of onder deze.</translation>
+        <translation>Legt de pagina’s van een andere PDF over of onder deze.</translation>
     </message>
     <message>
         <source>tool.flatten.title</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.split-by-size.subtitle</source>
-        <translation>Scheidt het document in delen tot een bepaalde grootte.</translation>
+        <translation>Verdeelt het document in delen tot een gekozen grootte.</translation>
     </message>
     <message>
         <source>tool.add-attachments.title</source>

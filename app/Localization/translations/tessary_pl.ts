@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>tool.header-footer.subtitle</source>
-        <translation>Dodaje tekst nad lub pod każdą stroną.</translation>
+        <translation>Dodaje tekst nad każdą stroną lub pod nią.</translation>
     </message>
     <message>
         <source>tool.watermark.title</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>tool.overlay.subtitle</source>
-        <translation>Kładzie strony innego pliku PDF nad lub pod tymi.</translation>
+        <translation>Umieszcza strony innego pliku PDF nad tymi stronami lub pod nimi.</translation>
     </message>
     <message>
         <source>tool.flatten.title</source>

@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>doc.encrypted.removeMessage</source>
-        <translation>Esta ferramenta não pode trabalhar com um PDF encriptado. A palavra-passe de abertura será removida (como um passo que pode anular) e a ferramenta será aplicada.</translation>
+        <translation>Esta ferramenta não pode trabalhar com um PDF encriptado. A palavra-passe de abertura será removida (como um passo que pode desfazer) e a ferramenta será aplicada.</translation>
     </message>
     <message>
         <source>doc.encrypted.removeTitle</source>
@@ -225,8 +225,8 @@
     <message numerus="yes">
         <source>flatten.partial</source>
         <translation>
-            <numerusform>Aplanado; %1 campo não pôde ser aplanado e ficou como estava.</numerusform>
-            <numerusform>Aplanado; %1 campos não puderam ser aplanados e ficaram como estavam.</numerusform>
+            <numerusform>Achatado; %1 campo não pôde ser achatado e ficou como estava.</numerusform>
+            <numerusform>Achatado; %1 campos não puderam ser achatados e ficaram como estavam.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -261,8 +261,8 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 página colocada em %2 folhas.</numerusform>
-            <numerusform>%1 páginas colocadas em %2 folhas.</numerusform>
+            <numerusform>%1 página colocada; folhas: %2.</numerusform>
+            <numerusform>%1 páginas colocadas; folhas: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Tachado aplicado.</source>
-        <translation>Rasurado aplicado.</translation>
+        <translation>Riscado aplicado.</translation>
     </message>
     <message>
         <source>Texto añadido.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>tool.watermark.title</source>
-        <translation>Marca d'água</translation>
+        <translation>Marca de água</translation>
     </message>
     <message>
         <source>tool.watermark.subtitle</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>tool.protect.subtitle</source>
-        <translation>Cifra o documento e limita o que se pode fazer com ele.</translation>
+        <translation>Encripta o documento e limita o que se pode fazer com ele.</translation>
     </message>
     <message>
         <source>tool.unlock.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Guarda uma cópia sem cifra de um PDF protegido.</translation>
+        <translation>Guarda uma cópia não encriptada de um PDF protegido.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>

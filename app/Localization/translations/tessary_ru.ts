@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.flatten.title</source>
-        <translation>Сделать плоским</translation>
+        <translation>Свести</translation>
     </message>
     <message>
         <source>tool.flatten.subtitle</source>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Anotación editada.</source>
-        <translation>Açıklama düzenlendi.</translation>
+        <translation>Ek açıklama düzenlendi.</translation>
     </message>
     <message>
         <source>attachments.fallbackFileName</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>doc.stripMetadata.success</source>
-        <translation>Üst veriler kaldırıldı.</translation>
+        <translation>Meta veriler kaldırıldı.</translation>
     </message>
     <message>
         <source>file.documentBase</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>removeAnnotations.success</source>
-        <translation>Açıklamalar kaldırıldı.</translation>
+        <translation>Ek açıklamalar kaldırıldı.</translation>
     </message>
     <message>
         <source>sanitize.success</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>tool.merge.subtitle</source>
-        <translation>Birkaç PDF'yi tek bir belgede birleştirir.</translation>
+        <translation>Birkaç PDF’yi tek bir belgede birleştirir.</translation>
     </message>
     <message>
         <source>tool.split.title</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>tool.pdf-to-images.title</source>
-        <translation>PDF'den görüntüler</translation>
+        <translation>PDF’den görüntüler</translation>
     </message>
     <message>
         <source>tool.pdf-to-images.subtitle</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Korumalı bir PDF'nin şifresiz bir kopyasını kaydeder.</translation>
+        <translation>Korumalı bir PDF’nin şifresiz bir kopyasını kaydeder.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>tool.overlay.subtitle</source>
-        <translation>Başka bir PDF'nin sayfalarını bunların üstüne veya altına koyar.</translation>
+        <translation>Başka bir PDF’nin sayfalarını bunların üstüne veya altına koyar.</translation>
     </message>
     <message>
         <source>tool.flatten.title</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>tool.add-attachments.subtitle</source>
-        <translation>Dosyaları PDF'nin içine gömer.</translation>
+        <translation>Dosyaları PDF’nin içine gömer.</translation>
     </message>
     <message>
         <source>tool.sign.title</source>

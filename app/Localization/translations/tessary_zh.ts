@@ -226,7 +226,7 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>已拼合。表单域：%1 · 注释：%2。</numerusform>
+            <numerusform>已拼合。表单域：%1 · 批注：%2。</numerusform>
         </translation>
     </message>
     <message>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>unsaved.alert.message</source>
-        <translation>如果不保存，您的更改将会丢失。</translation>
+        <translation>如果不保存，你的更改将会丢失。</translation>
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
@@ -437,19 +437,19 @@
     </message>
     <message>
         <source>tool.images-to-pdf.title</source>
-        <translation>图片转 PDF</translation>
+        <translation>图像转 PDF</translation>
     </message>
     <message>
         <source>tool.images-to-pdf.subtitle</source>
-        <translation>将图片汇集成一个 PDF 文档。</translation>
+        <translation>将图像汇集成一个 PDF 文档。</translation>
     </message>
     <message>
         <source>tool.pdf-to-images.title</source>
-        <translation>PDF 转图片</translation>
+        <translation>PDF 转图像</translation>
     </message>
     <message>
         <source>tool.pdf-to-images.subtitle</source>
-        <translation>将每一页导出为 PNG 或 JPEG 图片。</translation>
+        <translation>将每一页导出为 PNG 或 JPEG 图像。</translation>
     </message>
     <message>
         <source>tool.extract-text.title</source>
@@ -533,11 +533,11 @@
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
-        <translation>删除注释</translation>
+        <translation>移除批注</translation>
     </message>
     <message>
         <source>tool.remove-annotations.subtitle</source>
-        <translation>清除批注、高亮和其他注释。</translation>
+        <translation>清除评论、高亮和其他批注。</translation>
     </message>
     <message>
         <source>tool.scale-pages.title</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>tool.flatten.subtitle</source>
-        <translation>将表单和注释转为固定的页面内容。</translation>
+        <translation>将表单和批注转为固定的页面内容。</translation>
     </message>
     <message>
         <source>tool.split-by-size.title</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.sign.title</source>
-        <translation>签名图像</translation>
+        <translation>可视签名</translation>
     </message>
     <message>
         <source>tool.sign.subtitle</source>
@@ -597,11 +597,11 @@
     </message>
     <message>
         <source>tool.image-convert.title</source>
-        <translation>转换图片</translation>
+        <translation>转换图像</translation>
     </message>
     <message>
         <source>tool.image-convert.subtitle</source>
-        <translation>更改 PNG、JPEG、WebP 或 SVG 图片的格式。</translation>
+        <translation>更改 PNG、JPEG、WebP 或 SVG 图像的格式。</translation>
     </message>
 </context>
 </TS>

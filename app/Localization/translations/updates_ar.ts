@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>direct.updates.checkNow</source>
-        <translation>ابحث الآن</translation>
+        <translation>البحث الآن</translation>
     </message>
     <message>
         <source>direct.updates.check</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>direct.updates.check</source>
-        <translation>Nach Updates suchen…</translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>direct.updates.checkNow</source>
-        <translation>Rechercher</translation>
+        <translation>Rechercher maintenant</translation>
     </message>
     <message>
         <source>direct.updates.check</source>

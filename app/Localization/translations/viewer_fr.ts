@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>annotate.selected.hint</source>
-        <translation>Annotation sélectionnée : faites-la glisser pour la déplacer ou appuyez sur Suppr pour la supprimer.</translation>
+        <translation>Annotation sélectionnée : faites-la glisser pour la déplacer ou appuyez sur Suppr pour la supprimer.</translation>
     </message>
     <message>
         <source>Anotación eliminada.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>link.open.title</source>
-        <translation>Ouvrir le lien ?</translation>
+        <translation>Ouvrir le lien ?</translation>
     </message>
     <message>
         <source>Nota</source>

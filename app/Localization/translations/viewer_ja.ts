@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>link.open.title</source>
-        <translation>リンクを開きますか?</translation>
+        <translation>リンクを開きますか？</translation>
     </message>
     <message>
         <source>Nota</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>link.open.title</source>
-        <translation>Link openen?</translation>
+        <translation>Koppeling openen?</translation>
     </message>
     <message>
         <source>Nota</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>link.open.title</source>
-        <translation>Otworzyć link?</translation>
+        <translation>Otworzyć łącze?</translation>
     </message>
     <message>
         <source>Nota</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Resaltar</source>
-        <translation>Zakreślacz</translation>
+        <translation>Wyróżnij</translation>
     </message>
     <message>
         <source>Rojo</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>annotate.selected.hint</source>
-        <translation>已选中批注:拖动可移动,按 Delete 键可删除。</translation>
+        <translation>已选中批注：拖动可移动，按 Delete 键可删除。</translation>
     </message>
     <message>
         <source>Anotación eliminada.</source>
@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>link.open.title</source>
-        <translation>打开链接?</translation>
+        <translation>打开链接？</translation>
     </message>
     <message>
         <source>Nota</source>
-        <translation>备注</translation>
+        <translation>便笺</translation>
     </message>
     <message>
         <source>Nueva nota</source>
-        <translation>新建备注</translation>
+        <translation>新建便笺</translation>
     </message>
     <message>
         <source>Resaltar</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>احفظ أولًا إعدادًا مسبقًا في تبويب الدفعات؛ بعدها يمكنك مراقبة المجلدات به.</translation>
+        <translation>احفظ أولًا إعدادًا مسبقًا في تبويب «المعالجة»؛ بعدها يمكنك مراقبة المجلدات به.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>التسطيح وعدة صفحات في ورقة وتحجيم الصفحات تغيّر الصفحات نهائيًا: لا يمكن التراجع عن الناتج.</translation>
+        <translation>التسطيح وعدة صفحات في الورقة وتغيير حجم الصفحات تغيّر الصفحات نهائيًا: لا يمكن التراجع عن الناتج.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>watch.rowSubtitle</source>
-        <translation>%1، إلى %2</translation>
+        <translation>%1 ← %2</translation>
     </message>
     <message>
         <source>watch.choosePrompt</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>preset.needsPasswordLabel</source>
-        <translation>%1 (يتطلب كلمة مرور)</translation>
+        <translation>‏%1 (يتطلب كلمة مرور)</translation>
     </message>
     <message>
         <source>preset.lossyLabel</source>
-        <translation>%1 (يغيّر الصفحات)</translation>
+        <translation>‏%1 (يغيّر الصفحات)</translation>
     </message>
     <message>
         <source>watch.outputFolderDefault</source>

@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>watch.body</source>
-        <translation>Wählen Sie einen Ordner und eine Vorlage: Jedes neue PDF, das im Ordner ankommt, während Tessary geöffnet ist, durchläuft die Vorlage, und das Ergebnis wird in einem Unterordner gespeichert. Die Originale bleiben unverändert.</translation>
+        <translation>Wählen Sie einen Ordner und eine Voreinstellung: Jedes neue PDF, das im Ordner ankommt, während Tessary geöffnet ist, durchläuft die Voreinstellung, und das Ergebnis wird in einem Unterordner gespeichert. Die Originale bleiben unverändert.</translation>
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Speichern Sie zuerst eine Vorlage im Stapel-Tab; danach können Sie damit Ordner überwachen.</translation>
+        <translation>Speichern Sie zuerst eine Voreinstellung im Tab „Verarbeiten“; danach können Sie damit Ordner überwachen.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>watch.needsPasswordNote</source>
-        <translation>Vorlagen mit Schutz fragen bei jedem Lauf nach einem Passwort und können deshalb keine Ordner überwachen.</translation>
+        <translation>Voreinstellungen mit Schutz fragen bei jedem Lauf nach einem Passwort und können deshalb keine Ordner überwachen.</translation>
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Reduzieren, Mehrfachnutzen und Seiten skalieren verändern die Seiten endgültig: Das Ergebnis lässt sich nicht rückgängig machen.</translation>
+        <translation>Reduzieren, mehrere Seiten pro Blatt und Seiten skalieren verändern die Seiten endgültig: Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>watch.presetMissingShort</source>
-        <translation>Vorlage gelöscht</translation>
+        <translation>Voreinstellung gelöscht</translation>
     </message>
     <message>
         <source>watch.rowSubtitle</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>watch.presetMissing</source>
-        <translation>Ein Ordner wird nicht mehr überwacht: Seine Vorlage existiert nicht mehr.</translation>
+        <translation>Ein Ordner wird nicht mehr überwacht: Seine Voreinstellung existiert nicht mehr.</translation>
     </message>
     <message>
         <source>watch.needsPassword</source>

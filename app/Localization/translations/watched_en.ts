@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Save a preset in the batch tab first; then you can watch folders with it.</translation>
+        <translation>Save a preset on the Run tab first; then you can watch folders with it.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Flatten, n-up and scale pages change the pages for good: the result cannot be undone.</translation>
+        <translation>Flattening, several pages per sheet and scaling pages change the pages for good: the result cannot be undone.</translation>
     </message>
     <message>
         <source>watch.toggle</source>

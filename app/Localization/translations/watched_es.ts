@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Guarda primero un preajuste en la pestaña de lotes; luego podrás vigilar carpetas con él.</translation>
+        <translation>Guarda primero un preajuste en la pestaña «Procesar»; luego podrás vigilar carpetas con él.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Aplanar, N por hoja y escalar páginas cambian las páginas para siempre: el resultado no se puede deshacer.</translation>
+        <translation>Aplanar, varias páginas por hoja y escalar páginas cambian las páginas para siempre: el resultado no se puede deshacer.</translation>
     </message>
     <message>
         <source>watch.toggle</source>

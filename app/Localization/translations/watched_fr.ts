@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>watch.body</source>
-        <translation>Choisissez un dossier et un préréglage : chaque nouveau PDF qui arrive dans le dossier pendant que Tessary est ouvert passe par le préréglage, et le résultat est enregistré dans un sous-dossier. Les originaux ne sont pas modifiés.</translation>
+        <translation>Choisissez un dossier et un préréglage : chaque nouveau PDF qui arrive dans le dossier pendant que Tessary est ouvert passe par le préréglage, et le résultat est enregistré dans un sous-dossier. Les originaux ne sont pas modifiés.</translation>
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Enregistrez d’abord un préréglage dans l’onglet des lots ; vous pourrez ensuite surveiller des dossiers avec.</translation>
+        <translation>Enregistrez d’abord un préréglage dans l’onglet « Traiter » ; vous pourrez ensuite surveiller des dossiers avec.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>watch.needsPasswordNote</source>
-        <translation>Les préréglages qui protègent demandent un mot de passe à chaque exécution ; ils ne peuvent donc pas surveiller de dossiers.</translation>
+        <translation>Les préréglages qui protègent demandent un mot de passe à chaque exécution ; ils ne peuvent donc pas surveiller de dossiers.</translation>
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Aplatir, plusieurs pages par feuille et mettre à l’échelle modifient les pages pour de bon : le résultat ne peut pas être annulé.</translation>
+        <translation>Aplatir, plusieurs pages par feuille et mettre à l’échelle modifient les pages pour de bon : le résultat ne peut pas être annulé.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
@@ -57,23 +57,23 @@
     </message>
     <message>
         <source>watch.presetMissing</source>
-        <translation>Un dossier n’est plus surveillé : son préréglage n’existe plus.</translation>
+        <translation>Un dossier n’est plus surveillé : son préréglage n’existe plus.</translation>
     </message>
     <message>
         <source>watch.needsPassword</source>
-        <translation>« %1 » demande un mot de passe ; il ne peut donc pas surveiller de dossiers.</translation>
+        <translation>« %1 » demande un mot de passe ; il ne peut donc pas surveiller de dossiers.</translation>
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>Impossible d’ouvrir %1 : il est absent, dans la corbeille ou non autorisé. Il sera de nouveau surveillé quand vous le réactiverez.</translation>
+        <translation>Impossible d’ouvrir %1 : il est absent, dans la corbeille ou non autorisé. Il sera de nouveau surveillé quand vous le réactiverez.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>
-        <translation>Le dossier n’a pas pu être ajouté : il est illisible.</translation>
+        <translation>Le dossier n’a pas pu être ajouté : il est illisible.</translation>
     </message>
     <message>
         <source>quit.watching.title</source>
-        <translation>Arrêter de surveiller les dossiers ?</translation>
+        <translation>Arrêter de surveiller les dossiers ?</translation>
     </message>
     <message>
         <source>quit.watching.quit</source>
@@ -82,8 +82,8 @@
     <message numerus="yes">
         <source>watch.processed</source>
         <translation>
-            <numerusform>%1 fichier traité depuis %2</numerusform>
-            <numerusform>%1 fichiers traités depuis %2</numerusform>
+            <numerusform>%1 fichier traité dans %2</numerusform>
+            <numerusform>%1 fichiers traités dans %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -9,27 +9,27 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Salva prima un preset nella scheda dei lotti; poi potrai sorvegliare cartelle con esso.</translation>
+        <translation>Salva prima un preset nella scheda «Elabora»; poi potrai monitorare cartelle con esso.</translation>
     </message>
     <message>
         <source>watch.empty</source>
-        <translation>Nessuna cartella è ancora sorvegliata.</translation>
+        <translation>Nessuna cartella è ancora monitorata.</translation>
     </message>
     <message>
         <source>watch.add</source>
-        <translation>Sorveglia una cartella</translation>
+        <translation>Monitora una cartella</translation>
     </message>
     <message>
         <source>watch.needsPasswordNote</source>
-        <translation>I preset che proteggono chiedono una password a ogni esecuzione, quindi non possono sorvegliare cartelle.</translation>
+        <translation>I preset che proteggono chiedono una password a ogni esecuzione, quindi non possono monitorare cartelle.</translation>
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Appiattisci, più pagine per foglio e ridimensiona pagine cambiano le pagine in modo definitivo: il risultato non si può annullare.</translation>
+        <translation>Appiattire, più pagine per foglio e ridimensionare le pagine cambiano le pagine in modo definitivo: il risultato non si può annullare.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
-        <translation>Sorveglia %1</translation>
+        <translation>Monitora %1</translation>
     </message>
     <message>
         <source>watch.presetMissingShort</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>watch.choosePrompt</source>
-        <translation>Scegli la cartella da sorvegliare</translation>
+        <translation>Scegli la cartella da monitorare</translation>
     </message>
     <message>
         <source>preset.needsPasswordLabel</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>watch.presetMissing</source>
-        <translation>Una cartella non è più sorvegliata: il suo preset non esiste più.</translation>
+        <translation>Una cartella non è più monitorata: il suo preset non esiste più.</translation>
     </message>
     <message>
         <source>watch.needsPassword</source>
-        <translation>«%1» richiede una password, quindi non può sorvegliare cartelle.</translation>
+        <translation>«%1» richiede una password, quindi non può monitorare cartelle.</translation>
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>Impossibile aprire %1: non esiste, è nel cestino o non è consentito. Sarà di nuovo sorvegliata quando la riattiverai.</translation>
+        <translation>Impossibile aprire %1: non esiste, è nel cestino o non è consentito. Sarà di nuovo monitorata quando la riattiverai.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>quit.watching.title</source>
-        <translation>Smettere di sorvegliare le cartelle?</translation>
+        <translation>Smettere di monitorare le cartelle?</translation>
     </message>
     <message>
         <source>quit.watching.quit</source>
@@ -82,15 +82,15 @@
     <message numerus="yes">
         <source>watch.processed</source>
         <translation>
-            <numerusform>%1 file elaborato da %2</numerusform>
-            <numerusform>%1 file elaborati da %2</numerusform>
+            <numerusform>%1 file elaborato in %2</numerusform>
+            <numerusform>%1 file elaborati in %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>quit.watching.message</source>
         <translation>
-            <numerusform>%1 cartella è sorvegliata. Dopo l’uscita, i nuovi PDF non vengono elaborati finché Tessary non viene riaperto.</numerusform>
-            <numerusform>%1 cartelle sono sorvegliate. Dopo l’uscita, i nuovi PDF non vengono elaborati finché Tessary non viene riaperto.</numerusform>
+            <numerusform>%1 cartella è monitorata. Dopo l’uscita, i nuovi PDF non vengono elaborati finché Tessary non viene riaperto.</numerusform>
+            <numerusform>%1 cartelle sono monitorate. Dopo l’uscita, i nuovi PDF non vengono elaborati finché Tessary non viene riaperto.</numerusform>
         </translation>
     </message>
 </context>

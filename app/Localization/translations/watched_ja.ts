@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>まず一括処理タブでプリセットを保存してください。その後、そのプリセットでフォルダを監視できます。</translation>
+        <translation>まず「処理」タブでプリセットを保存してください。その後、そのプリセットでフォルダを監視できます。</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>平坦化・N アップ・ページの拡大縮小はページを元に戻せない形で変更します。</translation>
+        <translation>フラット化、1 枚に複数ページ、ページの拡大縮小はページを元に戻せない形で変更します。</translation>
     </message>
     <message>
         <source>watch.toggle</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>quit.watching.title</source>
-        <translation>フォルダの監視を終了しますか?</translation>
+        <translation>フォルダの監視を終了しますか？</translation>
     </message>
     <message>
         <source>quit.watching.quit</source>

@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>watch.body</source>
-        <translation>폴더와 프리셋을 고르세요. Tessary가 열려 있는 동안 폴더에 새로 들어온 모든 PDF가 프리셋으로 처리되고, 결과는 하위 폴더에 저장됩니다. 원본은 건드리지 않습니다.</translation>
+        <translation>폴더와 프리셋을 선택하세요. Tessary가 열려 있는 동안 폴더에 새로 들어온 모든 PDF가 프리셋으로 처리되고, 결과는 하위 폴더에 저장됩니다. 원본은 건드리지 않습니다.</translation>
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>먼저 일괄 처리 탭에서 프리셋을 저장하세요. 그러면 그 프리셋으로 폴더를 감시할 수 있습니다.</translation>
+        <translation>먼저 ‘처리’ 탭에서 프리셋을 저장하세요. 그러면 그 프리셋으로 폴더를 감시할 수 있습니다.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>평탄화, 모아찍기, 페이지 크기 조정은 페이지를 영구히 바꿉니다. 결과는 되돌릴 수 없습니다.</translation>
+        <translation>평탄화, 한 장에 여러 페이지, 페이지 크기 조정은 페이지를 영구히 바꿉니다. 결과는 되돌릴 수 없습니다.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>watch.choosePrompt</source>
-        <translation>감시할 폴더를 고르세요</translation>
+        <translation>감시할 폴더 선택</translation>
     </message>
     <message>
         <source>preset.needsPasswordLabel</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>watch.needsPassword</source>
-        <translation>“%1”은(는) 암호가 필요하므로 폴더를 감시할 수 없습니다.</translation>
+        <translation>‘%1’은(는) 암호가 필요하므로 폴더를 감시할 수 없습니다.</translation>
     </message>
     <message>
         <source>watch.permissionLost</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>quit.watching.title</source>
-        <translation>폴더 감시를 멈출까요?</translation>
+        <translation>폴더 감시를 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>quit.watching.quit</source>

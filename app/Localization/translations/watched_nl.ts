@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>watch.body</source>
-        <translation>Kies een map en een voorinstelling: elke nieuwe PDF die in de map binnenkomt terwijl Tessary open is, gaat door de voorinstelling en het resultaat wordt in een submap bewaard. De originelen blijven onaangeroerd.</translation>
+        <translation>Kies een map en een voorinstelling: elke nieuwe PDF die in de map binnenkomt terwijl Tessary open is, gaat door de voorinstelling en het resultaat wordt in een submap opgeslagen. De originelen blijven ongewijzigd.</translation>
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Bewaar eerst een voorinstelling op het batchtabblad; daarna kunt u er mappen mee bewaken.</translation>
+        <translation>Sla eerst een voorinstelling op via het tabblad ‘Verwerken’; daarna kun je er mappen mee bewaken.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Afvlakken, meerdere pagina’s per vel en pagina’s schalen veranderen de pagina’s blijvend: het resultaat kan niet ongedaan worden gemaakt.</translation>
+        <translation>Plat maken, meerdere pagina’s per vel en pagina’s schalen veranderen de pagina’s blijvend: het resultaat kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>watch.choosePrompt</source>
-        <translation>Kies de map die u wilt bewaken</translation>
+        <translation>Kies de map die je wilt bewaken</translation>
     </message>
     <message>
         <source>preset.needsPasswordLabel</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>%1 kan niet worden geopend: de map ontbreekt, staat in de prullenbak of is niet toegestaan. Hij wordt weer bewaakt zodra u hem opnieuw inschakelt.</translation>
+        <translation>%1 kan niet worden geopend: de map ontbreekt, staat in de prullenbak of is niet toegestaan. Hij wordt weer bewaakt zodra je hem opnieuw inschakelt.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>

@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>watch.body</source>
-        <translation>Wybierz folder i ustawienie: każdy nowy PDF, który trafi do folderu, gdy Tessary jest otwarty, przechodzi przez ustawienie, a wynik zostaje zapisany w podfolderze. Oryginały pozostają nietknięte.</translation>
+        <translation>Wybierz folder i ustawienie wstępne: każdy nowy PDF, który trafi do folderu, gdy Tessary jest otwarty, zostaje przetworzony według tego ustawienia, a wynik trafia do podfolderu. Oryginały pozostają nietknięte.</translation>
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Najpierw zapisz ustawienie na karcie partii; potem możesz z nim obserwować foldery.</translation>
+        <translation>Najpierw zapisz ustawienie wstępne na karcie „Przetwarzanie”; potem możesz z nim obserwować foldery.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>watch.needsPasswordNote</source>
-        <translation>Ustawienia z ochroną hasłem pytają o hasło przy każdym uruchomieniu, więc nie mogą obserwować folderów.</translation>
+        <translation>Ustawienia wstępne z ochroną hasłem pytają o hasło przy każdym uruchomieniu, więc nie mogą obserwować folderów.</translation>
     </message>
     <message>
         <source>watch.lossyNote</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>watch.presetMissingShort</source>
-        <translation>Ustawienie usunięte</translation>
+        <translation>Usunięto ustawienie wstępne</translation>
     </message>
     <message>
         <source>watch.rowSubtitle</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>watch.presetMissing</source>
-        <translation>Folder nie jest już obserwowany: jego ustawienie już nie istnieje.</translation>
+        <translation>Folder nie jest już obserwowany: jego ustawienie wstępne już nie istnieje.</translation>
     </message>
     <message>
         <source>watch.needsPassword</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Guarde primeiro uma predefinição no separador de lotes; depois poderá vigiar pastas com ela.</translation>
+        <translation>Guarde primeiro uma predefinição no separador «Processar»; depois poderá vigiar pastas com ela.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Achatar, várias páginas por folha e dimensionar páginas alteram as páginas de vez: o resultado não pode ser desfeito.</translation>
+        <translation>Achatar, várias páginas por folha e redimensionar páginas alteram as páginas de vez: o resultado não pode ser desfeito.</translation>
     </message>
     <message>
         <source>watch.toggle</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Сначала сохраните набор на вкладке пакетной обработки; затем с ним можно отслеживать папки.</translation>
+        <translation>Сначала сохраните набор на вкладке «Обработка»; затем с ним можно отслеживать папки.</translation>
     </message>
     <message>
         <source>watch.empty</source>

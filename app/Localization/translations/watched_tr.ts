@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Önce toplu işlem sekmesinde bir ön ayar kaydedin; ardından onunla klasörleri izleyebilirsiniz.</translation>
+        <translation>Önce “İşle” sekmesinde bir ön ayar kaydedin; ardından onunla klasörleri izleyebilirsiniz.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Düzleştirme, sayfa başına çoklu sayfa ve sayfa ölçekleme sayfaları kalıcı olarak değiştirir: sonuç geri alınamaz.</translation>
+        <translation>Düzleştirme, yaprak başına birden çok sayfa ve sayfa ölçekleme sayfaları kalıcı olarak değiştirir: sonuç geri alınamaz.</translation>
     </message>
     <message>
         <source>watch.toggle</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>quit.watching.title</source>
-        <translation>Klasörleri izlemeyi bırakmak mı?</translation>
+        <translation>Klasörlerin izlenmesi durdurulsun mu?</translation>
     </message>
     <message>
         <source>quit.watching.quit</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>请先在批处理标签页中保存一个预设，然后即可用它监视文件夹。</translation>
+        <translation>请先在“处理”标签页中保存一个预设，然后即可用它监视文件夹。</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>watch.add</source>
-        <translation>监视文件夹</translation>
+        <translation>添加监视文件夹</translation>
     </message>
     <message>
         <source>watch.needsPasswordNote</source>

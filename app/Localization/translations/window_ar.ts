@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>tab.tearOff.done</source>
-        <translation>نُقل التبويب إلى نافذة جديدة.</translation>
+        <translation>نُقلت علامة التبويب إلى نافذة جديدة.</translation>
     </message>
     <message>
         <source>tools.togglePanel.hint</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Anotar el documento</source>
-        <translation>書類に注釈を付ける</translation>
+        <translation>文書に注釈を付ける</translation>
     </message>
     <message>
         <source>Guardar</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Imprimir el documento</source>
-        <translation>書類を印刷</translation>
+        <translation>文書を印刷</translation>
     </message>
     <message>
         <source>Imprimir…</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>tools.togglePanel.hint</source>
-        <translation>書類の右側にあるツールを表示または非表示にします。</translation>
+        <translation>文書の右側にあるツールを表示または非表示にします。</translation>
     </message>
     <message>
         <source>view.fitWidth</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Ajustar a la ventana</source>
-        <translation>윈도우에 맞추기</translation>
+        <translation>창에 맞추기</translation>
     </message>
     <message>
         <source>Anotar</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>tab.tearOff.done</source>
-        <translation>탭을 새 윈도우로 옮겼습니다.</translation>
+        <translation>탭을 새 창로 옮겼습니다.</translation>
     </message>
     <message>
         <source>tools.togglePanel.hint</source>

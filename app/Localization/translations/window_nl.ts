@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Mostrar panel de herramientas</source>
-        <translation>Gereedschapspaneel tonen</translation>
+        <translation>Hulpmiddelenpaneel tonen</translation>
     </message>
     <message>
         <source>Ocultar panel de herramientas</source>
-        <translation>Gereedschapspaneel verbergen</translation>
+        <translation>Hulpmiddelenpaneel verbergen</translation>
     </message>
     <message>
         <source>Procesando…</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>tools.togglePanel.hint</source>
-        <translation>Toont of verbergt de gereedschappen rechts van het document.</translation>
+        <translation>Toont of verbergt de hulpmiddelen rechts van het document.</translation>
     </message>
     <message>
         <source>view.fitWidth</source>
@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>view.zoomIn</source>
-        <translation>Zoom in</translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>view.zoomOut</source>
-        <translation>Zoom uit</translation>
+        <translation>Uitzoomen</translation>
     </message>
 </context>
 </TS>
