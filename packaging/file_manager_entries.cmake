@@ -10,11 +10,11 @@ set(tessary_fm_entries
 set(tessary_fm_languages es fr de it pt nl pl tr ru ja ko zh ar)
 
 set(compressPDF_titles "es=Comprimir PDF" "fr=Compresser le PDF" "de=PDF komprimieren"
-  "it=Comprimi PDF" "pt=Comprimir PDF" "nl=Pdf comprimeren" "pl=Kompresuj PDF"
+  "it=Comprimi PDF" "pt=Comprimir PDF" "nl=PDF comprimeren" "pl=Kompresuj PDF"
   "tr=PDF’yi sıkıştır" "ru=Сжать PDF" "ja=PDF を圧縮" "ko=PDF 압축" "zh=压缩 PDF"
   "ar=ضغط PDF")
 set(mergePDFs_titles "es=Combinar PDF" "fr=Fusionner les PDF" "de=PDFs zusammenführen"
-  "it=Unisci PDF" "pt=Combinar PDF" "nl=Pdf’s samenvoegen" "pl=Scal pliki PDF"
+  "it=Unisci PDF" "pt=Combinar PDF" "nl=PDF’s samenvoegen" "pl=Scal pliki PDF"
   "tr=PDF’leri birleştir" "ru=Объединить PDF" "ja=PDF を結合" "ko=PDF 병합" "zh=合并 PDF"
   "ar=دمج ملفات PDF")
 set(openInApp_titles "es=Abrir en Tessary" "fr=Ouvrir dans Tessary" "de=In Tessary öffnen"

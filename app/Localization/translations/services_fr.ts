@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>service.merge.unreadable</source>
-        <translation>Impossible de lire ces fichiers : %1</translation>
+        <translation>Impossible de lire ces fichiers : %1</translation>
     </message>
     <message>
         <source>service.merge.filename</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>service.unreachable</source>
-        <translation>Impossible de joindre Tessary pour lui transmettre la demande : %1</translation>
+        <translation>Impossible de joindre Tessary pour lui transmettre la demande : %1</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>service.noPdf</source>
-        <translation>De selectie bevat geen pdf-bestand.</translation>
+        <translation>De selectie bevat geen PDF-bestand.</translation>
     </message>
     <message>
         <source>service.needTwo</source>
-        <translation>Selecteer ten minste twee pdf-bestanden om samen te voegen.</translation>
+        <translation>Selecteer ten minste twee PDF-bestanden om samen te voegen.</translation>
     </message>
     <message>
         <source>service.merge.unreadable</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>service.compress.doneTitle</source>
-        <translation>Pdf comprimeren</translation>
+        <translation>PDF comprimeren</translation>
     </message>
     <message>
         <source>service.extractText.doneTitle</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>service.pdfToImages.doneTitle</source>
-        <translation>Pdf naar afbeeldingen</translation>
+        <translation>PDF naar afbeeldingen</translation>
     </message>
     <message>
         <source>service.merge.doneTitle</source>
-        <translation>Pdf’s samenvoegen</translation>
+        <translation>PDF’s samenvoegen</translation>
     </message>
     <message>
         <source>service.unreachable</source>
