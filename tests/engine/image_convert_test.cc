@@ -1,5 +1,7 @@
 // Image conversion through its entry points, the kind detection, and the SVG
 // rasteriser's isolation from files and the network.
+#include "tools/image_convert.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -69,6 +71,17 @@ TEST(ImageSourceFormat, KindsFromTheFirstBytes) {
     EXPECT_EQ(pdfcore_image_source_format(ptr(c.bytes), c.bytes.size()), c.kind) << c.bytes;
   EXPECT_EQ(pdfcore_image_source_format(nullptr, 0), -1);
   EXPECT_EQ(pdfcore_image_source_format(ptr(cases[0].bytes), 0), -1);
+}
+
+TEST(ImageFormat, NamesAreReadInAnyCase) {
+  using tools::image_convert::image_format_from_id;
+  using tools::image_convert::ImageFormat;
+  EXPECT_EQ(image_format_from_id("png"), ImageFormat::Png);
+  EXPECT_EQ(image_format_from_id("JPG"), ImageFormat::Jpeg);
+  EXPECT_EQ(image_format_from_id("Jpeg"), ImageFormat::Jpeg);
+  EXPECT_EQ(image_format_from_id("webP"), ImageFormat::WebP);
+  for (const char* other : {"", "svg", "gif", "jpe", "png "})
+    EXPECT_EQ(image_format_from_id(other), std::nullopt) << other;
 }
 
 TEST(ImageConvert, EveryOutputIsRgbaOrRgbWhateverTheInput) {

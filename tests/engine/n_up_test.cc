@@ -195,6 +195,16 @@ TEST(NUp, PlacesTurnedAndCroppedPagesAsTheyAreDisplayed) {
   EXPECT_EQ(sheet.at(297, 147), fixture::kGreen);
   EXPECT_EQ(sheet.at(225, 40), fixture::kWhite);
   EXPECT_FALSE(fixture::result_pages(result.bytes)[0].hasKey("/Rotate"));
+
+  // The sizes the plan works from are the displayed ones.
+  auto sizes = read_page_boxes(pdf);
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[0].width, 300);
+  EXPECT_EQ(sizes[0].height, 200);
+  EXPECT_EQ(sizes[0].rotation, 90);
+  EXPECT_EQ(sizes[1].width, 300);
+  EXPECT_EQ(sizes[1].height, 200);
+  EXPECT_EQ(sizes[1].rotation, 0);
 }
 
 TEST(NUp, EntryPointDecodesOrientationAndSheetSize) {

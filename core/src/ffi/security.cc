@@ -1,4 +1,4 @@
-// Entry points of password protection.
+// Entry points of password protection and the visible signature image.
 #include "tools/security.h"
 
 #include "error.h"
@@ -40,10 +40,6 @@ PDFCORE_API int32_t pdfcore_password_opens_as_user(const uint8_t* input, size_t 
     return tools::unlock::opens_as_user(document, text) ? 1 : 0;
   }));
 }
-
-}  // extern "C"
-
-extern "C" {
 
 PDFCORE_API PdfBuffer pdfcore_sign(const uint8_t* input, size_t input_len, const uint8_t* signature,
                                    size_t signature_len, uint32_t page, float x, float y,

@@ -61,7 +61,6 @@ class FontSlot {
 
   // The shaping font, prepared on first use and kept for the run.
   hb_font_t* shaper();
-  bool shaper_ready() const { return shaper_ != nullptr; }
 
   // The CID showing `glyph` for `text`, handed out on first use; CID 0 once all are taken.
   uint16_t cid_for(uint16_t glyph, const std::string& text);

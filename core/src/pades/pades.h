@@ -51,11 +51,6 @@ class SignSession {
   // The signed document.
   Bytes finish();
 
-  Stage stage() const { return stage_; }
-  // [offset, length, offset, length] of the signed bytes, as in /ByteRange.
-  const std::array<uint64_t, 4>& byte_range() const { return byte_range_; }
-  const std::string& prepared_document() const { return document_; }
-
  private:
   SignSession() = default;
 
