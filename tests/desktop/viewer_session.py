@@ -8,6 +8,9 @@ import os, subprocess, sys, time, tempfile, json, shutil
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pdf_files import text_pdf  # noqa: E402
+
 PROGRAM = sys.argv[1]
 
 def log(*args):
@@ -76,33 +79,10 @@ def drag(points):
     time.sleep(0.4)
 
 def write_document(path):
-    # Two letter-size pages of text, written by hand so the test needs nothing else.
-    objects = []
-    contents = []
-    for number in (1, 2):
-        lines = "".join(
-            f"BT /F1 14 Tf 72 {720 - 24 * i} Td (Page {number}, line {i + 1}: the quick brown fox.) Tj ET\n"
-            for i in range(20))
-        contents.append(lines.encode())
-    objects.append(b"<< /Type /Catalog /Pages 2 0 R >>")
-    objects.append(b"<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>")
-    objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 5 0 R >> >> /Contents 6 0 R >>")
-    objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 5 0 R >> >> /Contents 7 0 R >>")
-    objects.append(b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>")
-    for data in contents:
-        objects.append(b"<< /Length %d >>\nstream\n" % len(data) + data + b"endstream")
-    out = bytearray(b"%PDF-1.7\n")
-    offsets = []
-    for i, body in enumerate(objects, start=1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n" % i + body + b"\nendobj\n"
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    for offset in offsets:
-        out += b"%010d 00000 n \n" % offset
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
-    with open(path, "wb") as f:
-        f.write(out)
+    # Two letter-size pages of text.
+    text_pdf(path, ["".join(
+        f"BT /F1 14 Tf 72 {720 - 24 * i} Td (Page {number}, line {i + 1}: the quick brown fox.) Tj ET\n"
+        for i in range(20)).encode() for number in (1, 2)])
 
 
 def process_application(pid, timeout=20.0):

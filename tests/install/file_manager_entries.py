@@ -12,7 +12,9 @@ import xml.etree.ElementTree as ElementTree
 from urllib.parse import unquote, urlparse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from moved_installation import APP_ID, read_entries, wait_for  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pdf_files import numbered_pdf  # noqa: E402
+from moved_installation import APP_ID, read_entries, start_session_bus, wait_for  # noqa: E402
 
 MESSAGES = ["compressPDF", "mergePDFs", "openInApp", "extractText", "pdfToImages"]
 
@@ -29,32 +31,6 @@ def english(translations):
             texts[message.findtext("source")] = forms[0] if forms else (
                 message.findtext("translation") or "")
     return texts
-
-
-def write_pages(path, count):
-    # `count` pages, each saying its number, written by hand like write_document.
-    objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
-               b"<< /Type /Pages /Kids [%s] /Count %d >>" % (
-                   b" ".join(b"%d 0 R" % (4 + 2 * i) for i in range(count)), count),
-               b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
-    for i in range(count):
-        content = b"BT /F1 24 Tf 40 150 Td (page %d) Tj ET" % (i + 1)
-        objects.append(b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] "
-                       b"/Resources << /Font << /F1 3 0 R >> >> /Contents %d 0 R >>" % (5 + 2 * i))
-        objects.append(b"<< /Length %d >>\nstream\n%s\nendstream" % (len(content) + 1, content))
-    out = bytearray(b"%PDF-1.7\n")
-    offsets = []
-    for number, body in enumerate(objects, start=1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    for offset in offsets:
-        out += b"%010d 00000 n \n" % offset
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (
-        len(objects) + 1, xref)
-    with open(path, "wb") as f:
-        f.write(out)
 
 
 def desktop_entry_command(exec_line, files):
@@ -103,28 +79,11 @@ class Session:
     """A session bus that knows only the installed service file, and a file manager on it."""
 
     def __init__(self, work, prefix, env, fake_file_manager):
-        config = os.path.join(work, "bus.conf")
-        with open(config, "w") as f:
-            f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path={work}/bus</listen>
-  <servicedir>{prefix}/share/dbus-1/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-""")
         # What the started program writes to its standard error arrives here.
         self.log_path = os.path.join(work, "program.log")
         self.log = open(self.log_path, "w")
-        self.bus = subprocess.Popen(["dbus-daemon", "--nofork", "--print-address=1",
-                                     f"--config-file={config}"], env=env, stdout=subprocess.PIPE,
-                                    stderr=self.log, text=True)
-        self.env = dict(env, DBUS_SESSION_BUS_ADDRESS=self.bus.stdout.readline().strip())
+        self.bus, address = start_session_bus(work, prefix, env, self.log)
+        self.env = dict(env, DBUS_SESSION_BUS_ADDRESS=address)
         self.shown_path = os.path.join(work, "shown.txt")
         self.shown_file = open(self.shown_path, "w")
         self.files = subprocess.Popen([fake_file_manager], env=self.env, stdout=self.shown_file)
@@ -220,7 +179,7 @@ def main():
         inputs = os.path.join(work, "in")
         os.makedirs(inputs)
         good = os.path.join(inputs, "-rf $(touch PWNED) \"q'`id`.pdf")
-        write_pages(good, 30)
+        numbered_pdf(good, 30)
         pre = subprocess.run([client, "action", "compress", good, "--output", work],
                              capture_output=True, text=True, timeout=60)
         assert pre.returncode == 0, pre.stderr
@@ -286,7 +245,7 @@ def main():
 
         # Dolphin: PDF to images of 120 pages, the program closed again.
         pages = os.path.join(inputs, "a b.pdf")
-        write_pages(pages, 120)
+        numbered_pdf(pages, 120)
         command = desktop_entry_command(sections["Desktop Action pdfToImages"]["Exec"], [pages])
         ran = subprocess.run(command, env=session.env, capture_output=True, text=True,
                              timeout=120)

@@ -8,6 +8,9 @@
 #   moved_installation.py BUILD_DIR   (run inside tests/desktop/run-on-virtual-desktop)
 import os, shlex, shutil, subprocess, sys, tempfile, time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pdf_files import line_pdf  # noqa: E402
+
 APP_ID = "io.tessary.Tessary"
 OBJECT_PATH = "/io/tessary/Tessary"
 
@@ -26,32 +29,6 @@ def wait_for(what, check, program, timeout=30.0):
             return result
         time.sleep(0.2)
     raise AssertionError(f"timed out waiting until {what}")
-
-
-def write_document(path):
-    # One page of text, written by hand so the test needs nothing else.
-    content = b"BT /F1 18 Tf 72 700 Td (An installed program reads this page.) Tj ET\n"
-    objects = [
-        b"<< /Type /Catalog /Pages 2 0 R >>",
-        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
-        b"/Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
-        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-        b"<< /Length %d >>\nstream\n" % len(content) + content + b"endstream",
-    ]
-    out = bytearray(b"%PDF-1.7\n")
-    offsets = []
-    for number, body in enumerate(objects, start=1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    for offset in offsets:
-        out += b"%010d 00000 n \n" % offset
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (
-        len(objects) + 1, xref)
-    with open(path, "wb") as f:
-        f.write(out)
 
 
 def read_entries(path):
@@ -108,7 +85,10 @@ def loaded_libraries(pid):
         return {f[5] for f in fields if len(f) == 6 and f[5].endswith(".so")}
 
 
-def started_by_bus(work, prefix, env, document):
+def start_session_bus(work, prefix, env, stderr):
+    """A session bus that knows only the service files installed under `prefix`; the process
+    and its address. What the programs it starts write to their standard error goes to
+    `stderr`."""
     config = os.path.join(work, "bus.conf")
     with open(config, "w") as f:
         f.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -126,10 +106,15 @@ def started_by_bus(work, prefix, env, document):
 """)
     bus = subprocess.Popen(["dbus-daemon", "--nofork", "--print-address=1",
                             f"--config-file={config}"], env=env, stdout=subprocess.PIPE,
-                           stderr=subprocess.DEVNULL, text=True)
+                           stderr=stderr, text=True)
+    return bus, bus.stdout.readline().strip()
+
+
+def started_by_bus(work, prefix, env, document):
+    bus, address = start_session_bus(work, prefix, env, subprocess.DEVNULL)
     pid = None
     try:
-        bus_env = dict(env, DBUS_SESSION_BUS_ADDRESS=bus.stdout.readline().strip())
+        bus_env = dict(env, DBUS_SESSION_BUS_ADDRESS=address)
 
         def call(*args):
             return subprocess.run(["gdbus", "call", "--session", *args], env=bus_env,
@@ -177,7 +162,7 @@ def main():
         home = os.path.join(work, "home")
         os.makedirs(home)
         document = os.path.join(work, "contract.pdf")
-        write_document(document)
+        line_pdf(document, "An installed program reads this page.")
         env = {k: v for k, v in os.environ.items()
                if k not in ("PDFCORE_PDFIUM_PATH", "LD_LIBRARY_PATH", "QT_PLUGIN_PATH")}
         env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),

@@ -9,6 +9,9 @@
 #   stays_offline.py BUILD_DIR
 import collections, os, re, shutil, subprocess, sys, tempfile, time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pdf_files import line_pdf  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TESTS = os.path.dirname(HERE)
 CALLS = ["socket", "socketpair", "connect", "sendto", "sendmsg", "sendmmsg", "writev"]
@@ -39,35 +42,9 @@ def private_home(work):
     return env
 
 
-def write_document(path):
-    # One page of text, written by hand so the check needs nothing else.
-    content = b"BT /F1 18 Tf 72 700 Td (Nothing on this page leaves the machine.) Tj ET\n"
-    objects = [
-        b"<< /Type /Catalog /Pages 2 0 R >>",
-        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
-        b"/Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
-        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-        b"<< /Length %d >>\nstream\n" % len(content) + content + b"endstream",
-    ]
-    out = bytearray(b"%PDF-1.7\n")
-    offsets = []
-    for number, body in enumerate(objects, start=1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
-    for offset in offsets:
-        out += b"%010d 00000 n \n" % offset
-    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (
-        len(objects) + 1, xref)
-    with open(path, "wb") as f:
-        f.write(out)
-
-
 def documents(work):
     plain = os.path.join(work, "plain.pdf")
-    write_document(plain)
+    line_pdf(plain, "Nothing on this page leaves the machine.")
     locked = os.path.join(work, "locked.pdf")
     subprocess.run(["qpdf", "--encrypt", "secret", "owner", "256", "--", plain, locked],
                    check=True)
