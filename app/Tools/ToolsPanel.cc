@@ -372,8 +372,6 @@ void ToolsPanel::retranslate() {
 
 QString ToolsPanel::toolQuery() const { return searchField_->text(); }
 
-void ToolsPanel::setToolQuery(const QString& query) { searchField_->setText(query); }
-
 void ToolsPanel::queryChanged() {
   const bool searching = !toolQuery().trimmed().isEmpty();
   clear_->setVisible(searching);
