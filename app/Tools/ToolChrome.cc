@@ -176,6 +176,11 @@ void tintRole(QWidget* widget, QPalette::ColorRole role, ColorToken token, qreal
   roleTint(widget)->set(role, token, opacity);
 }
 
+QString inReadingDirection(const QString& text, Qt::LayoutDirection direction) {
+  if (direction != Qt::RightToLeft || text.isEmpty() || text.isRightToLeft()) return text;
+  return QChar(0x200F) + text;
+}
+
 QLabel* makeLabel(const QString& text, const QFont& font, ColorToken token, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
@@ -314,10 +319,12 @@ ToolHeader::ToolHeader(ToolID tool, QWidget* parent) : QWidget(parent) {
                               tokenFunction(ColorToken::primaryInk), this));
   auto* column = new QVBoxLayout;
   column->setSpacing(2);
-  title_ =
-      makeLabel(L(titleKey(tool)), TYFont::display(20, QFont::Bold), ColorToken::textDefault, this);
+  const Qt::LayoutDirection direction = layoutDirection();
+  title_ = makeLabel(inReadingDirection(L(titleKey(tool)), direction),
+                     TYFont::display(20, QFont::Bold), ColorToken::textDefault, this);
   title_->setWordWrap(true);
-  subtitle_ = makeLabel(L(subtitleKey(tool)), TYFont::system(12), ColorToken::textMuted, this);
+  subtitle_ = makeLabel(inReadingDirection(L(subtitleKey(tool)), direction), TYFont::system(12),
+                        ColorToken::textMuted, this);
   subtitle_->setWordWrap(true);
   column->addWidget(title_);
   column->addWidget(subtitle_);
@@ -351,9 +358,11 @@ FileDropZone::FileDropZone(const QString& title, const QString& subtitle,
                                  tokenFunction(ColorToken::mint),
                                  tokenFunction(ColorToken::primaryInk), content_),
                     0, Qt::AlignHCenter);
-  auto* titleLabel =
-      makeLabel(title, TYFont::display(16, QFont::Bold), ColorToken::textDefault, content_);
-  auto* subtitleLabel = makeLabel(subtitle, TYFont::system(12), ColorToken::textMuted, content_);
+  const Qt::LayoutDirection direction = layoutDirection();
+  auto* titleLabel = makeLabel(inReadingDirection(title, direction),
+                               TYFont::display(16, QFont::Bold), ColorToken::textDefault, content_);
+  auto* subtitleLabel = makeLabel(inReadingDirection(subtitle, direction), TYFont::system(12),
+                                  ColorToken::textMuted, content_);
   for (QLabel* label : {titleLabel, subtitleLabel}) {
     label->setAlignment(Qt::AlignHCenter);
     label->setWordWrap(true);

@@ -81,7 +81,7 @@ class ToolRowButton : public QAbstractButton {
   void retranslate() {
     const QString title = L(titleKey(tool_));
     const QString subtitle = L(subtitleKey(tool_));
-    title_->setText(title);
+    title_->setText(inReadingDirection(title, layoutDirection()));
     // Two lines at most, never cut short of the lines it has.
     title_->setMaximumHeight(2 * title_->fontMetrics().lineSpacing() + 2);
     setText(title);
@@ -91,6 +91,11 @@ class ToolRowButton : public QAbstractButton {
   }
 
  protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LayoutDirectionChange) retranslate();
+    QAbstractButton::changeEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (underMouse() || isDown()) {
