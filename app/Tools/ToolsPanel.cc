@@ -515,6 +515,9 @@ void ToolsPanel::stateChanged() {
     }
   }
   shownTool_ = selected;
+  // A tool opened from the menu while the search hides its row: the search gives way, or the
+  // command would seem to do nothing.
+  if (selected && searchMode_ && rows_.find(*selected) == rows_.end()) searchField_->clear();
   if (selected) {
     if (auto found = rows_.find(*selected); found != rows_.end())
       found->second->button()->setExpanded(true);

@@ -350,6 +350,20 @@ TEST_F(ToolsPanelTest, OpeningFromTheMenuScrollsTheRowToTheTopAndLanguageRemakes
   EXPECT_EQ(panel->rowButton(ToolID::compress)->toolTip(), L("tool.compress.subtitle"));
 }
 
+// The menu's command is never swallowed by a search that hides the tool; one that lists it stays.
+TEST_F(ToolsPanelTest, OpeningFromTheMenuPastASearchThatHidesTheToolClearsTheSearch) {
+  type("marca");
+  ASSERT_TRUE(panel->showsSearchResults());
+  state.openTool(ToolID::watermark);
+  EXPECT_EQ(panel->toolQuery(), "marca") << "the search lists it";
+
+  type("zz");
+  state.openTool(ToolID::rotate);
+  EXPECT_TRUE(panel->toolQuery().isEmpty());
+  EXPECT_FALSE(panel->showsSearchResults());
+  ASSERT_NE(rotateForm(), nullptr);
+}
+
 // Arabic titles that begin with a Latin word ("PDF …") still read right to left, from the right.
 TEST_F(ToolsPanelTest, InARightToLeftInterfaceEveryTitleReadsRightToLeft) {
   L10n::shared().setLanguageOverride(QStringLiteral("ar"));
