@@ -847,19 +847,46 @@ constexpr int boxGap = 8;
 CheckboxRow::CheckboxRow(const QString& label, QWidget* parent) : QCheckBox(label, parent) {
   setFont(TYFont::system(13));
   setCursor(Qt::PointingHandCursor);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
+
+namespace {
+int checkboxLineHeight(const QFontMetrics& metrics) { return std::max(boxSize, metrics.height()); }
+}  // namespace
 
 QSize CheckboxRow::sizeHint() const {
   const QFontMetrics metrics(font());
   return {boxSize + boxGap + metrics.horizontalAdvance(text()) + 2,
-          std::max(boxSize, metrics.height()) + 4};
+          checkboxLineHeight(metrics) + 4};
+}
+
+QSize CheckboxRow::minimumSizeHint() const {
+  // As narrow as its longest word, so that a long label wraps instead of widening the form.
+  const QFontMetrics metrics(font());
+  int longestWord = 0;
+  for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+  return {boxSize + boxGap + longestWord + 2, checkboxLineHeight(metrics) + 4};
+}
+
+int CheckboxRow::heightForWidth(int width) const {
+  const QFontMetrics metrics(font());
+  const int textWidth = std::max(1, width - boxSize - boxGap - 2);
+  const QRect wrapped =
+      metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, text());
+  return std::max(checkboxLineHeight(metrics), wrapped.height()) + 4;
 }
 
 void CheckboxRow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRect inner = rect();
-  QRect box(0, inner.center().y() - boxSize / 2, boxSize, boxSize);
+  const QFontMetrics metrics(font());
+  // The box stands beside the first line.
+  const int line = checkboxLineHeight(metrics);
+  QRect box(0, 2 + (line - boxSize) / 2, boxSize, boxSize);
   box = QStyle::visualRect(layoutDirection(), inner, box);
   const QColor tint = tokenColor(ColorToken::primary);
   if (isChecked()) {
@@ -877,12 +904,12 @@ void CheckboxRow::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(box).adjusted(-2, -2, 2, 2), 5, 5);
   }
-  QRect text(boxSize + boxGap, 0, width() - boxSize - boxGap, height());
+  const int top = 2 + (line - metrics.height()) / 2;
+  QRect text(boxSize + boxGap, top, width() - boxSize - boxGap, height() - top);
   text = QStyle::visualRect(layoutDirection(), inner, text);
   painter.setPen(tokenColor(isEnabled() ? ColorToken::textDefault : ColorToken::textSubtle));
   painter.setFont(font());
-  painter.drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
-                   QFontMetrics(font()).elidedText(this->text(), Qt::ElideRight, text.width()));
+  painter.drawText(text, int(Qt::AlignLeading | Qt::AlignTop | Qt::TextWordWrap), this->text());
 }
 
 // ---- Stepper ------------------------------------------------------------------------------------

@@ -353,13 +353,15 @@ class SegmentedChoice : public QWidget {
   int selected_ = -1;
 };
 
-// A checkbox in the interface's tint.
+// A checkbox in the interface's tint. A label longer than the room wraps onto further lines.
 class CheckboxRow : public QCheckBox {
   Q_OBJECT
  public:
   explicit CheckboxRow(const QString& label, QWidget* parent = nullptr);
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -160,6 +160,28 @@ TEST_F(ChromeTest, PrivacyBadgeKeepsOneLineWhereItFitsAndWrapsWhereItDoesNot) {
   tessary::L10n::shared().setLanguageOverride(std::nullopt);
 }
 
+// A long label wraps within the form's width instead of widening the form past the panel.
+TEST_F(ChromeTest, CheckboxLabelWrapsWhereTheRowIsNarrowerThanIt) {
+  const QString label = QStringLiteral("Auch die Auflösung von Fotos verringern, bitte");
+  for (const int width : {600, 180}) {
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new tessary::CheckboxRow(label);
+    layout->addWidget(box);
+    layout->addStretch(1);
+    column.resize(width, 300);
+    column.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QFontMetrics metrics(box->font());
+    EXPECT_LE(column.minimumSizeHint().width(), 180);
+    EXPECT_LE(box->width(), width);
+    const int lines = (box->height() - 4) / metrics.height();
+    EXPECT_EQ(lines > 1, width == 180) << width;
+    EXPECT_GE(box->height(), box->heightForWidth(box->width())) << "every line has its room";
+  }
+}
+
 TEST_F(ChromeTest, PrimaryButtonGetsTheFocusBackWhenItsRunEndsUnlessTheUserMovedIt) {
   for (bool userMoves : {false, true}) {
     SCOPED_TRACE(userMoves ? "the user moved the focus" : "the focus was left alone");
