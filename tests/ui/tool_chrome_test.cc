@@ -411,6 +411,25 @@ TEST_F(FileWidgetsTest, DropZoneRunsItsActionOncePerClickAnywhereAndTakesNoDrops
   EXPECT_EQ(clicks, 2);
 }
 
+// A right-to-left window reads the zone's texts right to left, also one that begins in Latin.
+TEST_F(FileWidgetsTest, DropZoneTextsReadInTheWindowsDirection) {
+  QWidget window;
+  window.setLayoutDirection(Qt::RightToLeft);
+  const QString subtitle = QStringLiteral("PNG أو JPEG");
+  auto* zone =
+      new FileDropZone(QStringLiteral("اختر صورة"), subtitle, QStringLiteral("اختر"), &window);
+  QStringList texts;
+  for (QLabel* label : zone->findChildren<QLabel*>()) {
+    if (label->text().contains(QStringLiteral("PNG"))) {
+      EXPECT_TRUE(label->text().isRightToLeft());
+      EXPECT_EQ(label->text().remove(QChar(0x200F)), subtitle);
+      texts << label->text();
+    }
+  }
+  EXPECT_EQ(texts.size(), 1);
+  EXPECT_EQ(zone->accessibleDescription(), subtitle) << "screen readers get the text as it is";
+}
+
 TEST_F(FileWidgetsTest, ScopeNoteFollowsTheSelection) {
   DocumentModel doc;
   open(doc, write("doc.pdf", fixture::pages_pdf(4)));
