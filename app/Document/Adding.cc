@@ -148,8 +148,4 @@ void DocumentModel::addImages(const QStringList& paths, Completion completion) {
       });
 }
 
-void DocumentModel::addImagesPanel(Completion completion) {
-  addImages(platform::FilePanels::pickFiles(kImageTypes, true), std::move(completion));
-}
-
 }  // namespace tessary

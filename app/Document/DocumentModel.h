@@ -131,7 +131,6 @@ class DocumentModel : public QObject {
   void printDocument();
 
   // ---- undo ----
-  void pushUndo(EngineBytes snapshot);
   // Pushes the document as it is now, the cheap way (see Snapshot); false without a document.
   // Viewer-side edits (annotations moved, deleted, added) push through this.
   bool pushUndoSnapshot();
@@ -199,7 +198,6 @@ class DocumentModel : public QObject {
   void addFiles(const QStringList& paths, Completion completion = {});
   void addFilesPanel(Completion completion = {});
   void addImages(const QStringList& paths, Completion completion = {});
-  void addImagesPanel(Completion completion = {});
   void createFromImages(const QStringList& paths, Completion completion = {});
   void createFromImagesPanel(Completion completion = {});
 

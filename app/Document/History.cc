@@ -28,10 +28,6 @@ void DocumentModel::pushSnapshot(Snapshot snapshot) {
   emitChanged();
 }
 
-void DocumentModel::pushUndo(EngineBytes snapshot) {
-  pushSnapshot(Snapshot{std::move(snapshot), std::nullopt});
-}
-
 bool DocumentModel::pushUndoSnapshot() {
   std::optional<Snapshot> snapshot = snapshotNow();
   if (!snapshot) return false;

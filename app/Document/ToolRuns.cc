@@ -130,9 +130,13 @@ void DocumentModel::failRun(const RunEnd& run, std::exception_ptr error) {
         tell(run.completion, false);
         return;
       }
-      // A run that encrypts its own output keeps its password for it.
-      startRun(*again, run.completion, run.unlockWith ? run.unlockWith : password,
-               run.unchangedMessage, run.operation, run.successMessage);
+      // A run that encrypts its own output keeps its password for it. The protection is gone
+      // even where the tool then finds nothing to change, and the outcome must not hide that.
+      const std::optional<QString> unchanged =
+          run.unchangedMessage ? std::optional<QString>(L("doc.onlyProtectionRemoved"))
+                               : std::nullopt;
+      startRun(*again, run.completion, run.unlockWith ? run.unlockWith : password, unchanged,
+               run.operation, run.successMessage);
       return;
     }
   }

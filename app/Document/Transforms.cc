@@ -145,6 +145,12 @@ void DocumentModel::runUnlock(const QString& password, Completion completion) {
     tell(completion, false);
     return;
   }
+  // The engine refuses a document in the clear only with its generic text for bad options.
+  if (pdfDocument_ && !isBusy_ && !pdfDocument_->isEncrypted()) {
+    setStatusMessage(ToolRunState::failure(L("unlock.notProtected")));
+    tell(completion, false);
+    return;
+  }
   runBridge(
       std::move(completion), std::nullopt, std::nullopt,
       [password](const EngineBytes& pdf) { return PdfCoreBridge::unlock(pdf, password); },

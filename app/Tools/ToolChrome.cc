@@ -176,6 +176,11 @@ void tintRole(QWidget* widget, QPalette::ColorRole role, ColorToken token, qreal
   roleTint(widget)->set(role, token, opacity);
 }
 
+QString inReadingDirection(const QString& text, Qt::LayoutDirection direction) {
+  if (direction != Qt::RightToLeft || text.isEmpty() || text.isRightToLeft()) return text;
+  return QChar(0x200F) + text;
+}
+
 QLabel* makeLabel(const QString& text, const QFont& font, ColorToken token, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
@@ -314,10 +319,12 @@ ToolHeader::ToolHeader(ToolID tool, QWidget* parent) : QWidget(parent) {
                               tokenFunction(ColorToken::primaryInk), this));
   auto* column = new QVBoxLayout;
   column->setSpacing(2);
-  title_ =
-      makeLabel(L(titleKey(tool)), TYFont::display(20, QFont::Bold), ColorToken::textDefault, this);
+  const Qt::LayoutDirection direction = layoutDirection();
+  title_ = makeLabel(inReadingDirection(L(titleKey(tool)), direction),
+                     TYFont::display(20, QFont::Bold), ColorToken::textDefault, this);
   title_->setWordWrap(true);
-  subtitle_ = makeLabel(L(subtitleKey(tool)), TYFont::system(12), ColorToken::textMuted, this);
+  subtitle_ = makeLabel(inReadingDirection(L(subtitleKey(tool)), direction), TYFont::system(12),
+                        ColorToken::textMuted, this);
   subtitle_->setWordWrap(true);
   column->addWidget(title_);
   column->addWidget(subtitle_);
@@ -351,9 +358,11 @@ FileDropZone::FileDropZone(const QString& title, const QString& subtitle,
                                  tokenFunction(ColorToken::mint),
                                  tokenFunction(ColorToken::primaryInk), content_),
                     0, Qt::AlignHCenter);
-  auto* titleLabel =
-      makeLabel(title, TYFont::display(16, QFont::Bold), ColorToken::textDefault, content_);
-  auto* subtitleLabel = makeLabel(subtitle, TYFont::system(12), ColorToken::textMuted, content_);
+  const Qt::LayoutDirection direction = layoutDirection();
+  auto* titleLabel = makeLabel(inReadingDirection(title, direction),
+                               TYFont::display(16, QFont::Bold), ColorToken::textDefault, content_);
+  auto* subtitleLabel = makeLabel(inReadingDirection(subtitle, direction), TYFont::system(12),
+                                  ColorToken::textMuted, content_);
   for (QLabel* label : {titleLabel, subtitleLabel}) {
     label->setAlignment(Qt::AlignHCenter);
     label->setWordWrap(true);
@@ -838,19 +847,46 @@ constexpr int boxGap = 8;
 CheckboxRow::CheckboxRow(const QString& label, QWidget* parent) : QCheckBox(label, parent) {
   setFont(TYFont::system(13));
   setCursor(Qt::PointingHandCursor);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
 }
+
+namespace {
+int checkboxLineHeight(const QFontMetrics& metrics) { return std::max(boxSize, metrics.height()); }
+}  // namespace
 
 QSize CheckboxRow::sizeHint() const {
   const QFontMetrics metrics(font());
   return {boxSize + boxGap + metrics.horizontalAdvance(text()) + 2,
-          std::max(boxSize, metrics.height()) + 4};
+          checkboxLineHeight(metrics) + 4};
+}
+
+QSize CheckboxRow::minimumSizeHint() const {
+  // As narrow as its longest word, so that a long label wraps instead of widening the form.
+  const QFontMetrics metrics(font());
+  int longestWord = 0;
+  for (const QString& word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+  return {boxSize + boxGap + longestWord + 2, checkboxLineHeight(metrics) + 4};
+}
+
+int CheckboxRow::heightForWidth(int width) const {
+  const QFontMetrics metrics(font());
+  const int textWidth = std::max(1, width - boxSize - boxGap - 2);
+  const QRect wrapped =
+      metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, text());
+  return std::max(checkboxLineHeight(metrics), wrapped.height()) + 4;
 }
 
 void CheckboxRow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRect inner = rect();
-  QRect box(0, inner.center().y() - boxSize / 2, boxSize, boxSize);
+  const QFontMetrics metrics(font());
+  // The box stands beside the first line.
+  const int line = checkboxLineHeight(metrics);
+  QRect box(0, 2 + (line - boxSize) / 2, boxSize, boxSize);
   box = QStyle::visualRect(layoutDirection(), inner, box);
   const QColor tint = tokenColor(ColorToken::primary);
   if (isChecked()) {
@@ -868,12 +904,12 @@ void CheckboxRow::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(box).adjusted(-2, -2, 2, 2), 5, 5);
   }
-  QRect text(boxSize + boxGap, 0, width() - boxSize - boxGap, height());
+  const int top = 2 + (line - metrics.height()) / 2;
+  QRect text(boxSize + boxGap, top, width() - boxSize - boxGap, height() - top);
   text = QStyle::visualRect(layoutDirection(), inner, text);
   painter.setPen(tokenColor(isEnabled() ? ColorToken::textDefault : ColorToken::textSubtle));
   painter.setFont(font());
-  painter.drawText(text, Qt::AlignLeading | Qt::AlignVCenter,
-                   QFontMetrics(font()).elidedText(this->text(), Qt::ElideRight, text.width()));
+  painter.drawText(text, int(Qt::AlignLeading | Qt::AlignTop | Qt::TextWordWrap), this->text());
 }
 
 // ---- Stepper ------------------------------------------------------------------------------------

@@ -35,6 +35,10 @@ using ColorToken = TYColor::Token;
 void tintText(QWidget* widget, ColorToken token, qreal opacity = 1.0);
 // The same for any one palette role.
 void tintRole(QWidget* widget, QPalette::ColorRole role, ColorToken token, qreal opacity = 1.0);
+// `text` to be read in `direction`. A label takes the direction of a text from its first letter, so
+// a translation that begins with a Latin word ("PDF …") would read left to right and stand at the
+// wrong edge of a right-to-left interface; a right-to-left mark in front prevents that.
+QString inReadingDirection(const QString& text, Qt::LayoutDirection direction);
 // A label in `font` and the token's colour.
 QLabel* makeLabel(const QString& text, const QFont& font, ColorToken token,
                   QWidget* parent = nullptr);
@@ -349,13 +353,15 @@ class SegmentedChoice : public QWidget {
   int selected_ = -1;
 };
 
-// A checkbox in the interface's tint.
+// A checkbox in the interface's tint. A label longer than the room wraps onto further lines.
 class CheckboxRow : public QCheckBox {
   Q_OBJECT
  public:
   explicit CheckboxRow(const QString& label, QWidget* parent = nullptr);
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent*) override;

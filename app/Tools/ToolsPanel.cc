@@ -81,7 +81,7 @@ class ToolRowButton : public QAbstractButton {
   void retranslate() {
     const QString title = L(titleKey(tool_));
     const QString subtitle = L(subtitleKey(tool_));
-    title_->setText(title);
+    title_->setText(inReadingDirection(title, layoutDirection()));
     // Two lines at most, never cut short of the lines it has.
     title_->setMaximumHeight(2 * title_->fontMetrics().lineSpacing() + 2);
     setText(title);
@@ -91,6 +91,11 @@ class ToolRowButton : public QAbstractButton {
   }
 
  protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LayoutDirectionChange) retranslate();
+    QAbstractButton::changeEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (underMouse() || isDown()) {
@@ -372,8 +377,6 @@ void ToolsPanel::retranslate() {
 
 QString ToolsPanel::toolQuery() const { return searchField_->text(); }
 
-void ToolsPanel::setToolQuery(const QString& query) { searchField_->setText(query); }
-
 void ToolsPanel::queryChanged() {
   const bool searching = !toolQuery().trimmed().isEmpty();
   clear_->setVisible(searching);
@@ -512,6 +515,9 @@ void ToolsPanel::stateChanged() {
     }
   }
   shownTool_ = selected;
+  // A tool opened from the menu while the search hides its row: the search gives way, or the
+  // command would seem to do nothing.
+  if (selected && searchMode_ && rows_.find(*selected) == rows_.end()) searchField_->clear();
   if (selected) {
     if (auto found = rows_.find(*selected); found != rows_.end())
       found->second->button()->setExpanded(true);

@@ -40,7 +40,6 @@ class ToolsPanel : public QWidget {
 
   // The content of the search field.
   QString toolQuery() const;
-  void setToolQuery(const QString& query);
 
   // Shows the confirmation to delete the document's selected pages, once the caller has
   // returned; the pages go when the user agrees. While it is asked, further requests wait.

@@ -126,10 +126,7 @@ BatchFilesSection::BatchFilesSection(BatchWindow& window, QWidget* parent)
   header->addStretch(1);
   clear_ = new FormTextButton(L("batch.clear"), ColorToken::textMuted, QFont::Normal);
   clear_->setFont(TYFont::system(11));
-  connect(clear_, &QAbstractButton::clicked, this, [this] {
-    const QStringList all = window_.model().inputs();
-    for (const QString& path : all) window_.model().removeInput(path);
-  });
+  connect(clear_, &QAbstractButton::clicked, this, [this] { window_.model().clearInputs(); });
   header->addWidget(clear_);
   column->addLayout(header);
   box_ = new BatchFilesBox(window_);

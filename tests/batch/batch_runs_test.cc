@@ -130,6 +130,15 @@ TEST_F(BatchRunTest, InputsArePdfFilesInTheOrderAddedAndNeverTwice) {
   EXPECT_EQ(model.outputDirectory(), out);
   model.setSteps(stepsOf({BatchTool::protect}));
   EXPECT_TRUE(model.canRun());
+
+  // Clearing is one change, so that a long list is laid out once; an empty list tells nothing.
+  QSignalSpy changes(&model, &BatchModel::changed);
+  model.clearInputs();
+  EXPECT_TRUE(model.inputs().isEmpty());
+  EXPECT_EQ(changes.count(), 1);
+  model.clearInputs();
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_FALSE(model.canRun());
 }
 
 TEST_F(BatchRunTest, APresetOverGoodCorruptAndEncryptedFilesGivesOneResultEachAndTouchesNothing) {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "AppPreferences.h"
 #include "Localization/L10n.h"
 #include "Tools/Forms/ExtractTextForm.h"
 #include "Tools/Forms/ImagesToPdfForm.h"
@@ -281,6 +282,33 @@ TEST_F(ConvertFormTest, PagesExportAsChosenAndTheResolutionStepsWithinItsRange) 
   DocumentModel empty;
   PdfToImagesForm idle(&empty);
   EXPECT_TRUE(idle.runButton()->isDisabledByCaller());
+}
+
+// The note tells where the images go, and follows the output setting while the form is shown.
+TEST_F(ConvertFormTest, PageImagesGoToTheFixedOutputFolderAndTheNoteSaysSo) {
+  DocumentModel doc;
+  open(doc, write(QStringLiteral("two.pdf"), fixture::pages_pdf(2)));
+  PdfToImagesForm form(&doc);
+  form.show();
+  EXPECT_EQ(form.note()->text(), L("Se te pedirá elegir una carpeta de destino."));
+
+  const QString out = folder.filePath(QStringLiteral("Fixed <b>images</b>"));
+  ASSERT_TRUE(QDir().mkpath(out));
+  tessary::AppPreferences::shared().chooseFixedOutputFolder(out);
+  EXPECT_EQ(form.note()->text(), L("pdfToImages.savedInFolder", QDir(out).dirName()));
+  EXPECT_EQ(form.note()->textFormat(), Qt::PlainText);
+  click(form.runButton());
+  settle();
+  ASSERT_EQ(doc.statusMessage().kind(), ToolRunState::Kind::success)
+      << doc.statusMessage().text().toStdString();
+  EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList({"two-p1.png", "two-p2.png"}))
+      << "no folder was asked for";
+
+  // A fixed folder that has gone away is asked for again, and the note says so.
+  ASSERT_TRUE(QDir(out).removeRecursively());
+  tessary::AppPreferences::shared().setOutputMode(tessary::AppPreferences::OutputMode::alwaysAsk);
+  tessary::AppPreferences::shared().setOutputMode(tessary::AppPreferences::OutputMode::fixedFolder);
+  EXPECT_EQ(form.note()->text(), L("Se te pedirá elegir una carpeta de destino."));
 }
 
 TEST_F(ConvertFormTest, TextShowsForTheSelectedPagesAndAnEmptyTextHidesTheBox) {

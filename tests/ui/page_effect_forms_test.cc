@@ -170,6 +170,21 @@ TEST_F(PageEffectFormsTest, TheSizesBoxSaysTheCommonSizeOrThatSizesAreMixed) {
   EXPECT_GE(line->height(), line->heightForWidth(line->width()));
 }
 
+// In Arabic the line that begins with the paper's name still reads right to left.
+TEST_F(PageEffectFormsTest, TheCommonSizeReadsRightToLeftInArabic) {
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("ar"));
+  open(doc, write("a4.pdf", pagesSized({{"595.28", "841.89"}})));
+  ScalePagesForm form(&doc);
+  form.setLayoutDirection(Qt::RightToLeft);
+  form.show();
+  settle();
+  const QString text = L("scalePages.uniformSize", L("pageSize.a4"), 1);
+  ASSERT_FALSE(text.isRightToLeft()) << "the translation begins with the paper's name";
+  EXPECT_TRUE(form.sizesLine()->text().isRightToLeft());
+  EXPECT_EQ(form.sizesLine()->text().remove(QChar(0x200F)), text);
+  tessary::L10n::shared().setLanguageOverride(std::nullopt);
+}
+
 TEST_F(PageEffectFormsTest,
        TheTargetIsTheFirstPageUntilAPresetIsChosenAndUniformPagesStayAsTheyAre) {
   open(doc, write("pages.pdf", fixture::pages_pdf(3)));

@@ -149,7 +149,7 @@ TEST_F(PasswordFormTest, UnlockTakesEitherPasswordAndShowsWhatTheEngineRefuses) 
       {"wrong", true, L("engine.error.wrongPassword")},
       {"user", true, std::nullopt},
       {"owner", true, std::nullopt},
-      {"user", false, L("engine.error.invalidArgument")},
+      {"user", false, L("unlock.notProtected")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.encrypted ? " on a protected file" : " on a plain one"));

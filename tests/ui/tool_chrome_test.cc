@@ -160,6 +160,28 @@ TEST_F(ChromeTest, PrivacyBadgeKeepsOneLineWhereItFitsAndWrapsWhereItDoesNot) {
   tessary::L10n::shared().setLanguageOverride(std::nullopt);
 }
 
+// A long label wraps within the form's width instead of widening the form past the panel.
+TEST_F(ChromeTest, CheckboxLabelWrapsWhereTheRowIsNarrowerThanIt) {
+  const QString label = QStringLiteral("Auch die Auflösung von Fotos verringern, bitte");
+  for (const int width : {600, 180}) {
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new tessary::CheckboxRow(label);
+    layout->addWidget(box);
+    layout->addStretch(1);
+    column.resize(width, 300);
+    column.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QFontMetrics metrics(box->font());
+    EXPECT_LE(column.minimumSizeHint().width(), 180);
+    EXPECT_LE(box->width(), width);
+    const int lines = (box->height() - 4) / metrics.height();
+    EXPECT_EQ(lines > 1, width == 180) << width;
+    EXPECT_GE(box->height(), box->heightForWidth(box->width())) << "every line has its room";
+  }
+}
+
 TEST_F(ChromeTest, PrimaryButtonGetsTheFocusBackWhenItsRunEndsUnlessTheUserMovedIt) {
   for (bool userMoves : {false, true}) {
     SCOPED_TRACE(userMoves ? "the user moved the focus" : "the focus was left alone");
@@ -387,6 +409,25 @@ TEST_F(FileWidgetsTest, DropZoneRunsItsActionOncePerClickAnywhereAndTakesNoDrops
   ASSERT_NE(pill, nullptr);
   QTest::mouseClick(zone, Qt::LeftButton, {}, pill->mapTo(zone, pill->rect().center()));
   EXPECT_EQ(clicks, 2);
+}
+
+// A right-to-left window reads the zone's texts right to left, also one that begins in Latin.
+TEST_F(FileWidgetsTest, DropZoneTextsReadInTheWindowsDirection) {
+  QWidget window;
+  window.setLayoutDirection(Qt::RightToLeft);
+  const QString subtitle = QStringLiteral("PNG أو JPEG");
+  auto* zone =
+      new FileDropZone(QStringLiteral("اختر صورة"), subtitle, QStringLiteral("اختر"), &window);
+  QStringList texts;
+  for (QLabel* label : zone->findChildren<QLabel*>()) {
+    if (label->text().contains(QStringLiteral("PNG"))) {
+      EXPECT_TRUE(label->text().isRightToLeft());
+      EXPECT_EQ(label->text().remove(QChar(0x200F)), subtitle);
+      texts << label->text();
+    }
+  }
+  EXPECT_EQ(texts.size(), 1);
+  EXPECT_EQ(zone->accessibleDescription(), subtitle) << "screen readers get the text as it is";
 }
 
 TEST_F(FileWidgetsTest, ScopeNoteFollowsTheSelection) {

@@ -103,6 +103,25 @@ class AroundARunTest : public ModelTest {
   }
 };
 
+// Compressing an unlocked copy changes nothing more, but the protection did go: the outcome says
+// so.
+TEST_F(AroundARunTest, AToolThatChangesNothingAfterRemovingProtectionSaysTheProtectionWent) {
+  DocumentModel doc;
+  answerPasswords({QStringLiteral("user")});
+  open(doc, writeEncrypted(QStringLiteral("locked.pdf"), 1));
+  answer = [](const tessary::platform::Alert&) { return tessary::platform::AlertAnswer{0, {}}; };
+  doc.runCompress(std::nullopt);
+  settle();
+  EXPECT_EQ(doc.statusMessage(), ToolRunState::success(tessary::L("doc.onlyProtectionRemoved")));
+  EXPECT_EQ(DocumentModelTestAccess::undoDepth(doc), 1) << "the removal alone";
+  EXPECT_FALSE(doc.pdfDocument()->isEncrypted());
+
+  // Without a protection to remove, the same run says the file was already optimal.
+  doc.runCompress(std::nullopt);
+  settle();
+  EXPECT_EQ(doc.statusMessage(), ToolRunState::success(tessary::L("doc.compress.alreadyOptimal")));
+}
+
 TEST_F(AroundARunTest, AProtectedDocumentIsUnlockedWhenTheUserAgreesInTwoUndoSteps) {
   DocumentModel doc;
   answerPasswords({QStringLiteral("user")});

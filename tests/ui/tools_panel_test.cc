@@ -350,4 +350,39 @@ TEST_F(ToolsPanelTest, OpeningFromTheMenuScrollsTheRowToTheTopAndLanguageRemakes
   EXPECT_EQ(panel->rowButton(ToolID::compress)->toolTip(), L("tool.compress.subtitle"));
 }
 
+// The menu's command is never swallowed by a search that hides the tool; one that lists it stays.
+TEST_F(ToolsPanelTest, OpeningFromTheMenuPastASearchThatHidesTheToolClearsTheSearch) {
+  type("marca");
+  ASSERT_TRUE(panel->showsSearchResults());
+  state.openTool(ToolID::watermark);
+  EXPECT_EQ(panel->toolQuery(), "marca") << "the search lists it";
+
+  type("zz");
+  state.openTool(ToolID::rotate);
+  EXPECT_TRUE(panel->toolQuery().isEmpty());
+  EXPECT_FALSE(panel->showsSearchResults());
+  ASSERT_NE(rotateForm(), nullptr);
+}
+
+// Arabic titles that begin with a Latin word ("PDF …") still read right to left, from the right.
+TEST_F(ToolsPanelTest, InARightToLeftInterfaceEveryTitleReadsRightToLeft) {
+  L10n::shared().setLanguageOverride(QStringLiteral("ar"));
+  panel->setLayoutDirection(Qt::RightToLeft);
+  QCoreApplication::processEvents();
+  type(QStringLiteral("PDF"));
+  int latinFirst = 0;
+  for (ToolID tool : tessary::allTools()) {
+    QAbstractButton* row = panel->rowButton(tool);
+    if (!row) continue;
+    const QString title = L(tessary::titleKey(tool));
+    if (!title.isRightToLeft()) ++latinFirst;
+    QLabel* label = row->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().isRightToLeft()) << title.toStdString();
+    EXPECT_EQ(label->text().remove(QChar(0x200F)), title);
+  }
+  EXPECT_GT(latinFirst, 0) << "the search shows a title that begins with a Latin word";
+  EXPECT_EQ(tessary::inReadingDirection(QStringLiteral("PDF"), Qt::LeftToRight), "PDF");
+}
+
 }  // namespace

@@ -137,5 +137,9 @@
         <source>splitBySize.partsList</source>
         <translation>الأجزاء</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>ستُحفظ الصور في المجلد «%1».</translation>
+    </message>
 </context>
 </TS>

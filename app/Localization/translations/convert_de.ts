@@ -129,5 +129,9 @@
         <source>splitBySize.partsList</source>
         <translation>Teile</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>Die Bilder werden im Ordner „%1“ gespeichert.</translation>
+    </message>
 </context>
 </TS>

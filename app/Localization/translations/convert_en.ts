@@ -129,5 +129,9 @@
         <source>splitBySize.partsList</source>
         <translation>Parts</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>The images will be saved in the folder “%1”.</translation>
+    </message>
 </context>
 </TS>

@@ -129,5 +129,9 @@
         <source>splitBySize.partsList</source>
         <translation>Partes</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>Las imágenes se guardarán en la carpeta «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -129,5 +129,9 @@
         <source>splitBySize.partsList</source>
         <translation>Parties</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>Les images seront enregistrées dans le dossier « %1 ».</translation>
+    </message>
 </context>
 </TS>

@@ -129,5 +129,9 @@
         <source>splitBySize.partsList</source>
         <translation>Parti</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>Le immagini verranno salvate nella cartella «%1».</translation>
+    </message>
 </context>
 </TS>

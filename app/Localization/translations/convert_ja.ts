@@ -127,5 +127,9 @@
         <source>splitBySize.partsList</source>
         <translation>パート</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>画像はフォルダ「%1」に保存されます。</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,9 @@
         <source>splitBySize.partsList</source>
         <translation>부분</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>이미지는 “%1” 폴더에 저장됩니다.</translation>
+    </message>
 </context>
 </TS>

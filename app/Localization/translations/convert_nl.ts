@@ -129,5 +129,9 @@
         <source>splitBySize.partsList</source>
         <translation>Delen</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>De afbeeldingen worden opgeslagen in de map ‘%1’.</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,9 @@
         <source>splitBySize.partsList</source>
         <translation>Części</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>Obrazy zostaną zapisane w folderze „%1”.</translation>
+    </message>
 </context>
 </TS>

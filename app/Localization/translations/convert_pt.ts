@@ -129,5 +129,9 @@
         <source>splitBySize.partsList</source>
         <translation>Partes</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>As imagens serão guardadas na pasta «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -131,5 +131,9 @@
         <source>splitBySize.partsList</source>
         <translation>Части</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>Изображения будут сохранены в папку «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,9 @@
         <source>splitBySize.partsList</source>
         <translation>Parçalar</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>Görüntüler “%1” klasörüne kaydedilecek.</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,9 @@
         <source>splitBySize.partsList</source>
         <translation>部分</translation>
     </message>
+    <message>
+        <source>pdfToImages.savedInFolder</source>
+        <translation>图像将保存到文件夹“%1”中。</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>جارٍ فك التشفير…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>ملف PDF هذا غير محمي بكلمة مرور.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Wird entschlüsselt …</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Dieses PDF ist nicht mit einem Passwort geschützt.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Decrypting…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>This PDF is not password-protected.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Descifrando…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Este PDF no está protegido con contraseña.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Déchiffrement…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Ce PDF n’est pas protégé par un mot de passe.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Decifratura…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Questo PDF non è protetto da password.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>復号しています…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>この PDF はパスワードで保護されていません。</translation>
+    </message>
 </context>
 </TS>

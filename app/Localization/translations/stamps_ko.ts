@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>암호 해독하는 중…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>이 PDF는 암호로 보호되어 있지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Bezig met ontsleutelen…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Deze pdf is niet met een wachtwoord beveiligd.</translation>
+    </message>
 </context>
 </TS>

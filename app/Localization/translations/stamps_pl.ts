@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Odszyfrowywanie…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Ten plik PDF nie jest chroniony hasłem.</translation>
+    </message>
 </context>
 </TS>

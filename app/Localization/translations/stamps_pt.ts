@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>A desencriptar…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Este PDF não está protegido com palavra-passe.</translation>
+    </message>
 </context>
 </TS>

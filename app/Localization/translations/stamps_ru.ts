@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Расшифровка…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Этот PDF не защищён паролем.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>Şifre çözülüyor…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>Bu PDF parolayla korunmuyor.</translation>
+    </message>
 </context>
 </TS>

@@ -143,5 +143,9 @@
         <source>Descifrando…</source>
         <translation>正在解密…</translation>
     </message>
+    <message>
+        <source>unlock.notProtected</source>
+        <translation>此 PDF 未设置密码保护。</translation>
+    </message>
 </context>
 </TS>

@@ -663,5 +663,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>يغيّر صيغة صور PNG أو JPEG أو WebP أو SVG.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>أُزيلت الحماية؛ ولم تجد الأداة شيئًا آخر لتغييره.</translation>
+    </message>
 </context>
 </TS>

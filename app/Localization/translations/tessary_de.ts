@@ -615,5 +615,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Ändert das Format von PNG-, JPEG-, WebP- oder SVG-Bildern.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>Der Schutz wurde entfernt; das Werkzeug fand sonst nichts zu ändern.</translation>
+    </message>
 </context>
 </TS>

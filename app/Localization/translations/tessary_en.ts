@@ -615,5 +615,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Change the format of PNG, JPEG, WebP or SVG images.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>The protection was removed; the tool found nothing else to change.</translation>
+    </message>
 </context>
 </TS>

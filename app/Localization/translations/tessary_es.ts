@@ -615,5 +615,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Cambia el formato de imágenes PNG, JPEG, WebP o SVG.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>Se quitó la protección; la herramienta no encontró nada más que cambiar.</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Change le format d’images PNG, JPEG, WebP ou SVG.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>La protection a été supprimée ; l’outil n’a rien trouvé d’autre à modifier.</translation>
+    </message>
 </context>
 </TS>

@@ -615,5 +615,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Cambia il formato di immagini PNG, JPEG, WebP o SVG.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>La protezione è stata rimossa; lo strumento non ha trovato altro da modificare.</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>PNG、JPEG、WebP、SVG 画像の形式を変更します。</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>保護を解除しました。ツールが変更する箇所はほかにありませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>PNG, JPEG, WebP, SVG 이미지의 형식을 바꿉니다.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>보호가 해제되었습니다. 도구가 더 바꿀 내용은 없었습니다.</translation>
+    </message>
 </context>
 </TS>

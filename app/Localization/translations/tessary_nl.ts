@@ -615,5 +615,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Wijzigt het formaat van PNG-, JPEG-, WebP- of SVG-afbeeldingen.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>De beveiliging is verwijderd; het hulpmiddel vond verder niets om te wijzigen.</translation>
+    </message>
 </context>
 </TS>

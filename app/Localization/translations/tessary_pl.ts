@@ -627,5 +627,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Zmienia format obrazów PNG, JPEG, WebP lub SVG.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>Usunięto zabezpieczenie; narzędzie nie znalazło nic więcej do zmiany.</translation>
+    </message>
 </context>
 </TS>

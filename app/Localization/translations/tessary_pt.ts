@@ -615,5 +615,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Muda o formato de imagens PNG, JPEG, WebP ou SVG.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>A proteção foi removida; a ferramenta não encontrou mais nada para alterar.</translation>
+    </message>
 </context>
 </TS>

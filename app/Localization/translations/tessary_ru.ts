@@ -627,5 +627,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>Меняет формат изображений PNG, JPEG, WebP или SVG.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>Защита снята; больше инструменту нечего было изменить.</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>PNG, JPEG, WebP veya SVG görüntülerinin biçimini değiştirir.</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>Koruma kaldırıldı; araç değiştirecek başka bir şey bulamadı.</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,9 @@
         <source>tool.image-convert.subtitle</source>
         <translation>更改 PNG、JPEG、WebP 或 SVG 图像的格式。</translation>
     </message>
+    <message>
+        <source>doc.onlyProtectionRemoved</source>
+        <translation>已移除保护；工具没有发现其他需要更改的内容。</translation>
+    </message>
 </context>
 </TS>

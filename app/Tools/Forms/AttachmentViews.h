@@ -55,7 +55,6 @@ class AttachmentRows : public QListView {
   static constexpr int visibleRows = 8;
 
   explicit AttachmentRows(AttachmentListModel* model, QWidget* parent = nullptr);
-  AttachmentListModel* attachmentModel() const { return model_; }
   // While off (no document, or an operation runs) the extract texts are muted and do nothing.
   void setExtractEnabled(bool enabled);
   bool isExtractEnabled() const { return extractEnabled_; }

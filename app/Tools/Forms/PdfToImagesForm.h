@@ -27,13 +27,18 @@ class PdfToImagesForm : public ToolOptionsContainer {
   Stepper* resolutionStepper() const { return resolution_; }
   SegmentedChoice* formatChoice() const { return formatChoice_; }
   PrimaryActionButton* runButton() const { return runButton_; }
+  // Says where the images will go: the fixed output folder, or one the user is asked for.
+  QLabel* note() const { return note_; }
 
  private:
+  void showWhereImagesGo();
+
   QPointer<DocumentModel> doc_;
   int32_t format_ = 0;
   Stepper* resolution_;
   SegmentedChoice* formatChoice_;
   PrimaryActionButton* runButton_;
+  QLabel* note_;
 };
 
 }  // namespace tessary

@@ -28,7 +28,6 @@ class RemoveAnnotationsForm : public ToolOptionsContainer {
   void remove();
 
   const std::optional<Counts>& counts() const { return reader_->report(); }
-  bool isCounting() const { return reader_->isReading(); }
   PrimaryActionButton* countButton() const { return countButton_; }
   PrimaryActionButton* removeButton() const { return removeButton_; }
   CheckboxRow* toggle(Category category) const { return toggles_[size_t(category)]; }

@@ -21,7 +21,6 @@ class ReportValueRow : public QWidget {
   Q_OBJECT
  public:
   ReportValueRow(const QString& label, const QString& value, QWidget* parent = nullptr);
-  QLabel* valueLabel() const { return value_; }
 
  private:
   QLabel* value_;

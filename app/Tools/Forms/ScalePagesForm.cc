@@ -24,6 +24,7 @@ ScalePagesForm::ScalePagesForm(DocumentModel* doc, QWidget* parent)
       reader_(new ReportReader<PdfCoreBridge::PageSizesReport>(
           this, doc, &DocumentModel::readPageSizes, ReportReaderBase::Status::firstRead)) {
   sizesLine_ = new QLabel;
+  sizesLine_->setTextFormat(Qt::PlainText);
   sizesLine_->setFont(TYFont::system(11));
   sizesLine_->setWordWrap(true);
   // The card lays its pieces out at their own width unless one asks for the whole width; a
@@ -85,8 +86,11 @@ void ScalePagesForm::refresh() {
       sizesLine_->setText(L("scalePages.mixedSizes", qlonglong(report->pages.size())));
       tintText(sizesLine_, ColorToken::dangerFg);
     } else if (!report->pages.isEmpty()) {
-      sizesLine_->setText(L("scalePages.uniformSize", describe(report->pages.first()),
-                            qlonglong(report->pages.size())));
+      // The line begins with the paper's name ("A4"), which must not turn it left to right.
+      sizesLine_->setText(
+          inReadingDirection(L("scalePages.uniformSize", describe(report->pages.first()),
+                               qlonglong(report->pages.size())),
+                             sizesLine_->layoutDirection()));
       tintText(sizesLine_, ColorToken::textDefault);
     }
     sizesLine_->setVisible(report->mixed || !report->pages.isEmpty());
