@@ -370,18 +370,18 @@ TEST_F(ToolsPanelTest, InARightToLeftInterfaceEveryTitleReadsRightToLeft) {
   panel->setLayoutDirection(Qt::RightToLeft);
   QCoreApplication::processEvents();
   type(QStringLiteral("PDF"));
-  int latinFirst = 0;
   for (ToolID tool : tessary::allTools()) {
     QAbstractButton* row = panel->rowButton(tool);
     if (!row) continue;
     const QString title = L(tessary::titleKey(tool));
-    if (!title.isRightToLeft()) ++latinFirst;
     QLabel* label = row->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->text().isRightToLeft()) << title.toStdString();
     EXPECT_EQ(label->text().remove(QChar(0x200F)), title);
   }
-  EXPECT_GT(latinFirst, 0) << "the search shows a title that begins with a Latin word";
+  // A title that begins with a Latin word is marked to read from the right.
+  EXPECT_TRUE(
+      tessary::inReadingDirection(QStringLiteral("PDF إلى صور"), Qt::RightToLeft).isRightToLeft());
   EXPECT_EQ(tessary::inReadingDirection(QStringLiteral("PDF"), Qt::LeftToRight), "PDF");
 }
 
