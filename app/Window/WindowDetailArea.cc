@@ -9,6 +9,7 @@
 
 #include "DesignSystem.h"
 #include "Platform/Desktop.h"
+#include "Window/AnnotatingPdfView.h"
 #include "Window/AnnotationBar.h"
 #include "Window/HomePage.h"
 #include "Window/PdfCanvasView.h"
@@ -50,6 +51,18 @@ void slideIn(QWidget* widget) {
   slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+// A floating bar is made after the rest of the window, so Tab would reach it only after every
+// other control; its controls follow the pages it floats over instead.
+void followInTabOrder(QWidget* pages, QWidget* bar) {
+  if (!pages || !(pages->focusPolicy() & Qt::TabFocus)) return;
+  QWidget* previous = pages;
+  for (QWidget* control : bar->findChildren<QWidget*>()) {
+    if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
+
 }  // namespace
 
 WindowDetailArea::WindowDetailArea(QWidget* parent)
@@ -81,6 +94,11 @@ void WindowDetailArea::retire(QPointer<Piece>& piece) {
 
 QWidget* WindowDetailArea::layerOf(const QUuid& tab) const {
   return layers_.value(tab).widget.data();
+}
+
+QWidget* WindowDetailArea::pagesOf(DocumentModel* doc) const {
+  auto* canvas = qobject_cast<PdfCanvasView*>(doc ? layerOf(doc->id()) : nullptr);
+  return canvas ? canvas->pdfView() : nullptr;
 }
 
 QWidget* WindowDetailArea::currentLayer() const { return stack_->currentWidget(); }
@@ -132,6 +150,7 @@ void WindowDetailArea::showOverlays(DocumentModel* active) {
     annotationBar_ = new AnnotationBar(active, kAnnotationBarHitSize, barHost());
     annotationBarDoc_ = active;
     annotationBar_->installEventFilter(this);
+    followInTabOrder(pagesOf(active), annotationBar_);
   } else if (!annotating && annotationBar_) {
     retire(annotationBar_);
   }
@@ -142,6 +161,7 @@ void WindowDetailArea::showOverlays(DocumentModel* active) {
     searchBar_ = new SearchBar(active, barHost());
     searchBarDoc_ = active;
     searchBar_->installEventFilter(this);
+    followInTabOrder(pagesOf(active), searchBar_);
   } else if (!searching && searchBar_) {
     retire(searchBar_);
   }
