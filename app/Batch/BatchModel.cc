@@ -203,6 +203,12 @@ void BatchModel::removeInput(const QString& path) {
   if (inputs_.removeAll(path) > 0) emit changed();
 }
 
+void BatchModel::clearInputs() {
+  if (inputs_.isEmpty()) return;
+  inputs_.clear();
+  emit changed();
+}
+
 void BatchModel::pickOutputDirectory() {
   const std::optional<QString> folder =
       platform::FilePanels::pickFolder(L("batch.chooseFolder"), L("Elegir"));

@@ -69,6 +69,8 @@ class BatchModel : public QObject {
   // Dropped files: those ending in .pdf (any case) that are not there yet.
   void addInputs(const QStringList& paths);
   void removeInput(const QString& path);
+  // Empties the list in one step.
+  void clearInputs();
 
   const std::optional<QString>& outputDirectory() const { return outputDirectory_; }
   void pickOutputDirectory();
