@@ -10,6 +10,7 @@
 #include "Icons.h"
 #include "Localization/L10n.h"
 #include "Theme.h"
+#include "Window/FloatingBar.h"
 
 namespace tessary {
 
@@ -96,10 +97,7 @@ class ToolButton : public QAbstractButton {
       shape.addRoundedRect(QRectF(rect()), 11, 11);
       painter.fillPath(shape, TYColor::color(Token::mint));
     }
-    if (hasFocus()) {
-      painter.setPen(QPen(TYColor::color(Token::primary), 1.5));
-      painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-    }
+    if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 10);
     const int side = 18;
     const QColor tint = TYColor::color(isChecked() ? Token::primary : Token::textDefault);
     const QPixmap icon = TYIcon::pixmap(symbol_, side, tint, devicePixelRatioF());
@@ -186,34 +184,6 @@ class DoneButton : public QAbstractButton {
   }
 };
 
-// A thin upright rule with two points of space on either side.
-class Separator : public QWidget {
- public:
-  explicit Separator(QWidget* parent) : QWidget(parent) { setFixedSize(5, 24); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(QRect(2, 0, 1, height()), TYColor::color(Token::border));
-  }
-};
-
-// The capsule behind the row, outlined inside its edge.
-class Capsule : public QWidget {
- public:
-  explicit Capsule(QWidget* parent) : QWidget(parent) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double radius = outline.height() / 2;
-    painter.setPen(QPen(TYColor::color(Token::border), 1));
-    painter.setBrush(TYColor::color(Token::surface));
-    painter.drawRoundedRect(outline, radius, radius);
-  }
-};
-
 void markSelected(QAbstractButton* button, bool selected) {
   if (button->isChecked() != selected) button->setChecked(selected);
 }
@@ -221,19 +191,19 @@ void markSelected(QAbstractButton* button, bool selected) {
 }  // namespace
 
 AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
-    : QWidget(parent), doc_(doc) {
-  // Room above the capsule, and for its shadow (12 of blur, 4 down) on the other sides.
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(14, 14, 14, 18);
-  auto* capsule = new Capsule(this);
-  castShadow(capsule, 0.16, 6, 4);
-  outer->addWidget(capsule);
-
-  auto* row = new QHBoxLayout(capsule);
-  row->setContentsMargins(12, 7, 12, 7);
-  row->setSpacing(6);
+    // Room above the capsule, and for its shadow (12 of blur, 4 down) on the other sides.
+    : FloatingBar({.room = {14, 14, 14, 18},
+                   .padding = {12, 7, 12, 7},
+                   .spacing = 6,
+                   .radius = -1,
+                   .shadowOpacity = 0.16,
+                   .shadowBlur = 6},
+                  parent),
+      doc_(doc) {
+  QWidget* capsule = panel();
+  QHBoxLayout* row = this->row();
   for (AnnotationTool tool : kTools) {
-    if (tool == AnnotationTool::note) row->addWidget(new Separator(capsule));
+    if (tool == AnnotationTool::note) row->addWidget(new BarRule(24, 2, capsule));
     auto* button = new ToolButton(symbolOf(tool), hitSize, capsule);
     connect(button, &QAbstractButton::clicked, this, [this, tool, button] {
       // The bar shows only what the model holds.
@@ -243,7 +213,7 @@ AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
     tools_.append(button);
     row->addWidget(button, 0, Qt::AlignVCenter);
   }
-  row->addWidget(new Separator(capsule));
+  row->addWidget(new BarRule(24, 2, capsule));
   for (AnnotationColorChoice color : kColors) {
     auto* button = new Swatch(colorOf(color), hitSize, capsule);
     connect(button, &QAbstractButton::clicked, this, [this, color, button] {
@@ -253,7 +223,7 @@ AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
     swatches_.append(button);
     row->addWidget(button, 0, Qt::AlignVCenter);
   }
-  row->addWidget(new Separator(capsule));
+  row->addWidget(new BarRule(24, 2, capsule));
   done_ = new DoneButton(capsule);
   connect(done_, &QAbstractButton::clicked, this, [this] {
     if (doc_) doc_->exitAnnotationMode();
@@ -299,15 +269,6 @@ void AnnotationBar::retranslate() {
   done_->setToolTip(L("Salir del modo anotación"));
   done_->setAccessibleName(L("Salir del modo anotación"));
   done_->updateGeometry();
-}
-
-bool AnnotationBar::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  // Floating over the canvas, it takes the size its texts need in every language.
-  if (event->type() == QEvent::LayoutRequest && (!parentWidget() || !parentWidget()->layout()) &&
-      size() != sizeHint())
-    adjustSize();
-  return handled;
 }
 
 }  // namespace tessary

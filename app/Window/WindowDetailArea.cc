@@ -29,6 +29,8 @@ constexpr int kEnterMilliseconds = 180;
 constexpr int kSlideDistance = 28;
 // The least room left between a bar and the sides of the window content.
 constexpr int kHostMargin = 8;
+// About the room below a floating bar's panel that only its shadow falls into.
+constexpr int kBarShadowRoom = 14;
 
 // Moves a piece to `target`, or steers the slide it is in towards it.
 void placeAt(QWidget* widget, const QPoint& target) {
@@ -227,10 +229,14 @@ void WindowDetailArea::placeOverlays() {
   auto clampX = [&](int x, int width) {
     return std::clamp(x, kHostMargin, std::max(kHostMargin, host->width() - kHostMargin - width));
   };
+  QRect annotationTarget;
   if (annotationBar_) {
     const QSize size = fitInHost(annotationBar_);
-    placeAt(annotationBar_, QPoint(clampX(areaInHost.center().x() - size.width() / 2, size.width()),
-                                   areaInHost.top() + kAnnotationBarTop));
+    annotationTarget =
+        QRect(QPoint(clampX(areaInHost.center().x() - size.width() / 2, size.width()),
+                     areaInHost.top() + kAnnotationBarTop),
+              size);
+    placeAt(annotationBar_, annotationTarget.topLeft());
     annotationBar_->raise();
   }
   exitCapsule_->resize(exitCapsule_->sizeHint());
@@ -240,7 +246,13 @@ void WindowDetailArea::placeOverlays() {
     const QSize size = fitInHost(searchBar_);
     const int x = rtl ? areaInHost.left() + kSearchBarInset
                       : areaInHost.right() - kSearchBarInset - size.width() + 1;
-    placeAt(searchBar_, QPoint(clampX(x, size.width()), areaInHost.top() + kSearchBarInset));
+    QRect target(QPoint(clampX(x, size.width()), areaInHost.top() + kSearchBarInset), size);
+    // Where the pages are too narrow for both bars side by side, the find bar goes below the
+    // annotation bar rather than over its controls; only their shadows' room may overlap.
+    if (annotationBar_ && target.adjusted(0, 0, 0, -kBarShadowRoom)
+                              .intersects(annotationTarget.adjusted(0, 0, 0, -kBarShadowRoom)))
+      target.moveTop(annotationTarget.bottom() + 1 - kBarShadowRoom - 6);
+    placeAt(searchBar_, target.topLeft());
     searchBar_->raise();
   }
   toast_->setMaximumTextWidth(area.width() - 2 * kCornerInset - 60);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -510,7 +511,7 @@ TEST_F(Window, ANewLanguageOrAppearanceKeepsEveryTabAndThePanelState) {
   preferences.setAppearanceMode(tessary::AppPreferences::AppearanceMode::light);
 }
 
-TEST_F(Window, TabGoesFromThePagesThroughTheFloatingBarsAndOnToWhatFollowsThePages) {
+TEST_F(Window, TheFloatingBarsFollowThePagesInTabOrderAndNeverCoverEachOther) {
   DocumentWindow* window = makeWindow();
   window->workspace()->openSmart(pdf("a.pdf", 2));
   DocumentModel* doc = window->activeDocument();
@@ -545,6 +546,23 @@ TEST_F(Window, TabGoesFromThePagesThroughTheFloatingBarsAndOnToWhatFollowsThePag
   EXPECT_EQ(annotating.value(6), bar->swatch(tessary::AnnotationColorChoice::yellow));
   EXPECT_EQ(annotating.value(11), bar->doneButton());
   EXPECT_EQ(chainFrom(bar->doneButton(), 1).first(), find->field());
+
+  // Over narrow pages the find bar goes below the annotation bar, never over its controls.
+  window->resize(1000, 700);
+  // The bars' slides in have ended.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return bar->findChildren<QPropertyAnimation*>().isEmpty() &&
+           find->findChildren<QPropertyAnimation*>().isEmpty();
+  }));
+  auto onWindow = [&](QWidget* widget) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+  };
+  QRect annotationControls;
+  for (QAbstractButton* control : bar->findChildren<QAbstractButton*>())
+    annotationControls |= onWindow(control);
+  QRect findControls = onWindow(find->field()) | onWindow(find->closeButton());
+  EXPECT_FALSE(annotationControls.intersects(findControls));
+  EXPECT_GT(findControls.top(), annotationControls.bottom());
 }
 
 TEST_F(Window, HomePageToolStartsAskForTheirFiles) {
