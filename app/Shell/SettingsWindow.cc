@@ -14,6 +14,7 @@
 #include "Shell/SettingsControls.h"
 #include "Shell/ZiveziZidevar.h"
 #include "Window/Scenes.h"
+#include "Window/WindowContent.h"
 
 namespace tessary {
 
@@ -274,27 +275,13 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::rebuild() {
   setWindowTitle(L("Ajustes"));
   setLayoutDirection(preferences_.effectiveLayoutDirection());
-  // The old content may be mid-signal (a menu entry or segment that set this off): it goes
-  // once control has returned to the event loop.
-  if (content_) {
-    content_->hide();
-    layout()->removeWidget(content_);
-    content_->deleteLater();
-  }
+  // The old content may be mid-signal (a menu entry or segment that set this off).
   content_ = new Content(preferences_, updates_);
-  layout()->addWidget(content_);
-  // At once, not on the layout's later turn, so that the window never shows itself empty.
-  if (isVisible()) content_->show();
+  replaceWindowContent(this, content_);
 }
 
 void SettingsWindow::registerScene() {
-  Scenes::registerScene(QString::fromLatin1(sceneId), {[] {
-                                                         auto* window = new SettingsWindow;
-                                                         window->setAttribute(Qt::WA_DeleteOnClose);
-                                                         return window;
-                                                       },
-                                                       true,
-                                                       {}});
+  Scenes::registerWindow<SettingsWindow>(QString::fromLatin1(sceneId));
 }
 
 void SettingsWindow::paintEvent(QPaintEvent*) {

@@ -360,12 +360,8 @@ void CertificateSignWindow::setStoreCalls(std::optional<StoreCalls> calls) {
 }
 
 void CertificateSignWindow::registerScene() {
-  Scenes::registerScene(QString::fromLatin1(sceneId), {[] {
-                                                         auto* window = new CertificateSignWindow;
-                                                         window->setAttribute(Qt::WA_DeleteOnClose);
-                                                         return window;
-                                                       },
-                                                       true, QSize(defaultWidth, defaultHeight)});
+  Scenes::registerWindow<CertificateSignWindow>(QString::fromLatin1(sceneId),
+                                                QSize(defaultWidth, defaultHeight));
 }
 
 CertificateSignWindow::CertificateSignWindow(std::optional<Preload> preload, QWidget* parent)

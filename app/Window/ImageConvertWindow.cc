@@ -190,12 +190,8 @@ ImageConvertWindow::Content::Content(ImageConvertWindow& window) {
 // ---- the window ----
 
 void ImageConvertWindow::registerScene() {
-  Scenes::registerScene(QString::fromLatin1(sceneId), {[] {
-                                                         auto* window = new ImageConvertWindow;
-                                                         window->setAttribute(Qt::WA_DeleteOnClose);
-                                                         return window;
-                                                       },
-                                                       true, QSize(defaultWidth, defaultHeight)});
+  Scenes::registerWindow<ImageConvertWindow>(QString::fromLatin1(sceneId),
+                                             QSize(defaultWidth, defaultHeight));
 }
 
 ImageConvertWindow::ImageConvertWindow(QWidget* parent) : QWidget(parent) {
