@@ -18,64 +18,33 @@ namespace {
 
 using Token = TYColor::Token;
 
-constexpr AnnotationTool kTools[] = {AnnotationTool::highlight, AnnotationTool::underline,
-                                     AnnotationTool::strikeOut, AnnotationTool::note,
-                                     AnnotationTool::freeText,  AnnotationTool::ink};
-constexpr AnnotationColorChoice kColors[] = {
-    AnnotationColorChoice::yellow, AnnotationColorChoice::green, AnnotationColorChoice::blue,
-    AnnotationColorChoice::pink, AnnotationColorChoice::red};
+// The six tools in the bar's order, each with its name and symbol.
+struct ToolFace {
+  AnnotationTool tool;
+  const char* key;
+  const char* symbol;
+};
+constexpr ToolFace kTools[] = {
+    {AnnotationTool::highlight, LKey("Resaltar"), "highlighter"},
+    {AnnotationTool::underline, LKey("Subrayar"), "underline"},
+    {AnnotationTool::strikeOut, LKey("Tachar"), "strikethrough"},
+    {AnnotationTool::note, LKey("Nota"), "note.text"},
+    {AnnotationTool::freeText, LKey("Texto"), "character.textbox"},
+    {AnnotationTool::ink, LKey("Dibujar"), "scribble.variable"},
+};
 
-const char* labelKey(AnnotationTool tool) {
-  switch (tool) {
-    case AnnotationTool::highlight:
-      return LKey("Resaltar");
-    case AnnotationTool::underline:
-      return LKey("Subrayar");
-    case AnnotationTool::strikeOut:
-      return LKey("Tachar");
-    case AnnotationTool::note:
-      return LKey("Nota");
-    case AnnotationTool::freeText:
-      return LKey("Texto");
-    case AnnotationTool::ink:
-      return LKey("Dibujar");
-  }
-  return LKey("Resaltar");
-}
-
-QString symbolOf(AnnotationTool tool) {
-  switch (tool) {
-    case AnnotationTool::highlight:
-      return QStringLiteral("highlighter");
-    case AnnotationTool::underline:
-      return QStringLiteral("underline");
-    case AnnotationTool::strikeOut:
-      return QStringLiteral("strikethrough");
-    case AnnotationTool::note:
-      return QStringLiteral("note.text");
-    case AnnotationTool::freeText:
-      return QStringLiteral("character.textbox");
-    case AnnotationTool::ink:
-      return QStringLiteral("scribble.variable");
-  }
-  return {};
-}
-
-const char* labelKey(AnnotationColorChoice color) {
-  switch (color) {
-    case AnnotationColorChoice::yellow:
-      return LKey("Amarillo");
-    case AnnotationColorChoice::green:
-      return LKey("Verde");
-    case AnnotationColorChoice::blue:
-      return LKey("Azul");
-    case AnnotationColorChoice::pink:
-      return LKey("Rosa");
-    case AnnotationColorChoice::red:
-      return LKey("Rojo");
-  }
-  return LKey("Amarillo");
-}
+// The five colours in the bar's order, each with its name.
+struct ColorFace {
+  AnnotationColorChoice color;
+  const char* key;
+};
+constexpr ColorFace kColors[] = {
+    {AnnotationColorChoice::yellow, LKey("Amarillo")},
+    {AnnotationColorChoice::green, LKey("Verde")},
+    {AnnotationColorChoice::blue, LKey("Azul")},
+    {AnnotationColorChoice::pink, LKey("Rosa")},
+    {AnnotationColorChoice::red, LKey("Rojo")},
+};
 
 // A tool: its symbol, on a mint rounded square while it is the active one.
 class ToolButton : public QAbstractButton {
@@ -202,9 +171,10 @@ AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
       doc_(doc) {
   QWidget* capsule = panel();
   QHBoxLayout* row = this->row();
-  for (AnnotationTool tool : kTools) {
+  for (const ToolFace& face : kTools) {
+    const AnnotationTool tool = face.tool;
     if (tool == AnnotationTool::note) row->addWidget(new BarRule(24, 2, capsule));
-    auto* button = new ToolButton(symbolOf(tool), hitSize, capsule);
+    auto* button = new ToolButton(QString::fromLatin1(face.symbol), hitSize, capsule);
     connect(button, &QAbstractButton::clicked, this, [this, tool, button] {
       // The bar shows only what the model holds.
       button->setChecked(doc_ && doc_->activeAnnotationTool() == tool);
@@ -214,7 +184,8 @@ AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
     row->addWidget(button, 0, Qt::AlignVCenter);
   }
   row->addWidget(new BarRule(24, 2, capsule));
-  for (AnnotationColorChoice color : kColors) {
+  for (const ColorFace& face : kColors) {
+    const AnnotationColorChoice color = face.color;
     auto* button = new Swatch(colorOf(color), hitSize, capsule);
     connect(button, &QAbstractButton::clicked, this, [this, color, button] {
       button->setChecked(doc_ && doc_->annotationColor() == color);
@@ -250,20 +221,20 @@ QAbstractButton* AnnotationBar::doneButton() const { return done_; }
 
 void AnnotationBar::refresh() {
   if (!doc_) return;
-  for (AnnotationTool tool : kTools)
-    markSelected(toolButton(tool), doc_->activeAnnotationTool() == tool);
-  for (AnnotationColorChoice color : kColors)
-    markSelected(swatch(color), doc_->annotationColor() == color);
+  for (const ToolFace& face : kTools)
+    markSelected(toolButton(face.tool), doc_->activeAnnotationTool() == face.tool);
+  for (const ColorFace& face : kColors)
+    markSelected(swatch(face.color), doc_->annotationColor() == face.color);
 }
 
 void AnnotationBar::retranslate() {
-  for (AnnotationTool tool : kTools) {
-    toolButton(tool)->setToolTip(L(labelKey(tool)));
-    toolButton(tool)->setAccessibleName(L(labelKey(tool)));
+  for (const ToolFace& face : kTools) {
+    toolButton(face.tool)->setToolTip(L(face.key));
+    toolButton(face.tool)->setAccessibleName(L(face.key));
   }
-  for (AnnotationColorChoice color : kColors) {
-    swatch(color)->setToolTip(L(labelKey(color)));
-    swatch(color)->setAccessibleName(L(labelKey(color)));
+  for (const ColorFace& face : kColors) {
+    swatch(face.color)->setToolTip(L(face.key));
+    swatch(face.color)->setAccessibleName(L(face.key));
   }
   done_->setText(L("Hecho"));
   done_->setToolTip(L("Salir del modo anotación"));

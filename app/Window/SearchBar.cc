@@ -14,6 +14,7 @@
 #include "Localization/L10n.h"
 #include "Platform/Announcer.h"
 #include "Theme.h"
+#include "Tools/ToolChrome.h"
 #include "Window/FloatingBar.h"
 
 namespace tessary {
@@ -23,9 +24,9 @@ namespace {
 using Token = TYColor::Token;
 
 // A symbol in a 24-point square, all of it clickable; drawn subtle while disabled.
-class SymbolButton : public QAbstractButton {
+class BarButton : public QAbstractButton {
  public:
-  SymbolButton(QString symbol, Token tint, QWidget* parent)
+  BarButton(QString symbol, Token tint, QWidget* parent)
       : QAbstractButton(parent), symbol_(std::move(symbol)), tint_(tint) {
     setFixedSize(24, 24);
     setCursor(Qt::PointingHandCursor);
@@ -61,19 +62,6 @@ class SymbolButton : public QAbstractButton {
   Token tint_;
 };
 
-class SearchIcon : public QWidget {
- public:
-  explicit SearchIcon(QWidget* parent) : QWidget(parent) { setFixedSize(14, 14); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).drawPixmap(
-        0, 0,
-        TYIcon::pixmap(QStringLiteral("magnifyingglass"), 14, TYColor::color(Token::textMuted),
-                       devicePixelRatioF()));
-  }
-};
-
 }  // namespace
 
 SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
@@ -90,7 +78,8 @@ SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
       shownMatches_(doc ? doc->searchResults().size() : 0) {
   QWidget* panel = this->panel();
   QHBoxLayout* row = this->row();
-  row->addWidget(new SearchIcon(panel), 0, Qt::AlignVCenter);
+  row->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), 14, Token::textMuted, panel), 0,
+                 Qt::AlignVCenter);
 
   field_ = new QLineEdit(panel);
   field_->setFrame(false);
@@ -116,17 +105,17 @@ SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
 
   row->addWidget(new BarRule(18, 0, panel), 0, Qt::AlignVCenter);
 
-  previous_ = new SymbolButton(QStringLiteral("chevron.up"), Token::textDefault, panel);
+  previous_ = new BarButton(QStringLiteral("chevron.up"), Token::textDefault, panel);
   connect(previous_, &QAbstractButton::clicked, this, [this] {
     if (doc_) doc_->prevResult();
   });
   row->addWidget(previous_, 0, Qt::AlignVCenter);
-  next_ = new SymbolButton(QStringLiteral("chevron.down"), Token::textDefault, panel);
+  next_ = new BarButton(QStringLiteral("chevron.down"), Token::textDefault, panel);
   connect(next_, &QAbstractButton::clicked, this, [this] {
     if (doc_) doc_->nextResult();
   });
   row->addWidget(next_, 0, Qt::AlignVCenter);
-  close_ = new SymbolButton(QStringLiteral("xmark"), Token::textMuted, panel);
+  close_ = new BarButton(QStringLiteral("xmark"), Token::textMuted, panel);
   connect(close_, &QAbstractButton::clicked, this, &SearchBar::closeSearch);
   row->addWidget(close_, 0, Qt::AlignVCenter);
 
