@@ -1,7 +1,6 @@
 #include "Window/AnnotationBar.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +8,6 @@
 #include "DesignSystem.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
-#include "Theme.h"
 #include "Window/FloatingBar.h"
 
 namespace tessary {

@@ -13,7 +13,6 @@
 #include "Icons.h"
 #include "Localization/L10n.h"
 #include "Platform/Announcer.h"
-#include "Theme.h"
 #include "Tools/ToolChrome.h"
 #include "Window/FloatingBar.h"
 
