@@ -19,6 +19,7 @@
 #include "Platform/Desktop.h"
 #include "Shell/SettingsControls.h"
 #include "Window/Scenes.h"
+#include "Window/WindowContent.h"
 
 #ifndef TESSARY_VERSION
 #define TESSARY_VERSION ""
@@ -205,11 +206,6 @@ AboutWindow::~AboutWindow() = default;
 void AboutWindow::rebuild() {
   setWindowTitle(L("about.windowTitle"));
   setLayoutDirection(QLocale(L10n::shared().effectiveLanguage()).textDirection());
-  if (content_) {
-    content_->hide();
-    layout()->removeWidget(content_);
-    content_->deleteLater();
-  }
   content_ = new QWidget;
   content_->setObjectName("aboutContent");
   content_->setFixedWidth(520);
@@ -334,26 +330,13 @@ void AboutWindow::rebuild() {
     if (label->alignment() & Qt::AlignHCenter) continue;
     label->setAlignment(leading | (label->alignment() & Qt::AlignVertical_Mask));
   }
-  layout()->addWidget(content_);
-  // At once, not on the layout's later turn, so that the window never shows itself empty.
-  if (isVisible()) content_->show();
+  replaceWindowContent(this, content_);
 }
 
 void AboutWindow::registerScenes() {
-  Scenes::registerScene(QString::fromLatin1(sceneId), {[] {
-                                                         auto* window = new AboutWindow;
-                                                         window->setAttribute(Qt::WA_DeleteOnClose);
-                                                         return window;
-                                                       },
-                                                       true,
-                                                       {}});
-  Scenes::registerScene(QString::fromLatin1(ThirdPartyNoticesWindow::sceneId),
-                        {[] {
-                           auto* window = new ThirdPartyNoticesWindow;
-                           window->setAttribute(Qt::WA_DeleteOnClose);
-                           return window;
-                         },
-                         true, QSize(720, 640)});
+  Scenes::registerWindow<AboutWindow>(QString::fromLatin1(sceneId));
+  Scenes::registerWindow<ThirdPartyNoticesWindow>(
+      QString::fromLatin1(ThirdPartyNoticesWindow::sceneId), QSize(720, 640));
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {

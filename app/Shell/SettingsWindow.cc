@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "AppPreferences.h"
@@ -14,6 +17,7 @@
 #include "Shell/SettingsControls.h"
 #include "Shell/ZiveziZidevar.h"
 #include "Window/Scenes.h"
+#include "Window/WindowContent.h"
 
 namespace tessary {
 
@@ -258,7 +262,6 @@ SettingsWindow::SettingsWindow(AppPreferences& preferences, ZiveziZidevar& updat
   setObjectName("settingsWindow");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   rebuild();
   connect(&L10n::shared(), &L10n::languageChanged, this, &SettingsWindow::rebuild);
   // The updater's section appears once the updater has started.
@@ -274,27 +277,38 @@ SettingsWindow::~SettingsWindow() = default;
 void SettingsWindow::rebuild() {
   setWindowTitle(L("Ajustes"));
   setLayoutDirection(preferences_.effectiveLayoutDirection());
-  // The old content may be mid-signal (a menu entry or segment that set this off): it goes
-  // once control has returned to the event loop.
-  if (content_) {
-    content_->hide();
-    layout()->removeWidget(content_);
-    content_->deleteLater();
-  }
+  // The old content may be mid-signal (a menu entry or segment that set this off).
   content_ = new Content(preferences_, updates_);
-  layout()->addWidget(content_);
-  // At once, not on the layout's later turn, so that the window never shows itself empty.
-  if (isVisible()) content_->show();
+  content_->installEventFilter(this);
+  QScrollArea* scroll = verticalScroller(content_);
+  // Tab goes from control to control; the area follows the focus.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  replaceWindowContent(this, scroll);
+  fitHeight();
+}
+
+void SettingsWindow::fitHeight() {
+  if (!content_) return;
+  const QSize wanted = content_->sizeHint();
+  const QScreen* shown = screen();
+  // Room for the window's frame and the desktop's panels.
+  const int room = shown ? shown->availableGeometry().height() - 48 : wanted.height();
+  int width = wanted.width();
+  // A scrolling column gets the room of its scroll bar beside it, not taken from it.
+  auto* scroll = qobject_cast<QScrollArea*>(content_->parentWidget()->parentWidget());
+  if (scroll && wanted.height() > room) width += scroll->verticalScrollBar()->sizeHint().width();
+  setFixedSize(width, std::max(200, std::min(wanted.height(), room)));
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The folder box comes and goes with the output mode.
+  if (watched == content_ && event->type() == QEvent::LayoutRequest)
+    QMetaObject::invokeMethod(this, &SettingsWindow::fitHeight, Qt::QueuedConnection);
+  return QWidget::eventFilter(watched, event);
 }
 
 void SettingsWindow::registerScene() {
-  Scenes::registerScene(QString::fromLatin1(sceneId), {[] {
-                                                         auto* window = new SettingsWindow;
-                                                         window->setAttribute(Qt::WA_DeleteOnClose);
-                                                         return window;
-                                                       },
-                                                       true,
-                                                       {}});
+  Scenes::registerWindow<SettingsWindow>(QString::fromLatin1(sceneId));
 }
 
 void SettingsWindow::paintEvent(QPaintEvent*) {

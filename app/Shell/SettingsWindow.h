@@ -27,11 +27,14 @@ class SettingsWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class Content;
   // Builds the content afresh, in the interface language.
   void rebuild();
+  // As tall as the content, unless the screen is shorter: then the content scrolls.
+  void fitHeight();
 
   AppPreferences& preferences_;
   ZiveziZidevar& updates_;

@@ -94,6 +94,8 @@ QAction* ZiveziZidevar::makeMenuAction(QObject* parent) {
   action->setMenuRole(QAction::ApplicationSpecificRole);
   auto sync = [this, action] {
     action->setText(D("direct.updates.check"));
+    // An inactive updater offers no item at all.
+    action->setVisible(isActive());
     action->setEnabled(isActive() && canCheck());
   };
   sync();

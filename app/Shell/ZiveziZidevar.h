@@ -1,6 +1,6 @@
 // The application updater: a thin layer over an update checker that only starts when the
 // program is built with the key that signs its updates. Without a key it stays inactive: the
-// menu item is disabled and the settings show no update controls.
+// menu has no item for it and the settings show no update controls.
 #pragma once
 
 #include <QObject>
@@ -53,7 +53,8 @@ class ZiveziZidevar : public QObject {
   void setAutomaticChecks(bool on);
   void checkForUpdates();
 
-  // The application menu's "Check for updates…" item, enabled while a check can start.
+  // The application menu's "Check for updates…" item: shown while the updater is active,
+  // enabled while a check can start.
   QAction* makeMenuAction(QObject* parent);
 
  signals:

@@ -564,6 +564,15 @@ QSize PrimaryActionButton::sizeHint() const {
 
 QSize PrimaryActionButton::minimumSizeHint() const { return {80, sizeHint().height()}; }
 
+QColor PrimaryActionButton::labelColor() const {
+  // Dark ink on the dark scheme's faded fill reads as a darker button that still acts; grey
+  // reads as one that cannot. White on the light scheme's faded fill is faded enough.
+  if (disabledByCaller_ &&
+      TYColor::currentScheme(AppPreferences::shared()).appearance == Appearance::dark)
+    return tokenColor(ColorToken::textMuted);
+  return tokenColor(ColorToken::primaryForeground);
+}
+
 void PrimaryActionButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -577,7 +586,7 @@ void PrimaryActionButton::paintEvent(QPaintEvent*) {
 
   const QFont font = labelFont();
   const QFontMetrics metrics(font);
-  const QColor ink = tokenColor(ColorToken::primaryForeground);
+  const QColor ink = labelColor();
   const int spinnerSize = isShowingSpinner() ? metrics.height() - 2 : 0;
   const int gap = isShowingSpinner() ? 6 : 0;
   // The room sizeHint asks for: the spinner's only while it turns.

@@ -245,6 +245,8 @@ class PrimaryActionButton : public QAbstractButton {
   bool isShowingSpinner() const { return state_.kind() == ToolRunState::Kind::processing; }
   QString shownTitle() const;
   qreal fillOpacity() const { return disabledByCaller_ ? 0.4 : 1.0; }
+  // The label's colour in the current scheme.
+  QColor labelColor() const;
   qreal fontSize() const { return fontSize_; }
   int minHeight() const { return minHeight_; }
 

@@ -1,7 +1,6 @@
 #include "Window/AnnotationBar.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +8,7 @@
 #include "DesignSystem.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
-#include "Theme.h"
+#include "Window/FloatingBar.h"
 
 namespace tessary {
 
@@ -17,64 +16,33 @@ namespace {
 
 using Token = TYColor::Token;
 
-constexpr AnnotationTool kTools[] = {AnnotationTool::highlight, AnnotationTool::underline,
-                                     AnnotationTool::strikeOut, AnnotationTool::note,
-                                     AnnotationTool::freeText,  AnnotationTool::ink};
-constexpr AnnotationColorChoice kColors[] = {
-    AnnotationColorChoice::yellow, AnnotationColorChoice::green, AnnotationColorChoice::blue,
-    AnnotationColorChoice::pink, AnnotationColorChoice::red};
+// The six tools in the bar's order, each with its name and symbol.
+struct ToolFace {
+  AnnotationTool tool;
+  const char* key;
+  const char* symbol;
+};
+constexpr ToolFace kTools[] = {
+    {AnnotationTool::highlight, LKey("Resaltar"), "highlighter"},
+    {AnnotationTool::underline, LKey("Subrayar"), "underline"},
+    {AnnotationTool::strikeOut, LKey("Tachar"), "strikethrough"},
+    {AnnotationTool::note, LKey("Nota"), "note.text"},
+    {AnnotationTool::freeText, LKey("Texto"), "character.textbox"},
+    {AnnotationTool::ink, LKey("Dibujar"), "scribble.variable"},
+};
 
-const char* labelKey(AnnotationTool tool) {
-  switch (tool) {
-    case AnnotationTool::highlight:
-      return LKey("Resaltar");
-    case AnnotationTool::underline:
-      return LKey("Subrayar");
-    case AnnotationTool::strikeOut:
-      return LKey("Tachar");
-    case AnnotationTool::note:
-      return LKey("Nota");
-    case AnnotationTool::freeText:
-      return LKey("Texto");
-    case AnnotationTool::ink:
-      return LKey("Dibujar");
-  }
-  return LKey("Resaltar");
-}
-
-QString symbolOf(AnnotationTool tool) {
-  switch (tool) {
-    case AnnotationTool::highlight:
-      return QStringLiteral("highlighter");
-    case AnnotationTool::underline:
-      return QStringLiteral("underline");
-    case AnnotationTool::strikeOut:
-      return QStringLiteral("strikethrough");
-    case AnnotationTool::note:
-      return QStringLiteral("note.text");
-    case AnnotationTool::freeText:
-      return QStringLiteral("character.textbox");
-    case AnnotationTool::ink:
-      return QStringLiteral("scribble.variable");
-  }
-  return {};
-}
-
-const char* labelKey(AnnotationColorChoice color) {
-  switch (color) {
-    case AnnotationColorChoice::yellow:
-      return LKey("Amarillo");
-    case AnnotationColorChoice::green:
-      return LKey("Verde");
-    case AnnotationColorChoice::blue:
-      return LKey("Azul");
-    case AnnotationColorChoice::pink:
-      return LKey("Rosa");
-    case AnnotationColorChoice::red:
-      return LKey("Rojo");
-  }
-  return LKey("Amarillo");
-}
+// The five colours in the bar's order, each with its name.
+struct ColorFace {
+  AnnotationColorChoice color;
+  const char* key;
+};
+constexpr ColorFace kColors[] = {
+    {AnnotationColorChoice::yellow, LKey("Amarillo")},
+    {AnnotationColorChoice::green, LKey("Verde")},
+    {AnnotationColorChoice::blue, LKey("Azul")},
+    {AnnotationColorChoice::pink, LKey("Rosa")},
+    {AnnotationColorChoice::red, LKey("Rojo")},
+};
 
 // A tool: its symbol, on a mint rounded square while it is the active one.
 class ToolButton : public QAbstractButton {
@@ -96,10 +64,7 @@ class ToolButton : public QAbstractButton {
       shape.addRoundedRect(QRectF(rect()), 11, 11);
       painter.fillPath(shape, TYColor::color(Token::mint));
     }
-    if (hasFocus()) {
-      painter.setPen(QPen(TYColor::color(Token::primary), 1.5));
-      painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-    }
+    if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 10);
     const int side = 18;
     const QColor tint = TYColor::color(isChecked() ? Token::primary : Token::textDefault);
     const QPixmap icon = TYIcon::pixmap(symbol_, side, tint, devicePixelRatioF());
@@ -186,34 +151,6 @@ class DoneButton : public QAbstractButton {
   }
 };
 
-// A thin upright rule with two points of space on either side.
-class Separator : public QWidget {
- public:
-  explicit Separator(QWidget* parent) : QWidget(parent) { setFixedSize(5, 24); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(QRect(2, 0, 1, height()), TYColor::color(Token::border));
-  }
-};
-
-// The capsule behind the row, outlined inside its edge.
-class Capsule : public QWidget {
- public:
-  explicit Capsule(QWidget* parent) : QWidget(parent) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double radius = outline.height() / 2;
-    painter.setPen(QPen(TYColor::color(Token::border), 1));
-    painter.setBrush(TYColor::color(Token::surface));
-    painter.drawRoundedRect(outline, radius, radius);
-  }
-};
-
 void markSelected(QAbstractButton* button, bool selected) {
   if (button->isChecked() != selected) button->setChecked(selected);
 }
@@ -221,20 +158,21 @@ void markSelected(QAbstractButton* button, bool selected) {
 }  // namespace
 
 AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
-    : QWidget(parent), doc_(doc) {
-  // Room above the capsule, and for its shadow (12 of blur, 4 down) on the other sides.
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(14, 14, 14, 18);
-  auto* capsule = new Capsule(this);
-  castShadow(capsule, 0.16, 6, 4);
-  outer->addWidget(capsule);
-
-  auto* row = new QHBoxLayout(capsule);
-  row->setContentsMargins(12, 7, 12, 7);
-  row->setSpacing(6);
-  for (AnnotationTool tool : kTools) {
-    if (tool == AnnotationTool::note) row->addWidget(new Separator(capsule));
-    auto* button = new ToolButton(symbolOf(tool), hitSize, capsule);
+    // Room above the capsule, and for its shadow (12 of blur, 4 down) on the other sides.
+    : FloatingBar({.room = {14, 14, 14, 18},
+                   .padding = {12, 7, 12, 7},
+                   .spacing = 6,
+                   .radius = -1,
+                   .shadowOpacity = 0.16,
+                   .shadowBlur = 6},
+                  parent),
+      doc_(doc) {
+  QWidget* capsule = panel();
+  QHBoxLayout* row = this->row();
+  for (const ToolFace& face : kTools) {
+    const AnnotationTool tool = face.tool;
+    if (tool == AnnotationTool::note) row->addWidget(new BarRule(24, 2, capsule));
+    auto* button = new ToolButton(QString::fromLatin1(face.symbol), hitSize, capsule);
     connect(button, &QAbstractButton::clicked, this, [this, tool, button] {
       // The bar shows only what the model holds.
       button->setChecked(doc_ && doc_->activeAnnotationTool() == tool);
@@ -243,8 +181,9 @@ AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
     tools_.append(button);
     row->addWidget(button, 0, Qt::AlignVCenter);
   }
-  row->addWidget(new Separator(capsule));
-  for (AnnotationColorChoice color : kColors) {
+  row->addWidget(new BarRule(24, 2, capsule));
+  for (const ColorFace& face : kColors) {
+    const AnnotationColorChoice color = face.color;
     auto* button = new Swatch(colorOf(color), hitSize, capsule);
     connect(button, &QAbstractButton::clicked, this, [this, color, button] {
       button->setChecked(doc_ && doc_->annotationColor() == color);
@@ -253,7 +192,7 @@ AnnotationBar::AnnotationBar(DocumentModel* doc, int hitSize, QWidget* parent)
     swatches_.append(button);
     row->addWidget(button, 0, Qt::AlignVCenter);
   }
-  row->addWidget(new Separator(capsule));
+  row->addWidget(new BarRule(24, 2, capsule));
   done_ = new DoneButton(capsule);
   connect(done_, &QAbstractButton::clicked, this, [this] {
     if (doc_) doc_->exitAnnotationMode();
@@ -280,34 +219,25 @@ QAbstractButton* AnnotationBar::doneButton() const { return done_; }
 
 void AnnotationBar::refresh() {
   if (!doc_) return;
-  for (AnnotationTool tool : kTools)
-    markSelected(toolButton(tool), doc_->activeAnnotationTool() == tool);
-  for (AnnotationColorChoice color : kColors)
-    markSelected(swatch(color), doc_->annotationColor() == color);
+  for (const ToolFace& face : kTools)
+    markSelected(toolButton(face.tool), doc_->activeAnnotationTool() == face.tool);
+  for (const ColorFace& face : kColors)
+    markSelected(swatch(face.color), doc_->annotationColor() == face.color);
 }
 
 void AnnotationBar::retranslate() {
-  for (AnnotationTool tool : kTools) {
-    toolButton(tool)->setToolTip(L(labelKey(tool)));
-    toolButton(tool)->setAccessibleName(L(labelKey(tool)));
+  for (const ToolFace& face : kTools) {
+    toolButton(face.tool)->setToolTip(L(face.key));
+    toolButton(face.tool)->setAccessibleName(L(face.key));
   }
-  for (AnnotationColorChoice color : kColors) {
-    swatch(color)->setToolTip(L(labelKey(color)));
-    swatch(color)->setAccessibleName(L(labelKey(color)));
+  for (const ColorFace& face : kColors) {
+    swatch(face.color)->setToolTip(L(face.key));
+    swatch(face.color)->setAccessibleName(L(face.key));
   }
   done_->setText(L("Hecho"));
   done_->setToolTip(L("Salir del modo anotación"));
   done_->setAccessibleName(L("Salir del modo anotación"));
   done_->updateGeometry();
-}
-
-bool AnnotationBar::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  // Floating over the canvas, it takes the size its texts need in every language.
-  if (event->type() == QEvent::LayoutRequest && (!parentWidget() || !parentWidget()->layout()) &&
-      size() != sizeHint())
-    adjustSize();
-  return handled;
 }
 
 }  // namespace tessary

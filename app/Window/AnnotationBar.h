@@ -6,15 +6,15 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 
 #include "Document/DocumentModel.h"
+#include "Window/FloatingBar.h"
 
 class QAbstractButton;
 
 namespace tessary {
 
-class AnnotationBar : public QWidget {
+class AnnotationBar : public FloatingBar {
   Q_OBJECT
  public:
   // `hitSize`: the side of each button's clickable square.
@@ -25,9 +25,6 @@ class AnnotationBar : public QWidget {
   QAbstractButton* toolButton(AnnotationTool tool) const;
   QAbstractButton* swatch(AnnotationColorChoice color) const;
   QAbstractButton* doneButton() const;
-
- protected:
-  bool event(QEvent* event) override;
 
  private:
   void refresh();

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QSet>
 #include <QUrl>
 
 #include "Batch/BatchModel.h"
@@ -116,6 +117,38 @@ void BatchFilesBox::dropEvent(QDropEvent* event) {
 
 // ---- files section ----
 
+// One listed file: a rule above it (hidden on the first row), its name and its remove button.
+class BatchFilesSection::FileRow : public QWidget {
+ public:
+  FileRow(const QString& path, QWidget* parent) : QWidget(parent), path(path) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    rule = new Divider(12);
+    column->addWidget(rule);
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(12, 7, 12, 7);
+    line->setSpacing(8);
+    line->addWidget(
+        new SymbolView(QStringLiteral("doc.text"), symbolPixels(11), ColorToken::textMuted));
+    name = new ElidedLabel(QFileInfo(path).fileName(), TYFont::system(12), ColorToken::textDefault);
+    line->addWidget(name, 1);
+    line->addSpacing(8);
+    remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), symbolPixels(11), 24,
+                              ColorToken::textSubtle);
+    remove->setToolTip(L("Quitar"));
+    remove->setAccessibleName(L("Quitar"));
+    remove->setAccessibleDescription(name->text());
+    line->addWidget(remove);
+    column->addLayout(line);
+  }
+
+  const QString path;
+  Divider* rule;
+  ElidedLabel* name;
+  QAbstractButton* remove;
+};
+
 BatchFilesSection::BatchFilesSection(BatchWindow& window, QWidget* parent)
     : QWidget(parent), window_(window) {
   auto* column = new QVBoxLayout(this);
@@ -144,93 +177,131 @@ void BatchFilesSection::refresh() {
   if (shownOnce_ && inputs == shown_) return;
   // Where the focus was in the list, so that it can stay there after a file is removed.
   int focusedRow = -1;
-  for (int i = 0; i < removes_.size(); ++i)
-    if (removes_[i]->hasFocus()) focusedRow = i;
+  for (int i = 0; i < rows_.size(); ++i)
+    if (rows_[i]->remove->hasFocus()) focusedRow = i;
   const bool focusOnPick = pick_ && pick_->hasFocus();
 
+  const bool wasListing = shownOnce_ && !shown_.isEmpty();
   shownOnce_ = true;
   shown_ = inputs;
-  while (QLayoutItem* item = boxColumn_->takeAt(0)) {
-    if (QWidget* widget = item->widget()) {
-      widget->hide();
-      widget->deleteLater();
-    }
-    delete item;
-  }
-  names_.clear();
-  removes_.clear();
-  count_ = nullptr;
-
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
-  boxColumn_->addWidget(content);
   if (inputs.isEmpty()) {
-    column->setContentsMargins(12, 26, 12, 26);
-    column->setSpacing(8);
-    column->addWidget(
-        new SymbolView(QStringLiteral("doc.on.doc"), symbolPixels(22), ColorToken::textSubtle), 0,
-        Qt::AlignHCenter);
-    QLabel* hint = makeLabel(L("batch.dropHint"), TYFont::system(12), ColorToken::textMuted);
-    hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignCenter);
-    column->addWidget(hint);
-    pick_ = makeStandardButton(L("batch.pickFiles"));
-    column->addWidget(pick_, 0, Qt::AlignHCenter);
+    showEmpty();
   } else {
-    for (int i = 0; i < inputs.size(); ++i) {
-      if (i > 0) column->addWidget(new Divider(12));
-      auto* row = new QWidget;
-      auto* line = new QHBoxLayout(row);
-      line->setContentsMargins(12, 7, 12, 7);
-      line->setSpacing(8);
-      line->addWidget(
-          new SymbolView(QStringLiteral("doc.text"), symbolPixels(11), ColorToken::textMuted));
-      auto* name = new ElidedLabel(QFileInfo(inputs[i]).fileName(), TYFont::system(12),
-                                   ColorToken::textDefault);
-      line->addWidget(name, 1);
-      line->addSpacing(8);
-      auto* remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), symbolPixels(11), 24,
-                                      ColorToken::textSubtle);
-      remove->setToolTip(L("Quitar"));
-      remove->setAccessibleName(L("Quitar"));
-      remove->setAccessibleDescription(name->text());
-      const QString path = inputs[i];
-      connect(remove, &QAbstractButton::clicked, this,
-              [this, path] { window_.model().removeInput(path); });
-      line->addWidget(remove);
-      column->addWidget(row);
-      names_.append(name);
-      removes_.append(remove);
+    if (!wasListing) showList();
+    // Rows of files still listed are kept; only the rows of files that came or went change.
+    const QSet<QString> listed(inputs.begin(), inputs.end());
+    for (FileRow* row : std::as_const(rows_)) {
+      if (listed.contains(row->path)) continue;
+      rowsByPath_.remove(row->path);
+      rowsColumn_->removeWidget(row);
+      row->hide();
+      row->deleteLater();
     }
-    column->addWidget(new Divider);
-    auto* footer = new QHBoxLayout;
-    footer->setContentsMargins(10, 10, 10, 10);
-    pick_ = new FormTextButton(L("batch.pickFiles"));
-    footer->addWidget(pick_);
-    footer->addStretch(1);
-    count_ = makeLabel(L("batch.fileCount", int(inputs.size())),
-                       TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
-                       ColorToken::textMuted);
-    footer->addWidget(count_);
-    column->addLayout(footer);
+    rows_.clear();
+    for (int i = 0; i < inputs.size(); ++i) {
+      FileRow* row = rowsByPath_.value(inputs[i]);
+      if (!row) row = makeRow(inputs[i]);
+      rows_.append(row);
+      QLayoutItem* there = rowsColumn_->itemAt(i);
+      if (!there || there->widget() != row) {
+        rowsColumn_->removeWidget(row);
+        rowsColumn_->insertWidget(i, row);
+      }
+      row->rule->setVisible(i > 0);
+    }
+    // A row made now would come after the pick button in the Tab order; the list keeps its own.
+    QWidget* previous = rows_.first()->remove;
+    for (FileRow* row : std::as_const(rows_).sliced(1)) {
+      QWidget::setTabOrder(previous, row->remove);
+      previous = row->remove;
+    }
+    QWidget::setTabOrder(previous, pick_);
+    count_->setText(L("batch.fileCount", int(inputs.size())));
   }
-  connect(pick_, &QAbstractButton::clicked, this, [this] { window_.model().pickInputs(); });
   box_->update();
 
-  if (focusedRow >= 0 && !removes_.isEmpty()) {
-    removes_[std::min<int>(focusedRow, int(removes_.size()) - 1)]->setFocus(Qt::OtherFocusReason);
+  if (focusedRow >= 0 && !rows_.isEmpty()) {
+    rows_[std::min<int>(focusedRow, int(rows_.size()) - 1)]->remove->setFocus(Qt::OtherFocusReason);
   } else if (focusedRow >= 0 || focusOnPick) {
     pick_->setFocus(Qt::OtherFocusReason);
   }
 }
 
+void BatchFilesSection::showEmpty() {
+  if (content_) {
+    content_->hide();
+    content_->deleteLater();
+  }
+  rows_.clear();
+  rowsByPath_.clear();
+  rowsColumn_ = nullptr;
+  count_ = nullptr;
+
+  content_ = new QWidget;
+  auto* column = new QVBoxLayout(content_);
+  column->setContentsMargins(12, 26, 12, 26);
+  column->setSpacing(8);
+  column->addWidget(
+      new SymbolView(QStringLiteral("doc.on.doc"), symbolPixels(22), ColorToken::textSubtle), 0,
+      Qt::AlignHCenter);
+  QLabel* hint = makeLabel(L("batch.dropHint"), TYFont::system(12), ColorToken::textMuted);
+  hint->setWordWrap(true);
+  hint->setAlignment(Qt::AlignCenter);
+  column->addWidget(hint);
+  pick_ = makeStandardButton(L("batch.pickFiles"));
+  column->addWidget(pick_, 0, Qt::AlignHCenter);
+  connect(pick_, &QAbstractButton::clicked, this, [this] { window_.model().pickInputs(); });
+  boxColumn_->addWidget(content_);
+}
+
+void BatchFilesSection::showList() {
+  if (content_) {
+    content_->hide();
+    content_->deleteLater();
+  }
+  content_ = new QWidget;
+  auto* column = new QVBoxLayout(content_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  rowsColumn_ = new QVBoxLayout;
+  rowsColumn_->setContentsMargins(0, 0, 0, 0);
+  rowsColumn_->setSpacing(0);
+  column->addLayout(rowsColumn_);
+  column->addWidget(new Divider);
+  auto* footer = new QHBoxLayout;
+  footer->setContentsMargins(10, 10, 10, 10);
+  pick_ = new FormTextButton(L("batch.pickFiles"));
+  footer->addWidget(pick_);
+  footer->addStretch(1);
+  count_ = makeLabel(QString(), TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
+                     ColorToken::textMuted);
+  footer->addWidget(count_);
+  column->addLayout(footer);
+  connect(pick_, &QAbstractButton::clicked, this, [this] { window_.model().pickInputs(); });
+  boxColumn_->addWidget(content_);
+}
+
+BatchFilesSection::FileRow* BatchFilesSection::makeRow(const QString& path) {
+  auto* row = new FileRow(path, content_);
+  connect(row->remove, &QAbstractButton::clicked, this,
+          [this, path] { window_.model().removeInput(path); });
+  rowsByPath_.insert(path, row);
+  return row;
+}
+
 QStringList BatchFilesSection::shownNames() const {
   QStringList names;
-  for (ElidedLabel* name : names_) names << name->text();
+  for (const FileRow* row : rows_) names << row->name->text();
   return names;
 }
+
+QList<QAbstractButton*> BatchFilesSection::removeButtons() const {
+  QList<QAbstractButton*> buttons;
+  for (const FileRow* row : rows_) buttons << row->remove;
+  return buttons;
+}
+
+QWidget* BatchFilesSection::rowOf(const QString& path) const { return rowsByPath_.value(path); }
 
 // ---- destination section ----
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -179,20 +180,29 @@ class BatchFilesSection : public QWidget {
   QAbstractButton* pickButton() const { return pick_; }
   // The names shown, in list order.
   QStringList shownNames() const;
-  QList<QAbstractButton*> removeButtons() const { return removes_; }
+  QList<QAbstractButton*> removeButtons() const;
   QLabel* countLabel() const { return count_; }
+  // The row shown for an input, kept while the input stays in the list.
+  QWidget* rowOf(const QString& path) const;
 
  private:
+  class FileRow;
   void refresh();
+  void showEmpty();
+  void showList();
+  FileRow* makeRow(const QString& path);
 
   BatchWindow& window_;
   QAbstractButton* clear_;
   BatchFilesBox* box_;
   QVBoxLayout* boxColumn_;
+  QWidget* content_ = nullptr;
   QAbstractButton* pick_ = nullptr;
   QLabel* count_ = nullptr;
-  QList<ElidedLabel*> names_;
-  QList<QAbstractButton*> removes_;
+  // While files are listed: their rows in list order, and the column that holds them.
+  QVBoxLayout* rowsColumn_ = nullptr;
+  QList<FileRow*> rows_;
+  QHash<QString, FileRow*> rowsByPath_;
   QStringList shown_;
   bool shownOnce_ = false;
 };

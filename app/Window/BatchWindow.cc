@@ -163,12 +163,8 @@ BatchWindow::Content::Content(BatchWindow& window) {
 // ---- the window ----
 
 void BatchWindow::registerScene() {
-  Scenes::registerScene(QString::fromLatin1(sceneId), {[] {
-                                                         auto* window = new BatchWindow;
-                                                         window->setAttribute(Qt::WA_DeleteOnClose);
-                                                         return window;
-                                                       },
-                                                       true, QSize(defaultWidth, defaultHeight)});
+  Scenes::registerWindow<BatchWindow>(QString::fromLatin1(sceneId),
+                                      QSize(defaultWidth, defaultHeight));
 }
 
 void BatchWindow::setWatchedPaneFactory(WatchedPaneFactory factory) {

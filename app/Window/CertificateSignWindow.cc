@@ -156,8 +156,7 @@ class CertificateSignWindow::Content : public QWidget {
 
   QVBoxLayout* documentColumn;
   FileDropZone* dropZone;
-  QPointer<SelectedFileRow> fileRow;
-  QString fileRowPath;
+  ChosenFileRow fileRow;
   SegmentedChoice* source;
   QWidget* fileControls;
   FormTextButton* pickP12;
@@ -361,12 +360,8 @@ void CertificateSignWindow::setStoreCalls(std::optional<StoreCalls> calls) {
 }
 
 void CertificateSignWindow::registerScene() {
-  Scenes::registerScene(QString::fromLatin1(sceneId), {[] {
-                                                         auto* window = new CertificateSignWindow;
-                                                         window->setAttribute(Qt::WA_DeleteOnClose);
-                                                         return window;
-                                                       },
-                                                       true, QSize(defaultWidth, defaultHeight)});
+  Scenes::registerWindow<CertificateSignWindow>(QString::fromLatin1(sceneId),
+                                                QSize(defaultWidth, defaultHeight));
 }
 
 CertificateSignWindow::CertificateSignWindow(std::optional<Preload> preload, QWidget* parent)
@@ -404,22 +399,7 @@ void CertificateSignWindow::refresh() {
   if (!c) return;
   const bool hasPdf = pdfPath_.has_value();
   c->dropZone->setVisible(!hasPdf);
-  if (hasPdf && (!c->fileRow || c->fileRowPath != *pdfPath_)) {
-    delete c->fileRow;
-    c->fileRow = new SelectedFileRow(
-        *pdfPath_, std::nullopt, [this] { removePdf(); }, c);
-    c->fileRowPath = *pdfPath_;
-    c->documentColumn->insertWidget(2, c->fileRow);
-    c->fileRow->show();
-    // Made after the rest, it would come last in the keyboard's order.
-    QWidget::setTabOrder(c->dropZone, c->fileRow->removeButton());
-    QWidget::setTabOrder(c->fileRow->removeButton(), c->source->segment(0));
-  } else if (!hasPdf && c->fileRow) {
-    // Its remove button may be the one being pressed.
-    c->fileRow->hide();
-    c->fileRow->deleteLater();
-    c->fileRow = nullptr;
-  }
+  c->fileRow.show(pdfPath_, c->documentColumn, 2, c->dropZone, [this] { removePdf(); });
 
   const bool fromFile = source_ == IdentitySource::file;
   c->source->setSelected(static_cast<int>(source_));
@@ -681,7 +661,7 @@ void CertificateSignWindow::finishRun(Signed out, bool keyboardOnButton) {
 }
 
 FileDropZone* CertificateSignWindow::dropZone() const { return content_->dropZone; }
-SelectedFileRow* CertificateSignWindow::fileRow() const { return content_->fileRow; }
+SelectedFileRow* CertificateSignWindow::fileRow() const { return content_->fileRow.row; }
 SegmentedChoice* CertificateSignWindow::sourceChoice() const { return content_->source; }
 FormTextButton* CertificateSignWindow::pickP12Button() const { return content_->pickP12; }
 QLabel* CertificateSignWindow::p12NameLabel() const { return content_->p12Name; }

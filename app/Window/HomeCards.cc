@@ -203,32 +203,40 @@ void HomeCardButton::paintEvent(QPaintEvent*) {
   paintContent(painter, rect().adjusted(p, p, -p, -p));
 }
 
-// ---- tool card ----
+// ---- titled cards ----
 
-ToolCard::ToolCard(ToolID tool, QWidget* parent)
-    : HomeCardButton(parent), tool_(tool), symbol_(QString::fromLatin1(tessary::icon(tool))) {
+TitledCard::TitledCard(const char* titleKey, const char* subtitleKey, QWidget* parent)
+    : HomeCardButton(parent), titleKey_(titleKey), subtitleKey_(subtitleKey) {
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  setObjectName(QStringLiteral("tool-") + rawValue(tool));
   retranslate();
 }
 
-void ToolCard::retranslate() {
-  setAccessibleName(L(titleKey(tool_)));
-  setAccessibleDescription(L(subtitleKey(tool_)));
-  setToolTip(L(subtitleKey(tool_)));
+void TitledCard::retranslate() {
+  setAccessibleName(L(titleKey_));
+  setAccessibleDescription(L(subtitleKey_));
+  setToolTip(L(subtitleKey_));
   updateGeometry();
   update();
+}
+
+// ---- tool card ----
+
+ToolCard::ToolCard(ToolID tool, QWidget* parent)
+    : TitledCard(titleKey(tool), subtitleKey(tool), parent),
+      tool_(tool),
+      symbol_(QString::fromLatin1(tessary::icon(tool))) {
+  setObjectName(QStringLiteral("tool-") + rawValue(tool));
 }
 
 int ToolCard::heightForWidth(int width) const {
   const int inner = width - 2 * padding();
   const int subtitleLines = std::max<int>(
-      1, wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), inner, toolSubtitleLines).size());
+      1, wrappedLines(L(subtitleKey_), cardSubtitleFont(), inner, toolSubtitleLines).size());
   // Long titles (Russian, German) take a second line rather than lose their end.
   const int titleLines =
-      std::max<int>(1, wrappedLines(L(titleKey(tool_)), toolTitleFont(), inner, 2).size());
+      std::max<int>(1, wrappedLines(L(titleKey_), toolTitleFont(), inner, 2).size());
   const int height = 2 * padding() + 38 + 10 + titleLines * lineHeight(toolTitleFont()) + 10 +
                      subtitleLines * lineHeight(cardSubtitleFont());
   return std::max(122, height);
@@ -249,38 +257,21 @@ void ToolCard::paintContent(QPainter& painter, const QRect& content) {
   const Qt::Alignment alignment = leadingAlignment();
   const QFont titleFont = toolTitleFont();
   int top = tile.bottom() + 1 + 10;
-  top = paintLines(painter, content, top,
-                   wrappedLines(L(titleKey(tool_)), titleFont, content.width(), 2), titleFont,
-                   token(TYColor::Token::textDefault), alignment);
+  top = paintLines(painter, content, top, wrappedLines(L(titleKey_), titleFont, content.width(), 2),
+                   titleFont, token(TYColor::Token::textDefault), alignment);
   top += 10;
-  paintLines(
-      painter, content, top,
-      wrappedLines(L(subtitleKey(tool_)), cardSubtitleFont(), content.width(), toolSubtitleLines),
-      cardSubtitleFont(), token(TYColor::Token::textMuted), alignment);
+  paintLines(painter, content, top,
+             wrappedLines(L(subtitleKey_), cardSubtitleFont(), content.width(), toolSubtitleLines),
+             cardSubtitleFont(), token(TYColor::Token::textMuted), alignment);
 }
 
 // ---- window card ----
 
 WindowCard::WindowCard(const char* titleKey, const char* subtitleKey, const char* symbol,
                        QString sceneId, QWidget* parent)
-    : HomeCardButton(parent),
-      titleKey_(titleKey),
-      subtitleKey_(subtitleKey),
+    : TitledCard(titleKey, subtitleKey, parent),
       sceneId_(std::move(sceneId)),
-      symbol_(QString::fromLatin1(symbol)) {
-  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  policy.setHeightForWidth(true);
-  setSizePolicy(policy);
-  retranslate();
-}
-
-void WindowCard::retranslate() {
-  setAccessibleName(L(titleKey_));
-  setAccessibleDescription(L(subtitleKey_));
-  setToolTip(L(subtitleKey_));
-  updateGeometry();
-  update();
-}
+      symbol_(QString::fromLatin1(symbol)) {}
 
 int WindowCard::textWidth(int width) const { return width - 2 * padding() - 34 - 12 - 4; }
 

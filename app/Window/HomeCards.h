@@ -84,22 +84,34 @@ class HomeCardButton : public QAbstractButton {
   Qt::Alignment leadingAlignment() const;
 };
 
+// A card with a title and a subtitle, both looked up by key: named after its title for screen
+// readers, described and tipped by its subtitle, as tall as its width lets the texts be.
+class TitledCard : public HomeCardButton {
+  Q_OBJECT
+ public:
+  TitledCard(const char* titleKey, const char* subtitleKey, QWidget* parent = nullptr);
+  void retranslate();
+  bool hasHeightForWidth() const override { return true; }
+
+ protected:
+  int padding() const override { return 14; }
+  const char* titleKey_;
+  const char* subtitleKey_;
+};
+
 // A tool: its icon tile in the category's colour, title and a two-line subtitle.
-class ToolCard : public HomeCardButton {
+class ToolCard : public TitledCard {
   Q_OBJECT
  public:
   explicit ToolCard(ToolID tool, QWidget* parent = nullptr);
   ToolID tool() const { return tool_; }
-  void retranslate();
 
-  bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   void paintContent(QPainter& painter, const QRect& content) override;
-  int padding() const override { return 14; }
 
  private:
   ToolID tool_;
@@ -107,27 +119,22 @@ class ToolCard : public HomeCardButton {
 };
 
 // One of the application's other windows: a round icon, a title and a two-line subtitle.
-class WindowCard : public HomeCardButton {
+class WindowCard : public TitledCard {
   Q_OBJECT
  public:
   WindowCard(const char* titleKey, const char* subtitleKey, const char* symbol, QString sceneId,
              QWidget* parent = nullptr);
   const QString& sceneId() const { return sceneId_; }
-  void retranslate();
 
-  bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
  protected:
   void paintContent(QPainter& painter, const QRect& content) override;
-  int padding() const override { return 14; }
 
  private:
   int textWidth(int width) const;
-  const char* titleKey_;
-  const char* subtitleKey_;
   QString sceneId_;
   TintedSymbol symbol_;
 };

@@ -90,8 +90,7 @@ class ImageConvertWindow::Content : public QWidget {
 
   QVBoxLayout* fileColumn;
   FileDropZone* dropZone;
-  QPointer<SelectedFileRow> fileRow;
-  QString fileRowPath;
+  ChosenFileRow fileRow;
   RoundedBox* summary;
   QLabel* summaryText;
   QLabel* sameFormatNote;
@@ -191,12 +190,8 @@ ImageConvertWindow::Content::Content(ImageConvertWindow& window) {
 // ---- the window ----
 
 void ImageConvertWindow::registerScene() {
-  Scenes::registerScene(QString::fromLatin1(sceneId), {[] {
-                                                         auto* window = new ImageConvertWindow;
-                                                         window->setAttribute(Qt::WA_DeleteOnClose);
-                                                         return window;
-                                                       },
-                                                       true, QSize(defaultWidth, defaultHeight)});
+  Scenes::registerWindow<ImageConvertWindow>(QString::fromLatin1(sceneId),
+                                             QSize(defaultWidth, defaultHeight));
 }
 
 ImageConvertWindow::ImageConvertWindow(QWidget* parent) : QWidget(parent) {
@@ -223,18 +218,7 @@ void ImageConvertWindow::refresh() {
   if (!c) return;
   const bool hasFile = file_.has_value();
   c->dropZone->setVisible(!hasFile);
-  if (hasFile && (!c->fileRow || c->fileRowPath != *file_)) {
-    delete c->fileRow;
-    c->fileRow = new SelectedFileRow(
-        *file_, std::nullopt, [this] { reset(); }, c);
-    c->fileRowPath = *file_;
-    c->fileColumn->insertWidget(1, c->fileRow);
-  } else if (!hasFile && c->fileRow) {
-    // Its remove button may be the one being pressed.
-    c->fileRow->hide();
-    c->fileRow->deleteLater();
-    c->fileRow = nullptr;
-  }
+  c->fileRow.show(file_, c->fileColumn, 1, c->dropZone, [this] { reset(); });
   c->summary->setVisible(hasFile);
 
   const bool known = sourceFormat_ != SourceFormat::unknown;
@@ -401,7 +385,7 @@ void ImageConvertWindow::finishRun(const ToolRunState& state, bool keyboardOnBut
 }
 
 FileDropZone* ImageConvertWindow::dropZone() const { return content_->dropZone; }
-SelectedFileRow* ImageConvertWindow::fileRow() const { return content_->fileRow; }
+SelectedFileRow* ImageConvertWindow::fileRow() const { return content_->fileRow.row; }
 QLabel* ImageConvertWindow::summaryText() const { return content_->summaryText; }
 QLabel* ImageConvertWindow::sameFormatNote() const { return content_->sameFormatNote; }
 SegmentedChoice* ImageConvertWindow::targetChoice() const { return content_->target; }

@@ -26,6 +26,16 @@ class Scenes {
 
   // Declares a kind of window; registering an identifier again replaces it.
   static void registerScene(const QString& id, Scene scene);
+  // Declares the single-instance scene `id` of `Window`s, each deleting itself on close.
+  template <typename Window>
+  static void registerWindow(const QString& id, QSize defaultSize = {}) {
+    registerScene(id, {[] {
+                         auto* window = new Window;
+                         window->setAttribute(Qt::WA_DeleteOnClose);
+                         return window;
+                       },
+                       true, defaultSize});
+  }
   static bool isRegistered(const QString& id);
 
   // Opens a window of the scene (or brings the open one of a single-instance scene forward,

@@ -13,7 +13,8 @@
 #include "Icons.h"
 #include "Localization/L10n.h"
 #include "Platform/Announcer.h"
-#include "Theme.h"
+#include "Tools/ToolChrome.h"
+#include "Window/FloatingBar.h"
 
 namespace tessary {
 
@@ -22,9 +23,9 @@ namespace {
 using Token = TYColor::Token;
 
 // A symbol in a 24-point square, all of it clickable; drawn subtle while disabled.
-class SymbolButton : public QAbstractButton {
+class BarButton : public QAbstractButton {
  public:
-  SymbolButton(QString symbol, Token tint, QWidget* parent)
+  BarButton(QString symbol, Token tint, QWidget* parent)
       : QAbstractButton(parent), symbol_(std::move(symbol)), tint_(tint) {
     setFixedSize(24, 24);
     setCursor(Qt::PointingHandCursor);
@@ -40,10 +41,7 @@ class SymbolButton : public QAbstractButton {
       shape.addRoundedRect(QRectF(rect()), 6, 6);
       painter.fillPath(shape, TYColor::color(Token::surface2));
     }
-    if (hasFocus()) {
-      painter.setPen(QPen(TYColor::color(Token::primary), 1.5));
-      painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
-    }
+    if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 5);
     const int side = 14;
     const QColor color = TYColor::color(isEnabled() ? tint_ : Token::textSubtle);
     painter.drawPixmap(QPoint((width() - side) / 2, (height() - side) / 2),
@@ -63,62 +61,24 @@ class SymbolButton : public QAbstractButton {
   Token tint_;
 };
 
-class Divider : public QWidget {
- public:
-  explicit Divider(QWidget* parent) : QWidget(parent) { setFixedSize(1, 18); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), TYColor::color(Token::border));
-  }
-};
-
-class SearchIcon : public QWidget {
- public:
-  explicit SearchIcon(QWidget* parent) : QWidget(parent) { setFixedSize(14, 14); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).drawPixmap(
-        0, 0,
-        TYIcon::pixmap(QStringLiteral("magnifyingglass"), 14, TYColor::color(Token::textMuted),
-                       devicePixelRatioF()));
-  }
-};
-
-// The rounded panel behind the row, with a border inside its edge.
-class Panel : public QWidget {
- public:
-  explicit Panel(QWidget* parent) : QWidget(parent) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(TYColor::color(Token::borderStrong), 1));
-    painter.setBrush(TYColor::color(Token::surface));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 11, 11);
-  }
-};
-
 }  // namespace
 
 SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
-    : QWidget(parent),
+    // 12 above and 16 at the trailing edge; the rest is room for the shadow (10 of blur, 4 down).
+    : FloatingBar({.room = {12, 12, 16, 16},
+                   .padding = {12, 8, 12, 8},
+                   .spacing = 8,
+                   .radius = 11,
+                   .stroke = Token::borderStrong,
+                   .keepsTrailingEdge = true},
+                  parent),
       doc_(doc),
       wasVisible_(doc && doc->isSearchVisible()),
       shownMatches_(doc ? doc->searchResults().size() : 0) {
-  // 12 above and 16 at the trailing edge; the rest is room for the shadow (10 of blur, 4 down).
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(12, 12, 16, 16);
-  auto* panel = new Panel(this);
-  castShadow(panel, 0.12, 5, 4);
-  outer->addWidget(panel);
-
-  auto* row = new QHBoxLayout(panel);
-  row->setContentsMargins(12, 8, 12, 8);
-  row->setSpacing(8);
-  row->addWidget(new SearchIcon(panel), 0, Qt::AlignVCenter);
+  QWidget* panel = this->panel();
+  QHBoxLayout* row = this->row();
+  row->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), 14, Token::textMuted, panel), 0,
+                 Qt::AlignVCenter);
 
   field_ = new QLineEdit(panel);
   field_->setFrame(false);
@@ -142,19 +102,19 @@ SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
   counter_->setTextFormat(Qt::PlainText);
   row->addWidget(counter_, 0, Qt::AlignVCenter);
 
-  row->addWidget(new Divider(panel), 0, Qt::AlignVCenter);
+  row->addWidget(new BarRule(18, 0, panel), 0, Qt::AlignVCenter);
 
-  previous_ = new SymbolButton(QStringLiteral("chevron.up"), Token::textDefault, panel);
+  previous_ = new BarButton(QStringLiteral("chevron.up"), Token::textDefault, panel);
   connect(previous_, &QAbstractButton::clicked, this, [this] {
     if (doc_) doc_->prevResult();
   });
   row->addWidget(previous_, 0, Qt::AlignVCenter);
-  next_ = new SymbolButton(QStringLiteral("chevron.down"), Token::textDefault, panel);
+  next_ = new BarButton(QStringLiteral("chevron.down"), Token::textDefault, panel);
   connect(next_, &QAbstractButton::clicked, this, [this] {
     if (doc_) doc_->nextResult();
   });
   row->addWidget(next_, 0, Qt::AlignVCenter);
-  close_ = new SymbolButton(QStringLiteral("xmark"), Token::textMuted, panel);
+  close_ = new BarButton(QStringLiteral("xmark"), Token::textMuted, panel);
   connect(close_, &QAbstractButton::clicked, this, &SearchBar::closeSearch);
   row->addWidget(close_, 0, Qt::AlignVCenter);
 
@@ -219,19 +179,6 @@ void SearchBar::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // A new appearance: the counter's colour is the token's in the new scheme.
   if (event->type() == QEvent::PaletteChange) applyColours();
-}
-
-bool SearchBar::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  // Floating in the trailing corner, it takes the size a longer count or text needs and keeps
-  // its trailing edge where it was.
-  if (event->type() == QEvent::LayoutRequest && (!parentWidget() || !parentWidget()->layout()) &&
-      size() != sizeHint()) {
-    const QRect before = geometry();
-    adjustSize();
-    if (parentWidget() && !isRightToLeft()) move(before.right() + 1 - width(), before.top());
-  }
-  return handled;
 }
 
 void SearchBar::showEvent(QShowEvent* event) {

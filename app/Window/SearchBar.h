@@ -6,9 +6,9 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
 
 #include "Document/DocumentModel.h"
+#include "Window/FloatingBar.h"
 
 class QAbstractButton;
 class QLabel;
@@ -16,7 +16,7 @@ class QLineEdit;
 
 namespace tessary {
 
-class SearchBar : public QWidget {
+class SearchBar : public FloatingBar {
   Q_OBJECT
  public:
   explicit SearchBar(DocumentModel* doc, QWidget* parent = nullptr);
@@ -32,7 +32,6 @@ class SearchBar : public QWidget {
   QAbstractButton* closeButton() const { return close_; }
 
  protected:
-  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -19,6 +19,7 @@
 #include "DesignSystem.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Window/FloatingBar.h"
 
 namespace tessary {
 
@@ -127,18 +128,6 @@ class GlyphButton : public QAbstractButton {
   QSize area_;
   QSize square_;
   int glyph_;
-};
-
-class DividerBar : public QWidget {
- public:
-  explicit DividerBar(QWidget* parent) : QWidget(parent) { setFixedSize(5, 20); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const int x = layoutDirection() == Qt::RightToLeft ? width() - 1 : 0;
-    painter.fillRect(QRect(x, 0, 1, height()), TYColor::color(Token::border));
-  }
 };
 
 }  // namespace
@@ -649,7 +638,7 @@ TabStrip::TabStrip(WorkspaceModel* workspace, int barHeight, int tearOffThreshol
   row->addSpacing(-12);
   row->addWidget(parts_->undo);
   row->addSpacing(6 - 7);
-  row->addWidget(new DividerBar(this), 0, Qt::AlignVCenter);
+  row->addWidget(new BarRule(20, 2, this), 0, Qt::AlignVCenter);
   parts_->row = new TabStripRow(this, workspace, barHeight, tearOffThreshold);
   row->addWidget(parts_->row, 1, Qt::AlignBottom);
   row->addSpacing(4);

@@ -1,8 +1,12 @@
 #include "Window/WindowContent.h"
 
+#include <QAbstractButton>
 #include <QLayout>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include "Tools/ToolChrome.h"
 
 namespace tessary {
 
@@ -28,6 +32,24 @@ QScrollArea* verticalScroller(QWidget* content) {
   content->setAutoFillBackground(false);
   scroll->setWidget(content);
   return scroll;
+}
+
+void ChosenFileRow::show(const std::optional<QString>& chosen, QVBoxLayout* column, int index,
+                         QWidget* pickButton, std::function<void()> onRemove) {
+  if (chosen && (!row || path != *chosen)) {
+    delete row;
+    row = new SelectedFileRow(*chosen, std::nullopt, std::move(onRemove), column->parentWidget());
+    path = *chosen;
+    column->insertWidget(index, row);
+    row->show();
+    // Made after the rest, it would come last in the keyboard's order.
+    QWidget::setTabOrder(pickButton, row->removeButton());
+  } else if (!chosen && row) {
+    // Its remove button may be the one being pressed.
+    row->hide();
+    row->deleteLater();
+    row = nullptr;
+  }
 }
 
 }  // namespace tessary

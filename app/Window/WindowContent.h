@@ -4,10 +4,18 @@
 // Main thread only.
 #pragma once
 
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
 class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 
 namespace tessary {
+
+class SelectedFileRow;
 
 // Puts `content` in place of the window's present content (the window's layout holds one
 // item). The old content may be mid-signal (one of its controls set the change off), so it goes
@@ -18,5 +26,16 @@ void replaceWindowContent(QWidget* window, QWidget* content);
 // `content` in a scroll area without a frame that scrolls it vertically only and lets the
 // window's background through: a small window scrolls rather than squeezing its controls.
 QScrollArea* verticalScroller(QWidget* content);
+
+// The row of a window's one chosen file. `show` puts the row of `path` at `index` of `column`
+// (made anew when the file changed), its remove button next after `pickButton` in the Tab
+// order; with no path it takes the row away.
+struct ChosenFileRow {
+  void show(const std::optional<QString>& path, QVBoxLayout* column, int index, QWidget* pickButton,
+            std::function<void()> onRemove);
+
+  QPointer<SelectedFileRow> row;
+  QString path;
+};
 
 }  // namespace tessary

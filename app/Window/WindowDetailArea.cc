@@ -9,6 +9,7 @@
 
 #include "DesignSystem.h"
 #include "Platform/Desktop.h"
+#include "Window/AnnotatingPdfView.h"
 #include "Window/AnnotationBar.h"
 #include "Window/HomePage.h"
 #include "Window/PdfCanvasView.h"
@@ -28,6 +29,8 @@ constexpr int kEnterMilliseconds = 180;
 constexpr int kSlideDistance = 28;
 // The least room left between a bar and the sides of the window content.
 constexpr int kHostMargin = 8;
+// About the room below a floating bar's panel that only its shadow falls into.
+constexpr int kBarShadowRoom = 14;
 
 // Moves a piece to `target`, or steers the slide it is in towards it.
 void placeAt(QWidget* widget, const QPoint& target) {
@@ -48,6 +51,18 @@ void slideIn(QWidget* widget) {
   slide->setStartValue(QPoint(target.x(), target.y() - kSlideDistance));
   slide->setEndValue(target);
   slide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// A floating bar is made after the rest of the window, so Tab would reach it only after every
+// other control; its controls follow the pages it floats over instead.
+void followInTabOrder(QWidget* pages, QWidget* bar) {
+  if (!pages || !(pages->focusPolicy() & Qt::TabFocus)) return;
+  QWidget* previous = pages;
+  for (QWidget* control : bar->findChildren<QWidget*>()) {
+    if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
 }
 
 }  // namespace
@@ -81,6 +96,11 @@ void WindowDetailArea::retire(QPointer<Piece>& piece) {
 
 QWidget* WindowDetailArea::layerOf(const QUuid& tab) const {
   return layers_.value(tab).widget.data();
+}
+
+QWidget* WindowDetailArea::pagesOf(DocumentModel* doc) const {
+  auto* canvas = qobject_cast<PdfCanvasView*>(doc ? layerOf(doc->id()) : nullptr);
+  return canvas ? canvas->pdfView() : nullptr;
 }
 
 QWidget* WindowDetailArea::currentLayer() const { return stack_->currentWidget(); }
@@ -132,6 +152,7 @@ void WindowDetailArea::showOverlays(DocumentModel* active) {
     annotationBar_ = new AnnotationBar(active, kAnnotationBarHitSize, barHost());
     annotationBarDoc_ = active;
     annotationBar_->installEventFilter(this);
+    followInTabOrder(pagesOf(active), annotationBar_);
   } else if (!annotating && annotationBar_) {
     retire(annotationBar_);
   }
@@ -142,6 +163,7 @@ void WindowDetailArea::showOverlays(DocumentModel* active) {
     searchBar_ = new SearchBar(active, barHost());
     searchBarDoc_ = active;
     searchBar_->installEventFilter(this);
+    followInTabOrder(pagesOf(active), searchBar_);
   } else if (!searching && searchBar_) {
     retire(searchBar_);
   }
@@ -207,10 +229,14 @@ void WindowDetailArea::placeOverlays() {
   auto clampX = [&](int x, int width) {
     return std::clamp(x, kHostMargin, std::max(kHostMargin, host->width() - kHostMargin - width));
   };
+  QRect annotationTarget;
   if (annotationBar_) {
     const QSize size = fitInHost(annotationBar_);
-    placeAt(annotationBar_, QPoint(clampX(areaInHost.center().x() - size.width() / 2, size.width()),
-                                   areaInHost.top() + kAnnotationBarTop));
+    annotationTarget =
+        QRect(QPoint(clampX(areaInHost.center().x() - size.width() / 2, size.width()),
+                     areaInHost.top() + kAnnotationBarTop),
+              size);
+    placeAt(annotationBar_, annotationTarget.topLeft());
     annotationBar_->raise();
   }
   exitCapsule_->resize(exitCapsule_->sizeHint());
@@ -220,7 +246,13 @@ void WindowDetailArea::placeOverlays() {
     const QSize size = fitInHost(searchBar_);
     const int x = rtl ? areaInHost.left() + kSearchBarInset
                       : areaInHost.right() - kSearchBarInset - size.width() + 1;
-    placeAt(searchBar_, QPoint(clampX(x, size.width()), areaInHost.top() + kSearchBarInset));
+    QRect target(QPoint(clampX(x, size.width()), areaInHost.top() + kSearchBarInset), size);
+    // Where the pages are too narrow for both bars side by side, the find bar goes below the
+    // annotation bar rather than over its controls; only their shadows' room may overlap.
+    if (annotationBar_ && target.adjusted(0, 0, 0, -kBarShadowRoom)
+                              .intersects(annotationTarget.adjusted(0, 0, 0, -kBarShadowRoom)))
+      target.moveTop(annotationTarget.bottom() + 1 - kBarShadowRoom - 6);
+    placeAt(searchBar_, target.topLeft());
     searchBar_->raise();
   }
   toast_->setMaximumTextWidth(area.width() - 2 * kCornerInset - 60);

@@ -69,6 +69,8 @@ class WindowDetailArea : public QWidget {
   template <typename Piece>
   void retire(QPointer<Piece>& piece);
   QWidget* barHost();
+  // The view of `doc`'s pages, which takes the keyboard in its canvas.
+  QWidget* pagesOf(DocumentModel* doc) const;
 
   QStackedWidget* stack_;
   QPointer<QWidget> barHost_;

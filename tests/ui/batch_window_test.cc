@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -167,7 +168,23 @@ TEST_F(BatchWindowTest, FileRowsRemoveTheirFileAndClearEmptiesTheList) {
   ASSERT_EQ(files->removeButtons().size(), 2);
   EXPECT_TRUE(files->removeButtons()[1]->hasFocus());
 
+  // Rows of files that stay are kept when others come; the Tab order is the list's.
+  QWidget* rowOfA = files->rowOf(a);
+  ASSERT_NE(rowOfA, nullptr);
+  model->addInputs({b});
+  QApplication::processEvents();
+  EXPECT_EQ(files->rowOf(a), rowOfA);
+  EXPECT_EQ(files->shownNames(), QStringList({"a.pdf", "c.pdf", "b.pdf"}));
+  const QList<QAbstractButton*> removes = files->removeButtons();
+  ASSERT_EQ(removes.size(), 3);
+  EXPECT_EQ(removes[0]->nextInFocusChain(), removes[1]);
+  EXPECT_EQ(removes[1]->nextInFocusChain(), removes[2]);
+  EXPECT_EQ(removes[2]->nextInFocusChain(), files->pickButton());
+
+  // Clear empties the list in one change.
+  QSignalSpy changes(model.get(), &BatchModel::changed);
   click(files->clearButton());
+  EXPECT_EQ(changes.size(), 1);
   EXPECT_TRUE(model->inputs().isEmpty());
   EXPECT_TRUE(files->box()->isDashed());
   EXPECT_FALSE(files->clearButton()->isVisible());

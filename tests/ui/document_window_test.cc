@@ -6,8 +6,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -20,11 +22,13 @@
 #include "Services/ServiceOutput.h"
 #include "Theme.h"
 #include "Tools/ToolsPanel.h"
+#include "Window/AnnotatingPdfView.h"
 #include "Window/AnnotationBar.h"
 #include "Window/DocumentWindow.h"
 #include "Window/HomePage.h"
 #include "Window/LeftRail.h"
 #include "Window/Scenes.h"
+#include "Window/SearchBar.h"
 #include "Window/TabStrip.h"
 #include "Window/WindowDetailArea.h"
 #include "Window/WindowOverlays.h"
@@ -505,6 +509,60 @@ TEST_F(Window, ANewLanguageOrAppearanceKeepsEveryTabAndThePanelState) {
   EXPECT_EQ(workspace->tabs(), tabs);
   EXPECT_EQ(window->detailArea()->currentLayer(), canvas);
   preferences.setAppearanceMode(tessary::AppPreferences::AppearanceMode::light);
+}
+
+TEST_F(Window, TheFloatingBarsFollowThePagesInTabOrderAndNeverCoverEachOther) {
+  DocumentWindow* window = makeWindow();
+  window->workspace()->openSmart(pdf("a.pdf", 2));
+  DocumentModel* doc = window->activeDocument();
+  auto* canvas = qobject_cast<PdfCanvasView*>(window->detailArea()->currentLayer());
+  ASSERT_NE(canvas, nullptr);
+  QWidget* pages = canvas->pdfView();
+
+  auto chainFrom = [](QWidget* start, int steps) {
+    QList<QWidget*> chain;
+    for (QWidget* widget = start->nextInFocusChain(); chain.size() < steps && widget != start;
+         widget = widget->nextInFocusChain())
+      if (widget->focusPolicy() & Qt::TabFocus) chain << widget;
+    return chain;
+  };
+  QWidget* afterPages = chainFrom(pages, 1).value(0);
+  ASSERT_NE(afterPages, nullptr);
+
+  doc->setSearchVisible(true);
+  tessary::SearchBar* find = window->detailArea()->searchBar();
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(chainFrom(pages, 5),
+            (QList<QWidget*>{find->field(), find->previousButton(), find->nextButton(),
+                             find->closeButton(), afterPages}));
+
+  // The annotation bar's tools, colours and done button come after the pages too, the find bar
+  // after them.
+  doc->enterAnnotationMode();
+  tessary::AnnotationBar* bar = window->detailArea()->annotationBar();
+  ASSERT_NE(bar, nullptr);
+  const QList<QWidget*> annotating = chainFrom(pages, 12);
+  EXPECT_EQ(annotating.first(), bar->toolButton(tessary::AnnotationTool::highlight));
+  EXPECT_EQ(annotating.value(6), bar->swatch(tessary::AnnotationColorChoice::yellow));
+  EXPECT_EQ(annotating.value(11), bar->doneButton());
+  EXPECT_EQ(chainFrom(bar->doneButton(), 1).first(), find->field());
+
+  // Over narrow pages the find bar goes below the annotation bar, never over its controls.
+  window->resize(1000, 700);
+  // The bars' slides in have ended.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return bar->findChildren<QPropertyAnimation*>().isEmpty() &&
+           find->findChildren<QPropertyAnimation*>().isEmpty();
+  }));
+  auto onWindow = [&](QWidget* widget) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+  };
+  QRect annotationControls;
+  for (QAbstractButton* control : bar->findChildren<QAbstractButton*>())
+    annotationControls |= onWindow(control);
+  QRect findControls = onWindow(find->field()) | onWindow(find->closeButton());
+  EXPECT_FALSE(annotationControls.intersects(findControls));
+  EXPECT_GT(findControls.top(), annotationControls.bottom());
 }
 
 TEST_F(Window, HomePageToolStartsAskForTheirFiles) {

@@ -95,6 +95,11 @@ TEST_F(ImageConvertTest, APngBecomesAJpegAtTheChosenQualityAndALosslessWebp) {
   choose(source);
   EXPECT_FALSE(window.dropZone()->isVisible());
   ASSERT_TRUE(window.fileRow());
+  // The row's remove button takes the picker's place in the Tab order, not the last one.
+  QWidget* afterRemove = window.fileRow()->removeButton()->nextInFocusChain();
+  while (!(afterRemove->focusPolicy() & Qt::TabFocus) || !afterRemove->isVisibleTo(&window))
+    afterRemove = afterRemove->nextInFocusChain();
+  EXPECT_EQ(afterRemove, window.targetChoice()->segment(0));
   EXPECT_EQ(window.sourceFormat(), Source::png);
   EXPECT_EQ(window.sourceBytes(), QFileInfo(source).size());
   EXPECT_EQ(window.summaryText()->text(), L("imageConvert.detected", L("imageConvert.formatPng"),

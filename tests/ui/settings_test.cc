@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -191,6 +192,32 @@ TEST_F(SettingsTest, AppearanceDisplayAndBehaviourControlsWriteTheirPreferences)
   EXPECT_EQ(again.findChild<tessary::SegmentedChoice*>("appearance")->selected(), 1);
   EXPECT_FALSE(again.findChild<QCheckBox*>("continuous")->isChecked());
   EXPECT_TRUE(again.findChild<QCheckBox*>("book")->isChecked());
+}
+
+TEST_F(SettingsTest, TheWindowFitsTheScreenAndItsLastControlsScrollIntoReach) {
+  // The folder box makes the column taller still.
+  click(child<QWidget>("fixedFolder"));
+  QCoreApplication::processEvents();
+  const QRect available = window->screen()->availableGeometry();
+  const int wanted = content()->sizeHint().height();
+  EXPECT_LE(window->height(), available.height());
+  EXPECT_EQ(window->height(), std::min(wanted, available.height() - 48));
+  // The column keeps its whole width beside a scroll bar.
+  EXPECT_GE(content()->width(), content()->sizeHint().width());
+
+  // Tab to the last control brings it into view.
+  QWidget* last = child<QWidget>("openResult");
+  QApplication::setActiveWindow(window.get());
+  child<QWidget>("book")->setFocus(Qt::TabFocusReason);
+  auto reached = [&] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == last || last->isAncestorOf(focus));
+  };
+  for (int presses = 0; presses < 10 && !reached(); ++presses)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(reached());
+  const QRect shown(last->mapTo(window.get(), QPoint(0, 0)), last->size());
+  EXPECT_TRUE(window->rect().contains(shown));
 }
 
 TEST_F(SettingsTest, ChoosingALanguageStoresItAndRebuildsTheWindowInIt) {

@@ -22,6 +22,7 @@
 namespace {
 
 using tessary::Announcer;
+using tessary::ColorToken;
 using tessary::DocumentModel;
 using tessary::FileDropZone;
 using tessary::L10n;
@@ -30,6 +31,7 @@ using tessary::ResultBanner;
 using tessary::SelectedFileRow;
 using tessary::ToolID;
 using tessary::ToolRunState;
+using tessary::TYColor;
 
 // Every announcement made while it lives.
 struct Announcements {
@@ -126,6 +128,50 @@ TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
     EXPECT_EQ(button->fillOpacity(), c.opacity) << where;
     EXPECT_EQ(runs, c.reacts ? 2 : 0) << where;
   }
+}
+
+TEST_F(ChromeTest, ADisabledPrimaryButtonInTheDarkSchemeHasAGreyTitleNotTheEnabledInk) {
+  using Mode = tessary::AppPreferences::AppearanceMode;
+  tessary::AppPreferences& preferences = tessary::AppPreferences::shared();
+  // Whether any pixel of the picture is (nearly) `colour`.
+  auto shows = [](const QImage& picture, const QColor& colour) {
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                std::abs(pixel.blue() - colour.blue()) <
+            24)
+          return true;
+      }
+    return false;
+  };
+  struct Case {
+    Mode mode;
+    bool disabled;
+    ColorToken title;
+  };
+  const Case cases[] = {
+      {Mode::dark, false, ColorToken::primaryForeground},
+      {Mode::dark, true, ColorToken::textMuted},
+      {Mode::light, false, ColorToken::primaryForeground},
+      {Mode::light, true, ColorToken::primaryForeground},
+  };
+  for (const Case& c : cases) {
+    preferences.setAppearanceMode(c.mode);
+    QWidget window;
+    auto* button = new PrimaryActionButton("Girar", QString::fromUtf8("Girando…"), &window);
+    button->resize(240, 44);
+    window.show();
+    button->setDisabledByCaller(c.disabled);
+    const QImage picture = button->grab().toImage();
+    const std::string where =
+        std::string(c.mode == Mode::dark ? "dark" : "light") + (c.disabled ? " disabled" : "");
+    EXPECT_TRUE(shows(picture, TYColor::color(c.title))) << where;
+    if (c.mode == Mode::dark && c.disabled) {
+      EXPECT_FALSE(shows(picture, TYColor::color(ColorToken::primaryForeground))) << where;
+    }
+  }
+  preferences.setAppearanceMode(Mode::light);
 }
 
 TEST_F(ChromeTest, PrivacyBadgeKeepsOneLineWhereItFitsAndWrapsWhereItDoesNot) {

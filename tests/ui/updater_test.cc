@@ -83,9 +83,10 @@ TEST_F(UpdaterTest, WithoutAKeyOrACheckerItStaysInactiveWithOneLogLine) {
     EXPECT_EQ(made, 0);
     EXPECT_EQ(capture.lines.size(), 1);
 
-    // The menu item is there but cannot be chosen; the settings show no update controls.
+    // The menu has no item for it; the settings show no update controls.
     QObject owner;
     QAction* item = updates.makeMenuAction(&owner);
+    EXPECT_FALSE(item->isVisible());
     EXPECT_FALSE(item->isEnabled());
     EXPECT_EQ(item->text(), tessary::D("direct.updates.check"));
     updates.setAutomaticChecks(true);
@@ -119,6 +120,7 @@ TEST_F(UpdaterTest, StartsOnceAndFollowsTheCheckersState) {
 
   QObject owner;
   QAction* item = updates.makeMenuAction(&owner);
+  EXPECT_TRUE(item->isVisible());
   EXPECT_TRUE(item->isEnabled());
   log.report(false);
   EXPECT_FALSE(updates.canCheck());
