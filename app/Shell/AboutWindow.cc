@@ -52,9 +52,16 @@ QLabel* text(const QString& content, const QFont& font, Token color, qreal spaci
   auto* label = new QLabel(content);
   label->setTextFormat(Qt::PlainText);
   QFont shown = font;
-  // Spacing letters apart would break the joins of a cursive script.
-  if (spacing != 0 && !content.isRightToLeft())
+  if (content.isRightToLeft()) {
+    // A cursive script in a fixed-pitch face, or spaced apart, loses its joins: such a text
+    // takes the interface's own face at the same size and weight, without spacing.
+    const QFont standard = TYFont::system(12, font.weight(), TYFont::Design::standard);
+    shown.setFamilies(standard.families());
+    shown.setFixedPitch(false);
+    shown.setStyleHint(standard.styleHint());
+  } else if (spacing != 0) {
     shown.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+  }
   label->setFont(shown);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, tone(color));

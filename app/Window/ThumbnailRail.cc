@@ -99,8 +99,12 @@ class PageListModel : public QAbstractListModel {
         return page;
       case ImageRole:
         return const_cast<PageListModel*>(this)->hold(page)->image();
-      case Qt::DisplayRole:
-        return QString::number(index.row() + 1);
+      case Qt::DisplayRole: {
+        // In the interface language's digits, as every other number.
+        QLocale locale = L10n::shared().locale();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale.toString(index.row() + 1);
+      }
       case Qt::AccessibleTextRole:
         return L("rail.pageLabel", index.row() + 1, int(order.size()));
       default:
