@@ -243,8 +243,8 @@ class ToolsPanel::Row : public QWidget {
 ToolsPanel::ToolsPanel(DocumentModel* doc, ToolsPanelState* panelState, QWidget* parent)
     : QWidget(parent), panelState_(panelState) {
   installAccessibility();
-  setMinimumWidth(280);
-  setMaximumWidth(300);
+  setMinimumWidth(minimumPanelWidth);
+  setMaximumWidth(maximumPanelWidth);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
   auto* column = new QVBoxLayout(this);

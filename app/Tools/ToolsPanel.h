@@ -60,6 +60,9 @@ class ToolsPanel : public QWidget {
 
   // Whether changes are shown without animation: the desktop asked for no interface effects.
   static bool reduceMotion();
+  // The panel's width range beside the pages.
+  static constexpr int minimumPanelWidth = 280;
+  static constexpr int maximumPanelWidth = 300;
 
   QSize sizeHint() const override { return {300, 600}; }
 

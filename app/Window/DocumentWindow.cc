@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include "DesignSystem.h"
 #include "Document/WindowCloseGuard.h"
@@ -80,7 +81,11 @@ struct DocumentWindow::Parts {
   QUuid seenActiveID;
   bool seenHasDocument = false;
   bool seenReading = false;
+  bool seenCollapsed = false;
   bool railShown = false;
+  // The tools panel's slide under way, and whether it ends shown.
+  QPointer<QVariantAnimation> panelSlide;
+  bool panelSlideShows = false;
   bool started = false;
   bool dropTargeted = false;
 
@@ -324,6 +329,11 @@ void DocumentWindow::syncOnce() {
   const bool hasDocument = bool(active->pdfDocument());
   const bool reading = active->isReadingMode();
   const bool activeChanged = active->id() != p.seenActiveID;
+  const bool collapsed = p.panelState->isCollapsed();
+  // Only the panel's own toggle slides it; a change of tab, document or reading mode shows or
+  // hides it at once.
+  const bool panelToggled = collapsed != p.seenCollapsed && !activeChanged &&
+                            hasDocument == p.seenHasDocument && reading == p.seenReading;
   if (activeChanged) {
     p.leftRail->setDocument(active);
     p.toolsPanel->setDocument(active);
@@ -342,16 +352,53 @@ void DocumentWindow::syncOnce() {
   p.seenActiveID = active->id();
   p.seenHasDocument = hasDocument;
   p.seenReading = reading;
+  p.seenCollapsed = collapsed;
 
   p.detail->showTabs(workspace->tabs(), active, p.dropTargeted, [this] { return makeHomePage(); });
 
   p.tabStrip->setVisible(!reading);
   p.toolbar->setVisible(!reading);
-  p.toolsPanel->setVisible(hasDocument && !p.panelState->isCollapsed() && !reading);
+  showToolsPanel(hasDocument && !collapsed && !reading,
+                 panelToggled && isVisible() && !ToolsPanel::reduceMotion());
   p.detail->showOverlays(active);
 
   setWindowTitle(hasDocument ? active->displayName() + QStringLiteral("[*]")
                              : QStringLiteral("Tessary[*]"));
+}
+
+void DocumentWindow::showToolsPanel(bool shown, bool slide) {
+  Parts& p = *parts_;
+  ToolsPanel* panel = p.toolsPanel;
+  if (p.panelSlide) {
+    if (p.panelSlideShows == shown) return;  // already on its way there
+    p.panelSlide->stop();                    // deletes it
+  }
+  const auto settle = [panel](bool visible) {
+    panel->setMinimumWidth(ToolsPanel::minimumPanelWidth);
+    panel->setMaximumWidth(ToolsPanel::maximumPanelWidth);
+    panel->setVisible(visible);
+  };
+  if (!slide || panel->isHidden() != shown) {
+    settle(shown);
+    return;
+  }
+  // Ease-out over 0.18 s, the panel's width from or to nothing; the pages take the rest.
+  auto* animation = new QVariantAnimation(panel);
+  animation->setDuration(180);
+  animation->setEasingCurve(QEasingCurve::OutCubic);
+  animation->setStartValue(shown ? 0 : panel->width());
+  animation->setEndValue(shown ? ToolsPanel::maximumPanelWidth : 0);
+  panel->setMinimumWidth(0);
+  if (shown) {
+    panel->setMaximumWidth(0);
+    panel->setVisible(true);
+  }
+  connect(animation, &QVariantAnimation::valueChanged, panel,
+          [panel](const QVariant& width) { panel->setMaximumWidth(width.toInt()); });
+  connect(animation, &QVariantAnimation::finished, panel, [settle, shown] { settle(shown); });
+  p.panelSlide = animation;
+  p.panelSlideShows = shown;
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 HomePage* DocumentWindow::makeHomePage() {

@@ -90,6 +90,8 @@ class DocumentWindow : public QMainWindow {
   void startUp();
   void syncViews();
   void syncOnce();
+  // Shows or hides the tools panel; `slide` lets it grow in from, or shrink to, the window's edge.
+  void showToolsPanel(bool shown, bool slide);
   void exitCommand();
   void openRecent(const QString& path);
   void setDropTargeted(bool targeted);

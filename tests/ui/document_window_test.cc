@@ -586,6 +586,39 @@ TEST_F(Window, HomePageToolStartsAskForTheirFiles) {
   EXPECT_TRUE(shown(window->toolsPanel()));
 }
 
+// Where the desktop plays interface animations, the panel's toggle slides it in and out; with
+// them off it comes and goes at once.
+TEST_F(Window, ThePanelToggleSlidesThePanelWhenTheDesktopAnimates) {
+  DocumentWindow* window = makeWindow();
+  pickedFiles = {pdf("a.pdf", 2)};
+  click(window->detailArea()->currentLayer()->findChild<QAbstractButton*>("home-open"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(window->activeDocument()->pdfDocument());
+  tessary::WindowToolbar* toolbar = window->toolbar();
+  QWidget* panel = window->toolsPanel();
+  ASSERT_TRUE(shown(panel));
+
+  QApplication::setEffectEnabled(Qt::UI_General, true);
+  click(button(window, toolbar->panelToggleAction()));
+  EXPECT_TRUE(shown(panel)) << "it is on its way out";
+  QTRY_VERIFY(!shown(panel));
+  click(button(window, toolbar->panelToggleAction()));
+  EXPECT_TRUE(shown(panel));
+  EXPECT_LT(panel->maximumWidth(), tessary::ToolsPanel::minimumPanelWidth);
+  QTRY_COMPARE(panel->maximumWidth(), tessary::ToolsPanel::maximumPanelWidth);
+  EXPECT_EQ(panel->minimumWidth(), tessary::ToolsPanel::minimumPanelWidth);
+  // Toggled twice quickly: it ends where the second press sent it.
+  click(button(window, toolbar->panelToggleAction()));
+  click(button(window, toolbar->panelToggleAction()));
+  QTest::qWait(400);
+  EXPECT_TRUE(shown(panel));
+  EXPECT_GE(panel->width(), tessary::ToolsPanel::minimumPanelWidth);
+
+  QApplication::setEffectEnabled(Qt::UI_General, false);
+  click(button(window, toolbar->panelToggleAction()));
+  EXPECT_FALSE(shown(panel));
+}
+
 TEST_F(Window, OpenDrawUndoDrawAgainSaveAndClose) {
   DocumentWindow* window = makeWindow();
   const QString path = pdf("drawn.pdf", 2);
