@@ -14,7 +14,8 @@ from urllib.parse import unquote, urlparse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from pdf_files import numbered_pdf  # noqa: E402
-from moved_installation import APP_ID, read_entries, start_session_bus, wait_for  # noqa: E402
+from moved_installation import (APP_ID, document_window, read_entries,  # noqa: E402
+                                start_session_bus, wait_for)
 
 MESSAGES = ["compressPDF", "mergePDFs", "openInApp", "extractText", "pdfToImages"]
 
@@ -122,6 +123,13 @@ def alerts_on_screen(pid):
     return found.stdout.split()
 
 
+def window_names(pid):
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", "."], capture_output=True, text=True)
+    return [subprocess.run(["xdotool", "getwindowname", w], capture_output=True,
+                           text=True).stdout.strip() for w in found.stdout.split()]
+
+
 def answer_alert(session, pid, said):
     # The alert is on screen and told the journal what it says; Return answers it.
     wait_for(f"the alert saying {said!r}", lambda: said in session.program_log(), None)
@@ -224,6 +232,9 @@ def main():
         written = os.path.join(inputs, stem + text["service.suffix.compressed"] + " (2).pdf")
         wait_for("the result is shown in the file manager", lambda: session.shown() == [written],
                  None)
+        # A request other than "open" shows its alerts and panels, never a document window.
+        wait_for("the first alert is on screen", lambda: alerts_on_screen(pid), None)
+        assert set(window_names(pid)) == {"Tessary"}, window_names(pid)
         answer_alert(session, pid, text["service.compress.doneTitle"] + ": " +
                      text["doc.compress.alreadyOptimal"] + " |  | " + os.path.basename(optimal))
         answer_alert(session, pid, text["service.error.title"] + ": ")
@@ -275,6 +286,20 @@ def main():
         assert refused.returncode == 1 and refused.stderr.strip() == text["service.noPdf"], (
             refused.returncode, refused.stderr)
         log("text: written beside the PDF and shown; a request without a PDF is refused")
+
+        # "Open" is the one request that brings a document window, with the PDFs alone.
+        command = desktop_entry_command(sections["Desktop Action openInApp"]["Exec"],
+                                        [pages, other])
+        ran = subprocess.run(command, env=session.env, capture_output=True, text=True,
+                             timeout=120)
+        assert ran.returncode == 0, ran.stderr
+        pid = wait_for("the program runs", session.program_pid, None)
+        windows = wait_for("the document shows in a window",
+                           lambda: document_window(pid, "a b.pdf"), None)
+        subprocess.run(["xdotool", "windowactivate", "--sync", windows[0]], check=False)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+q"], check=True)
+        program_ends(session, pid)
+        log("open: the PDF shows in a document window; the program quits on Ctrl+Q")
     except BaseException:
         if session is not None:
             print(session.program_log(), file=sys.stderr)
