@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <functional>
 
 #include "DesignSystem.h"
 #include "Document/WindowCloseGuard.h"
@@ -58,6 +59,64 @@ QList<QPointer<DocumentWindow>>& windows() {
 
 QString lowerSuffix(const QString& path) { return QFileInfo(path).suffix().toLower(); }
 
+// Shows or hides `widget`; with `animate`, by growing it from nothing along `along` (or shrinking
+// it to nothing) with an ease-out over 0.18 s, its own size limits given back at the end, when
+// `done` runs. A later call for the other state takes over from where the slide is.
+void slideVisible(QWidget* widget, bool shown, Qt::Orientation along, bool animate,
+                  std::function<void()> done = {}) {
+  const bool horizontal = along == Qt::Horizontal;
+  const auto setLimits = [widget, horizontal](int minimum, int maximum) {
+    if (horizontal) {
+      widget->setMinimumWidth(minimum);
+      widget->setMaximumWidth(maximum);
+    } else {
+      widget->setMinimumHeight(minimum);
+      widget->setMaximumHeight(maximum);
+    }
+  };
+  const auto restore = [widget, setLimits] {
+    setLimits(widget->property("slideMinimum").toInt(), widget->property("slideMaximum").toInt());
+  };
+  if (auto* running = widget->findChild<QVariantAnimation*>(QStringLiteral("edgeSlide"),
+                                                            Qt::FindDirectChildrenOnly)) {
+    if (running->property("shows").toBool() == shown) return;  // already on its way there
+    running->setObjectName(QString());
+    running->stop();
+    restore();
+  }
+  if (!animate || widget->isHidden() != shown) {
+    widget->setVisible(shown);
+    return;
+  }
+  const int minimum = horizontal ? widget->minimumWidth() : widget->minimumHeight();
+  const int maximum = horizontal ? widget->maximumWidth() : widget->maximumHeight();
+  widget->setProperty("slideMinimum", minimum);
+  widget->setProperty("slideMaximum", maximum);
+  const int hint = horizontal ? widget->sizeHint().width() : widget->sizeHint().height();
+  const int full = maximum < QWIDGETSIZE_MAX ? maximum : std::max(hint, minimum);
+  const int current = horizontal ? widget->width() : widget->height();
+
+  auto* animation = new QVariantAnimation(widget);
+  animation->setObjectName(QStringLiteral("edgeSlide"));
+  animation->setProperty("shows", shown);
+  animation->setDuration(180);
+  animation->setEasingCurve(QEasingCurve::OutCubic);
+  animation->setStartValue(shown ? 0 : current);
+  animation->setEndValue(shown ? full : 0);
+  setLimits(0, shown ? 0 : current);
+  if (shown) widget->setVisible(true);
+  QObject::connect(animation, &QVariantAnimation::valueChanged, widget,
+                   [setLimits](const QVariant& size) { setLimits(0, size.toInt()); });
+  QObject::connect(animation, &QVariantAnimation::finished, widget,
+                   [animation, widget, shown, restore, done = std::move(done)] {
+                     animation->setObjectName(QString());
+                     restore();
+                     widget->setVisible(shown);
+                     if (done) done();
+                   });
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
 }  // namespace
 
 struct DocumentWindow::Parts {
@@ -83,9 +142,6 @@ struct DocumentWindow::Parts {
   bool seenReading = false;
   bool seenCollapsed = false;
   bool railShown = false;
-  // The tools panel's slide under way, and whether it ends shown.
-  QPointer<QVariantAnimation> panelSlide;
-  bool panelSlideShows = false;
   bool started = false;
   bool dropTargeted = false;
 
@@ -165,15 +221,19 @@ QList<DocumentWindow*> DocumentWindow::all() {
 
 bool DocumentWindow::isLeftRailShown() const { return parts_->railShown; }
 
-void DocumentWindow::setLeftRailShown(bool shown) {
+void DocumentWindow::setLeftRailShown(bool shown, bool animate) {
   Parts& p = *parts_;
   p.railShown = shown;
   if (!p.leftRail) return;
-  p.leftRail->setVisible(shown);
-  if (shown && p.splitter->sizes().value(0) == 0) {
-    const int total = std::max(p.splitter->width(), kRailIdeal * 3);
-    p.splitter->setSizes({kRailIdeal, total - kRailIdeal});
-  }
+  // A rail that comes back with no room of its own gets its usual width.
+  const auto giveRoom = [splitter = p.splitter, shown] {
+    if (shown && splitter->sizes().value(0) == 0) {
+      const int total = std::max(splitter->width(), kRailIdeal * 3);
+      splitter->setSizes({kRailIdeal, total - kRailIdeal});
+    }
+  };
+  slideVisible(p.leftRail, shown, Qt::Horizontal, animate, giveRoom);
+  giveRoom();
 }
 
 // ---- content ----
@@ -334,6 +394,10 @@ void DocumentWindow::syncOnce() {
   // hides it at once.
   const bool panelToggled = collapsed != p.seenCollapsed && !activeChanged &&
                             hasDocument == p.seenHasDocument && reading == p.seenReading;
+  // Reading mode turned on or off in the same tab slides the window's chrome the same way.
+  const bool readingToggled =
+      reading != p.seenReading && !activeChanged && hasDocument == p.seenHasDocument;
+  const bool slide = isVisible() && !ToolsPanel::reduceMotion();
   if (activeChanged) {
     p.leftRail->setDocument(active);
     p.toolsPanel->setDocument(active);
@@ -347,7 +411,8 @@ void DocumentWindow::syncOnce() {
       p.panelState->setHasDocument(hasDocument);
       setLeftRailShown(hasDocument && !reading);
     }
-    if (reading != p.seenReading) setLeftRailShown(!reading && hasDocument);
+    if (reading != p.seenReading)
+      setLeftRailShown(!reading && hasDocument, readingToggled && slide);
   }
   p.seenActiveID = active->id();
   p.seenHasDocument = hasDocument;
@@ -356,49 +421,14 @@ void DocumentWindow::syncOnce() {
 
   p.detail->showTabs(workspace->tabs(), active, p.dropTargeted, [this] { return makeHomePage(); });
 
-  p.tabStrip->setVisible(!reading);
-  p.toolbar->setVisible(!reading);
-  showToolsPanel(hasDocument && !collapsed && !reading,
-                 panelToggled && isVisible() && !ToolsPanel::reduceMotion());
+  slideVisible(p.tabStrip, !reading, Qt::Vertical, readingToggled && slide);
+  slideVisible(p.toolbar, !reading, Qt::Vertical, readingToggled && slide);
+  slideVisible(p.toolsPanel, hasDocument && !collapsed && !reading, Qt::Horizontal,
+               (panelToggled || readingToggled) && slide);
   p.detail->showOverlays(active);
 
   setWindowTitle(hasDocument ? active->displayName() + QStringLiteral("[*]")
                              : QStringLiteral("Tessary[*]"));
-}
-
-void DocumentWindow::showToolsPanel(bool shown, bool slide) {
-  Parts& p = *parts_;
-  ToolsPanel* panel = p.toolsPanel;
-  if (p.panelSlide) {
-    if (p.panelSlideShows == shown) return;  // already on its way there
-    p.panelSlide->stop();                    // deletes it
-  }
-  const auto settle = [panel](bool visible) {
-    panel->setMinimumWidth(ToolsPanel::minimumPanelWidth);
-    panel->setMaximumWidth(ToolsPanel::maximumPanelWidth);
-    panel->setVisible(visible);
-  };
-  if (!slide || panel->isHidden() != shown) {
-    settle(shown);
-    return;
-  }
-  // Ease-out over 0.18 s, the panel's width from or to nothing; the pages take the rest.
-  auto* animation = new QVariantAnimation(panel);
-  animation->setDuration(180);
-  animation->setEasingCurve(QEasingCurve::OutCubic);
-  animation->setStartValue(shown ? 0 : panel->width());
-  animation->setEndValue(shown ? ToolsPanel::maximumPanelWidth : 0);
-  panel->setMinimumWidth(0);
-  if (shown) {
-    panel->setMaximumWidth(0);
-    panel->setVisible(true);
-  }
-  connect(animation, &QVariantAnimation::valueChanged, panel,
-          [panel](const QVariant& width) { panel->setMaximumWidth(width.toInt()); });
-  connect(animation, &QVariantAnimation::finished, panel, [settle, shown] { settle(shown); });
-  p.panelSlide = animation;
-  p.panelSlideShows = shown;
-  animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 HomePage* DocumentWindow::makeHomePage() {

@@ -53,7 +53,8 @@ class DocumentWindow : public QMainWindow {
 
   // The left rail beside the pages; it follows the active tab's document and reading mode.
   bool isLeftRailShown() const;
-  void setLeftRailShown(bool shown);
+  // With `animate`, it slides in or out from the window's edge.
+  void setLeftRailShown(bool shown, bool animate = false);
   bool isDropTargeted() const;
 
   // The window's parts, for the menus and for tests.
@@ -90,8 +91,6 @@ class DocumentWindow : public QMainWindow {
   void startUp();
   void syncViews();
   void syncOnce();
-  // Shows or hides the tools panel; `slide` lets it grow in from, or shrink to, the window's edge.
-  void showToolsPanel(bool shown, bool slide);
   void exitCommand();
   void openRecent(const QString& path);
   void setDropTargeted(bool targeted);

@@ -586,9 +586,9 @@ TEST_F(Window, HomePageToolStartsAskForTheirFiles) {
   EXPECT_TRUE(shown(window->toolsPanel()));
 }
 
-// Where the desktop plays interface animations, the panel's toggle slides it in and out; with
-// them off it comes and goes at once.
-TEST_F(Window, ThePanelToggleSlidesThePanelWhenTheDesktopAnimates) {
+// Where the desktop plays interface animations, the panel's toggle and reading mode slide the
+// panel and the chrome in and out; with them off they come and go at once.
+TEST_F(Window, ThePanelAndReadingModeSlideWhenTheDesktopAnimates) {
   DocumentWindow* window = makeWindow();
   pickedFiles = {pdf("a.pdf", 2)};
   click(window->detailArea()->currentLayer()->findChild<QAbstractButton*>("home-open"));
@@ -612,6 +612,23 @@ TEST_F(Window, ThePanelToggleSlidesThePanelWhenTheDesktopAnimates) {
   click(button(window, toolbar->panelToggleAction()));
   QTest::qWait(400);
   EXPECT_TRUE(shown(panel));
+  EXPECT_GE(panel->width(), tessary::ToolsPanel::minimumPanelWidth);
+
+  // Reading mode slides the chrome away and back; the rail comes back at its width.
+  const int railWidth = window->leftRail()->width();
+  const int toolbarHeight = window->toolbar()->height();
+  click(button(window, toolbar->readingModeAction()));
+  EXPECT_TRUE(shown(window->toolbar())) << "it is on its way out";
+  QTRY_VERIFY(!shown(window->toolbar()) && !shown(window->tabStrip()) &&
+              !shown(window->leftRail()) && !shown(panel));
+  window->activeDocument()->setReadingMode(false);
+  EXPECT_TRUE(shown(window->toolbar()) && shown(window->tabStrip()) && shown(window->leftRail()) &&
+              shown(panel));
+  EXPECT_LT(window->leftRail()->maximumWidth(), railWidth);
+  QTest::qWait(400);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->leftRail()->width(), railWidth);
+  EXPECT_EQ(window->toolbar()->height(), toolbarHeight);
   EXPECT_GE(panel->width(), tessary::ToolsPanel::minimumPanelWidth);
 
   QApplication::setEffectEnabled(Qt::UI_General, false);
