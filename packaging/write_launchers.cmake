@@ -7,18 +7,6 @@ if(CMAKE_INSTALL_PREFIX MATCHES "[\n\r\t]")
   message(FATAL_ERROR "The installation prefix holds a line break or tab: ${CMAKE_INSTALL_PREFIX}")
 endif()
 
-# Desktop entry: inside a quoted argument " ` $ and \ take a backslash, % is doubled, and the
-# file's own string rules then double every backslash.
-function(quote_for_desktop_entry path out)
-  string(REPLACE "\\" "\\\\" quoted "${path}")
-  foreach(special "\"" "`" "$")
-    string(REPLACE "${special}" "\\${special}" quoted "${quoted}")
-  endforeach()
-  string(REPLACE "%" "%%" quoted "${quoted}")
-  string(REPLACE "\\" "\\\\" quoted "${quoted}")
-  set(${out} "\"${quoted}\"" PARENT_SCOPE)
-endfunction()
-
 # A shell command line (the bus service file, Nemo, scripts): inside double quotes " ` $ and \
 # take a backslash. (The bus's reader does not join a quoted piece to the next: one pair.)
 function(quote_for_shell path out)
@@ -27,6 +15,15 @@ function(quote_for_shell path out)
     string(REPLACE "${special}" "\\${special}" quoted "${quoted}")
   endforeach()
   set(${out} "\"${quoted}\"" PARENT_SCOPE)
+endfunction()
+
+# Desktop entry: quoted as for a shell, then % is doubled, and the file's own string rules
+# double every backslash.
+function(quote_for_desktop_entry path out)
+  quote_for_shell("${path}" quoted)
+  string(REPLACE "%" "%%" quoted "${quoted}")
+  string(REPLACE "\\" "\\\\" quoted "${quoted}")
+  set(${out} "${quoted}" PARENT_SCOPE)
 endfunction()
 
 quote_for_desktop_entry("${CMAKE_INSTALL_PREFIX}/bin/tessary" TESSARY_DESKTOP_EXEC)
