@@ -1,5 +1,9 @@
 #include "Window/Scenes.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include "Platform/Desktop.h"
 
 namespace tessary {
@@ -29,6 +33,30 @@ QWidget* Scenes::openWindow(const QString& id) {
   return found == registry().end() ? nullptr : found->second.window.data();
 }
 
+namespace {
+
+// A window of its own kind opens over the middle of the window it was asked from (or of the
+// screen), and wholly on that screen, title bar included, whatever the window manager would do.
+void placeOverActiveWindow(QWidget* window) {
+  QWidget* from = QApplication::activeWindow();
+  QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  constexpr int titleBar = 32;  // not known before the window is on screen
+  QSize size = window->size().boundedTo(area.size() - QSize(0, titleBar));
+  size = size.expandedTo(window->minimumSize());
+  QRect placed(QPoint(), size);
+  placed.moveCenter(from ? from->frameGeometry().center() : area.center());
+  placed.moveLeft(std::clamp(placed.left(), area.left(),
+                             std::max(area.left(), area.right() + 1 - size.width())));
+  placed.moveTop(std::clamp(placed.top(), area.top() + titleBar,
+                            std::max(area.top() + titleBar, area.bottom() + 1 - size.height())));
+  window->resize(size);
+  window->move(placed.topLeft() - QPoint(0, titleBar));
+}
+
+}  // namespace
+
 QWidget* Scenes::open(const QString& id) {
   auto found = registry().find(id);
   if (found == registry().end() || !found->second.scene.make) return nullptr;
@@ -40,7 +68,10 @@ QWidget* Scenes::open(const QString& id) {
   QWidget* window = entry.scene.make();
   if (!window) return nullptr;
   if (entry.scene.defaultSize.isValid()) window->resize(entry.scene.defaultSize);
-  if (entry.scene.singleInstance) entry.window = window;
+  if (entry.scene.singleInstance) {
+    entry.window = window;
+    placeOverActiveWindow(window);
+  }
   window->show();
   platform::Desktop::activateWindow(window);
   return window;

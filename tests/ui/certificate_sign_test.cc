@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "AppPreferences.h"
@@ -460,7 +461,9 @@ TEST_F(CertificateSignTest, TheApplicationOpensOneWindow) {
   QWidget* first = tessary::Scenes::open(CertificateSignWindow::sceneId);
   ASSERT_TRUE(qobject_cast<CertificateSignWindow*>(first));
   EXPECT_EQ(tessary::Scenes::open(CertificateSignWindow::sceneId), first);
-  EXPECT_EQ(first->size(), QSize(900, 700));
+  // Its size, within the screen (the test screen is smaller), title bar included.
+  EXPECT_EQ(first->size(),
+            QSize(900, 700).boundedTo(first->screen()->availableGeometry().size() - QSize(0, 32)));
   first->close();
   tessary::Scenes::resetForTests();
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include "Localization/L10n.h"
@@ -321,7 +322,9 @@ TEST_F(ImageConvertSceneTest, ThePanelsFormOpensTheOneWindow) {
   QTest::mouseClick(entry->openButton(), Qt::LeftButton);
   QWidget* window = Scenes::openWindow(ImageConvertWindow::sceneId);
   ASSERT_TRUE(window);
-  EXPECT_EQ(window->size(), QSize(820, 560));
+  // Its size, within the screen (the test screen is smaller), title bar included.
+  EXPECT_EQ(window->size(),
+            QSize(820, 560).boundedTo(window->screen()->availableGeometry().size() - QSize(0, 32)));
   EXPECT_EQ(window->windowTitle(), L("tool.image-convert.title"));
   // Again, from the form or as the menu asks: the same window comes forward.
   QTest::mouseClick(entry->openButton(), Qt::LeftButton);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -63,6 +64,33 @@ TEST_F(ScenesTest, SingleInstanceScenesComeForwardAndOthersOpenAgain) {
   EXPECT_EQ(made, 4);
   EXPECT_EQ(Scenes::open("unknown"), nullptr);
   for (QWidget* window : {again, a, b}) window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A window of its own kind opens over the window it was asked from, wholly on that screen.
+TEST_F(ScenesTest, ASingleInstanceWindowOpensOverTheActiveWindowAndOnTheScreen) {
+  Scenes::registerScene("big", {[] {
+                                  auto* window = new QWidget;
+                                  window->setAttribute(Qt::WA_DeleteOnClose);
+                                  return window;
+                                },
+                                true, QSize(600, 5000)});
+  QWidget from;
+  const QRect area = from.screen()->availableGeometry();
+  from.setGeometry(area.right() - 150, area.bottom() - 150, 140, 140);
+  from.show();
+  from.activateWindow();
+  QApplication::setActiveWindow(&from);
+
+  QWidget* window = Scenes::open("big");
+  ASSERT_NE(window, nullptr);
+  EXPECT_LE(window->height(), area.height());
+  const QRect frame(window->pos(), window->size() + QSize(0, 32));
+  EXPECT_TRUE(area.contains(frame))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  // As near the middle of the window it came from as the screen allows.
+  EXPECT_EQ(frame.right(), area.right());
+  window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
