@@ -97,6 +97,12 @@ std::optional<QString> saveResult(const EngineBytes& bytes, const QString& name,
   return ServiceOutput::writeToolResult(bytes, name, false, AppPreferences::shared(), interaction);
 }
 
+// What a save gave, as a file's outcome: nothing when it was cancelled or failed (and said so).
+std::optional<ServiceProvider::Outcome> savedOutcome(const std::optional<QString>& written) {
+  if (!written) return std::nullopt;
+  return ServiceProvider::Outcome{ServiceProvider::Outcome::Kind::written, *written};
+}
+
 // The bus side: one method per request, answering with an error when the request holds no PDF.
 class ServicesAdaptor : public QObject, protected QDBusContext {
   Q_OBJECT
@@ -267,12 +273,11 @@ std::optional<QString> ServiceProvider::compressPDF(const QStringList& uris) {
                   if (!result.value) return done(std::nullopt, result.error);
                   if (*result.value == bytes)
                     return done(Outcome{Outcome::Kind::unchanged, {}}, {});
-                  const QString name =
-                      stemOf(path) + L("service.suffix.compressed") + QStringLiteral(".pdf");
-                  const std::optional<QString> written =
-                      saveResult(*result.value, name, ContentType::pdf, folderOf(path), folder);
-                  if (!written) return done(std::nullopt, {});
-                  done(Outcome{Outcome::Kind::written, *written}, {});
+                  done(savedOutcome(saveResult(
+                           *result.value,
+                           stemOf(path) + L("service.suffix.compressed") + QStringLiteral(".pdf"),
+                           ContentType::pdf, folderOf(path), folder)),
+                       {});
                 });
           });
   return std::nullopt;
@@ -293,11 +298,9 @@ std::optional<QString> ServiceProvider::extractText(const QStringList& uris) {
                 },
                 [path, folder, done](Attempt<EngineBytes> result) {
                   if (!result.value) return done(std::nullopt, result.error);
-                  const std::optional<QString> written =
-                      saveResult(*result.value, stemOf(path) + QStringLiteral(".txt"),
-                                 ContentType::plainText, folderOf(path), folder);
-                  if (!written) return done(std::nullopt, {});
-                  done(Outcome{Outcome::Kind::written, *written}, {});
+                  done(savedOutcome(saveResult(*result.value, stemOf(path) + QStringLiteral(".txt"),
+                                               ContentType::plainText, folderOf(path), folder)),
+                       {});
                 });
           });
   return std::nullopt;
