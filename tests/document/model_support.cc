@@ -6,6 +6,7 @@
 #include <qpdf/QPDF.hh>
 
 #include "AppPreferences.h"
+#include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
 #include "Platform/Background.h"
 #include "app/gui_application.h"
@@ -14,6 +15,7 @@
 namespace doctest {
 
 using tessary::AppPreferences;
+using tessary::L10n;
 using tessary::PdfCoreBridge;
 namespace platform = tessary::platform;
 
@@ -78,6 +80,16 @@ void ModelTest::TearDown() {
   settle();
   platform::Alerts::setScript({});
   platform::FilePanels::setScript(std::nullopt);
+}
+
+void EnglishModelTest::SetUp() {
+  ModelTest::SetUp();
+  L10n::shared().setLanguageOverride(QStringLiteral("en"));
+}
+
+void EnglishModelTest::TearDown() {
+  L10n::shared().setLanguageOverride(std::nullopt);
+  ModelTest::TearDown();
 }
 
 QString ModelTest::write(const QString& name, const std::string& contents) {

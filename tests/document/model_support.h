@@ -94,4 +94,11 @@ class ModelTest : public ::testing::Test {
   std::optional<QString> pickedFolder;
 };
 
+// The same with the interface in English, for tests that read the texts shown.
+class EnglishModelTest : public ModelTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 }  // namespace doctest

@@ -98,16 +98,8 @@ QString listed(const QString& path) {
       .output;
 }
 
-class InEnglish : public ModelTest {
+class InEnglish : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
 };
 
 // ---- the list and the notes ----

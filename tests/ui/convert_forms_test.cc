@@ -158,16 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Convert, ToolRunTest, ::testing::ValuesIn(convertRuns()
 
 // ---- the forms ----
 
-class ConvertFormTest : public ModelTest {
+class ConvertFormTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   QStringList images() {
     return writeImages(
         [this](const QString& name, std::string bytes) { return write(name, std::move(bytes)); });

@@ -25,16 +25,8 @@ std::string scriptedPdf() {
        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"});
 }
 
-class FormPiecesTest : public ModelTest {
+class FormPiecesTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
 };
 
 TEST_F(FormPiecesTest, AReportOvertakenByAChangeIsDroppedAndReadAgain) {

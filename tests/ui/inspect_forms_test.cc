@@ -124,16 +124,8 @@ std::string annotatedPdf(const std::vector<std::string>& subtypes) {
   return letterPdf("", "/Annots [" + refs + "] ", more);
 }
 
-class InspectFormsTest : public ModelTest {
+class InspectFormsTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   static void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
   }

@@ -17,16 +17,8 @@ using tessary::DocumentModel;
 using tessary::L;
 using tessary::NUpForm;
 
-class NUpFormTest : public doctest::ModelTest {
+class NUpFormTest : public doctest::EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   static void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
   }

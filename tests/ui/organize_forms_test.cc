@@ -147,16 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Organize, ToolRunTest, ::testing::ValuesIn(organizeRuns
 
 // ---- the forms themselves ----
 
-class OrganizeFormTest : public ModelTest {
+class OrganizeFormTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   static void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
   }

@@ -106,16 +106,8 @@ void click(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-class PageEffectFormsTest : public ModelTest {
+class PageEffectFormsTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   DocumentModel doc;
 };
 

@@ -32,16 +32,8 @@ void retype(QLineEdit* field, const QString& text) {
   QTest::keyClicks(field, text);
 }
 
-class PasswordFormTest : public ModelTest {
+class PasswordFormTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   DocumentModel doc;
 };
 

@@ -38,16 +38,8 @@ TEST(ShortcutActions, NamesLoseOnlyTheLastExtensionAndAnglesAreMultiplesOfNinety
     EXPECT_EQ(rotationAngle(c.degrees), c.angle) << c.degrees;
 }
 
-class ActionCommandTest : public ModelTest {
+class ActionCommandTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   // The command run with the language of a private settings file, as another program runs it.
   Outside command(const QStringList& arguments, const QString& language = "en") {
     const QString home = folder.filePath(QStringLiteral("home"));

@@ -105,16 +105,8 @@ TEST(SignPlacementConversion, TurnsTheDisplayedRectangleBackAndAddsTheMediaBoxOr
   }
 }
 
-class SignFormTest : public ModelTest {
+class SignFormTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   // The form over `pdf`, shown at a panel's width.
   std::unique_ptr<SignForm> formOver(const std::string& pdf) {
     open(doc, write(QStringLiteral("doc.pdf"), pdf));

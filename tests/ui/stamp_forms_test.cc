@@ -54,16 +54,8 @@ QRectF boundsOf(DocumentModel& doc, int index, const QString& needle) {
   return bounds;
 }
 
-class StampFormTest : public ModelTest {
+class StampFormTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
   void openPages(int count) { open(doc, write("doc.pdf", fixture::pages_pdf(count))); }
   DocumentModel doc;
 };

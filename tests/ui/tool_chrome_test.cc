@@ -382,16 +382,8 @@ TEST_F(ChromeTest, AnnouncementsGoToTheKeyWindowElseTheApplication) {
   EXPECT_EQ(element->accessibleName(), "con ventana");
 }
 
-class FileWidgetsTest : public doctest::ModelTest {
+class FileWidgetsTest : public doctest::EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
 };
 
 TEST_F(FileWidgetsTest, FileRowShowsPositionSizeAndRemoveAndSurvivesAVanishedFile) {

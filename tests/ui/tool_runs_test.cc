@@ -91,16 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, ToolRunTest, ::testing::ValuesIn(pageToolRuns())
 
 // ---- around a run ----
 
-class AroundARunTest : public ModelTest {
+class AroundARunTest : public EnglishModelTest {
  protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
-  }
-  void TearDown() override {
-    tessary::L10n::shared().setLanguageOverride(std::nullopt);
-    ModelTest::TearDown();
-  }
 };
 
 // Compressing an unlocked copy changes nothing more, but the protection did go: the outcome says
