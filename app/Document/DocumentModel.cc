@@ -1,12 +1,12 @@
 // State, the settled bytes and the registry of live models.
 #include "Document/DocumentModel.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
+#include "Platform/FileContents.h"
 #include "Platform/Speech.h"
 #include "Services/ServiceOutput.h"
 
@@ -173,11 +173,10 @@ QString describe(const std::exception_ptr& error) {
 }
 
 EngineBytes readWholeFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw UserFacingError(file.errorString());
-  QByteArray contents = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw UserFacingError(file.errorString());
-  return EngineBytes::fromByteArray(std::move(contents));
+  QString error;
+  std::optional<QByteArray> contents = platform::readWholeFile(path, &error);
+  if (!contents) throw UserFacingError(error);
+  return EngineBytes::fromByteArray(std::move(*contents));
 }
 
 }  // namespace document

@@ -3,7 +3,6 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "Platform/Alerts.h"
 #include "Platform/Background.h"
 #include "Platform/Desktop.h"
+#include "Platform/FileContents.h"
 #include "Shell/OpenRouter.h"
 
 namespace tessary {
@@ -49,11 +49,9 @@ QString stemOf(const QString& path) { return QFileInfo(path).completeBaseName();
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 std::optional<EngineBytes> readWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return EngineBytes::fromByteArray(std::move(data));
+  std::optional<QByteArray> data = platform::readWholeFile(path);
+  if (!data) return std::nullopt;
+  return EngineBytes::fromByteArray(std::move(*data));
 }
 
 void say(const QString& title, const QString& message) {

@@ -1,13 +1,13 @@
 #include "Shell/ShortcutActions.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
 #include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
+#include "Platform/FileContents.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary::actions {
@@ -58,13 +58,9 @@ Result perform(const Request& request) {
     text = request.text && !request.text->isEmpty() ? *request.text : L("watermark.defaultText");
   const QString suffix = suffixOf(request.action);
 
-  QFile file(request.file);
-  if (!file.open(QIODevice::ReadOnly))
-    throw ActionError(L("files.unreadable", QFileInfo(request.file).fileName()));
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw ActionError(L("files.unreadable", QFileInfo(request.file).fileName()));
-  const EngineBytes input = EngineBytes::fromByteArray(std::move(data));
+  std::optional<QByteArray> data = platform::readWholeFile(request.file);
+  if (!data) throw ActionError(L("files.unreadable", QFileInfo(request.file).fileName()));
+  const EngineBytes input = EngineBytes::fromByteArray(std::move(*data));
 
   EngineBytes output;
   switch (request.action) {

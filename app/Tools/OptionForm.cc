@@ -1,7 +1,6 @@
 #include "Tools/OptionForm.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +10,7 @@
 
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
+#include "Platform/FileContents.h"
 #include "Tools/ToolChrome.h"
 
 namespace tessary {
@@ -206,17 +206,11 @@ void readFilesInBackground(const QStringList& paths, std::function<void(FilesRea
       [paths] {
         FilesRead outcome;
         for (const QString& path : paths) {
-          QFile file(path);
-          if (!file.open(QIODevice::ReadOnly)) {
+          if (std::optional<QByteArray> data = platform::readWholeFile(path)) {
+            outcome.files.append({path, std::move(*data)});
+          } else {
             outcome.unreadable.append(path);
-            continue;
           }
-          QByteArray data = file.readAll();
-          if (file.error() != QFileDevice::NoError) {
-            outcome.unreadable.append(path);
-            continue;
-          }
-          outcome.files.append({path, std::move(data)});
         }
         return outcome;
       },

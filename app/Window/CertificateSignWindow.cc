@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
 #include "Platform/Background.h"
+#include "Platform/FileContents.h"
 #include "Platform/FilePanels.h"
 #include "Services/ServiceOutput.h"
 #include "Signing/CertificateSigner.h"
@@ -35,11 +35,9 @@ struct UnreadableFile {
 };
 
 QByteArray readWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw UnreadableFile{path};
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw UnreadableFile{path};
-  return data;
+  std::optional<QByteArray> data = platform::readWholeFile(path);
+  if (!data) throw UnreadableFile{path};
+  return std::move(*data);
 }
 
 // A failure's text for the banner.

@@ -1,6 +1,5 @@
 #include "Window/ImageConvertWindow.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -11,6 +10,7 @@
 #include "AppPreferences.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
+#include "Platform/FileContents.h"
 #include "Platform/FilePanels.h"
 #include "Services/ServiceOutput.h"
 #include "Tools/FormPieces.h"
@@ -58,15 +58,6 @@ const char* sourceNameKey(PdfCoreBridge::ImageSourceFormat format) {
 }
 
 QString scaleText(double scale) { return QString::asprintf("%.1f", scale); }
-
-// The whole file, or nothing when it cannot be opened or read to its end.
-std::optional<QByteArray> readWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return data;
-}
 
 // Both names lead to one existing file.
 bool sameFile(const QString& a, const QString& b) {
@@ -278,7 +269,7 @@ void ImageConvertWindow::pickFile() {
   file_ = picked.first();
   state_ = ToolRunState::idle();
   // Read here, at once: the kind and size are what the summary shows; the bytes are not kept.
-  const std::optional<QByteArray> data = readWhole(*file_);
+  const std::optional<QByteArray> data = platform::readWholeFile(*file_);
   sourceUnreadable_ = !data;
   sourceBytes_ = data ? data->size() : 0;
   sourceFormat_ = SourceFormat::unknown;
@@ -321,7 +312,7 @@ void ImageConvertWindow::run() {
       this,
       [source, format, quality, scale] {
         Converted out;
-        std::optional<QByteArray> data = readWhole(source);
+        std::optional<QByteArray> data = platform::readWholeFile(source);
         if (!data) {
           out.unreadable = true;
           return out;

@@ -1,0 +1,14 @@
+// Reading a whole file at once, as the engine takes its inputs.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tessary::platform {
+
+// The file's bytes, or nothing when it cannot be opened or read to its end (`error`, when
+// given, then says why).
+std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
+
+}  // namespace tessary::platform
