@@ -71,9 +71,8 @@ void followBatchRuns() {
   QuitPolicy::setBatchRunning([] { return BatchRunner::anyRunning(); });
   QuitPolicy::keepRunningWhile(QStringLiteral("batch-run"),
                                [] { return BatchRunner::anyRunning(); });
-  QObject::connect(&BatchRunner::activity(), &BatchRunnerActivity::runningChanged, [] {
-    if (!BatchRunner::anyRunning() && !QuitPolicy::anyWindowOpen()) QuitPolicy::quitIfIdle();
-  });
+  QObject::connect(&BatchRunner::activity(), &BatchRunnerActivity::runningChanged,
+                   [] { QuitPolicy::quitIfIdle(); });
 }
 
 }  // namespace
@@ -122,17 +121,13 @@ int Application::run(int argc, char** argv) {
     return store.watchingCount() > 0 || store.runningCount() > 0;
   });
   QuitPolicy::setFoldersWatched([] { return WatchedFolderStore::shared().watchingCount(); });
-  QObject::connect(&WatchedFolderStore::shared(), &WatchedFolderStore::changed, &app, [] {
-    const WatchedFolderStore& store = WatchedFolderStore::shared();
-    if (store.watchingCount() == 0 && store.runningCount() == 0) QuitPolicy::quitIfIdle();
-  });
+  QObject::connect(&WatchedFolderStore::shared(), &WatchedFolderStore::changed, &app,
+                   [] { QuitPolicy::quitIfIdle(); });
   // A service request keeps the program alive until its last alert is answered.
   QuitPolicy::keepRunningWhile(QStringLiteral("serviceRequests"),
                                [] { return ServiceProvider::shared().runningCount() > 0; });
-  QObject::connect(&ServiceProvider::shared(), &ServiceProvider::runningChanged, &app, [] {
-    if (ServiceProvider::shared().runningCount() == 0 && !QuitPolicy::anyWindowOpen())
-      QuitPolicy::quitIfIdle();
-  });
+  QObject::connect(&ServiceProvider::shared(), &ServiceProvider::runningChanged, &app,
+                   [] { QuitPolicy::quitIfIdle(); });
   QObject::connect(&app, &QCoreApplication::aboutToQuit,
                    [] { WatchedFolderStore::shared().stopAll(); });
 
@@ -141,9 +136,7 @@ int Application::run(int argc, char** argv) {
     WatchedFolderStore::shared().startAll();
   });
   if (startedByBus && files.isEmpty()) {
-    QTimer::singleShot(serviceIdleMs, &app, [] {
-      if (!QuitPolicy::anyWindowOpen()) QuitPolicy::quitIfIdle();
-    });
+    QTimer::singleShot(serviceIdleMs, &app, [] { QuitPolicy::quitIfIdle(); });
   } else {
     OpenRouter::toWindows(files);
   }
