@@ -5,13 +5,15 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QUrl>
-#include <cstdio>
 
 #include "Localization/L10n.h"
 #include "Shell/ServiceProvider.h"
+#include "Shell/ShortcutActions.h"
 #include "Shell/SingleInstance.h"
 
 namespace tessary {
+
+using actions::printLine;
 
 namespace {
 
@@ -23,12 +25,6 @@ const QStringList& messages() {
                                     QStringLiteral("openInApp"), QStringLiteral("extractText"),
                                     QStringLiteral("pdfToImages")};
   return names;
-}
-
-void printLine(FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
-  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-  std::fputc('\n', stream);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Platform/Desktop.h"
 #include "Platform/FileContents.h"
 #include "Shell/OpenRouter.h"
+#include "Shell/ShortcutActions.h"
 
 namespace tessary {
 
@@ -55,11 +56,8 @@ std::optional<EngineBytes> readWhole(const QString& path) {
 }
 
 void say(const QString& title, const QString& message) {
-  const QByteArray line = (QStringLiteral("Tessary: ") + title + QStringLiteral(": ") +
-                           QString(message).replace('\n', QStringLiteral(" | ")) + '\n')
-                              .toLocal8Bit();
-  std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-  std::fflush(stderr);
+  actions::printLine(stderr, QStringLiteral("Tessary: ") + title + QStringLiteral(": ") +
+                                 QString(message).replace('\n', QStringLiteral(" | ")));
 }
 
 void showAlert(platform::Alert::Style style, const QString& title, const QString& message) {

@@ -81,13 +81,13 @@ Result perform(const Request& request) {
   return {output, outputName(QFileInfo(request.file).fileName(), suffix)};
 }
 
-namespace {
-
-void printLine(FILE* stream, const QString& text) {
+void printLine(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toLocal8Bit();
   std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
   std::fputc('\n', stream);
 }
+
+namespace {
 
 QString usage() {
   return QStringLiteral(

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 #include "Platform/EngineBytes.h"
@@ -52,6 +53,10 @@ class ActionError : public std::exception {
   QString text_;
   QByteArray what_;
 };
+
+// Writes `text` and a line break to `stream` in the system's encoding, for the one who ran a
+// command (or, from a program the bus started, the journal).
+void printLine(std::FILE* stream, const QString& text);
 
 // The command: `action NAME FILE [--degrees N] [--text T] [--output FOLDER]`. The result goes
 // into FOLDER (the current folder when none is given) under a name no file has there, and its
