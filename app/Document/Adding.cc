@@ -1,5 +1,6 @@
 // Bringing outside files into the tab: PDF files appended (or opened into an empty tab), images
 // as new pages or as a new document.
+#include <QFileInfo>
 #include <QPointer>
 
 #include "Document/DocumentModel.h"
@@ -20,6 +21,17 @@ QList<EngineBytes> readAll(const QStringList& paths) {
   return contents;
 }
 
+// `documents` merged in order; the first is the open document when `openFirst`, and every other
+// one is the file of `paths` at its place.
+EngineBytes mergeFiles(QList<EngineBytes> documents, const QStringList& paths, bool openFirst) {
+  QList<document::OutsidePdf> outside;
+  const qsizetype first = openFirst ? 1 : 0;
+  for (qsizetype index = first; index < documents.size(); ++index)
+    outside.append({QFileInfo(paths[index - first]).fileName(), documents[index]});
+  return document::namingLockedOutsideFiles(outside,
+                                            [&] { return PdfCoreBridge::merge(documents); });
+}
+
 const QList<platform::ContentType> kImageTypes{platform::ContentType::jpeg,
                                                platform::ContentType::png};
 
@@ -36,7 +48,7 @@ void DocumentModel::addFiles(const QStringList& paths, Completion completion) {
         [paths](const EngineBytes& pdf) {
           QList<EngineBytes> documents{pdf};
           documents.append(readAll(paths));
-          return PdfCoreBridge::merge(documents);
+          return mergeFiles(std::move(documents), paths, true);
         },
         [](const EngineBytes&, const EngineBytes&) { return L("PDF añadido/unido."); });
     return;
@@ -48,7 +60,7 @@ void DocumentModel::addFiles(const QStringList& paths, Completion completion) {
       [paths] {
         QList<EngineBytes> contents = readAll(paths);
         if (contents.size() == 1) return contents.first();
-        return PdfCoreBridge::merge(contents);
+        return mergeFiles(std::move(contents), paths, false);
       },
       single ? std::optional<QString>(paths.first()) : std::nullopt, !single,
       L("PDF añadido/unido."), std::move(completion));
