@@ -45,13 +45,15 @@ FormHandle::~FormHandle() {
 
 // ---- document
 
-Document::Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<FormHandle> form)
-    : api_(&api), handle_(handle), form_(std::move(form)) {}
+Document::Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<FormHandle> form,
+                   bool interactive_form)
+    : api_(&api), handle_(handle), form_(std::move(form)), interactive_form_(interactive_form) {}
 
 Document::Document(Document&& other) noexcept
     : api_(other.api_),
       handle_(std::exchange(other.handle_, nullptr)),
-      form_(std::move(other.form_)) {}
+      form_(std::move(other.form_)),
+      interactive_form_(other.interactive_form_) {}
 
 std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
                                        unsigned long& error, const char* password, Form form) {
@@ -64,9 +66,8 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
   error = kErrorSuccess;
   opened();
   std::unique_ptr<FormHandle> fill;
-  if (form == Form::fill && api.FPDF_GetFormType(handle) != kFormTypeNone)
-    fill = FormHandle::create(lock, handle);
-  return Document(api, handle, std::move(fill));
+  if (form == Form::fill) fill = FormHandle::create(lock, handle);
+  return Document(api, handle, std::move(fill), api.FPDF_GetFormType(handle) != kFormTypeNone);
 }
 
 Document::~Document() {
