@@ -22,7 +22,7 @@ OverlayForm::OverlayForm(DocumentModel* doc, QWidget* parent)
 
   opacity_ = new OpacityControl("overlay.opacityLabel", 1.0);
 
-  positionPicker_ = new QComboBox;
+  positionPicker_ = new PickerBox;
   for (const char* key : {LKey("overlay.positionCenter"), LKey("overlay.positionTopLeft"),
                           LKey("overlay.positionTopRight"), LKey("overlay.positionBottomLeft"),
                           LKey("overlay.positionBottomRight")})
