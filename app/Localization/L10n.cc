@@ -39,6 +39,35 @@ bool isSupported(const QString& code) {
   return false;
 }
 
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+constexpr QChar kWordJoiner(0x2060);
+
+// The middle dot U+30FB separates words and is not part of one.
+bool isKatakana(QChar c) {
+  return (c >= QChar(0x30A0) && c <= QChar(0x30FF) && c != QChar(0x30FB)) ||
+         (c >= QChar(0x31F0) && c <= QChar(0x31FF));
+}
+bool isHiragana(QChar c) { return c >= QChar(0x3041) && c <= QChar(0x309F); }
+
+// Japanese has no spaces, so any two characters may part at a line end: a sentence could end
+// on a line of its own "す。" and a word like "リンク" split in two. Runs of one kana script are
+// kept on one line, so lines break between phrases.
+QString keepKanaRunsTogether(const QString& text) {
+  if (!text.contains(QChar(0x3002))) return text;  // Only sentences wrap; names stay as given.
+  QString result;
+  result.reserve(text.size() + text.size() / 4);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i > 0) {
+      const QChar before = text[i - 1], c = text[i];
+      if ((isKatakana(before) && isKatakana(c)) || (isHiragana(before) && isHiragana(c)))
+        result += kWordJoiner;
+    }
+    result += text[i];
+  }
+  return result;
+}
+
 // "pt-BR" and "pt_BR" both give "pt".
 QString primaryTag(const QString& code) {
   return code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
@@ -152,7 +181,8 @@ std::optional<QString> L10n::entry(const QString& language, const char* key, int
 
 QString L10n::text(const char* key, int count) const {
   const QString language = effectiveLanguage();
-  if (auto found = entry(language, key, count)) return *found;
+  if (auto found = entry(language, key, count))
+    return language == QLatin1String("ja") ? keepKanaRunsTogether(*found) : *found;
   if (auto found = entry(QStringLiteral("en"), key, count)) return *found;
   return QString::fromUtf8(key);
 }
@@ -160,6 +190,7 @@ QString L10n::text(const char* key, int count) const {
 QString L10n::format(const QString& format, std::initializer_list<LArg> args,
                      const QLocale& locale) {
   const std::vector<LArg> values(args);
+  const bool rightToLeft = locale.textDirection() == Qt::RightToLeft;
   QString result;
   result.reserve(format.size());
   for (qsizetype i = 0; i < format.size(); ++i) {
@@ -188,11 +219,24 @@ QString L10n::format(const QString& format, std::initializer_list<LArg> args,
     const LArg& value = values[size_t(number) - 1];
     if (const auto* integer = std::get_if<qlonglong>(&value))
       result += locale.toString(*integer);
+    else if (rightToLeft)
+      result += isolated(std::get<QString>(value));
     else
       result += std::get<QString>(value);
     i = end - 1;
   }
   return result;
+}
+
+QString isolated(const QString& text) {
+  if (text.isEmpty() ||
+      (text.startsWith(kFirstStrongIsolate) && text.endsWith(kPopDirectionalIsolate)))
+    return text;
+  return kFirstStrongIsolate + text + kPopDirectionalIsolate;
+}
+
+QString userText(const QString& text) {
+  return L10n::shared().locale().textDirection() == Qt::RightToLeft ? isolated(text) : text;
 }
 
 QString lookUp(const char* key, std::initializer_list<LArg> args) {

@@ -248,7 +248,7 @@ void MenuBar::fillRecentMenu() {
     return;
   }
   for (const QString& path : recent) {
-    QAction* item = recentMenu_->addAction(menuText(QFileInfo(path).fileName()));
+    QAction* item = recentMenu_->addAction(menuText(userText(QFileInfo(path).fileName())));
     item->setData(path);
     connect(item, &QAction::triggered, this, [this, path] {
       if (workspace_) workspace_->openSmart(path);

@@ -176,7 +176,7 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 個完了 · %2 個失敗</numerusform>
+            <numerusform>完了 %1 件・失敗 %2 件</numerusform>
         </translation>
     </message>
     <message>

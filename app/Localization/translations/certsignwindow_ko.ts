@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>certSign.scanning</source>
-        <translation>찾는 중…</translation>
+        <translation>검색 중…</translation>
     </message>
     <message>
         <source>certSign.chooseIdentity</source>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>certSign.forget</source>
-        <translation>이 인증서 삭제</translation>
+        <translation>키링에서 제거</translation>
     </message>
     <message>
         <source>certSign.forget.title</source>
-        <translation>이 인증서를 삭제하시겠습니까?</translation>
+        <translation>이 인증서를 키링에서 제거하시겠습니까?</translation>
     </message>
     <message>
         <source>certSign.forget.message</source>
@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>certSign.forget.confirm</source>
-        <translation>삭제</translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>certSign.forget.failed</source>
-        <translation>‘%1’을(를) 키링에서 제거하지 못했습니다. 아직 저장되어 있습니다.</translation>
+        <translation>‘%1’ 인증서를 키링에서 제거하지 못했습니다. 아직 저장되어 있습니다.</translation>
     </message>
     <message>
         <source>certSign.noIdentities</source>

@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>suffix.signed</source>
-        <translation>-imzali</translation>
+        <translation>-imzalı</translation>
     </message>
 </context>
 </TS>

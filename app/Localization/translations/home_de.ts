@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>home.local.badge</source>
-        <translation>100 % lokal · ohne Netzwerk</translation>
+        <translation>100 % lokal · ohne Netzwerk</translation>
     </message>
     <message>
         <source>home.recent.open</source>

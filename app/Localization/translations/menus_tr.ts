@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>menu.selectAll</source>
-        <translation>Tümünü Seç</translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>search.find</source>

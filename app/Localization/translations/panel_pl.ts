@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>Przetwarzane w 100% na tym urządzeniu — zero sieci</translation>
+        <translation>Przetwarzane w 100% na tym urządzeniu, bez połączenia z siecią</translation>
     </message>
     <message>
         <source>file.removeNamed</source>

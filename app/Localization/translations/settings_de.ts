@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Desplazamiento continuo</source>
-        <translation>Fortlaufend blättern</translation>
+        <translation>Fortlaufender Bildlauf</translation>
     </message>
     <message>
         <source>Portada aparte, como en un libro</source>

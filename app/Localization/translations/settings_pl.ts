@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>about.spec.builtWith</source>
-        <translation>Zbudowano z</translation>
+        <translation>Zbudowano przy użyciu</translation>
     </message>
     <message>
         <source>about.spec.builtWith.value</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>about.link.licenses</source>
-        <translation>Informacje o otwartym oprogramowaniu</translation>
+        <translation>Licencje open source</translation>
     </message>
     <message>
         <source>about.link.website</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>licenses.windowTitle</source>
-        <translation>Informacje o otwartym oprogramowaniu</translation>
+        <translation>Licencje open source</translation>
     </message>
     <message>
         <source>licenses.unavailable</source>
-        <translation>Informacje o otwartym oprogramowaniu nie są dostępne w tej kopii programu.</translation>
+        <translation>Licencje open source nie są dostępne w tej kopii programu.</translation>
     </message>
 </context>
 </TS>

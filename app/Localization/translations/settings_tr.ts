@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>about.spec.builtWith</source>
-        <translation>Yapım</translation>
+        <translation>Kullanılan teknolojiler</translation>
     </message>
     <message>
         <source>about.spec.builtWith.value</source>

@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>tool.watermark.subtitle</source>
-        <translation>ページにテキストを重ねて刻印します。</translation>
+        <translation>ページにテキストを重ねて入れます。</translation>
     </message>
     <message>
         <source>tool.bookmarks.title</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Anotar</source>
-        <translation>تعليق</translation>
+        <translation>تعليق توضيحي</translation>
     </message>
     <message>
         <source>Anotar el documento</source>

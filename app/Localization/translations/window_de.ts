@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Mostrar panel de herramientas</source>
-        <translation>Werkzeugleiste einblenden</translation>
+        <translation>Werkzeugbereich einblenden</translation>
     </message>
     <message>
         <source>Ocultar panel de herramientas</source>
-        <translation>Werkzeugleiste ausblenden</translation>
+        <translation>Werkzeugbereich ausblenden</translation>
     </message>
     <message>
         <source>Procesando…</source>
