@@ -43,24 +43,33 @@ constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 constexpr QChar kWordJoiner(0x2060);
 
-// The middle dot U+30FB separates words and is not part of one.
-bool isKatakana(QChar c) {
-  return (c >= QChar(0x30A0) && c <= QChar(0x30FF) && c != QChar(0x30FB)) ||
-         (c >= QChar(0x31F0) && c <= QChar(0x31FF));
+enum class JapaneseLetter { other, kanji, katakana, hiragana };
+
+JapaneseLetter japaneseLetter(QChar c) {
+  // The middle dot U+30FB separates words and is not part of one.
+  if (c == QChar(0x30FB)) return JapaneseLetter::other;
+  if ((c >= QChar(0x30A0) && c <= QChar(0x30FF)) || (c >= QChar(0x31F0) && c <= QChar(0x31FF)))
+    return JapaneseLetter::katakana;
+  if (c >= QChar(0x3041) && c <= QChar(0x309F)) return JapaneseLetter::hiragana;
+  if (c.script() == QChar::Script_Han || c == QChar(0x3005)) return JapaneseLetter::kanji;
+  return JapaneseLetter::other;
 }
-bool isHiragana(QChar c) { return c >= QChar(0x3041) && c <= QChar(0x309F); }
 
 // Japanese has no spaces, so any two characters may part at a line end: a sentence could end
-// on a line of its own "す。" and a word like "リンク" split in two. Runs of one kana script are
-// kept on one line, so lines break between phrases.
-QString keepKanaRunsTogether(const QString& text) {
+// on a line of its own "す。", a word like "リンク" or "保存" split in two. Lines break between
+// phrases instead: a phrase is a run of kanji and katakana with the kana that follow it
+// ("保存されません", "リンクは"), so a line may end only where kana meet the next kanji or
+// katakana, or beside punctuation, spaces and Latin text.
+QString keepPhrasesTogether(const QString& text) {
   if (!text.contains(QChar(0x3002))) return text;  // Only sentences wrap; names stay as given.
   QString result;
-  result.reserve(text.size() + text.size() / 4);
+  result.reserve(text.size() + text.size() / 2);
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (i > 0) {
-      const QChar before = text[i - 1], c = text[i];
-      if ((isKatakana(before) && isKatakana(c)) || (isHiragana(before) && isHiragana(c)))
+      const JapaneseLetter before = japaneseLetter(text[i - 1]), here = japaneseLetter(text[i]);
+      const bool phraseStarts =
+          before == JapaneseLetter::hiragana && here != JapaneseLetter::hiragana;
+      if (before != JapaneseLetter::other && here != JapaneseLetter::other && !phraseStarts)
         result += kWordJoiner;
     }
     result += text[i];
@@ -182,7 +191,7 @@ std::optional<QString> L10n::entry(const QString& language, const char* key, int
 QString L10n::text(const char* key, int count) const {
   const QString language = effectiveLanguage();
   if (auto found = entry(language, key, count))
-    return language == QLatin1String("ja") ? keepKanaRunsTogether(*found) : *found;
+    return language == QLatin1String("ja") ? keepPhrasesTogether(*found) : *found;
   if (auto found = entry(QStringLiteral("en"), key, count)) return *found;
   return QString::fromUtf8(key);
 }

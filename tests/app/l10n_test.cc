@@ -370,7 +370,8 @@ TEST_F(L10nTest, JapaneseSentencesBreakBetweenPhrasesOnly) {
   l10n.setLanguageOverride(QStringLiteral("ja"));
   static const QRegularExpression joiner(QString(QChar(0x2060)));
   int sentences = 0;
-  for (const char* key : {"watch.body", "save.failed", "batch.passwordBody"}) {
+  for (const char* key :
+       {"watch.body", "save.failed", "batch.passwordBody", "common.rebuildWarning"}) {
     const QString shown = L(key, QStringLiteral("a.pdf"));
     const QString table =
         L10n::format(*L10n::entry("ja", key), {QStringLiteral("a.pdf")}, l10n.locale());
@@ -379,15 +380,22 @@ TEST_F(L10nTest, JapaneseSentencesBreakBetweenPhrasesOnly) {
     if (!table.contains(QChar(0x3002))) continue;
     ++sentences;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+    const auto letter = [](QChar c) {
+      const QChar::Script script = c.script();
+      return script == QChar::Script_Han || script == QChar::Script_Katakana ||
+                     script == QChar::Script_Hiragana
+                 ? script
+                 : QChar::Script_Common;
+    };
     for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < shown.size();
          at = breaks.toNextBoundary()) {
-      // No line may end inside a run of one kana script ("リン|ク", "ま|す。").
-      const QChar before = shown[at - 1], after = shown[at];
-      const auto script = [](QChar c) { return c.script(); };
-      const bool kana =
-          script(after) == QChar::Script_Hiragana || script(after) == QChar::Script_Katakana;
-      EXPECT_FALSE(kana && script(before) == script(after) && after != QChar(0x30FB))
-          << key << " breaks at " << at;
+      // A line may end only where kana meet the next phrase: never inside "リン|ク",
+      // "保|存" or "ま|す。".
+      const QChar::Script before = letter(shown[at - 1]), after = letter(shown[at]);
+      const bool phraseStarts = before == QChar::Script_Hiragana && after != QChar::Script_Hiragana;
+      if (before != QChar::Script_Common && after != QChar::Script_Common) {
+        EXPECT_TRUE(phraseStarts) << key << " breaks at " << at;
+      }
     }
   }
   EXPECT_GT(sentences, 0);

@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>about.description</source>
-        <translation>Narzędzia PDF na Twój pulpit: przeglądanie, adnotacje, łączenie, dzielenie, kompresja, ochrona i podpisywanie – wszystko na Twoim komputerze.</translation>
+        <translation>Narzędzia PDF na twój pulpit: przeglądanie, adnotacje, łączenie, dzielenie, kompresja, ochrona i podpisywanie – wszystko na twoim komputerze.</translation>
     </message>
     <message>
         <source>about.spec.builtWith</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>about.spec.processed.value</source>
-        <translation>Na Twoim komputerze, offline</translation>
+        <translation>Na twoim komputerze, offline</translation>
     </message>
     <message>
         <source>about.spec.files</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Guardar como…</source>
-        <translation>Farklı Kaydet…</translation>
+        <translation>Farklı kaydet…</translation>
     </message>
     <message>
         <source>Imprimir el documento</source>
