@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>tool.merge.title</source>
-        <translation>PDFs zusammenfügen</translation>
+        <translation>PDFs zusammenführen</translation>
     </message>
     <message>
         <source>tool.merge.subtitle</source>

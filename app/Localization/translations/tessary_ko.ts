@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>tool.merge.title</source>
-        <translation>PDF 합치기</translation>
+        <translation>PDF 병합</translation>
     </message>
     <message>
         <source>tool.merge.subtitle</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Anotar el documento</source>
-        <translation>إضافة تعليقات إلى المستند</translation>
+        <translation>إضافة تعليقات توضيحية إلى المستند</translation>
     </message>
     <message>
         <source>Guardar</source>

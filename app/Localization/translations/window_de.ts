@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Anotar</source>
-        <translation>Kommentieren</translation>
+        <translation>Anmerkungen</translation>
     </message>
     <message>
         <source>Anotar el documento</source>
-        <translation>Dokument kommentieren</translation>
+        <translation>Dokument mit Anmerkungen versehen</translation>
     </message>
     <message>
         <source>Guardar</source>
