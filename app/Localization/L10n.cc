@@ -61,7 +61,6 @@ JapaneseLetter japaneseLetter(QChar c) {
 // ("保存されません", "リンクは"), so a line may end only where kana meet the next kanji or
 // katakana, or beside punctuation, spaces and Latin text.
 QString keepPhrasesTogether(const QString& text) {
-  if (!text.contains(QChar(0x3002))) return text;  // Only sentences wrap; names stay as given.
   QString result;
   result.reserve(text.size() + text.size() / 2);
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -75,6 +74,18 @@ QString keepPhrasesTogether(const QString& text) {
     result += text[i];
   }
   return result;
+}
+
+// Texts that may wrap onto a second line: sentences and longer captions. Short ones are names
+// and titles, which may become a preset's name.
+bool mayWrap(const QString& text) { return text.contains(QChar(0x3002)) || text.size() >= 12; }
+
+// Texts that become part of a file name or of a document's content, used exactly as written.
+bool isVerbatim(const char* key) {
+  const QLatin1String name(key);
+  return name.startsWith(QLatin1String("suffix.")) || name.contains(QLatin1String(".suffix.")) ||
+         name == QLatin1String("service.merge.filename") ||
+         name == QLatin1String("watermark.defaultText");
 }
 
 // "pt-BR" and "pt_BR" both give "pt".
@@ -190,8 +201,11 @@ std::optional<QString> L10n::entry(const QString& language, const char* key, int
 
 QString L10n::text(const char* key, int count) const {
   const QString language = effectiveLanguage();
-  if (auto found = entry(language, key, count))
-    return language == QLatin1String("ja") ? keepPhrasesTogether(*found) : *found;
+  if (auto found = entry(language, key, count)) {
+    if (language == QLatin1String("ja") && mayWrap(*found) && !isVerbatim(key))
+      return keepPhrasesTogether(*found);
+    return *found;
+  }
   if (auto found = entry(QStringLiteral("en"), key, count)) return *found;
   return QString::fromUtf8(key);
 }

@@ -365,20 +365,17 @@ TEST_F(L10nTest, NamesTheUserGaveKeepTheirOrderInARightToLeftLine) {
             QString::fromUtf8("No se pudo guardar «Informe: Año 2024!»."));
 }
 
-TEST_F(L10nTest, JapaneseSentencesBreakBetweenPhrasesOnly) {
+TEST_F(L10nTest, JapaneseLinesBreakBetweenPhrasesOnly) {
   L10n& l10n = L10n::shared();
   l10n.setLanguageOverride(QStringLiteral("ja"));
   static const QRegularExpression joiner(QString(QChar(0x2060)));
-  int sentences = 0;
-  for (const char* key :
-       {"watch.body", "save.failed", "batch.passwordBody", "common.rebuildWarning"}) {
+  for (const char* key : {"watch.body", "save.failed", "batch.passwordBody",
+                          "common.rebuildWarning", "watch.cardSubtitle"}) {
     const QString shown = L(key, QStringLiteral("a.pdf"));
     const QString table =
         L10n::format(*L10n::entry("ja", key), {QStringLiteral("a.pdf")}, l10n.locale());
     // The same text to read, only joined.
     EXPECT_EQ(QString(shown).remove(joiner), table) << key;
-    if (!table.contains(QChar(0x3002))) continue;
-    ++sentences;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
     const auto letter = [](QChar c) {
       const QChar::Script script = c.script();
@@ -398,9 +395,9 @@ TEST_F(L10nTest, JapaneseSentencesBreakBetweenPhrasesOnly) {
       }
     }
   }
-  EXPECT_GT(sentences, 0);
-  // Names and file-name parts stay exactly as the table has them.
-  EXPECT_EQ(L("suffix.noMetadata"), *L10n::entry("ja", "suffix.noMetadata"));
+  // Names, file-name parts and texts put into documents stay exactly as the table has them.
+  for (const char* key : {"tool.flatten.title", "suffix.noMetadata", "service.merge.filename"})
+    EXPECT_EQ(L(key), *L10n::entry("ja", key)) << key;
 }
 
 TEST(L10nFormat, FillsPlaceholdersInOnePass) {
