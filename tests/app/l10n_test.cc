@@ -174,6 +174,11 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
   }
 }
 
+// A menu text as read: without the "&" that marks its access key ("&&" is an ampersand).
+QString withoutAccessKey(QString text) {
+  return text.replace("&&", QChar(0x1)).remove('&').replace(QChar(0x1), '&');
+}
+
 TEST(StringTables, KeepToEachLanguagesGlossary) {
   const std::map<QString, Catalogue> tables = readTables();
   QFile file(QStringLiteral(TESSARY_APP_SOURCE_DIR) + "/Localization/glossary.tsv");
@@ -194,7 +199,7 @@ TEST(StringTables, KeepToEachLanguagesGlossary) {
       const auto message = table->second.messages.find(key);
       ASSERT_NE(message, table->second.messages.end()) << show(language) << " " << show(key);
       for (const QString& form : message->second.forms)
-        EXPECT_TRUE(form.contains(term, Qt::CaseInsensitive))
+        EXPECT_TRUE(withoutAccessKey(form).contains(term, Qt::CaseInsensitive))
             << show(language) << " " << show(key) << " should say " << show(term) << ": "
             << show(form);
     }
@@ -208,7 +213,7 @@ TEST(StringTables, KeepToEachLanguagesGlossary) {
       ASSERT_TRUE(pattern.isValid()) << show(avoided);
       for (const auto& [key, message] : table->second.messages)
         for (const QString& form : message.forms)
-          EXPECT_FALSE(form.contains(pattern))
+          EXPECT_FALSE(withoutAccessKey(form).contains(pattern))
               << show(language) << " " << show(key) << " uses " << show(avoided) << " in place of "
               << show(term) << ": " << show(form);
     }

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>batch.chooseFolderButton</source>
-        <translation>저장할 폴더 선택…</translation>
+        <translation>출력 폴더 선택…</translation>
     </message>
     <message>
         <source>batch.safetyNote</source>
