@@ -174,6 +174,31 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
   }
 }
 
+// Only the first count of a text chooses its plural form. Where the Spanish keeps a later count
+// out of the sentence's grammar with a label ("hojas: %2"), every language with plural forms
+// does too, so that no word has to agree with that count ("١٬٢٠٨ ورقة").
+TEST(StringTables, ALaterCountStandsAfterALabel) {
+  const std::map<QString, Catalogue> tables = readTables();
+  const Catalogue& spanish = tables.at("es");
+  static const QRegularExpression labelled(QStringLiteral(":\\s*(%[2-9])"));
+  int checked = 0;
+  for (const auto& [key, source] : spanish.messages) {
+    if (!source.numerus) continue;
+    for (const auto& match : labelled.globalMatch(source.forms.value(0))) {
+      const QString placeholder = match.captured(1);
+      const QRegularExpression afterLabel("[:：]\\s*" + QRegularExpression::escape(placeholder));
+      ++checked;
+      for (const auto& [code, table] : tables) {
+        if (code == "ja" || code == "ko" || code == "zh" || code == "tr") continue;
+        for (const QString& form : table.messages.at(key).forms)
+          EXPECT_TRUE(form.contains(afterLabel))
+              << show(code) << " " << show(key) << ": " << show(form);
+      }
+    }
+  }
+  EXPECT_GE(checked, 2);  // The sheet counts of the n-up tool, at least.
+}
+
 // A menu text as read: without the "&" that marks its access key ("&&" is an ampersand).
 QString withoutAccessKey(QString text) {
   return text.replace("&&", QChar(0x1)).remove('&').replace(QChar(0x1), '&');

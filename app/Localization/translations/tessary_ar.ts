@@ -297,12 +297,12 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>تم وضع %1 صفحة على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع صفحة واحدة على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع صفحتين على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع %1 صفحات على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع %1 صفحةً على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع %1 صفحة على أوراق عددها %2.</numerusform>
+            <numerusform>تم وضع %1 صفحة؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع صفحة واحدة؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع صفحتين؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع %1 صفحات؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع %1 صفحةً؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع %1 صفحة؛ عدد الأوراق: %2.</numerusform>
         </translation>
     </message>
     <message>
