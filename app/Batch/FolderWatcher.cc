@@ -3,6 +3,10 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "Platform/DirectoryEvents.h"
+#include "Platform/FilePath.h"
 
 namespace tessary {
 
@@ -43,6 +48,9 @@ bool pathExists(const QByteArray& nativePath) {
 
 QString nameOf(const QString& path) { return path.section('/', -1); }
 
+// The name part of a file key.
+QString nameOfKey(const QString& key) { return key.left(key.lastIndexOf('|', key.lastIndexOf('|') - 1)); }
+
 }  // namespace
 
 struct FolderWatcher::Core {
@@ -61,6 +69,9 @@ struct FolderWatcher::Core {
   // When each seen file was last written: a file with a seen key written since is another file
   // (a new one that got a deleted file's name, size and inode, or one rewritten in place).
   QHash<QString, qint64> seenWritten;
+  // Per name, the digest of the contents handed over or found at the start.
+  QHash<QString, QByteArray> contents;
+  bool unknownAreDone = true;
   QHash<QString, int> retries;
   QHash<QString, int> unstableScans;
   std::optional<Clock::time_point> rescanAt;
@@ -68,6 +79,7 @@ struct FolderWatcher::Core {
 
   std::optional<QHash<QString, QString>> currentPDFs() const;
   void loop();
+  void checkStartingContents();
   void scan();
   void scheduleRescan();
   void takeRetries();
@@ -77,12 +89,12 @@ struct FolderWatcher::Core {
 };
 
 std::optional<QHash<QString, QString>> FolderWatcher::Core::currentPDFs() const {
-  const QByteArray native = QFile::encodeName(directory);
+  const QByteArray native = platform::nativePath(directory);
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(native.constData()), ::closedir);
   if (!dir) return std::nullopt;
   QHash<QString, QString> result;
   while (const dirent* entry = ::readdir(dir.get())) {
-    const QString name = QFile::decodeName(entry->d_name);
+    const QString name = platform::pathFromNative(entry->d_name);
     if (!isPdfName(name)) continue;
     const QString path = directory + '/' + name;
     if (auto key = FolderWatcher::key(path)) result.insert(*key, path);
@@ -115,6 +127,8 @@ void FolderWatcher::Core::takeRetries() {
     if (tries + 1 > timing.retryLimit) continue;
     retries.insert(name, tries + 1);
     forgetName(name);
+    // Handed over again although its contents are those that failed.
+    contents.remove(name);
     unstableScans.remove(name);
   }
   pendingRetries.clear();
@@ -171,7 +185,7 @@ void FolderWatcher::Core::scan() {
       }
     }
     for (auto it = listing->cbegin(); it != listing->cend(); ++it) {
-      const QByteArray native = QFile::encodeName(it.value());
+      const QByteArray native = platform::nativePath(it.value());
       if (seen.contains(it.key())) {
         const qint64 written = modifiedNs(native);
         auto known = seenWritten.find(it.key());
@@ -219,6 +233,13 @@ void FolderWatcher::Core::scan() {
     }
   }
 
+  // Read outside the lock: the contents decide whether a stable file changed at all.
+  QHash<QString, QByteArray> digests;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.state != Candidate::State::stable) continue;
+    if (auto digest = FolderWatcher::digest(candidate.path)) digests.insert(candidate.path, *digest);
+  }
+
   QStringList ready;
   bool rescan = false;
   {
@@ -228,10 +249,13 @@ void FolderWatcher::Core::scan() {
       if (candidate.state == Candidate::State::stable) {
         // It may have grown since the listing.
         const auto key = FolderWatcher::key(candidate.path);
-        if (!key || seen.contains(*key)) continue;
+        if (!key || seen.contains(*key) || !digests.contains(candidate.path)) continue;
         seen.insert(*key);
         seenWritten.insert(*key, modifiedNs(candidate.native));
         unstableScans.remove(name);
+        const QByteArray& digest = digests[candidate.path];
+        if (contents.value(name) == digest) continue;  // touched or rewritten, not changed
+        contents.insert(name, digest);
         ready.append(candidate.path);
         continue;
       }
@@ -246,8 +270,53 @@ void FolderWatcher::Core::scan() {
   if (!ready.isEmpty()) deliver(ready);
 }
 
+// The contents of the files present at the start are compared with those known: a file that
+// changed meanwhile (or is unknown, unless unknown ones count as dealt with) is handed over.
+void FolderWatcher::Core::checkStartingContents() {
+  QSet<QString> starting;
+  QHash<QString, QByteArray> known;
+  {
+    std::lock_guard lock(stateLock);
+    starting = seen;
+    known = contents;
+  }
+  QHash<QString, QByteArray> baseline;
+  QSet<QString> changed;
+  for (const QString& key : std::as_const(starting)) {
+    if (stopping) return;
+    const QString name = nameOfKey(key);
+    const auto digest = FolderWatcher::digest(directory + '/' + name);
+    if (!digest) continue;
+    const auto found = known.constFind(name);
+    if (found == known.cend()) {
+      if (unknownAreDone) {
+        baseline.insert(name, *digest);
+      } else {
+        changed.insert(key);
+      }
+    } else if (*found != *digest) {
+      changed.insert(key);
+    }
+  }
+  {
+    std::lock_guard lock(stateLock);
+    for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) contents.insert(it.key(), it.value());
+    for (const QString& key : std::as_const(changed)) seen.remove(key);
+  }
+  if (!baseline.isEmpty()) {
+    QMetaObject::invokeMethod(
+        owner,
+        [owner = QPointer<FolderWatcher>(owner), baseline] {
+          if (owner && owner->onBaseline) owner->onBaseline(baseline);
+        },
+        Qt::QueuedConnection);
+  }
+  if (!changed.isEmpty()) scan();
+}
+
 void FolderWatcher::Core::loop() {
-  while (!stopping) {
+  checkStartingContents();
+  while (!stopping && watching) {
     int timeout = -1;
     {
       std::lock_guard lock(stateLock);
@@ -295,9 +364,44 @@ std::optional<QHash<QString, QString>> FolderWatcher::currentPDFs() const {
   return core_->currentPDFs();
 }
 
+void FolderWatcher::setKnownContents(const QHash<QString, QByteArray>& digests,
+                                     bool unknownAreDone) {
+  std::lock_guard lock(core_->stateLock);
+  core_->contents = digests;
+  core_->unknownAreDone = unknownAreDone;
+}
+
+std::optional<QByteArray> FolderWatcher::handedOverContents(const QString& name) const {
+  std::lock_guard lock(core_->stateLock);
+  const auto found = core_->contents.constFind(name);
+  if (found == core_->contents.cend()) return std::nullopt;
+  return *found;
+}
+
+std::optional<QByteArray> FolderWatcher::digest(const QString& path) {
+  const int fd = ::open(platform::nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    hash.addData(QByteArrayView(chunk, got));
+  }
+  return hash.result();
+}
+
 std::optional<QString> FolderWatcher::key(const QString& path) {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+  if (::stat(platform::nativePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
     return std::nullopt;
   return QStringLiteral("%1|%2|%3")
       .arg(nameOf(path))

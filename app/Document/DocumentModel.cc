@@ -173,9 +173,9 @@ QString describe(const std::exception_ptr& error) {
 }
 
 EngineBytes readWholeFile(const QString& path) {
-  QString error;
+  int error = 0;
   std::optional<QByteArray> contents = platform::readWholeFile(path, &error);
-  if (!contents) throw UserFacingError(error);
+  if (!contents) throw UserFacingError(fileErrorReason(error));
   return EngineBytes::fromByteArray(std::move(*contents));
 }
 

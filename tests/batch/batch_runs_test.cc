@@ -347,7 +347,7 @@ TEST_F(BatchRunTest, OutputsAreNamedAfterTheInputAndNeverReplaceAFile) {
   const qint64 seconds = stamped.mid(7).toLongLong();
   EXPECT_GE(seconds, start);
   EXPECT_LE(seconds, QDateTime::currentSecsSinceEpoch());
-  EXPECT_EQ(BatchRunner::candidateName("b", "pdf", 1001), std::nullopt);
+  EXPECT_EQ(BatchRunner::candidateName("b", "", "pdf", 1001), std::nullopt);
 }
 
 TEST_F(BatchRunTest, TwoRunnersIntoOneFolderNeverChooseOneName) {
