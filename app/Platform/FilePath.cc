@@ -128,7 +128,8 @@ QString pathFromUrl(const QUrl& url) {
 
 QUrl urlFromPath(const QString& path) {
   const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path);
-  const QByteArray encoded = nativePath(absolute).toPercentEncoding("/");
+  // As QUrl writes a path: the separators and sub-delimiters stay as they are.
+  const QByteArray encoded = nativePath(absolute).toPercentEncoding("/!$&'()*+,;=:@");
   return QUrl::fromEncoded("file://" + encoded, QUrl::StrictMode);
 }
 

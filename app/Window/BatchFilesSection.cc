@@ -13,6 +13,7 @@
 #include "Batch/BatchModel.h"
 #include "Localization/L10n.h"
 #include "Platform/Desktop.h"
+#include "Platform/FilePath.h"
 #include "Tools/FormPieces.h"
 #include "Window/BatchSections.h"
 #include "Window/BatchWindow.h"
@@ -110,7 +111,7 @@ void BatchFilesBox::dropEvent(QDropEvent* event) {
   // In the order the files were dropped: that is the order they will be processed in.
   QStringList paths;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
+    if (url.isLocalFile()) paths << platform::pathFromUrl(url);
   event->acceptProposedAction();
   window_.addFiles(paths);
 }
