@@ -17,6 +17,7 @@
 #include "Tools/FormPieces.h"
 #include "Window/BatchSections.h"
 #include "Window/BatchWindow.h"
+#include "Window/MiddleElidedLabel.h"
 
 namespace tessary {
 
@@ -420,8 +421,8 @@ void BatchProgressSection::refresh() {
   QList<QPair<QString, QString>> failures;
   for (const BatchItemResult& result : results)
     if (!result.output)
-      failures.append(
-          {QFileInfo(result.input).fileName(), result.errorMessage.value_or(QString())});
+      failures.append({platform::displayPath(QFileInfo(result.input).fileName()),
+                       result.errorMessage.value_or(QString())});
   failures_->setVisible(!failures.isEmpty());
   if (failures == failureRows_) return;
   failureRows_ = failures;
@@ -433,14 +434,15 @@ void BatchProgressSection::refresh() {
   for (const auto& [name, message] : failures) {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    QLabel* file = makeLabel(name, TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
-                             ColorToken::textDefault);
-    file->setTextFormat(Qt::PlainText);
+    // A long name gives up its middle so that the reason and the buttons stay in the window.
+    auto* file = new MiddleElidedLabel(
+        TYFont::system(11, QFont::Normal, TYFont::Design::monospaced), ColorToken::textDefault);
+    file->setFullText(name);
     QLabel* why = makeLabel(message, TYFont::system(11), ColorToken::dangerFg);
     why->setTextFormat(Qt::PlainText);
     why->setWordWrap(true);
-    row->addWidget(file, 0, Qt::AlignTop);
-    row->addWidget(why, 1, Qt::AlignTop);
+    row->addWidget(file, 2, Qt::AlignTop);
+    row->addWidget(why, 3, Qt::AlignTop);
     auto* holder = new QWidget;
     holder->setLayout(row);
     row->setContentsMargins(0, 0, 0, 0);
