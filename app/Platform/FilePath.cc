@@ -1,9 +1,13 @@
 #include "Platform/FilePath.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <cerrno>
+#include <memory>
+#include <optional>
 
 namespace tessary::platform {
 
@@ -131,6 +135,33 @@ QUrl urlFromPath(const QString& path) {
   // As QUrl writes a path: the separators and sub-delimiters stay as they are.
   const QByteArray encoded = nativePath(absolute).toPercentEncoding("/!$&'()*+,;=:@");
   return QUrl::fromEncoded("file://" + encoded, QUrl::StrictMode);
+}
+
+QString recoverPanelPath(const QString& path) {
+  if (!path.contains(QChar(QChar::ReplacementCharacter)) || !path.startsWith('/')) return path;
+  const QStringList parts = path.split('/', Qt::SkipEmptyParts);
+  QString recovered;
+  for (const QString& part : parts) {
+    const QString direct = recovered + '/' + part;
+    struct stat info {};
+    if (!part.contains(QChar(QChar::ReplacementCharacter)) ||
+        ::lstat(nativePath(direct).constData(), &info) == 0) {
+      recovered = direct;
+      continue;
+    }
+    const QByteArray folder = recovered.isEmpty() ? QByteArray("/") : nativePath(recovered);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.constData()), ::closedir);
+    if (!dir) return path;
+    std::optional<QString> match;
+    while (const dirent* entry = ::readdir(dir.get())) {
+      if (QFile::decodeName(entry->d_name) != part) continue;
+      if (match) return path;  // two names that look alike: no guessing
+      match = pathFromNative(entry->d_name);
+    }
+    if (!match) return path;
+    recovered += '/' + *match;
+  }
+  return recovered;
 }
 
 bool makeFolders(const QString& path) {

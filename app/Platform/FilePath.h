@@ -27,6 +27,11 @@ QString pathFromUrl(const QUrl& url);
 // The file URL of a path, every byte percent-encoded as it is.
 QUrl urlFromPath(const QString& path);
 
+// The path a file panel meant: the panel lists folders through Qt, which shows bytes that are
+// not UTF-8 as U+FFFD, so each part of `path` that does not exist is matched against the
+// entries of its folder as Qt would show them; the path unchanged where none or several match.
+QString recoverPanelPath(const QString& path);
+
 // Makes `path` and the folders above it that are missing; false when it is no folder after.
 bool makeFolders(const QString& path);
 

@@ -165,6 +165,13 @@ TEST_F(FilesOnDisk, NamesThatAreNotUtf8AreReadWrittenAndAddressedWithTheirOwnByt
   EXPECT_EQ(tessary::platform::displayPath(QFileInfo(input).fileName()),
             QString::fromUtf8("bad\xef\xbf\xbd.pdf"));
 
+  // What a file panel gives for it, U+FFFD in place of the bytes, leads back to the file.
+  EXPECT_EQ(tessary::platform::recoverPanelPath(QFile::decodeName(folder + "/bad\xff.pdf")), input);
+  put(folder + "/bad\xfe.pdf", "a look-alike");
+  EXPECT_EQ(tessary::platform::recoverPanelPath(QFile::decodeName(folder + "/bad\xff.pdf")),
+            QFile::decodeName(folder + "/bad\xff.pdf"))
+      << "two names that look alike are not guessed between";
+
   // Every byte, valid UTF-8 of every length, and bytes that only look like our escapes.
   QByteArray all;
   for (int byte = 1; byte < 256; ++byte) all += char(byte);
