@@ -7,6 +7,7 @@
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
 #include "Platform/FileContents.h"
+#include "Platform/FilePath.h"
 #include "Platform/Speech.h"
 #include "Services/ServiceOutput.h"
 
@@ -144,7 +145,7 @@ void DocumentModel::markChangedByPDFKit() {
 
 QString DocumentModel::displayName() const {
   if (!fileURL_) return L("Sin título");
-  return QFileInfo(*fileURL_).fileName();
+  return platform::displayPath(QFileInfo(*fileURL_).fileName());
 }
 
 QString DocumentModel::suggestedBaseName() const {
