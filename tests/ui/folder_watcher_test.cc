@@ -1,6 +1,6 @@
 // The folder watcher over a real directory: which files it hands over and when, files that
-// leave and come back or are touched, what is not a regular file, the directory going away, a directory it
-// cannot open, and retries.
+// leave and come back or are touched, what is not a regular file, the directory going away, a
+// directory it cannot open, and retries.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "Platform/FilePath.h"
 #include "support/pdf_builder.h"
 #include "watched_support.h"
 
@@ -103,8 +104,14 @@ TEST_F(FolderWatcherTest, OnlyNewContentsAreHandedOverWhateverHappensToTheFile) 
   rewrite.close();
   ASSERT_TRUE(waitFor([&] { return handed.size() == 3; }));
   EXPECT_EQ(handed.last(), dir + "/b.pdf");
+
+  // Given a name that is not UTF-8: handed over under its own bytes.
+  const QByteArray latin = QFile::encodeName(dir) + "/b\xff.pdf";
+  ASSERT_EQ(::rename(QFile::encodeName(dir + "/b.pdf").constData(), latin.constData()), 0);
+  ASSERT_TRUE(waitFor([&] { return handed.size() == 4; }));
+  EXPECT_EQ(tessary::platform::nativePath(handed.last()), latin);
   quiet();
-  EXPECT_EQ(handed.size(), 3);
+  EXPECT_EQ(handed.size(), 4);
 }
 
 TEST_F(FolderWatcherTest, TakesRegularFilesOnlySoAPipeOrDeviceNeverStopsIt) {
