@@ -217,9 +217,9 @@ BatchItemResult BatchRunner::process(const QString& input, const BatchOperation&
       [&](int attempt) { return candidateName(inputBase, operation.suffix, extension, attempt); },
       output);
   if (!outcome.ok()) {
-    return failedItem(input, L("file.writeFailedIn",
-                               platform::displayPath(QFileInfo(outputDirectory).fileName()),
-                               outcome.failure->describe()));
+    return failedItem(
+        input, L("file.writeFailedIn", platform::displayPath(QFileInfo(outputDirectory).fileName()),
+                 outcome.failure->describe()));
   }
 
   BatchItemResult result;

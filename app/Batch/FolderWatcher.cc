@@ -1,9 +1,8 @@
 #include "Batch/FolderWatcher.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
-
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -49,7 +48,9 @@ bool pathExists(const QByteArray& nativePath) {
 QString nameOf(const QString& path) { return path.section('/', -1); }
 
 // The name part of a file key.
-QString nameOfKey(const QString& key) { return key.left(key.lastIndexOf('|', key.lastIndexOf('|') - 1)); }
+QString nameOfKey(const QString& key) {
+  return key.left(key.lastIndexOf('|', key.lastIndexOf('|') - 1));
+}
 
 }  // namespace
 
@@ -237,7 +238,8 @@ void FolderWatcher::Core::scan() {
   QHash<QString, QByteArray> digests;
   for (const Candidate& candidate : candidates) {
     if (candidate.state != Candidate::State::stable) continue;
-    if (auto digest = FolderWatcher::digest(candidate.path)) digests.insert(candidate.path, *digest);
+    if (auto digest = FolderWatcher::digest(candidate.path))
+      digests.insert(candidate.path, *digest);
   }
 
   QStringList ready;
@@ -300,7 +302,8 @@ void FolderWatcher::Core::checkStartingContents() {
   }
   {
     std::lock_guard lock(stateLock);
-    for (auto it = baseline.cbegin(); it != baseline.cend(); ++it) contents.insert(it.key(), it.value());
+    for (auto it = baseline.cbegin(); it != baseline.cend(); ++it)
+      contents.insert(it.key(), it.value());
     for (const QString& key : std::as_const(changed)) seen.remove(key);
   }
   if (!baseline.isEmpty()) {

@@ -240,9 +240,8 @@ WriteOutcome rewriteInPlace(const FileSystemCalls& fs, int folder, const QByteAr
   int fd = fs.openAt(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
   if (fd < 0) return failed(Step::createTemporary, errno);
   FileDescriptor file(fd);
-  FileDescriptor asideFile(unnamedFilesCanBeLinked()
-                               ? ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)
-                               : -1);
+  FileDescriptor asideFile(
+      unnamedFilesCanBeLinked() ? ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1);
   QByteArray asideBytes;
   if (asideFile.fd() >= 0) {
     if (int error = copyRest(fs, fd, asideFile.fd()); error != 0) return failed(Step::write, error);
@@ -423,15 +422,15 @@ WriteOutcome ServiceOutput::writeReplacingSafely(const QString& path, const Engi
   if (!target) return failed(Step::openFolder, error);
   const qsizetype slash = target->lastIndexOf('/');
   const QByteArray name = target->mid(slash + 1);
-  const QString folder = platform::pathFromNative(slash <= 0 ? QByteArray("/") : target->left(slash));
+  const QString folder =
+      platform::pathFromNative(slash <= 0 ? QByteArray("/") : target->left(slash));
   if (name.isEmpty() || name == "." || name == "..") return failed(Step::publish, EINVAL);
   FileDescriptor dir(openFolder(fs, folder));
   if (dir.fd() < 0) return failed(Step::openFolder, errno);
 
   struct stat existing {};
-  const bool exists =
-      ::fstatat(dir.fd(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
-      S_ISREG(existing.st_mode);
+  const bool exists = ::fstatat(dir.fd(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      S_ISREG(existing.st_mode);
   // Another name for the same file would keep the old contents after a swap.
   if (exists && existing.st_nlink > 1) return rewriteInPlace(fs, dir.fd(), name, path, bytes);
 
