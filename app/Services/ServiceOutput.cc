@@ -122,13 +122,15 @@ class Temporary {
 
   // 0 or the errno of the failure.
   int create(mode_t mode) {
+    // Also where unnamed files work: a temporary gets a name for the instant of a replace, and
+    // older writers named theirs throughout.
+    removeLeftovers(folder_);
     if (unnamedFilesCanBeLinked()) {
       fd_ = fs_.openAt(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
       if (fd_ >= 0) return 0;
       // Only a file system without unnamed files falls back; any other refusal is the folder's.
       if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
     }
-    removeLeftovers(folder_);
     for (int attempt = 0; attempt < 100; ++attempt) {
       const QByteArray name = randomTemporaryName();
       fd_ = fs_.openAt(folder_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

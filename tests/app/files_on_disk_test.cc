@@ -246,23 +246,13 @@ TEST_F(FilesOnDisk, AWriterKilledMidWriteLeavesOnlyWhatTheUserHad) {
       EXPECT_EQ(left, std::set<QByteArray>{"doc.pdf"});
       continue;
     }
-    // Where a temporary must have a name, the dead writer's is removed by the next write there.
+    // Where a temporary must have a name, the dead writer's is removed by the next write there,
+    // one that needs no name included.
     ASSERT_EQ(left.size(), 2u);
     EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const QByteArray& name) {
       return name.startsWith(".tessary-") && name.endsWith(".part");
     }));
-    FileSystemCalls noUnnamed = FileSystemCalls::system();
-    auto real = noUnnamed.openAt;
-    noUnnamed.openAt = [real](int dir, const char* name, int flags, mode_t mode) {
-      if ((flags & O_TMPFILE) == O_TMPFILE) {
-        errno = EOPNOTSUPP;
-        return -1;
-      }
-      return real(dir, name, flags, mode);
-    };
-    ASSERT_TRUE(
-        ServiceOutput::writeNew(pathFromNative(folder), "next.pdf", bytesOf("next"), noUnnamed)
-            .ok());
+    ASSERT_TRUE(ServiceOutput::writeNew(pathFromNative(folder), "next.pdf", bytesOf("next")).ok());
     EXPECT_EQ(entriesOf(folder), (std::set<QByteArray>{"doc.pdf", "next.pdf"}));
     EXPECT_EQ(contentsOf(folder + "/doc.pdf"), "the only copy");
   }
