@@ -196,7 +196,7 @@ void WatchedFolderStore::add(const QString& path, const QUuid& presetID) {
   }
   WatchedFolder folder;
   folder.bookmark = *bookmark;
-  folder.displayPath = QDir::cleanPath(QDir(path).absolutePath());
+  folder.displayPath = platform::displayPath(QDir::cleanPath(QDir(path).absolutePath()));
   folder.presetID = presetID;
   folder.isEnabled = true;
   folder.outputSubfolder = L("watch.outputFolderDefault");
@@ -287,7 +287,7 @@ void WatchedFolderStore::start(const WatchedFolder& folder) {
       for (WatchedFolder& entry : folders_) {
         if (entry.id != folder.id) continue;
         entry.bookmark = *renewed;
-        entry.displayPath = resolved->path;
+        entry.displayPath = platform::displayPath(resolved->path);
       }
       persist();
       emit changed();
@@ -352,7 +352,7 @@ void WatchedFolderStore::process(const QStringList& files, const BatchPreset& pr
   const QUuid id = folder.id;
   connect(runner, &BatchRunner::finished, this, [this, runner, displayPath, id] {
     runners_.remove(runner);
-    report(L("watch.processed", runner->succeededCount(), platform::displayPath(displayPath)));
+    report(L("watch.processed", runner->succeededCount(), displayPath));
     QStringList failed;
     QHash<QString, QByteArray> done;
     FolderWatcher* watcher = watcherOf(id);

@@ -133,7 +133,8 @@ class BatchFilesSection::FileRow : public QWidget {
     line->setSpacing(8);
     line->addWidget(
         new SymbolView(QStringLiteral("doc.text"), symbolPixels(11), ColorToken::textMuted));
-    name = new ElidedLabel(QFileInfo(path).fileName(), TYFont::system(12), ColorToken::textDefault);
+    name = new ElidedLabel(platform::displayPath(QFileInfo(path).fileName()), TYFont::system(12),
+                           ColorToken::textDefault);
     line->addWidget(name, 1);
     line->addSpacing(8);
     remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), symbolPixels(11), 24,
@@ -333,7 +334,7 @@ BatchDestinationSection::BatchDestinationSection(BatchWindow& window, QWidget* p
 void BatchDestinationSection::refresh() {
   const std::optional<QString>& folder = window_.model().outputDirectory();
   folder_->setVisible(folder.has_value());
-  folder_->setText(folder ? QFileInfo(*folder).fileName() : QString());
+  folder_->setText(folder ? platform::displayPath(QFileInfo(*folder).fileName()) : QString());
 }
 
 // ---- progress section ----
