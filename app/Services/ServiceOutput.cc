@@ -242,11 +242,15 @@ WriteOutcome rewriteInPlace(const FileSystemCalls& fs, int folder, const QByteAr
   int fd = fs.openAt(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
   if (fd < 0) return failed(Step::createTemporary, errno);
   FileDescriptor file(fd);
-  FileDescriptor asideFile(
-      unnamedFilesCanBeLinked() ? ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1);
+  // Where the folder takes no new file, the old contents wait in memory instead.
+  FileDescriptor asideFile(unnamedFilesCanBeLinked()
+                               ? fs.openAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)
+                               : -1);
   QByteArray asideBytes;
   if (asideFile.fd() >= 0) {
-    if (int error = copyRest(fs, fd, asideFile.fd()); error != 0) return failed(Step::write, error);
+    // Our own copy: the calls that write the user's file are the ones that count.
+    if (int error = copyRest(FileSystemCalls::system(), fd, asideFile.fd()); error != 0)
+      return failed(Step::write, error);
   } else {
     char chunk[65536];
     for (;;) {
