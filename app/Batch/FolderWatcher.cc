@@ -47,6 +47,30 @@ bool pathExists(const QByteArray& nativePath) {
 
 QString nameOf(const QString& path) { return path.section('/', -1); }
 
+// Known contents are a digest followed by the file's stamp ("|size|modified|inode") when read,
+// so that a file unchanged since then need not be read again at the start.
+constexpr qsizetype kDigestBytes = 32;
+
+QByteArray stampOf(const QByteArray& nativePath) {
+  struct stat info {};
+  if (::stat(nativePath.constData(), &info) != 0) return {};
+  return '|' + QByteArray::number(qlonglong(info.st_size)) + '|' +
+         QByteArray::number(qlonglong(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec) +
+         '|' + QByteArray::number(qulonglong(info.st_ino));
+}
+
+// The digest and stamp of a file's contents now; nothing when it cannot be read.
+std::optional<QByteArray> contentsOf(const QString& path) {
+  const QByteArray stamp = stampOf(platform::nativePath(path));
+  const auto digest = FolderWatcher::digest(path);
+  if (!digest || stamp.isEmpty()) return std::nullopt;
+  return *digest + stamp;
+}
+
+bool sameContents(const QByteArray& a, const QByteArray& b) {
+  return a.size() >= kDigestBytes && a.left(kDigestBytes) == b.left(kDigestBytes);
+}
+
 // The name part of a file key.
 QString nameOfKey(const QString& key) {
   return key.left(key.lastIndexOf('|', key.lastIndexOf('|') - 1));
@@ -238,8 +262,7 @@ void FolderWatcher::Core::scan() {
   QHash<QString, QByteArray> digests;
   for (const Candidate& candidate : candidates) {
     if (candidate.state != Candidate::State::stable) continue;
-    if (auto digest = FolderWatcher::digest(candidate.path))
-      digests.insert(candidate.path, *digest);
+    if (auto contents = contentsOf(candidate.path)) digests.insert(candidate.path, *contents);
   }
 
   QStringList ready;
@@ -256,7 +279,10 @@ void FolderWatcher::Core::scan() {
         seenWritten.insert(*key, modifiedNs(candidate.native));
         unstableScans.remove(name);
         const QByteArray& digest = digests[candidate.path];
-        if (contents.value(name) == digest) continue;  // touched or rewritten, not changed
+        if (sameContents(contents.value(name), digest)) {
+          contents.insert(name, digest);  // touched or rewritten, not changed
+          continue;
+        }
         contents.insert(name, digest);
         ready.append(candidate.path);
         continue;
@@ -287,17 +313,23 @@ void FolderWatcher::Core::checkStartingContents() {
   for (const QString& key : std::as_const(starting)) {
     if (stopping) return;
     const QString name = nameOfKey(key);
-    const auto digest = FolderWatcher::digest(directory + '/' + name);
-    if (!digest) continue;
+    const QString path = directory + '/' + name;
     const auto found = known.constFind(name);
+    // Not read again when nothing about it changed since its contents were read.
+    if (found != known.cend() && found->mid(kDigestBytes) == stampOf(platform::nativePath(path)))
+      continue;
+    const auto digest = contentsOf(path);
+    if (!digest) continue;
     if (found == known.cend()) {
       if (unknownAreDone) {
         baseline.insert(name, *digest);
       } else {
         changed.insert(key);
       }
-    } else if (*found != *digest) {
+    } else if (!sameContents(*found, *digest)) {
       changed.insert(key);
+    } else {
+      baseline.insert(name, *digest);  // the same contents, read anew: not read next time
     }
   }
   {

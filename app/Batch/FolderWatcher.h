@@ -52,13 +52,16 @@ class FolderWatcher : public QObject {
 
   // Keys of files not to hand over; set before `start`.
   void setSeen(const QSet<QString>& keys);
-  // Per file name, the contents (`digest`) already dealt with; set before `start`. A seen file
+  // Per file name, the contents already dealt with (as `handedOverContents` gives them); set
+  // before `start`. A seen file
   // whose contents differ from these is handed over once watching begins; one with no contents
   // known is taken as dealt with when `unknownAreDone`, else handed over too.
   void setKnownContents(const QHash<QString, QByteArray>& digests, bool unknownAreDone);
-  // Called on the main thread with the contents of files taken as dealt with at the start.
+  // Called on the main thread with the contents of files taken as dealt with at the start, and
+  // of those read again there and found unchanged.
   std::function<void(const QHash<QString, QByteArray>&)> onBaseline;
-  // The digest of the contents last handed over under `name`; any thread.
+  // The contents last handed over under `name`: their digest and when the file was read; any
+  // thread.
   std::optional<QByteArray> handedOverContents(const QString& name) const;
   // The digest of a file's contents; nothing when it cannot be read.
   static std::optional<QByteArray> digest(const QString& path);
