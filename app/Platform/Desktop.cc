@@ -304,7 +304,10 @@ QStringList RecentDocuments::list(int maxCount) {
     const QDomElement application = ourApplication(applicationsOf(bookmark, false));
     if (application.isNull()) continue;
     const QString path = localPathOf(bookmark);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
+    struct stat status {};
+    if (path.isEmpty() || ::stat(nativePath(path).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+      continue;
     entries.append({path, timeOf(application)});
   }
   std::stable_sort(entries.begin(), entries.end(),
