@@ -8,6 +8,7 @@
 #include "Platform/Alerts.h"
 #include "Platform/Desktop.h"
 #include "Platform/FilePanels.h"
+#include "Platform/FilePath.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary {
@@ -114,7 +115,8 @@ void DocumentModel::save() {
     return;
   }
   isModified_ = false;
-  setStatusMessage(ToolRunState::success(L("doc.save.success", QFileInfo(path).fileName())));
+  setStatusMessage(ToolRunState::success(
+      L("doc.save.success", platform::displayPath(QFileInfo(path).fileName()))));
 }
 
 void DocumentModel::saveAs() {
@@ -140,7 +142,8 @@ void DocumentModel::saveAs() {
   }
   fileURL_ = *chosen;
   isModified_ = false;
-  setStatusMessage(ToolRunState::success(L("doc.save.success", QFileInfo(*chosen).fileName())));
+  setStatusMessage(ToolRunState::success(
+      L("doc.save.success", platform::displayPath(QFileInfo(*chosen).fileName()))));
 }
 
 void DocumentModel::confirmDiscardIfNeeded(std::function<void()> openInNewWindow,
