@@ -7,6 +7,7 @@
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/FilePanels.h"
+#include "Platform/FilePath.h"
 
 namespace tessary {
 
@@ -27,7 +28,8 @@ EngineBytes mergeFiles(QList<EngineBytes> documents, const QStringList& paths, b
   QList<document::OutsidePdf> outside;
   const qsizetype first = openFirst ? 1 : 0;
   for (qsizetype index = first; index < documents.size(); ++index)
-    outside.append({QFileInfo(paths[index - first]).fileName(), documents[index]});
+    outside.append(
+        {platform::displayPath(QFileInfo(paths[index - first]).fileName()), documents[index]});
   return document::namingLockedOutsideFiles(outside,
                                             [&] { return PdfCoreBridge::merge(documents); });
 }

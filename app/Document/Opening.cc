@@ -49,7 +49,7 @@ void DocumentModel::openFile(const QString& path) {
   platform::PdfDocumentRef document = bytes ? platform::PdfDocument::open(*bytes) : nullptr;
   if (!document) {
     // The status may be shown on another tab's banner: it names the file it is about.
-    const QString name = QFileInfo(path).fileName();
+    const QString name = platform::displayPath(QFileInfo(path).fileName());
     setStatusMessage(ToolRunState::failure(bytes ? L("doc.open.notPdf", name)
                                                  : L("doc.open.unreadable", name, readFailure)));
     return;
@@ -63,9 +63,9 @@ void DocumentModel::openFile(const QString& path) {
 void DocumentModel::openData(EngineBytes bytes, std::optional<QString> sourcePath, bool unsaved) {
   platform::PdfDocumentRef document = platform::PdfDocument::open(bytes);
   if (!document) {
-    setStatusMessage(
-        ToolRunState::failure(sourcePath ? L("doc.open.notPdf", QFileInfo(*sourcePath).fileName())
-                                         : L("No se pudo abrir el PDF.")));
+    setStatusMessage(ToolRunState::failure(
+        sourcePath ? L("doc.open.notPdf", platform::displayPath(QFileInfo(*sourcePath).fileName()))
+                   : L("No se pudo abrir el PDF.")));
     return;
   }
   acceptedPassword_.reset();

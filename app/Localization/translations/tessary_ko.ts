@@ -613,11 +613,11 @@
     </message>
     <message>
         <source>doc.open.notPdf</source>
-        <translation>‘%1’을(를) 열 수 없습니다. PDF가 아니거나 손상되었습니다.</translation>
+        <translation>‘%1’ 파일을 열 수 없습니다. PDF가 아니거나 손상되었습니다.</translation>
     </message>
     <message>
         <source>doc.open.unreadable</source>
-        <translation>‘%1’을(를) 열 수 없습니다: %2</translation>
+        <translation>‘%1’ 파일을 열 수 없습니다: %2</translation>
     </message>
 </context>
 </TS>

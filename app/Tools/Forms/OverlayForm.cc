@@ -5,6 +5,7 @@
 
 #include "Localization/L10n.h"
 #include "Platform/FilePanels.h"
+#include "Platform/FilePath.h"
 
 namespace tessary {
 
@@ -111,7 +112,7 @@ void OverlayForm::run() {
     if (!self->doc_) return;
     if (reportUnreadableFiles(self->doc_, read.unreadable) || read.files.isEmpty()) return;
     // The options as they are now: the user may have changed them while the file was read.
-    const QString name = QFileInfo(read.files.first().path).fileName();
+    const QString name = platform::displayPath(QFileInfo(read.files.first().path).fileName());
     self->doc_->runOverlay(EngineBytes::fromByteArray(std::move(read.files.first().data)), name,
                            self->mode_, float(self->opacity_->value()), self->behind_->isChecked(),
                            self->position(), self->scaleToFit_->isChecked(),
