@@ -72,6 +72,8 @@ class DocumentModel : public QObject {
  public:
   using Completion = std::function<void(bool)>;
   using DisplayMode = platform::PdfView::DisplayMode;
+  // A page's index before a change of content to its index after it.
+  using PageMap = std::function<int(int)>;
 
   DocumentModel();
   ~DocumentModel() override;
@@ -300,16 +302,16 @@ class DocumentModel : public QObject {
   using SuccessText = std::function<QString(const EngineBytes& input, const EngineBytes& output)>;
   void runBridge(Completion completion, std::optional<QString> unlockWith,
                  std::optional<QString> unchangedMessage, Operation operation,
-                 SuccessText successMessage);
+                 SuccessText successMessage, PageMap pageMap = {});
   void startRun(EngineBytes input, Completion completion, std::optional<QString> unlockWith,
                 std::optional<QString> unchangedMessage, Operation operation,
-                SuccessText successMessage);
+                SuccessText successMessage, PageMap pageMap = {});
   struct RunEnd;
   void finishRun(const RunEnd& run, EngineBytes output);
   void failRun(const RunEnd& run, std::exception_ptr error);
   // False when nothing was installed.
   bool applyResult(EngineBytes output, const QString& successMessage,
-                   std::optional<QString> password);
+                   std::optional<QString> password, const PageMap& pageMap = {});
   void refuseAsStale();
 
   // Opening.
@@ -330,6 +332,9 @@ class DocumentModel : public QObject {
   bool stepHistory(QList<Snapshot>& from, QList<Snapshot>& to);
   std::optional<QList<uint32_t>> selectedPagesOneIndexed() const;
   void syncCanvas();
+  // The reader's place is taken before the content is replaced (the page through `pageMap`) and
+  // shown again by the next syncCanvas().
+  void keepPlace(const PageMap& pageMap = {});
   void readCurrentPage();
   void annotationWasHit(const platform::PdfAnnotationRef& annotation);
   // The page is one of the current document's (a page held across a prompt may not be).
@@ -365,6 +370,7 @@ class DocumentModel : public QObject {
   QList<platform::PdfSelection> searchResults_;
   int currentSearchIndex_ = -1;
   QPointer<platform::PdfView> pdfView_;
+  std::optional<platform::PdfView::Place> keptPlace_;
 
   std::unique_ptr<platform::SpeechSynthesizer> speechSynthesizer_;
   QList<QMetaObject::Connection> viewConnections_;
