@@ -108,6 +108,10 @@ class DocumentModel : public QObject {
   const QString& searchQuery() const { return searchQuery_; }
   const QList<platform::PdfSelection>& searchResults() const { return searchResults_; }
   int currentSearchIndex() const { return currentSearchIndex_; }
+  // A find for `searchQuery` is waiting to start or running; its results are not in yet.
+  bool isSearching() const { return isSearching_; }
+  // Matches the running find has reported so far.
+  int searchFoundSoFar() const { return int(foundSoFar_.size()); }
 
   platform::PdfView* pdfView() const { return pdfView_.data(); }
 
@@ -342,6 +346,7 @@ class DocumentModel : public QObject {
   void startSearch(const QString& query);
   void stopSearch();
   void showResults(QList<platform::PdfSelection> matches);
+  void publishFoundCount();
   void focusCurrentResult();
   void startSpeaking();
   void speak(const QString& text);
@@ -389,6 +394,9 @@ class DocumentModel : public QObject {
   QList<QMetaObject::Connection> searchConnections_;
   platform::PdfDocumentRef searchingDocument_;
   QList<platform::PdfSelection> foundSoFar_;
+  bool isSearching_ = false;
+  // The count found so far is published at most every so often, not per match.
+  bool foundCountPosted_ = false;
 
   friend class DocumentModelTestAccess;
 };

@@ -133,6 +133,8 @@ void DocumentModel::saveAs() {
   }
   fileURL_ = *chosen;
   isModified_ = false;
+  // The file under its new name is the one the user will look for next time.
+  platform::RecentDocuments::add(*chosen);
   setStatusMessage(ToolRunState::success(L("doc.save.success", QFileInfo(*chosen).fileName())));
 }
 
