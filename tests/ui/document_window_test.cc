@@ -582,6 +582,11 @@ TEST_F(Window, AfterLanguageChangesEveryTabOfEveryWindowStillNavigatesAndZooms) 
     EXPECT_TRUE(tessary::Scenes::open(scene)) << scene;
   QCoreApplication::processEvents();
 
+  // A tab that reports a change while the old content goes (as a form or bar closing with it
+  // may) must not get canvases of its own inside the content that is going.
+  QObject::connect(main->toolbar(), &QObject::destroyed, searched, [searched] {
+    searched->setStatusMessage(tessary::ToolRunState::success("rebuilt"));
+  });
   for (const char* language : {"de", "ar", "en", "de"}) {
     // From the torn-off window, as a user would from its settings.
     activate(second);
