@@ -40,10 +40,10 @@ void DocumentModel::startRun(EngineBytes input, Completion completion,
                              std::optional<QString> unlockWith,
                              std::optional<QString> unchangedMessage, Operation operation,
                              SuccessText successMessage, PageMap pageMap) {
-  RunEnd run{std::move(input),          std::move(completion),
-             std::move(unlockWith),     std::move(unchangedMessage),
-             std::move(operation),      std::move(successMessage),
-             std::move(pageMap),        documentVersion_,
+  RunEnd run{std::move(input),      std::move(completion),
+             std::move(unlockWith), std::move(unchangedMessage),
+             std::move(operation),  std::move(successMessage),
+             std::move(pageMap),    documentVersion_,
              pdfKitEdits_};
   isBusy_ = true;
   statusMessage_ = ToolRunState::processing();
