@@ -159,6 +159,7 @@ TEST_F(Opening, AFailedSaveLeavesTheFileByteForByteAndSaysSo) {
   EXPECT_EQ(model.statusMessage(), ToolRunState::idle());
   EXPECT_EQ(model.displayName(), "doc.pdf");
   EXPECT_EQ(alerts.size(), 2);
+  EXPECT_FALSE(platform::RecentDocuments::list().contains(folder.filePath("copy.pdf")));
 }
 
 TEST_F(Opening, SaveAsWritesTheDocumentAsItIsAfterThePanel) {
@@ -174,6 +175,8 @@ TEST_F(Opening, SaveAsWritesTheDocumentAsItIsAfterThePanel) {
   EXPECT_EQ(annotationCountOf(bytesOf(read(target).toStdString()), 0), 1);
   EXPECT_EQ(model.displayName(), "out.pdf");
   EXPECT_FALSE(model.isModified());
+  // The file under its new name is among the recent documents, a failed save's is not.
+  EXPECT_EQ(platform::RecentDocuments::list().value(0), target);
 }
 
 TEST_F(Opening, SavingANewDocumentAsksWhereAndProposesTheFallbackName) {
