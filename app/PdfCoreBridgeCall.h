@@ -22,7 +22,9 @@ using Bridge = PdfCoreBridge;
 // ---- arguments --------------------------------------------------------------
 
 // Empty bytes go to the engine as (null, 0).
-inline const uint8_t* dataOf(const EngineBytes& bytes) { return bytes.isEmpty() ? nullptr : bytes.data(); }
+inline const uint8_t* dataOf(const EngineBytes& bytes) {
+  return bytes.isEmpty() ? nullptr : bytes.data();
+}
 
 inline const uint32_t* pagesOf(const Bridge::Pages& pages) {
   return pages.isEmpty() ? nullptr : pages.constData();

@@ -1,10 +1,9 @@
 // The wrappers of the cleanup, security, inspection and attachment entry points.
-#include "PdfCoreBridge.h"
-
 #include <QStringDecoder>
 #include <cstring>
 #include <vector>
 
+#include "PdfCoreBridge.h"
 #include "PdfCoreBridgeCall.h"
 
 namespace tessary {
@@ -172,6 +171,5 @@ Bridge::WithReport<Bridge::RemoveAttachmentsReport> PdfCoreBridge::removeAttachm
                                                 column.sizes(), column.count(), report.out());
   return {consume(result), decodeIfPresent(report.json(), &decodeRemoveAttachmentsReport)};
 }
-
 
 }  // namespace tessary

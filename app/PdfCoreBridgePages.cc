@@ -1,6 +1,5 @@
 // The wrappers of the page, size, stamping, layout and image entry points.
 #include "PdfCoreBridge.h"
-
 #include "PdfCoreBridgeCall.h"
 
 namespace tessary {

@@ -1,6 +1,5 @@
 // The engine's JSON reports decoded into the bridge's records.
 #include "PdfCoreBridge.h"
-
 #include "PdfCoreBridgeCall.h"
 
 namespace tessary {
