@@ -424,9 +424,10 @@ TEST_F(ServiceOutputTest, AWriteInPlaceWhoseOldContentsCannotBePutBackSaysSo) {
       EXPECT_EQ(outcome.failure->step, fault.step);
       EXPECT_EQ(outcome.failure->error, ENOSPC);
       EXPECT_EQ(outcome.failure->restoreError, EIO);
-      EXPECT_EQ(outcome.failure->describe(),
+      EXPECT_EQ(outcome.failure->describe().toStdString(),
                 L("file.error.notRestored", tessary::fileErrorReason(ENOSPC),
-                  tessary::fileErrorReason(EIO)));
+                  tessary::fileErrorReason(EIO))
+                    .toStdString());
     }
   }
 
@@ -437,7 +438,8 @@ TEST_F(ServiceOutputTest, AWriteInPlaceWhoseOldContentsCannotBePutBackSaysSo) {
   auto outcome = ServiceOutput::writeReplacingSafely(at("doc.pdf"), bytesOf("new"), calls);
   ASSERT_FALSE(outcome.ok());
   EXPECT_EQ(outcome.failure->restoreError, 0);
-  EXPECT_EQ(outcome.failure->describe(), tessary::fileErrorReason(ENOSPC));
+  EXPECT_EQ(outcome.failure->describe().toStdString(),
+            tessary::fileErrorReason(ENOSPC).toStdString());
   EXPECT_EQ(contentsOf(at("doc.pdf")), old);
 }
 
