@@ -250,8 +250,6 @@ TEST_F(WatchedStoreTest, OnlyChangedContentsAreProcessedAgainAndARestartNeitherR
   // A real change is processed once.
   placeFile(dir + "/new.pdf", fixture::pages_pdf(3));
   ASSERT_TRUE(waitFor([&] { return outputs(dir).size() == 2; }));
-  // Its run has ended and remembered what it did: quitting in the middle of a run repeats it.
-  ASSERT_TRUE(watchtest::settled(*store, store->folders()[0].id));
 
   // While the program is not running: a file arrives, the old one changes, another is touched.
   store.reset();

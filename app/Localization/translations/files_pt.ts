@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>file.error.notRestored</source>
-        <translation>%1, e não foi possível repor o conteúdo anterior (%2): o arquivo pode estar incompleto</translation>
+        <translation>%1, e não foi possível restaurar o conteúdo anterior (%2): o arquivo pode estar incompleto</translation>
     </message>
     <message>
         <source>file.error.other</source>
