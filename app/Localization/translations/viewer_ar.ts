@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>أخضر</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>لا يمكن عرض هذه الصفحة: رسمها يتطلب ذاكرة أكثر مما يُسمح به للصفحة الواحدة.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Grün</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Diese Seite kann nicht angezeigt werden: Ihre Darstellung bräuchte mehr Speicher, als einer Seite zusteht.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Green</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>This page cannot be shown: drawing it would take more memory than a page is allowed.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Esta página no se puede mostrar: dibujarla necesitaría más memoria de la que se permite a una página.</translation>
+    </message>
 </context>
 </TS>

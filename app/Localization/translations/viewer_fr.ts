@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Vert</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Cette page ne peut pas être affichée : son rendu demanderait plus de mémoire qu’il n’est permis pour une page.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Questa pagina non può essere mostrata: disegnarla richiederebbe più memoria di quella consentita per una pagina.</translation>
+    </message>
 </context>
 </TS>

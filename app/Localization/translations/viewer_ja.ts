@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>緑</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>このページは表示できません。描画には、1 ページに許されている以上のメモリが必要です。</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>초록색</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>이 페이지는 표시할 수 없습니다. 그리려면 한 페이지에 허용된 것보다 많은 메모리가 필요합니다.</translation>
+    </message>
 </context>
 </TS>

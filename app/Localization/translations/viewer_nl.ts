@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Groen</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Deze pagina kan niet worden weergegeven: het tekenen ervan zou meer geheugen vragen dan een pagina mag gebruiken.</translation>
+    </message>
 </context>
 </TS>

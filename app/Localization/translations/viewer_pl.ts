@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Zielony</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Tej strony nie można wyświetlić: jej narysowanie wymagałoby więcej pamięci, niż wolno zająć jednej stronie.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Esta página não pode ser mostrada: desenhá-la exigiria mais memória do que a permitida para uma página.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Зелёный</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Эту страницу нельзя показать: для её отрисовки нужно больше памяти, чем допускается для одной страницы.</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Yeşil</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Bu sayfa gösterilemiyor: çizilmesi, bir sayfaya izin verilenden daha fazla bellek gerektirir.</translation>
+    </message>
 </context>
 </TS>

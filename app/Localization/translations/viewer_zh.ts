@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>绿色</translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>无法显示此页：绘制它所需的内存超过了单页允许的上限。</translation>
+    </message>
 </context>
 </TS>
