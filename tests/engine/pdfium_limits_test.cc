@@ -29,25 +29,6 @@ const std::string kCapMessage =
     "límite superado: couldn't decompress stream: decompressed stream exceeds the 268435456-byte "
     "limit";
 
-const std::string kFont = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
-
-std::string text_content(const std::string& text) {
-  return stream("", "BT /F1 24 Tf 72 700 Td (" + text + ") Tj ET");
-}
-
-// Pages 1 and 3 say so; page 2 draws its words, then a stream of zeros inflating to `zeros`.
-std::string middle_bomb_pdf(uint64_t zeros) {
-  return build_pdf(
-      {"<< /Type /Catalog /Pages 2 0 R >>",
-       "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3"
-       " /Resources << /Font << /F1 9 0 R >> >> >>",
-       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 6 0 R >>",
-       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents [7 0 R 8 0 R] >>",
-       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 10 0 R >>",
-       text_content("First page"), text_content("Second page"),
-       stream("/Filter /FlateDecode", zero_bomb("", zeros)), kFont, text_content("Third page")});
-}
-
 std::string one_page_bomb_pdf(uint64_t zeros) {
   return fixture::one_page_pdf("/MediaBox [0 0 612 792] /Contents 4 0 R",
                                {stream("/Filter /FlateDecode", zero_bomb("", zeros))});
@@ -105,7 +86,7 @@ TEST(PdfiumLimits, AContentBombStopsEveryPdfiumCallWithTheLimitAndLittleMemory) 
 }
 
 TEST(PdfiumLimits, OnlyTheCallsThatReachTheBombFail) {
-  const std::string pdf = middle_bomb_pdf(300 * kMiB);
+  const std::string pdf = fixture::middle_bomb_pdf(300 * kMiB);
   for (uint32_t index : {0u, 2u})
     EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), index, 0.5f, 0)).status, 0) << index;
   EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 1, 0.5f, 0)).message, kCapMessage);

@@ -95,6 +95,22 @@ std::string zero_bomb(const std::string& prefix, uint64_t zeros) {
   return out;
 }
 
+std::string middle_bomb_pdf(uint64_t zeros) {
+  auto text = [](const std::string& words) {
+    return stream("", "BT /F1 24 Tf 72 700 Td (" + words + ") Tj ET");
+  };
+  return build_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>",
+       "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3"
+       " /Resources << /Font << /F1 9 0 R >> >> >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 6 0 R >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents [7 0 R 8 0 R] >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 10 0 R >>",
+       text("First page"), text("Second page"),
+       stream("/Filter /FlateDecode", zero_bomb("", zeros)),
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", text("Third page")});
+}
+
 std::string shared_fields_pdf(int depth) {
   const int first = 6;  // the top field; its descendants follow, the leaf last
   std::vector<std::string> objects = {

@@ -25,6 +25,10 @@ std::string deflate(const std::string& data);
 // gigabyte cost a millisecond to build.
 std::string zero_bomb(const std::string& prefix, uint64_t zeros);
 
+// Three pages saying "First page", "Second page" and "Third page"; the second page's content
+// goes on with a stream of zeros inflating to `zeros` bytes.
+std::string middle_bomb_pdf(uint64_t zeros);
+
 // A one-page document drawing "Shared fields" whose form's field tree lists each kid twice,
 // `depth` levels deep: 2^depth paths through a few dozen objects.
 std::string shared_fields_pdf(int depth);
