@@ -74,14 +74,20 @@ class Flate : public Stage {
   }
   bool write(const uint8_t* data, size_t size) override {
     if (done_) return true;
-    if (!wrote_ && head_.size() < kHeadKept)
-      head_.append(reinterpret_cast<const char*>(data), size);
-    return run(data, size);
+    bool more = run(data, size);
+    // What came before any output is kept (a little of it) in case the header proves damaged.
+    if (!wrote_ && !raw_ && head_whole_) {
+      if (head_.size() + size <= kHeadKept)
+        head_.append(reinterpret_cast<const char*>(data), size);
+      else
+        head_whole_ = false;
+    }
+    return more;
   }
   void finish() override { next_.finish(); }
 
  private:
-  static constexpr size_t kHeadKept = 1 << 16;
+  static constexpr size_t kHeadKept = 1 << 20;
 
   bool start(int window_bits) {
     if (open_) inflateEnd(&z_);
@@ -104,13 +110,13 @@ class Flate : public Stage {
         if (!next_.write(out_.data(), produced)) return false;
       }
       if (status == Z_STREAM_END) return done_ = true;
-      if (status == Z_DATA_ERROR && !wrote_ && !raw_ && head_.size() > 2 &&
-          head_.size() < kHeadKept) {
-        // No output from a damaged header: the data after it may be raw deflate.
+      if (status == Z_DATA_ERROR && !wrote_ && !raw_ && head_whole_) {
+        // No output from a damaged header: the data after its two bytes may be raw deflate.
         raw_ = true;
-        std::string head = std::move(head_);
-        if (!start(-15)) return done_ = true;
-        return run(reinterpret_cast<const uint8_t*>(head.data()) + 2, head.size() - 2);
+        std::string all = std::move(head_);
+        all.append(reinterpret_cast<const char*>(data), size);
+        if (all.size() <= 2 || !start(-15)) return done_ = true;
+        return run(reinterpret_cast<const uint8_t*>(all.data()) + 2, all.size() - 2);
       }
       if (status != Z_OK && status != Z_BUF_ERROR) return done_ = true;
       if (status == Z_BUF_ERROR && produced == 0) return done_ = true;
@@ -123,6 +129,7 @@ class Flate : public Stage {
   bool done_ = false;
   bool wrote_ = false;
   bool raw_ = false;
+  bool head_whole_ = true;  // head_ holds all the input before this write
   std::string head_;
   std::array<uint8_t, 1 << 16> out_{};
 };

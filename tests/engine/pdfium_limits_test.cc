@@ -144,6 +144,7 @@ TEST(PdfiumLimits, EveryWayOfNamingTheFiltersIsFollowed) {
       {"twice deflated", "/Filter [/FlateDecode /FlateDecode]", fixture::deflate(over), true},
       {"hex first", "/Filter [/ASCIIHexDecode /FlateDecode]", hex(over), true},
       {"run length", "/Filter /RunLengthDecode", runs, true},
+      {"damaged header", "/Filter /FlateDecode", "\x01\x02" + over.substr(2), true},
       {"within the cap", "/Filter /FlateDecode", zero_bomb("", kMiB / 2), false},
   };
   for (const Case& c : cases) {
