@@ -77,7 +77,7 @@ TEST(PdfiumLimits, AContentBombStopsEveryPdfiumCallWithTheLimitAndLittleMemory) 
     reset_peak_resident();
     uint64_t before = peak_resident();
     EXPECT_EQ(call.run(pdf), 6);
-    EXPECT_LT(peak_resident() - before, 200 * kMiB);
+    EXPECT_LT(peak_resident(), before + 200 * kMiB);
   }
   auto text = take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0));
   EXPECT_EQ(text.message, kCapMessage);
