@@ -432,7 +432,35 @@ bool run(std::string_view data, const Value& dictionary, uint64_t cap, Sink* end
   return all_general;
 }
 
+// The largest output per input byte of each stage: deflate's longest match for its shortest
+// code, an LZW string of a full table per 12-bit code, a run of 128 per two bytes, "z" for four.
+uint64_t most_per_byte(Known kind) {
+  switch (kind) {
+    case Known::flate:
+      return 1032;
+    case Known::lzw:
+      return 2731;
+    case Known::run_length:
+      return 64;
+    case Known::a85:
+      return 4;
+    default:
+      return 1;
+  }
+}
+
 }  // namespace
+
+uint64_t most_produced(uint64_t size, const Value& dictionary) {
+  uint64_t most = size;
+  for (const Filter& filter : filters_of(dictionary)) {
+    Known kind = known(filter.name);
+    if (kind == Known::other) break;
+    uint64_t factor = most_per_byte(kind);
+    most = most > UINT64_MAX / factor ? UINT64_MAX : most * factor + 64;
+  }
+  return most;
+}
 
 Outcome measure(std::string_view data, const Value& dictionary, uint64_t cap) {
   Outcome outcome;

@@ -23,6 +23,10 @@ struct Outcome {
 // failing, as a reader that recovers what it can would.
 Outcome measure(std::string_view data, const syntax::Value& dictionary, uint64_t cap);
 
+// The most the general-purpose filters can make of `size` bytes, however the data is made: a
+// stream that cannot pass a limit need not be measured against it.
+uint64_t most_produced(uint64_t size, const syntax::Value& dictionary);
+
 // The same stages, keeping what they produce; nothing when a stage would pass `cap` or a filter
 // is not a general-purpose one.
 std::optional<std::string> decoded(std::string_view data, const syntax::Value& dictionary,

@@ -57,7 +57,10 @@ int Source::read(void* self, unsigned long position, unsigned char* buffer, unsi
 void Source::screen(size_t position, unsigned char* buffer, size_t size) {
   // PDFium reads a stream's data in one piece from its first byte; smaller reads around objects
   // only parse their syntax.
-  if (size > 0 && !judged_.count(position)) judge(position, size);
+  // A stream's data starts a line; most reads are cheaply seen not to.
+  if (size > 0 && position > 0 && (bytes_[position - 1] == '\n' || bytes_[position - 1] == '\r') &&
+      judged_.insert(position).second)
+    judge(position, size);
   if (refused_.empty()) return;
   size_t end = position + size;
   auto it = refused_.upper_bound(position);
@@ -73,7 +76,6 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
 }
 
 void Source::judge(size_t start, size_t size) {
-  judged_[start] = start + size;
   auto dictionary = syntax::stream_dictionary(bytes_, start);
   if (!dictionary) return;
   const Value* filter = dictionary->find("Filter");
@@ -83,6 +85,8 @@ void Source::judge(size_t start, size_t size) {
                      ? with_direct_filters(*dictionary, objects())
                      : std::move(*dictionary);
   uint64_t cap = std::min(limits_.stream_cap, remaining_);
+  // Without a budget to charge, a stream too short to pass the cap is not worth decoding.
+  if (limits_.budget == kNoBudget && decode::most_produced(size, direct) <= cap) return;
   decode::Outcome outcome = decode::measure(bytes_.substr(start, size), direct, cap);
   if (outcome.over_cap) {
     refused_[start] = start + size;

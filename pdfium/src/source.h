@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 
 #include "syntax.h"
 #include "tessary/pdfium.h"
@@ -32,8 +33,8 @@ class Source {
   Limits limits_;
   uint64_t remaining_;
   FPDF_FILEACCESS access_{};
-  std::map<size_t, size_t> judged_;   // read start -> end, every read start looked at
-  std::map<size_t, size_t> refused_;  // data start -> end, those PDFium must not decode
+  std::unordered_set<size_t> judged_;  // every read start looked at
+  std::map<size_t, size_t> refused_;   // data start -> end, those PDFium must not decode
   uint64_t refusals_ = 0;
   uint64_t refused_limit_ = 0;
   std::unique_ptr<syntax::Objects> objects_;

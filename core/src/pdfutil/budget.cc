@@ -321,12 +321,6 @@ void fail_decode_limit(uint64_t limit) {
   throw error::PdfCoreError::limit_exceeded(limit_text(limit));
 }
 
-DecodeLimits current_decode_limits() {
-  Budget* budget = current_budget();
-  if (!budget || !budget->charged()) return {kPerStreamCap, std::nullopt};
-  return {kPerStreamCap, budget->remaining()};
-}
-
 std::optional<std::string> decode_limit_failure() {
   Budget* budget = current_budget();
   return budget ? budget->failure() : std::nullopt;

@@ -67,14 +67,6 @@ auto with_decompression_budget(uint64_t limit, Body&& body) {
 // same error as the library's own.
 [[noreturn]] void fail_decode_limit(uint64_t limit);
 
-// The limits on PDFium's decoding in this thread's call: the per-stream cap and what is left of
-// the call's budget.
-struct DecodeLimits {
-  uint64_t stream_cap;
-  std::optional<uint64_t> remaining;
-};
-DecodeLimits current_decode_limits();
-
 // The limit text recorded in this thread's budget, if any.
 std::optional<std::string> decode_limit_failure();
 

@@ -250,8 +250,9 @@ class Pipeline {
 std::string default_pdfium_path() { return pdfium::default_path(); }
 
 pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf) {
-  pdfutil::DecodeLimits limits = pdfutil::current_decode_limits();
-  pdfium::Limits bounds{limits.stream_cap, limits.remaining.value_or(pdfium::kNoBudget)};
+  // PDFium is held to the per-stream cap. Charging its decoding to the call's budget would mean
+  // decoding every stream twice, since only a measured size can be charged.
+  pdfium::Limits bounds{pdfutil::kPerStreamCap, pdfium::kNoBudget};
   pdfium::Lock lock(api);
   unsigned long code = pdfium::kErrorSuccess;
   std::optional<pdfium::Document> document =
