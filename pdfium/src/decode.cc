@@ -28,13 +28,12 @@ class Stage : public Sink {
   Sink& next_;
 };
 
-// Counts a stage's output against the cap and the run's charge.
+// Counts a stage's output against the cap.
 class Meter : public Sink {
  public:
   Meter(Sink* next, Outcome& outcome, uint64_t cap) : next_(next), outcome_(outcome), cap_(cap) {}
   bool write(const uint8_t* data, size_t size) override {
     produced_ += size;
-    outcome_.charged += size;
     if (produced_ > cap_) {
       outcome_.over_cap = true;
       return false;

@@ -13,7 +13,6 @@ namespace tessary::pdfium::decode {
 
 struct Outcome {
   uint64_t produced = 0;  // bytes out of the last stage run, up to the cap
-  uint64_t charged = 0;   // bytes out of all stages, as a decoding budget counts them
   bool over_cap = false;  // some stage would pass the cap
 };
 

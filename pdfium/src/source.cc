@@ -34,8 +34,7 @@ bool has_reference(const Value& value) {
 
 }  // namespace
 
-Source::Source(std::string_view bytes, const Limits& limits)
-    : bytes_(bytes), limits_(limits), remaining_(limits.budget) {
+Source::Source(std::string_view bytes, const Limits& limits) : bytes_(bytes), limits_(limits) {
   access_.m_FileLen = static_cast<unsigned long>(bytes.size());
   access_.m_GetBlock = &Source::read;
   access_.m_Param = this;
@@ -84,18 +83,14 @@ void Source::judge(size_t start, size_t size) {
   Value direct = has_reference(*filter) || (parms && has_reference(*parms))
                      ? with_direct_filters(*dictionary, objects())
                      : std::move(*dictionary);
-  uint64_t cap = std::min(limits_.stream_cap, remaining_);
-  // Without a budget to charge, a stream too short to pass the cap is not worth decoding.
-  if (limits_.budget == kNoBudget && decode::most_produced(size, direct) <= cap) return;
-  decode::Outcome outcome = decode::measure(bytes_.substr(start, size), direct, cap);
-  if (outcome.over_cap) {
+  const uint64_t cap = limits_.stream_cap;
+  // A stream too short to pass the cap, whatever its data, is not worth decoding.
+  if (decode::most_produced(size, direct) <= cap) return;
+  if (decode::measure(bytes_.substr(start, size), direct, cap).over_cap) {
     refused_[start] = start + size;
     refused_limit_ = cap;
-    remaining_ = limits_.budget == kNoBudget ? remaining_ : 0;
     ++refusals_;
-    return;
   }
-  if (limits_.budget != kNoBudget) remaining_ -= std::min(remaining_, outcome.charged);
 }
 
 bool form_fields_walkable(std::string_view bytes) {

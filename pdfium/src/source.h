@@ -31,7 +31,6 @@ class Source {
 
   std::string_view bytes_;
   Limits limits_;
-  uint64_t remaining_;
   FPDF_FILEACCESS access_{};
   std::unordered_set<size_t> judged_;  // every read start looked at
   std::map<size_t, size_t> refused_;   // data start -> end, those PDFium must not decode

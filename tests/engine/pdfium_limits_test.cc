@@ -127,7 +127,7 @@ std::string hex(const std::string& bytes) {
 }
 
 TEST(PdfiumLimits, EveryWayOfNamingTheFiltersIsFollowed) {
-  const tessary::pdfium::Limits limits{kMiB, tessary::pdfium::kNoBudget};
+  const tessary::pdfium::Limits limits{kMiB};
   const std::string over = zero_bomb("", 2 * kMiB);
   std::string runs;
   for (int i = 0; i < 17000; ++i) runs += std::string("\x81\x00", 2);  // 128 zeros each
@@ -153,14 +153,6 @@ TEST(PdfiumLimits, EveryWayOfNamingTheFiltersIsFollowed) {
                                             {stream(c.dictionary, c.data), "/FlateDecode"});
     EXPECT_EQ(refused_under(pdf, limits), c.refused);
   }
-}
-
-TEST(PdfiumLimits, TheBudgetCountsEveryStreamOfTheDocument) {
-  std::string piece = stream("/Filter /FlateDecode", zero_bomb("", 800 << 10));
-  std::string pdf = fixture::one_page_pdf("/MediaBox [0 0 200 200] /Contents [4 0 R 5 0 R 6 0 R]",
-                                          {piece, piece, piece});
-  EXPECT_FALSE(refused_under(pdf, {kMiB, 3 * kMiB}));
-  EXPECT_TRUE(refused_under(pdf, {kMiB, 2 * kMiB}));
 }
 
 TEST(PdfiumLimits, AFieldTreeThatSharesItsKidsIsLeftOutAndThePageStillDraws) {

@@ -252,7 +252,7 @@ std::string default_pdfium_path() { return pdfium::default_path(); }
 pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf) {
   // PDFium is held to the per-stream cap. Charging its decoding to the call's budget would mean
   // decoding every stream twice, since only a measured size can be charged.
-  pdfium::Limits bounds{pdfutil::kPerStreamCap, pdfium::kNoBudget};
+  pdfium::Limits bounds{pdfutil::kPerStreamCap};
   pdfium::Lock lock(api);
   unsigned long code = pdfium::kErrorSuccess;
   std::optional<pdfium::Document> document =

@@ -268,12 +268,10 @@ class TESSARY_PDFIUM_API Lock {
   const Api& api_;
 };
 
-// What PDFium may decode of one document: no stream beyond `stream_cap` bytes out of any filter,
-// and, with a budget, no more than `budget` bytes out of all filters of all streams together.
-inline constexpr uint64_t kNoBudget = UINT64_MAX;
+// What PDFium may decode of one document: no stream beyond `stream_cap` bytes out of any of its
+// filters.
 struct Limits {
   uint64_t stream_cap = uint64_t{256} << 20;
-  uint64_t budget = kNoBudget;
 };
 
 class Source;
