@@ -107,6 +107,17 @@
         <source>Verde</source>
         <translation>أخضر</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>لا يمكن عرض هذه الصفحة: رسمها يتطلب ذاكرة أكثر مما يُسمح به للصفحة الواحدة.</translation>

@@ -107,6 +107,13 @@
         <source>Verde</source>
         <translation>Grün</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Suche läuft… %1 gefunden</numerusform>
+            <numerusform>Suche läuft… %1 gefunden</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Diese Seite kann nicht angezeigt werden: Ihre Darstellung bräuchte mehr Speicher, als einer Seite zusteht.</translation>

@@ -107,6 +107,13 @@
         <source>Verde</source>
         <translation>Green</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Searching… %1 found</numerusform>
+            <numerusform>Searching… %1 found</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>This page cannot be shown: drawing it would take more memory than a page is allowed.</translation>

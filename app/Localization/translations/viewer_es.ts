@@ -107,6 +107,13 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Buscando… %1 encontrado</numerusform>
+            <numerusform>Buscando… %1 encontrados</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Esta página no se puede mostrar: dibujarla necesitaría más memoria de la que se permite a una página.</translation>

@@ -107,6 +107,13 @@
         <source>Verde</source>
         <translation>Vert</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Recherche… %1 trouvé</numerusform>
+            <numerusform>Recherche… %1 trouvés</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Cette page ne peut pas être affichée : son rendu demanderait plus de mémoire qu’il n’est permis pour une page.</translation>

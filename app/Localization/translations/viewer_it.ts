@@ -107,6 +107,13 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Ricerca… %1 trovato</numerusform>
+            <numerusform>Ricerca… %1 trovati</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Questa pagina non può essere mostrata: disegnarla richiederebbe più memoria di quella consentita per una pagina.</translation>

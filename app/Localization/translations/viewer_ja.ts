@@ -107,6 +107,12 @@
         <source>Verde</source>
         <translation>緑</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>検索中… %1 件</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>このページは表示できません。描画には、1 ページに許されている以上のメモリが必要です。</translation>

@@ -107,6 +107,13 @@
         <source>Verde</source>
         <translation>Groen</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Zoeken… %1 gevonden</numerusform>
+            <numerusform>Zoeken… %1 gevonden</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Deze pagina kan niet worden weergegeven: het tekenen ervan zou meer geheugen vragen dan een pagina mag gebruiken.</translation>

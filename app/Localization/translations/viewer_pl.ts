@@ -107,6 +107,14 @@
         <source>Verde</source>
         <translation>Zielony</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Tej strony nie można wyświetlić: jej narysowanie wymagałoby więcej pamięci, niż wolno zająć jednej stronie.</translation>

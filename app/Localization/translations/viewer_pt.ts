@@ -107,6 +107,13 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Pesquisando… %1 encontrado</numerusform>
+            <numerusform>Pesquisando… %1 encontrados</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Esta página não pode ser mostrada: desenhá-la exigiria mais memória do que a permitida para uma página.</translation>

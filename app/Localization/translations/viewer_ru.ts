@@ -107,6 +107,14 @@
         <source>Verde</source>
         <translation>Зелёный</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Поиск… найдено: %1</numerusform>
+            <numerusform>Поиск… найдено: %1</numerusform>
+            <numerusform>Поиск… найдено: %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Эту страницу нельзя показать: для её отрисовки нужно больше памяти, чем допускается для одной страницы.</translation>

@@ -107,6 +107,12 @@
         <source>Verde</source>
         <translation>Yeşil</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Aranıyor… %1 bulundu</numerusform>
+        </translation>
+    </message>
     <message>
         <source>viewer.pageUndrawable</source>
         <translation>Bu sayfa gösterilemiyor: çizilmesi, bir sayfaya izin verilenden daha fazla bellek gerektirir.</translation>
