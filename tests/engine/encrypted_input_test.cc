@@ -276,6 +276,7 @@ std::vector<Entry> entries() {
          PdfSignSession* session = pdfcore_sign_begin(ptr(p), p.size(), &request, &error);
          Outcome outcome{error.error_code, error.error_message ? error.error_message : ""};
          pdfcore_sign_free(session);
+         pdfcore_buffer_free(error);
          return outcome;
        },
        kNoSigning, kNoSigning},
