@@ -107,5 +107,16 @@
         <source>Verde</source>
         <translation>أخضر</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

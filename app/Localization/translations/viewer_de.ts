@@ -107,5 +107,12 @@
         <source>Verde</source>
         <translation>Grün</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Suche läuft… %1 gefunden</numerusform>
+            <numerusform>Suche läuft… %1 gefunden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

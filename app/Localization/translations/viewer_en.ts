@@ -107,5 +107,12 @@
         <source>Verde</source>
         <translation>Green</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Searching… %1 found</numerusform>
+            <numerusform>Searching… %1 found</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

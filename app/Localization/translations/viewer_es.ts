@@ -107,5 +107,12 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Buscando… %1 encontrado</numerusform>
+            <numerusform>Buscando… %1 encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,12 @@
         <source>Verde</source>
         <translation>Vert</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Recherche… %1 trouvé</numerusform>
+            <numerusform>Recherche… %1 trouvés</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

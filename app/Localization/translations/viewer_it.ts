@@ -107,5 +107,12 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Ricerca… %1 trovato</numerusform>
+            <numerusform>Ricerca… %1 trovati</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

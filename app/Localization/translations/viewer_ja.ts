@@ -107,5 +107,11 @@
         <source>Verde</source>
         <translation>緑</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>検索中… %1 件</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,11 @@
         <source>Verde</source>
         <translation>초록색</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>검색 중… %1개 찾음</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

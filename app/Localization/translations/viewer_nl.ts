@@ -107,5 +107,12 @@
         <source>Verde</source>
         <translation>Groen</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Zoeken… %1 gevonden</numerusform>
+            <numerusform>Zoeken… %1 gevonden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

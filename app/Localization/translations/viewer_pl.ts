@@ -107,5 +107,13 @@
         <source>Verde</source>
         <translation>Zielony</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,13 @@
         <source>Verde</source>
         <translation>Зелёный</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Поиск… найдено: %1</numerusform>
+            <numerusform>Поиск… найдено: %1</numerusform>
+            <numerusform>Поиск… найдено: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

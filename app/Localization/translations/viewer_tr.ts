@@ -107,5 +107,11 @@
         <source>Verde</source>
         <translation>Yeşil</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Aranıyor… %1 bulundu</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

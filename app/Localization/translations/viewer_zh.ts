@@ -107,5 +107,11 @@
         <source>Verde</source>
         <translation>绿色</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>正在搜索… 已找到 %1 个</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
