@@ -1,8 +1,10 @@
 // Window benchmark: the document window as the user meets it, with the thumbnail rail open
 // beside the pages. Reports how long the first page takes to appear from the start of the
 // program, the longest time the main thread was unavailable while scrolling end to end,
-// zooming and searching, what one highlight costs the rail (rows redrawn), the memory held
-// afterwards, and how long each of ten highlights takes to appear.
+// zooming and searching, how long page tools (rotate all, crop, page numbers, watermark), undo
+// and redo take from the call until the shown pages are painted again, what one highlight costs the
+// rail (rows redrawn), the memory held afterwards, and how long each of ten highlights takes to
+// appear.
 //
 //   window_bench FILE.pdf
 //
@@ -16,7 +18,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
+#include <string>
 
 #include "AppPreferences.h"
 #include "Document/DocumentModel.h"
@@ -153,6 +157,35 @@ int main(int argc, char** argv) {
   report("place_take_and_show", clock.nsecsElapsed() / 1e6 / placeRounds, "ms");
   view->setAutoScales(true);
   spinFor(300);
+
+  // Page tools, undo and redo, each from the call until the shown pages are painted again; every
+  // tool is undone, so that the highlights below start from the document as it was opened.
+  model->goTo(0);
+  spinFor(500);
+  auto timed = [&](const char* name, const std::function<void()>& step) {
+    const int versionBefore = model->documentVersion();
+    sharp = false;
+    clock.restart();
+    step();
+    bool shown = spinUntil(
+        [&] { return !model->isBusy() && model->documentVersion() != versionBefore && sharp; },
+        120000);
+    report(name, shown ? clock.nsecsElapsed() / 1e6 : -1, "ms");
+    spinFor(300);
+  };
+  auto toolThenHistory = [&](const char* name, const std::function<void()>& run) {
+    timed(name, run);
+    timed((std::string(name) + "_undo").c_str(), [&] { model->undo(); });
+    timed((std::string(name) + "_redo").c_str(), [&] { model->redo(); });
+    timed((std::string(name) + "_undo_again").c_str(), [&] { model->undo(); });
+  };
+  toolThenHistory("rotate_all", [&] { model->runRotate(90); });
+  timed("crop", [&] { model->runCrop(36, 36, 500, 700, false); });
+  timed("crop_undo", [&] { model->undo(); });
+  timed("page_numbers", [&] { model->runPageNumbers(QStringLiteral("{n}"), 4, 10); });
+  timed("page_numbers_undo", [&] { model->undo(); });
+  timed("watermark", [&] { model->runWatermark(QStringLiteral("Draft"), 48, 0.3, 45); });
+  timed("watermark_undo", [&] { model->undo(); });
 
   // Ten highlights on the first page's lines, from the call until painted; the rail is watched
   // from the first of them on.

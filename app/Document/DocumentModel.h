@@ -312,11 +312,14 @@ class DocumentModel : public QObject {
                 std::optional<QString> unchangedMessage, Operation operation,
                 SuccessText successMessage, PageMap pageMap = {});
   struct RunEnd;
-  void finishRun(const RunEnd& run, EngineBytes output);
+  struct RunResult;
+  void finishRun(const RunEnd& run, RunResult result);
   void failRun(const RunEnd& run, std::exception_ptr error);
-  // False when nothing was installed.
+  // False when nothing was installed. `opened` is the output already opened off the main thread,
+  // if it was.
   bool applyResult(EngineBytes output, const QString& successMessage,
-                   std::optional<QString> password, const PageMap& pageMap = {});
+                   std::optional<QString> password, const PageMap& pageMap = {},
+                   platform::PdfDocumentRef opened = nullptr);
   void refuseAsStale();
 
   // Opening.

@@ -2,6 +2,7 @@
 // results, the unchanged outcome, the retry after removing an open password, and installing the
 // result as one undoable step.
 #include <QPointer>
+#include <QThread>
 
 #include "Document/DocumentModel.h"
 #include "Document/ModelSupport.h"
@@ -10,6 +11,13 @@
 namespace tessary {
 
 using document::tell;
+
+// What a run's background work hands back: the engine's output and, when it changed, that output
+// opened for the screen.
+struct DocumentModel::RunResult {
+  EngineBytes output;
+  platform::PdfDocumentRef opened;
+};
 
 // What a run carries from its start to its end on the main thread.
 struct DocumentModel::RunEnd {
@@ -49,14 +57,23 @@ void DocumentModel::startRun(EngineBytes input, Completion completion,
   statusMessage_ = ToolRunState::processing();
   emitChanged();
 
-  using Outcome = std::variant<EngineBytes, std::exception_ptr>;
+  using Outcome = std::variant<RunResult, std::exception_ptr>;
   QPointer<DocumentModel> self(this);
   Operation work = run.operation;
   EngineBytes workInput = run.input;
+  QThread* mainThread = thread();
   platform::Background::run(
       this,
-      [work = std::move(work), workInput = std::move(workInput)]() -> Outcome {
-        return document::catching<Outcome>([&] { return work(workInput); });
+      [work = std::move(work), workInput = std::move(workInput), mainThread]() -> Outcome {
+        return document::catching<Outcome>([&] {
+          RunResult result{work(workInput), nullptr};
+          // Opening reads every page's size: done here, so that the main thread only shows it.
+          if (result.output != workInput) {
+            result.opened = platform::PdfDocument::open(result.output);
+            if (result.opened) result.opened->moveToThread(mainThread);
+          }
+          return result;
+        });
       },
       [self, run = std::move(run)](Outcome outcome) {
         // A tab closed meanwhile: nothing is installed, and the caller hears of it.
@@ -64,8 +81,8 @@ void DocumentModel::startRun(EngineBytes input, Completion completion,
           tell(run.completion, false);
           return;
         }
-        if (auto* output = std::get_if<EngineBytes>(&outcome)) {
-          self->finishRun(run, std::move(*output));
+        if (auto* result = std::get_if<RunResult>(&outcome)) {
+          self->finishRun(run, std::move(*result));
         } else {
           self->failRun(run, std::get<std::exception_ptr>(outcome));
         }
@@ -78,7 +95,8 @@ void DocumentModel::refuseAsStale() {
   emitChanged();
 }
 
-void DocumentModel::finishRun(const RunEnd& run, EngineBytes output) {
+void DocumentModel::finishRun(const RunEnd& run, RunResult result) {
+  EngineBytes output = std::move(result.output);
   isBusy_ = false;
   if (documentVersion_ != run.version || pdfKitEdits_ != run.edits) {
     refuseAsStale();
@@ -92,7 +110,8 @@ void DocumentModel::finishRun(const RunEnd& run, EngineBytes output) {
     return;
   }
   const QString text = run.successMessage(run.input, output);
-  tell(run.completion, applyResult(std::move(output), text, run.unlockWith, run.pageMap));
+  tell(run.completion,
+       applyResult(std::move(output), text, run.unlockWith, run.pageMap, std::move(result.opened)));
 }
 
 void DocumentModel::failRun(const RunEnd& run, std::exception_ptr error) {
@@ -148,9 +167,11 @@ void DocumentModel::failRun(const RunEnd& run, std::exception_ptr error) {
 }
 
 bool DocumentModel::applyResult(EngineBytes output, const QString& successMessage,
-                                std::optional<QString> password, const PageMap& pageMap) {
+                                std::optional<QString> password, const PageMap& pageMap,
+                                platform::PdfDocumentRef opened) {
   const QString reloadFailed = L("No se pudo recargar el documento tras aplicar el cambio.");
-  platform::PdfDocumentRef document = platform::PdfDocument::open(output);
+  platform::PdfDocumentRef document =
+      opened ? std::move(opened) : platform::PdfDocument::open(output);
   if (!document) {
     setStatusMessage(ToolRunState::failure(reloadFailed));
     return false;

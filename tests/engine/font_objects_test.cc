@@ -16,7 +16,7 @@ namespace {
 
 struct StampRun {
   std::string pdf = fixture::pages_pdf(1);
-  std::unique_ptr<QPDF> document = pdfcore::pdfutil::load_document(pdf);
+  pdfcore::pdfutil::LoadedDocument document = pdfcore::pdfutil::load_document(pdf);
   TextFonts fonts = TextFonts::embed("F");
 
   // Shapes and places the text, returning the resources it needs.

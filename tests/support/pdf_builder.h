@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pdfutil/document.h"
+
 namespace fixture {
 
 // Object i + 1 is objects[i]. `trailer` holds the entries besides /Size.
@@ -47,7 +49,7 @@ std::string encrypt(const std::string& pdf, const std::string& user, const std::
 // A document read by the engine, with the bytes it reads from.
 struct Loaded {
   std::unique_ptr<std::string> bytes;
-  std::unique_ptr<QPDF> document;
+  pdfcore::pdfutil::LoadedDocument document;
   QPDF& operator*() const { return *document; }
   QPDF* operator->() const { return document.get(); }
   QPDFObjectHandle page(int index) const;  // 0-based

@@ -54,8 +54,8 @@ std::vector<Certificate> decode_certificates(const SignParams& params) {
   return certificates;
 }
 
-std::unique_ptr<QPDF> load_unencrypted(std::string_view document) {
-  std::unique_ptr<QPDF> loaded;
+pdfutil::LoadedDocument load_unencrypted(std::string_view document) {
+  pdfutil::LoadedDocument loaded;
   try {
     loaded = pdfutil::load_document(document);
   } catch (const PdfCoreError& failure) {

@@ -34,9 +34,9 @@ Box normalised(const Box& box) {
 namespace {
 
 // `trusted`: bytes that load_document has already read once, for helper readers.
-std::unique_ptr<QPDF> open_document(std::string_view bytes, bool trusted) {
+LoadedDocument open_document(std::string_view bytes, bool trusted) {
   register_stream_filters();
-  auto document = std::make_unique<QPDF>();
+  LoadedDocument document(new QPDF);
   document->setSuppressWarnings(true);
   try {
     document->processMemoryFile("input", bytes.data(), bytes.size());
@@ -54,7 +54,7 @@ std::unique_ptr<QPDF> open_document(std::string_view bytes, bool trusted) {
 
 }  // namespace
 
-std::unique_ptr<QPDF> load_document(std::string_view bytes) { return open_document(bytes, false); }
+LoadedDocument load_document(std::string_view bytes) { return open_document(bytes, false); }
 
 bool is_encrypted(QPDF& document) { return document.isEncrypted(); }
 

@@ -24,10 +24,17 @@ inline constexpr Box kDefaultPageBox{0, 0, 595, 842};
 using PageMap = std::vector<QPDFObjectHandle>;
 using PageSelection = std::optional<std::vector<uint32_t>>;
 
+// A loaded document is freed on a thread of its own once it is let go: freeing every object
+// of a long document takes a good part of a call's time, and the caller has its result by then.
+struct DocumentRelease {
+  void operator()(QPDF* document) const;
+};
+using LoadedDocument = std::unique_ptr<QPDF, DocumentRelease>;
+
 // Parses `bytes`, which must outlive the document. A file that needs a
 // password is refused as encrypted; one whose user password is empty is
 // decrypted as it is read.
-std::unique_ptr<QPDF> load_document(std::string_view bytes);
+LoadedDocument load_document(std::string_view bytes);
 
 bool is_encrypted(QPDF& document);
 

@@ -54,10 +54,9 @@ std::string hex_string(const std::string& bytes) {
 
 }  // namespace
 
-std::unique_ptr<QPDF> load_document_with_password(std::string_view bytes,
-                                                  const std::string& password) {
+LoadedDocument load_document_with_password(std::string_view bytes, const std::string& password) {
   register_stream_filters();
-  auto document = std::make_unique<QPDF>();
+  LoadedDocument document(new QPDF);
   document->setSuppressWarnings(true);
   try {
     document->processMemoryFile("input", bytes.data(), bytes.size(), password.c_str());

@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "pdfutil/document.h"
+
 namespace pdfcore::pdfutil {
 
 // Parses `bytes` (which must outlive the document) with `password`, tried as
 // user and as owner password. A password that opens nothing is WrongPassword.
-std::unique_ptr<QPDF> load_document_with_password(std::string_view bytes,
-                                                  const std::string& password);
+LoadedDocument load_document_with_password(std::string_view bytes, const std::string& password);
 
 // The writer's part of encrypting a file. Every string and stream is encrypted
 // with the file key itself: AES-256 needs no key per object.

@@ -55,9 +55,21 @@ ObjectKey add_pages_node(Writer& writer, const std::vector<QPDFObjectHandle>& ki
   return add_pages_node(writer, from_first);
 }
 
+std::shared_ptr<const RebuiltTree::PageSet> RebuiltTree::page_set(
+    const std::vector<QPDFObjectHandle>& pages) {
+  auto set = std::make_shared<PageSet>();
+  set->reserve(pages.size());
+  for (auto& page : pages) set->insert(page.getObjGen());
+  return set;
+}
+
 RebuiltTree::RebuiltTree(const std::vector<QPDFObjectHandle>& all_pages,
-                         const std::vector<QPDFObjectHandle>& kept_pages) {
-  for (auto& page : all_pages) pages_.insert(page.getObjGen());
+                         const std::vector<QPDFObjectHandle>& kept_pages)
+    : RebuiltTree(page_set(all_pages), kept_pages) {}
+
+RebuiltTree::RebuiltTree(std::shared_ptr<const PageSet> all_pages,
+                         const std::vector<QPDFObjectHandle>& kept_pages)
+    : pages_(std::move(all_pages)) {
   for (auto& page : kept_pages) kept_.insert(page.getObjGen());
 }
 
@@ -65,7 +77,7 @@ Fate RebuiltTree::operator()(QPDFObjectHandle object) const {
   QPDFObjGen og = object.getObjGen();
   if (omit_.count(og)) return Fate::Omit;
   if (kept_.count(og)) return Fate::Keep;
-  if (pages_.count(og)) return Fate::Null;
+  if (pages_->count(og)) return Fate::Null;
   if (object.isDictionary()) {
     QPDFObjectHandle type = object.getKey("/Type");
     if (type.isName()) {

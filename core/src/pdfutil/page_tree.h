@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <qpdf/QPDF.hh>
 #include <unordered_set>
 #include <vector>
@@ -34,13 +35,20 @@ ObjectKey add_pages_node(Writer& writer, const std::vector<QPDFObjectHandle>& ki
 // do references to them from kept objects.
 class RebuiltTree {
  public:
+  using PageSet = std::unordered_set<QPDFObjGen, ObjGenHash>;
+  static std::shared_ptr<const PageSet> page_set(const std::vector<QPDFObjectHandle>& pages);
+
   RebuiltTree(const std::vector<QPDFObjectHandle>& all_pages,
+              const std::vector<QPDFObjectHandle>& kept_pages);
+  // With the document's pages gathered once, so that a tree over a few of many pages costs what
+  // those few cost (split by size makes many).
+  RebuiltTree(std::shared_ptr<const PageSet> all_pages,
               const std::vector<QPDFObjectHandle>& kept_pages);
   void omit(QPDFObjGen og) { omit_.insert(og); }
   Fate operator()(QPDFObjectHandle object) const;
 
  private:
-  std::unordered_set<QPDFObjGen, ObjGenHash> pages_;
+  std::shared_ptr<const PageSet> pages_;
   std::unordered_set<QPDFObjGen, ObjGenHash> kept_;
   std::unordered_set<QPDFObjGen, ObjGenHash> omit_;
 };

@@ -24,7 +24,7 @@ std::vector<FoundAttachment> all_attachments(QPDF& document) {
   return found;
 }
 
-std::unique_ptr<QPDF> load_readable(std::string_view input) {
+pdfutil::LoadedDocument load_readable(std::string_view input) {
   auto document = pdfutil::load_document(input);
   if (pdfutil::is_encrypted(*document)) throw PdfCoreError::encrypted_input();
   return document;

@@ -17,7 +17,7 @@ using pdfutil::Template;
 namespace {
 
 struct Input {
-  std::unique_ptr<QPDF> document;
+  pdfutil::LoadedDocument document;
   pdfutil::PageMap pages;
   QPDFObjectHandle parent;  // stands for the new page tree in this input
   std::unique_ptr<pdfutil::RebuiltTree> tree;

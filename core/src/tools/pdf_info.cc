@@ -152,7 +152,7 @@ void describe(QPDF& document, PdfInfo& info, bool strings_readable) {
 PdfInfo inspect_pdf(std::string_view input) {
   PdfInfo info;
   info.file_size = input.size();
-  std::unique_ptr<QPDF> document;
+  pdfutil::LoadedDocument document;
   std::string readable;  // read by the document for its whole life
   bool strings_readable = true;
   try {

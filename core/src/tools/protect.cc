@@ -35,7 +35,7 @@ Bytes protect(std::string_view input, const std::string& user_password,
   const std::string& owner =
       owner_password && !owner_password->empty() ? *owner_password : user_password;
 
-  std::unique_ptr<QPDF> document;
+  pdfutil::LoadedDocument document;
   try {
     document = pdfutil::load_document(input);
   } catch (const PdfCoreError& failure) {

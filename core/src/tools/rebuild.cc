@@ -9,6 +9,12 @@ using pdfutil::ObjectKey;
 Bytes save_subset(QPDF& document, const pdfutil::PageMap& all_pages,
                   const std::vector<QPDFObjectHandle>& kept, QPDFObjectHandle placeholder,
                   pdfutil::TemplateCache* cache) {
+  return save_subset(document, pdfutil::RebuiltTree::page_set(all_pages), kept, placeholder, cache);
+}
+
+Bytes save_subset(QPDF& document, std::shared_ptr<const pdfutil::RebuiltTree::PageSet> all_pages,
+                  const std::vector<QPDFObjectHandle>& kept, QPDFObjectHandle placeholder,
+                  pdfutil::TemplateCache* cache) {
   pdfutil::Writer writer({&document});
   if (cache) writer.use_cache(0, cache);
   ObjectKey root = pdfutil::add_pages_node(writer, kept);
@@ -25,7 +31,7 @@ Bytes save_subset(QPDF& document, const pdfutil::PageMap& all_pages,
   catalog.text += ">>";
   ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
 
-  pdfutil::RebuiltTree tree(all_pages, kept);
+  pdfutil::RebuiltTree tree(std::move(all_pages), kept);
   writer.set_fate([&tree](uint32_t, QPDFObjectHandle object) { return tree(object); });
   return writer.write(catalog_key, document.getTrailer().getKey("/Info"),
                       document.getTrailer().getKey("/ID"), pdfutil::save_version(document));

@@ -1,6 +1,7 @@
 // Saving a document whose pages were gathered under a new page tree.
 #pragma once
 
+#include <memory>
 #include <qpdf/QPDF.hh>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace pdfcore::tools::rebuild {
 // of the old one, so that hidden layers stay hidden. Other pages and the old
 // tree and catalog are not written; references to them become null.
 Bytes save_subset(QPDF& document, const pdfutil::PageMap& all_pages,
+                  const std::vector<QPDFObjectHandle>& kept, QPDFObjectHandle placeholder,
+                  pdfutil::TemplateCache* cache = nullptr);
+// The same with the document's pages gathered once, for many subsets of one document.
+Bytes save_subset(QPDF& document, std::shared_ptr<const pdfutil::RebuiltTree::PageSet> all_pages,
                   const std::vector<QPDFObjectHandle>& kept, QPDFObjectHandle placeholder,
                   pdfutil::TemplateCache* cache = nullptr);
 

@@ -10,7 +10,7 @@ using error::PdfCoreError;
 
 namespace {
 
-std::unique_ptr<QPDF> load_readable(std::string_view input) {
+pdfutil::LoadedDocument load_readable(std::string_view input) {
   auto document = pdfutil::load_document(input);
   if (pdfutil::is_encrypted(*document)) throw PdfCoreError::encrypted_input();
   return document;

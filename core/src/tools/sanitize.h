@@ -29,7 +29,7 @@ struct ActiveContentCounts {
 };
 
 struct Cleaned {
-  std::unique_ptr<QPDF> document;  // reads from the input bytes
+  pdfutil::LoadedDocument document;  // reads from the input bytes
   ActiveContentCounts counts;
   bool changed = false;  // something was removed
   // What was removed, so that no reference the walk did not follow keeps it.

@@ -17,19 +17,23 @@ namespace {
 class PartMaker {
  public:
   PartMaker(QPDF& document, const pdfutil::PageMap& pages)
-      : document_(document), pages_(pages), placeholder_(pdfutil::tree_placeholder(document)) {
+      : document_(document),
+        pages_(pages),
+        page_set_(pdfutil::RebuiltTree::page_set(pages)),
+        placeholder_(pdfutil::tree_placeholder(document)) {
     for (auto& page : pages) pdfutil::adopt_page(page, placeholder_);
   }
 
   Bytes make(size_t start, size_t count) {
     std::vector<QPDFObjectHandle> run(pages_.begin() + static_cast<long>(start),
                                       pages_.begin() + static_cast<long>(start + count));
-    return rebuild::save_subset(document_, pages_, run, placeholder_, &cache_);
+    return rebuild::save_subset(document_, page_set_, run, placeholder_, &cache_);
   }
 
  private:
   QPDF& document_;
   const pdfutil::PageMap& pages_;
+  std::shared_ptr<const pdfutil::RebuiltTree::PageSet> page_set_;
   QPDFObjectHandle placeholder_;
   pdfutil::TemplateCache cache_;
 };

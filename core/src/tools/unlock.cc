@@ -10,7 +10,7 @@ using error::PdfCoreError;
 
 namespace {
 
-std::unique_ptr<QPDF> open_protected(std::string_view input, const std::string& password) {
+pdfutil::LoadedDocument open_protected(std::string_view input, const std::string& password) {
   auto document = pdfutil::load_document_with_password(input, password);
   if (!pdfutil::is_encrypted(*document))
     throw PdfCoreError::invalid_argument("el PDF de entrada no está protegido con contraseña");
@@ -28,7 +28,7 @@ Bytes unlock(std::string_view input, const std::string& password) {
 }
 
 bool opens_as_user(std::string_view input, const std::string& password) {
-  std::unique_ptr<QPDF> document;
+  pdfutil::LoadedDocument document;
   try {
     document = open_protected(input, password);
   } catch (const error::PdfCoreError& failure) {
