@@ -667,5 +667,17 @@
         <source>doc.onlyProtectionRemoved</source>
         <translation>أُزيلت الحماية؛ ولم تجد الأداة شيئًا آخر لتغييره.</translation>
     </message>
+    <message>
+        <source>print.noPages</source>
+        <translation>لم تُختر أي صفحة للطباعة.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>جارٍ تجهيز الصفحات للطباعة…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>تعذّرت طباعة المستند: %1</translation>
+    </message>
 </context>
 </TS>

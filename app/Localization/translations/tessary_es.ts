@@ -619,5 +619,17 @@
         <source>doc.onlyProtectionRemoved</source>
         <translation>Se quitó la protección; la herramienta no encontró nada más que cambiar.</translation>
     </message>
+    <message>
+        <source>print.noPages</source>
+        <translation>No se eligió ninguna página para imprimir.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Preparando las páginas para imprimir…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>No se pudo imprimir el documento: %1</translation>
+    </message>
 </context>
 </TS>

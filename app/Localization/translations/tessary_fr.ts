@@ -619,5 +619,17 @@
         <source>doc.onlyProtectionRemoved</source>
         <translation>La protection a été supprimée ; l’outil n’a rien trouvé d’autre à modifier.</translation>
     </message>
+    <message>
+        <source>print.noPages</source>
+        <translation>Aucune page n’a été choisie pour l’impression.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Préparation des pages pour l’impression…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Impossible d’imprimer le document : %1</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,17 @@
         <source>doc.onlyProtectionRemoved</source>
         <translation>보호가 해제되었습니다. 도구가 더 바꿀 내용은 없었습니다.</translation>
     </message>
+    <message>
+        <source>print.noPages</source>
+        <translation>인쇄할 페이지를 선택하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>인쇄할 페이지를 준비하는 중…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>문서를 인쇄할 수 없습니다: %1</translation>
+    </message>
 </context>
 </TS>

@@ -631,5 +631,17 @@
         <source>doc.onlyProtectionRemoved</source>
         <translation>Usunięto zabezpieczenie; narzędzie nie znalazło nic więcej do zmiany.</translation>
     </message>
+    <message>
+        <source>print.noPages</source>
+        <translation>Nie wybrano stron do wydruku.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Przygotowywanie stron do wydruku…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Nie udało się wydrukować dokumentu: %1</translation>
+    </message>
 </context>
 </TS>

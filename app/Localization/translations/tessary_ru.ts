@@ -631,5 +631,17 @@
         <source>doc.onlyProtectionRemoved</source>
         <translation>Защита снята; больше инструменту нечего было изменить.</translation>
     </message>
+    <message>
+        <source>print.noPages</source>
+        <translation>Не выбраны страницы для печати.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Подготовка страниц к печати…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Не удалось напечатать документ: %1</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,17 @@
         <source>doc.onlyProtectionRemoved</source>
         <translation>Koruma kaldırıldı; araç değiştirecek başka bir şey bulamadı.</translation>
     </message>
+    <message>
+        <source>print.noPages</source>
+        <translation>Yazdırmak için sayfa seçilmedi.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Sayfalar yazdırmaya hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Belge yazdırılamadı: %1</translation>
+    </message>
 </context>
 </TS>
