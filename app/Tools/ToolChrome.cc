@@ -787,6 +787,8 @@ class Segment : public QAbstractButton {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Screen readers hear a toggle that is on or off; the choice sets it, not the click.
+    setCheckable(true);
   }
   bool filled = false;
   QSize sizeHint() const override {
@@ -796,13 +798,19 @@ class Segment : public QAbstractButton {
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
+  void nextCheckState() override {}
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (filled) fillRounded(painter, rect(), 11, tokenColor(ColorToken::primaryInk));
-    if (hasFocus() && !filled) {
+    if (hasFocus()) {
+      // On the filled segment the ring sits inside it, in the text's colour, so it shows there too.
       QPainterPath ring;
-      ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-      painter.setPen(QPen(tokenColor(ColorToken::primary), 1.5));
+      ring.addRoundedRect(QRectF(rect()).adjusted(filled ? 3 : 1, filled ? 3 : 1, filled ? -3 : -1,
+                                                  filled ? -3 : -1),
+                          filled ? 8 : 10, filled ? 8 : 10);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(
+          QPen(tokenColor(filled ? ColorToken::primaryForeground : ColorToken::primary), 1.5));
       painter.drawPath(ring);
     }
     painter.setFont(TYFont::system(12, QFont::Medium));
@@ -834,7 +842,7 @@ void SegmentedChoice::setSelected(int index) {
   for (int i = 0; i < segments_.size(); ++i) {
     auto* segment = static_cast<Segment*>(segments_[i]);
     segment->filled = i == index;
-    segment->setAccessibleDescription(i == index ? L("Seleccionado") : QString());
+    segment->setChecked(i == index);
     segment->update();
   }
 }

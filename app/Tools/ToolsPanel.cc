@@ -405,7 +405,8 @@ void ToolsPanel::retranslate() {
   if (title_) title_->setText(L("Herramientas"));
   if (hide_) {
     hide_->setToolTip(L("Ocultar panel de herramientas"));
-    hide_->setAccessibleName(L("Ocultar panel de herramientas"));
+    // Heard apart from the toolbar's button that shows and hides the panel.
+    hide_->setAccessibleName(L("toolsPanel.close"));
     hide_->setAccessibleDescription(L("tools.togglePanel.hint"));
   }
   if (searchField_) {

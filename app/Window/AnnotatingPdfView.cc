@@ -44,6 +44,10 @@ class InkPreviewOverlay : public QWidget {
 
 AnnotatingPdfView::AnnotatingPdfView(QWidget* parent) : platform::PdfView(parent) {
   setFocusPolicy(Qt::StrongFocus);
+  // The canvas outlives a change of language: its name follows.
+  const auto name = [this] { setAccessibleName(L("viewer.pagesArea")); };
+  name();
+  connect(&L10n::shared(), &L10n::languageChanged, this, name);
 }
 
 AnnotatingPdfView::~AnnotatingPdfView() = default;

@@ -1,14 +1,44 @@
 #include "Window/WindowContent.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLayout>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "Tools/ToolChrome.h"
 
 namespace tessary {
+
+namespace {
+
+constexpr const char* kStandalone = "tessaryStandaloneWindow";
+
+QAccessibleInterface* standaloneAccessible(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget || !widget->isWindow() || !widget->property(kStandalone).toBool()) return nullptr;
+  return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+}  // namespace
+
+void makeStandaloneWindow(QWidget* window) {
+  static const bool installed = [] {
+    QAccessible::installFactory(standaloneAccessible);
+    return true;
+  }();
+  (void)installed;
+  window->setProperty(kStandalone, true);
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* shortcut = new QShortcut(key, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+  }
+}
 
 void replaceWindowContent(QWidget* window, QWidget* content) {
   QLayout* layout = window->layout();
@@ -28,6 +58,8 @@ QScrollArea* verticalScroller(QWidget* content) {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab goes from control to control; the area follows the focus.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
   scroll->setWidget(content);

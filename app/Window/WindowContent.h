@@ -27,6 +27,10 @@ void replaceWindowContent(QWidget* window, QWidget* content);
 // window's background through: a small window scrolls rather than squeezing its controls.
 QScrollArea* verticalScroller(QWidget* content);
 
+// Makes `window` one of the program's own windows beside the documents: Escape and Ctrl+W close
+// it, as they close a dialog or a tab, and assistive technology hears a window, not a pane.
+void makeStandaloneWindow(QWidget* window);
+
 // The row of a window's one chosen file. `show` puts the row of `path` at `index` of `column`
 // (made anew when the file changed), its remove button next after `pickButton` in the Tab
 // order; with no path it takes the row away.

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>أخضر</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>صفحات المستند</translation>
+    </message>
 </context>
 </TS>

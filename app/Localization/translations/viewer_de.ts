@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Grün</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Dokumentseiten</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Green</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Document pages</translation>
+    </message>
 </context>
 </TS>

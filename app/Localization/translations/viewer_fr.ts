@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Vert</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Pages du document</translation>
+    </message>
 </context>
 </TS>

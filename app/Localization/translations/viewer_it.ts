@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Pagine del documento</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>緑</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>文書のページ</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>초록색</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>문서 페이지</translation>
+    </message>
 </context>
 </TS>

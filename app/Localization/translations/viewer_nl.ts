@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Groen</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Documentpagina’s</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Zielony</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Strony dokumentu</translation>
+    </message>
 </context>
 </TS>

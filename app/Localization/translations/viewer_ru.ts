@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Зелёный</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Страницы документа</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>Yeşil</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Belge sayfaları</translation>
+    </message>
 </context>
 </TS>

@@ -107,5 +107,9 @@
         <source>Verde</source>
         <translation>绿色</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>文档页面</translation>
+    </message>
 </context>
 </TS>
