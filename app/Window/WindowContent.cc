@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLayout>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "Tools/ToolChrome.h"
 
@@ -40,10 +43,34 @@ void makeStandaloneWindow(QWidget* window) {
   }
 }
 
+std::optional<std::vector<int>> focusPath(QWidget* root) {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || !root->isAncestorOf(focused)) return std::nullopt;
+  std::vector<int> path;
+  for (QWidget* at = focused; at != root; at = at->parentWidget()) {
+    const QList<QWidget*> siblings =
+        at->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    path.insert(path.begin(), int(siblings.indexOf(at)));
+  }
+  return path;
+}
+
+QWidget* followPath(QWidget* root, const std::vector<int>& path) {
+  QWidget* at = root;
+  for (int index : path) {
+    const QList<QWidget*> children = at->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (index < 0 || index >= children.size()) return nullptr;
+    at = children[index];
+  }
+  return at;
+}
+
 void replaceWindowContent(QWidget* window, QWidget* content) {
   QLayout* layout = window->layout();
+  std::optional<std::vector<int>> focused;
   if (QLayoutItem* old = layout->takeAt(0)) {
     if (QWidget* widget = old->widget()) {
+      focused = focusPath(widget);
       widget->hide();
       widget->deleteLater();
     }
@@ -51,6 +78,10 @@ void replaceWindowContent(QWidget* window, QWidget* content) {
   }
   layout->addWidget(content);
   if (window->isVisible()) content->show();
+  // The same content made anew: the focus stays on the control it was on.
+  if (focused) {
+    if (QWidget* again = followPath(content, *focused)) again->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 QScrollArea* verticalScroller(QWidget* content) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QScrollArea;
 class QVBoxLayout;
@@ -22,6 +23,12 @@ class SelectedFileRow;
 // once control has returned to the event loop; the new one shows at once, so that the window is
 // never seen empty.
 void replaceWindowContent(QWidget* window, QWidget* content);
+
+// Where the focused control sits under `root` (its index among its parent's child widgets at
+// each level down), so that the same control can be found in content made anew; nothing when
+// the focus is elsewhere.
+std::optional<std::vector<int>> focusPath(QWidget* root);
+QWidget* followPath(QWidget* root, const std::vector<int>& path);
 
 // `content` in a scroll area without a frame that scrolls it vertically only and lets the
 // window's background through: a small window scrolls rather than squeezing its controls.

@@ -15,6 +15,7 @@
 #include "Shell/SettingsControls.h"
 #include "Shell/SettingsWindow.h"
 #include "Shell/ZiveziZidevar.h"
+#include "Tools/ToolChrome.h"
 #include "document/model_support.h"
 
 namespace {
@@ -249,6 +250,23 @@ TEST_F(SettingsTest, ChoosingALanguageStoresItAndRebuildsTheWindowInIt) {
   EXPECT_FALSE(stored("app.languageOverride").isValid());
   EXPECT_EQ(window->layoutDirection(), prefs->effectiveLayoutDirection());
   EXPECT_EQ(content()->findChild<tessary::LanguageDropdown*>()->currentName(), L("Sistema"));
+}
+
+// The window made anew in another language keeps the focus on the control it was on.
+TEST_F(SettingsTest, ANewLanguageKeepsTheFocusOnTheSameControl) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* appearance = content()->findChild<tessary::SegmentedChoice*>("appearance");
+  ASSERT_TRUE(appearance);
+  appearance->segment(2)->setFocus(Qt::TabFocusReason);
+  prefs->setLanguageOverride(QStringLiteral("de"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto* again = content()->findChild<tessary::SegmentedChoice*>("appearance");
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, appearance);
+  EXPECT_EQ(QApplication::focusWidget(), again->segment(2));
+  prefs->setLanguageOverride(std::nullopt);
 }
 
 TEST_F(SettingsTest, AStoredLanguageOutsideTheTableShowsTheSystemEntryWithNothingChecked) {
