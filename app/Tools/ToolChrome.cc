@@ -762,6 +762,20 @@ void PrivacyBadge::resizeEvent(QResizeEvent* event) {
 // ---- shapes
 // --------------------------------------------------------------------------------------
 
+void drawFocusRing(QPainter& painter, const QRectF& shape, qreal radius, bool onPrimaryFill) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = onPrimaryFill ? 3 : 1;
+  painter.setPen(
+      QPen(tokenColor(onPrimaryFill ? ColorToken::primaryForeground : ColorToken::primary),
+           onPrimaryFill ? 1.5 : 2));
+  painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset),
+                          std::max<qreal>(radius - inset + 1, 0),
+                          std::max<qreal>(radius - inset + 1, 0));
+  painter.restore();
+}
+
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
                  std::optional<QColor> border) {
   painter.setRenderHint(QPainter::Antialiasing);
@@ -802,17 +816,7 @@ class Segment : public QAbstractButton {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (filled) fillRounded(painter, rect(), 11, tokenColor(ColorToken::primaryInk));
-    if (hasFocus()) {
-      // On the filled segment the ring sits inside it, in the text's colour, so it shows there too.
-      QPainterPath ring;
-      ring.addRoundedRect(QRectF(rect()).adjusted(filled ? 3 : 1, filled ? 3 : 1, filled ? -3 : -1,
-                                                  filled ? -3 : -1),
-                          filled ? 8 : 10, filled ? 8 : 10);
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setPen(
-          QPen(tokenColor(filled ? ColorToken::primaryForeground : ColorToken::primary), 1.5));
-      painter.drawPath(ring);
-    }
+    if (hasFocus()) drawFocusRing(painter, rect(), 11, filled);
     painter.setFont(TYFont::system(12, QFont::Medium));
     painter.setPen(tokenColor(filled ? ColorToken::primaryForeground : ColorToken::textDefault));
     const QFontMetrics metrics(painter.font());

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "Localization/L10n.h"
+#include "Tools/ToolChrome.h"
 
 namespace tessary {
 
@@ -39,6 +40,23 @@ class InkPreviewOverlay : public QWidget {
     painter.setPen(QPen(strokeColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
+  }
+};
+
+// The keyboard's focus ring around the pages, over them.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFocusRing(painter, QRectF(rect()), 2);
   }
 };
 
@@ -338,6 +356,20 @@ void AnnotatingPdfView::modelChanged() {
 void AnnotatingPdfView::resizeEvent(QResizeEvent* event) {
   platform::PdfView::resizeEvent(event);
   if (inkPreview_) inkPreview_->setGeometry(viewport()->rect());
+  if (focusFrame_) focusFrame_->setGeometry(viewport()->rect());
+}
+
+void AnnotatingPdfView::focusInEvent(QFocusEvent* event) {
+  platform::PdfView::focusInEvent(event);
+  if (!focusFrame_) focusFrame_ = new FocusFrame(viewport());
+  focusFrame_->setGeometry(viewport()->rect());
+  focusFrame_->show();
+  focusFrame_->raise();
+}
+
+void AnnotatingPdfView::focusOutEvent(QFocusEvent* event) {
+  platform::PdfView::focusOutEvent(event);
+  if (focusFrame_) focusFrame_->hide();
 }
 
 }  // namespace tessary
