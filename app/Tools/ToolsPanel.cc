@@ -374,7 +374,7 @@ QWidget* ToolsPanel::makeSearchField() {
   auto* outer = new QWidget(this);
   auto* outerLayout = new QVBoxLayout(outer);
   outerLayout->setContentsMargins(12, 10, 12, 10);
-  auto* box = new RoundedBox({ColorToken::surface2, std::nullopt, 11}, outer);
+  auto* box = new RoundedBox({ColorToken::surface2, ColorToken::border, 11}, outer);
   outerLayout->addWidget(box);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(10, 7, 10, 7);
