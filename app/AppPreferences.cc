@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <array>
 
+#include "Platform/FilePath.h"
+
 namespace tessary {
 
 namespace {
@@ -63,7 +65,11 @@ AppPreferences::AppPreferences(std::unique_ptr<QSettings> store) : settings_(std
                                  AppearanceMode::system);
   outputMode_ =
       enumFromText(read(Setting::outputMode).toString(), kOutputModeNames, OutputMode::alwaysAsk);
-  outputFolder_ = read(Setting::outputFolder).toString();
+  // A folder whose name is not UTF-8 is kept as its bytes (see setOutputFolder).
+  const QVariant folder = read(Setting::outputFolder);
+  outputFolder_ = folder.typeId() == QMetaType::QByteArray
+                      ? platform::pathFromNative(folder.toByteArray())
+                      : folder.toString();
   openResultOnFinish_ = read(Setting::openResultOnFinish).toBool();
   bool isNumber = false;
   const int mode = read(Setting::defaultDisplayMode).toInt(&isNumber);
@@ -129,7 +135,11 @@ void AppPreferences::setOutputMode(OutputMode mode) {
 void AppPreferences::setOutputFolder(const QString& path) {
   if (path == outputFolder_) return;
   outputFolder_ = path;
-  store(Setting::outputFolder, path.isEmpty() ? QVariant() : QVariant(path));
+  // Text where the name is text; its bytes where it is not, which text in the settings would lose.
+  const QByteArray native = platform::nativePath(path);
+  const bool isText = QString::fromUtf8(native).toUtf8() == native;
+  store(Setting::outputFolder,
+        path.isEmpty() ? QVariant() : (isText ? QVariant(path) : QVariant(native)));
 }
 
 void AppPreferences::chooseFixedOutputFolder(const QString& path) {

@@ -14,6 +14,7 @@
 #include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
 #include "Platform/Background.h"
+#include "Platform/FilePath.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary {
@@ -35,14 +36,14 @@ struct ReadFailure {
 
 // The whole file, which must be a regular file: a pipe or a device would block the runner.
 std::variant<QByteArray, ReadFailure> readRegularFile(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return ReadFailure{qt_error_string(errno)};
+  const int fd = ::open(platform::nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return ReadFailure{fileErrorReason(errno)};
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return ReadFailure{qt_error_string(errno)};
+  if (::fstat(fd, &status) != 0) return ReadFailure{fileErrorReason(errno)};
   if (!S_ISREG(status.st_mode)) return ReadFailure{L("batch.notRegularFile")};
   QByteArray bytes;
   bytes.reserve(qsizetype(status.st_size));
@@ -50,7 +51,7 @@ std::variant<QByteArray, ReadFailure> readRegularFile(const QString& path) {
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return ReadFailure{qt_error_string(errno)};
+    if (got < 0) return ReadFailure{fileErrorReason(errno)};
     if (got == 0) break;
     bytes.append(chunk, got);
   }
@@ -182,16 +183,17 @@ BatchRunnerActivity& BatchRunner::activity() {
   return *activity;
 }
 
-std::optional<QString> BatchRunner::candidateName(const QString& baseName, const QString& extension,
-                                                  int attempt) {
-  if (attempt == 1) return baseName + '.' + extension;
-  if (attempt <= kLastNumberedName) {
-    return baseName + '-' + QString::number(attempt) + '.' + extension;
+std::optional<QString> BatchRunner::candidateName(const QString& inputBase, const QString& suffix,
+                                                  const QString& extension, int attempt) {
+  QString number;
+  if (attempt > kLastNumberedName + 1) return std::nullopt;
+  if (attempt > kLastNumberedName) {
+    number = '-' + QString::number(QDateTime::currentSecsSinceEpoch());
+  } else if (attempt > 1) {
+    number = '-' + QString::number(attempt);
   }
-  if (attempt == kLastNumberedName + 1) {
-    return baseName + '-' + QString::number(QDateTime::currentSecsSinceEpoch()) + '.' + extension;
-  }
-  return std::nullopt;
+  const QString tail = suffix + number + '.' + extension;
+  return ServiceOutput::fitBaseName(inputBase, tail) + tail;
 }
 
 BatchItemResult BatchRunner::process(const QString& input, const BatchOperation& operation,
@@ -208,12 +210,17 @@ BatchItemResult BatchRunner::process(const QString& input, const BatchOperation&
   }
 
   const QFileInfo info(input);
-  const QString baseName = info.completeBaseName() + operation.suffix;
+  const QString inputBase = info.completeBaseName();
   const QString extension = info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix();
   const WriteOutcome outcome = ServiceOutput::writeNewUnderFirstFree(
-      outputDirectory, [&](int attempt) { return candidateName(baseName, extension, attempt); },
+      outputDirectory,
+      [&](int attempt) { return candidateName(inputBase, operation.suffix, extension, attempt); },
       output);
-  if (!outcome.ok()) return failedItem(input, outcome.failure->describe());
+  if (!outcome.ok()) {
+    return failedItem(
+        input, L("file.writeFailedIn", platform::displayPath(QFileInfo(outputDirectory).fileName()),
+                 outcome.failure->describe()));
+  }
 
   BatchItemResult result;
   result.input = input;

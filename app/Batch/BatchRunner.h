@@ -77,10 +77,12 @@ class BatchRunner : public QObject {
   static bool anyRunning();
   static BatchRunnerActivity& activity();
 
-  // The output file name for `baseName`: "base.ext", then "base-2.ext" … "base-999.ext", then
-  // "base-<seconds since 1970>.ext"; nothing past that.
-  static std::optional<QString> candidateName(const QString& baseName, const QString& extension,
-                                              int attempt);
+  // The output file name for an input named `inputBase` and the preset's `suffix`: "base.ext",
+  // then "base-2.ext" … "base-999.ext", then "base-<seconds since 1970>.ext", where base is the
+  // input's base followed by the suffix; nothing past that. The input's part is shortened when
+  // the name would not fit; the suffix and extension are kept.
+  static std::optional<QString> candidateName(const QString& inputBase, const QString& suffix,
+                                              const QString& extension, int attempt);
   // The work on one file: read, transform, write under a free name. Any thread.
   static BatchItemResult process(const QString& input, const BatchOperation& operation,
                                  const QString& outputDirectory);

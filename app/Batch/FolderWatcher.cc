@@ -1,8 +1,11 @@
 #include "Batch/FolderWatcher.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "Platform/DirectoryEvents.h"
+#include "Platform/FilePath.h"
 
 namespace tessary {
 
@@ -43,6 +47,35 @@ bool pathExists(const QByteArray& nativePath) {
 
 QString nameOf(const QString& path) { return path.section('/', -1); }
 
+// Known contents are a digest followed by the file's stamp ("|size|modified|inode") when read,
+// so that a file unchanged since then need not be read again at the start.
+constexpr qsizetype kDigestBytes = 32;
+
+QByteArray stampOf(const QByteArray& nativePath) {
+  struct stat info {};
+  if (::stat(nativePath.constData(), &info) != 0) return {};
+  return '|' + QByteArray::number(qlonglong(info.st_size)) + '|' +
+         QByteArray::number(qlonglong(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec) +
+         '|' + QByteArray::number(qulonglong(info.st_ino));
+}
+
+// The digest and stamp of a file's contents now; nothing when it cannot be read.
+std::optional<QByteArray> contentsOf(const QString& path) {
+  const QByteArray stamp = stampOf(platform::nativePath(path));
+  const auto digest = FolderWatcher::digest(path);
+  if (!digest || stamp.isEmpty()) return std::nullopt;
+  return *digest + stamp;
+}
+
+bool sameContents(const QByteArray& a, const QByteArray& b) {
+  return a.size() >= kDigestBytes && a.left(kDigestBytes) == b.left(kDigestBytes);
+}
+
+// The name part of a file key.
+QString nameOfKey(const QString& key) {
+  return key.left(key.lastIndexOf('|', key.lastIndexOf('|') - 1));
+}
+
 }  // namespace
 
 struct FolderWatcher::Core {
@@ -61,6 +94,9 @@ struct FolderWatcher::Core {
   // When each seen file was last written: a file with a seen key written since is another file
   // (a new one that got a deleted file's name, size and inode, or one rewritten in place).
   QHash<QString, qint64> seenWritten;
+  // Per name, the digest of the contents handed over or found at the start.
+  QHash<QString, QByteArray> contents;
+  bool unknownAreDone = true;
   QHash<QString, int> retries;
   QHash<QString, int> unstableScans;
   std::optional<Clock::time_point> rescanAt;
@@ -68,6 +104,7 @@ struct FolderWatcher::Core {
 
   std::optional<QHash<QString, QString>> currentPDFs() const;
   void loop();
+  void checkStartingContents();
   void scan();
   void scheduleRescan();
   void takeRetries();
@@ -77,12 +114,12 @@ struct FolderWatcher::Core {
 };
 
 std::optional<QHash<QString, QString>> FolderWatcher::Core::currentPDFs() const {
-  const QByteArray native = QFile::encodeName(directory);
+  const QByteArray native = platform::nativePath(directory);
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(native.constData()), ::closedir);
   if (!dir) return std::nullopt;
   QHash<QString, QString> result;
   while (const dirent* entry = ::readdir(dir.get())) {
-    const QString name = QFile::decodeName(entry->d_name);
+    const QString name = platform::pathFromNative(entry->d_name);
     if (!isPdfName(name)) continue;
     const QString path = directory + '/' + name;
     if (auto key = FolderWatcher::key(path)) result.insert(*key, path);
@@ -115,6 +152,8 @@ void FolderWatcher::Core::takeRetries() {
     if (tries + 1 > timing.retryLimit) continue;
     retries.insert(name, tries + 1);
     forgetName(name);
+    // Handed over again although its contents are those that failed.
+    contents.remove(name);
     unstableScans.remove(name);
   }
   pendingRetries.clear();
@@ -171,7 +210,7 @@ void FolderWatcher::Core::scan() {
       }
     }
     for (auto it = listing->cbegin(); it != listing->cend(); ++it) {
-      const QByteArray native = QFile::encodeName(it.value());
+      const QByteArray native = platform::nativePath(it.value());
       if (seen.contains(it.key())) {
         const qint64 written = modifiedNs(native);
         auto known = seenWritten.find(it.key());
@@ -219,6 +258,13 @@ void FolderWatcher::Core::scan() {
     }
   }
 
+  // Read outside the lock: the contents decide whether a stable file changed at all.
+  QHash<QString, QByteArray> digests;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.state != Candidate::State::stable) continue;
+    if (auto contents = contentsOf(candidate.path)) digests.insert(candidate.path, *contents);
+  }
+
   QStringList ready;
   bool rescan = false;
   {
@@ -228,10 +274,16 @@ void FolderWatcher::Core::scan() {
       if (candidate.state == Candidate::State::stable) {
         // It may have grown since the listing.
         const auto key = FolderWatcher::key(candidate.path);
-        if (!key || seen.contains(*key)) continue;
+        if (!key || seen.contains(*key) || !digests.contains(candidate.path)) continue;
         seen.insert(*key);
         seenWritten.insert(*key, modifiedNs(candidate.native));
         unstableScans.remove(name);
+        const QByteArray& digest = digests[candidate.path];
+        if (sameContents(contents.value(name), digest)) {
+          contents.insert(name, digest);  // touched or rewritten, not changed
+          continue;
+        }
+        contents.insert(name, digest);
         ready.append(candidate.path);
         continue;
       }
@@ -246,8 +298,60 @@ void FolderWatcher::Core::scan() {
   if (!ready.isEmpty()) deliver(ready);
 }
 
+// The contents of the files present at the start are compared with those known: a file that
+// changed meanwhile (or is unknown, unless unknown ones count as dealt with) is handed over.
+void FolderWatcher::Core::checkStartingContents() {
+  QSet<QString> starting;
+  QHash<QString, QByteArray> known;
+  {
+    std::lock_guard lock(stateLock);
+    starting = seen;
+    known = contents;
+  }
+  QHash<QString, QByteArray> baseline;
+  QSet<QString> changed;
+  for (const QString& key : std::as_const(starting)) {
+    if (stopping) return;
+    const QString name = nameOfKey(key);
+    const QString path = directory + '/' + name;
+    const auto found = known.constFind(name);
+    // Not read again when nothing about it changed since its contents were read.
+    if (found != known.cend() && found->mid(kDigestBytes) == stampOf(platform::nativePath(path)))
+      continue;
+    const auto digest = contentsOf(path);
+    if (!digest) continue;
+    if (found == known.cend()) {
+      if (unknownAreDone) {
+        baseline.insert(name, *digest);
+      } else {
+        changed.insert(key);
+      }
+    } else if (!sameContents(*found, *digest)) {
+      changed.insert(key);
+    } else {
+      baseline.insert(name, *digest);  // the same contents, read anew: not read next time
+    }
+  }
+  {
+    std::lock_guard lock(stateLock);
+    for (auto it = baseline.cbegin(); it != baseline.cend(); ++it)
+      contents.insert(it.key(), it.value());
+    for (const QString& key : std::as_const(changed)) seen.remove(key);
+  }
+  if (!baseline.isEmpty()) {
+    QMetaObject::invokeMethod(
+        owner,
+        [owner = QPointer<FolderWatcher>(owner), baseline] {
+          if (owner && owner->onBaseline) owner->onBaseline(baseline);
+        },
+        Qt::QueuedConnection);
+  }
+  if (!changed.isEmpty()) scan();
+}
+
 void FolderWatcher::Core::loop() {
-  while (!stopping) {
+  checkStartingContents();
+  while (!stopping && watching) {
     int timeout = -1;
     {
       std::lock_guard lock(stateLock);
@@ -295,9 +399,44 @@ std::optional<QHash<QString, QString>> FolderWatcher::currentPDFs() const {
   return core_->currentPDFs();
 }
 
+void FolderWatcher::setKnownContents(const QHash<QString, QByteArray>& digests,
+                                     bool unknownAreDone) {
+  std::lock_guard lock(core_->stateLock);
+  core_->contents = digests;
+  core_->unknownAreDone = unknownAreDone;
+}
+
+std::optional<QByteArray> FolderWatcher::handedOverContents(const QString& name) const {
+  std::lock_guard lock(core_->stateLock);
+  const auto found = core_->contents.constFind(name);
+  if (found == core_->contents.cend()) return std::nullopt;
+  return *found;
+}
+
+std::optional<QByteArray> FolderWatcher::digest(const QString& path) {
+  const int fd = ::open(platform::nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    hash.addData(QByteArrayView(chunk, got));
+  }
+  return hash.result();
+}
+
 std::optional<QString> FolderWatcher::key(const QString& path) {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+  if (::stat(platform::nativePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
     return std::nullopt;
   return QStringLiteral("%1|%2|%3")
       .arg(nameOf(path))

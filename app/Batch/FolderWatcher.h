@@ -6,6 +6,9 @@
 // directory events, rescans and retries cause work: there is no initial scan and no periodic
 // timer. Files already present when watching begins are never handed over unless they change.
 //
+// A file is handed over only when its contents differ from those last handed over (or found at
+// the start) under its name: touching it, or writing the same bytes again, is no change.
+//
 // Made, started and destroyed on the main thread.
 #pragma once
 
@@ -49,6 +52,19 @@ class FolderWatcher : public QObject {
 
   // Keys of files not to hand over; set before `start`.
   void setSeen(const QSet<QString>& keys);
+  // Per file name, the contents already dealt with (as `handedOverContents` gives them); set
+  // before `start`. A seen file
+  // whose contents differ from these is handed over once watching begins; one with no contents
+  // known is taken as dealt with when `unknownAreDone`, else handed over too.
+  void setKnownContents(const QHash<QString, QByteArray>& digests, bool unknownAreDone);
+  // Called on the main thread with the contents of files taken as dealt with at the start, and
+  // of those read again there and found unchanged.
+  std::function<void(const QHash<QString, QByteArray>&)> onBaseline;
+  // The contents last handed over under `name`: their digest and when the file was read; any
+  // thread.
+  std::optional<QByteArray> handedOverContents(const QString& name) const;
+  // The digest of a file's contents; nothing when it cannot be read.
+  static std::optional<QByteArray> digest(const QString& path);
 
   // Every regular PDF file ("*.pdf" in any case) now in the directory, by key. Nothing when the
   // directory cannot be listed.

@@ -12,6 +12,7 @@
 #include "Batch/BatchRunner.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
+#include "Platform/FilePath.h"
 #include "Platform/FolderBookmark.h"
 
 namespace tessary {
@@ -109,6 +110,21 @@ WatchedFolderStore& WatchedFolderStore::shared() {
 
 void WatchedFolderStore::load() {
   folders_.clear();
+  contents_.clear();
+  // Names are kept as their bytes, percent-encoded, and contents as hexadecimal digests.
+  const QJsonObject known =
+      QJsonDocument::fromJson(settings_->value(QLatin1String(contentsKey)).toByteArray()).object();
+  for (auto folder = known.begin(); folder != known.end(); ++folder) {
+    const QUuid id = QUuid::fromString(folder.key());
+    if (id.isNull()) continue;
+    QHash<QString, QByteArray>& digests = contents_[id];
+    const QJsonObject files = folder.value().toObject();
+    for (auto file = files.begin(); file != files.end(); ++file) {
+      digests.insert(
+          platform::pathFromNative(QByteArray::fromPercentEncoding(file.key().toLatin1())),
+          QByteArray::fromHex(file.value().toString().toLatin1()));
+    }
+  }
   const QVariant stored = settings_->value(QLatin1String(defaultsKey));
   if (!stored.isValid()) return;
   std::optional<QList<WatchedFolder>> decoded;
@@ -136,6 +152,28 @@ void WatchedFolderStore::persist() {
   settings_->sync();
 }
 
+void WatchedFolderStore::persistContents() {
+  QJsonObject stored;
+  for (const auto& [id, digests] : contents_) {
+    QJsonObject files;
+    for (auto it = digests.cbegin(); it != digests.cend(); ++it) {
+      files.insert(QString::fromLatin1(platform::nativePath(it.key()).toPercentEncoding()),
+                   QString::fromLatin1(it.value().toHex()));
+    }
+    stored.insert(uuidText(id), files);
+  }
+  settings_->setValue(QLatin1String(contentsKey),
+                      QJsonDocument(stored).toJson(QJsonDocument::Compact));
+  settings_->sync();
+}
+
+void WatchedFolderStore::remember(const QUuid& folderID,
+                                  const QHash<QString, QByteArray>& digests) {
+  QHash<QString, QByteArray>& known = contents_[folderID];
+  for (auto it = digests.cbegin(); it != digests.cend(); ++it) known.insert(it.key(), it.value());
+  persistContents();
+}
+
 void WatchedFolderStore::report(const QString& text) {
   lastActivity_ = text;
   emit changed();
@@ -158,7 +196,7 @@ void WatchedFolderStore::add(const QString& path, const QUuid& presetID) {
   }
   WatchedFolder folder;
   folder.bookmark = *bookmark;
-  folder.displayPath = QDir::cleanPath(QDir(path).absolutePath());
+  folder.displayPath = platform::displayPath(QDir::cleanPath(QDir(path).absolutePath()));
   folder.presetID = presetID;
   folder.isEnabled = true;
   folder.outputSubfolder = L("watch.outputFolderDefault");
@@ -171,6 +209,8 @@ void WatchedFolderStore::add(const QString& path, const QUuid& presetID) {
 void WatchedFolderStore::remove(const WatchedFolder& folder) {
   stopWatcher(folder.id);
   folders_.removeIf([&](const WatchedFolder& entry) { return entry.id == folder.id; });
+  contents_.erase(folder.id);
+  persistContents();
   persist();
   emit changed();
 }
@@ -247,7 +287,7 @@ void WatchedFolderStore::start(const WatchedFolder& folder) {
       for (WatchedFolder& entry : folders_) {
         if (entry.id != folder.id) continue;
         entry.bookmark = *renewed;
-        entry.displayPath = resolved->path;
+        entry.displayPath = platform::displayPath(resolved->path);
       }
       persist();
       emit changed();
@@ -270,11 +310,23 @@ void WatchedFolderStore::start(const WatchedFolder& folder) {
       if (self) self->folderGone(id);
     });
   };
+  watcher->onBaseline = [self, id](const QHash<QString, QByteArray>& digests) {
+    if (self) self->remember(id, digests);
+  };
   const auto present = watcher->currentPDFs();
   if (!present) return permissionLost();
   QSet<QString> seen;
   for (auto it = present->cbegin(); it != present->cend(); ++it) seen.insert(it.key());
   watcher->setSeen(seen);
+  // The first time a folder is watched, what it holds is taken as done; afterwards whatever
+  // arrived or changed while nothing watched it is processed.
+  const bool firstWatch = contents_.count(folder.id) == 0;
+  watcher->setKnownContents(firstWatch ? QHash<QString, QByteArray>() : contents_[folder.id],
+                            firstWatch);
+  if (firstWatch) {
+    contents_[folder.id];
+    persistContents();
+  }
   // A folder that cannot be opened or watched is not counted as watched.
   if (!watcher->start()) return permissionLost();
   watchers_.emplace(folder.id, std::move(watcher));
@@ -293,7 +345,7 @@ void WatchedFolderStore::process(const QStringList& files, const BatchPreset& pr
   if (files.isEmpty()) return;
   const QString output = directory + '/' + usableSubfolder(folder.outputSubfolder);
   // A folder that cannot be made fails every file, which the results then say.
-  QDir().mkpath(output);
+  platform::makeFolders(output);
   auto* runner = new BatchRunner(this);
   runners_.insert(runner);
   const QString displayPath = folder.displayPath;
@@ -302,11 +354,19 @@ void WatchedFolderStore::process(const QStringList& files, const BatchPreset& pr
     runners_.remove(runner);
     report(L("watch.processed", runner->succeededCount(), displayPath));
     QStringList failed;
+    QHash<QString, QByteArray> done;
+    FolderWatcher* watcher = watcherOf(id);
     for (const BatchItemResult& result : runner->results()) {
-      if (!result.output) failed.append(result.input.section('/', -1));
+      const QString name = result.input.section('/', -1);
+      if (!result.output) {
+        failed.append(name);
+      } else if (watcher) {
+        if (auto digest = watcher->handedOverContents(name)) done.insert(name, *digest);
+      }
     }
+    if (!done.isEmpty()) remember(id, done);
     if (!failed.isEmpty()) {
-      if (FolderWatcher* watcher = watcherOf(id)) watcher->retry(failed);
+      if (watcher) watcher->retry(failed);
     }
     runner->deleteLater();
   });

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -51,6 +52,9 @@ class WatchedFolderStore : public QObject {
   static constexpr const char* defaultsKey = "tessary.redorivi.watchedFolders";
   // Where a stored value that could not be read is put aside before the next save replaces it.
   static constexpr const char* unreadableKey = "tessary.redorivi.watchedFolders.unreadable";
+  // Per folder, the contents of its files already dealt with, so that a restart neither repeats
+  // nor misses work.
+  static constexpr const char* contentsKey = "tessary.redorivi.watchedFolders.contents";
 
   // Reads the list from `settings`, which the store keeps; restarts folders when a preset of
   // `presets` changes. Nothing is started here.
@@ -97,6 +101,8 @@ class WatchedFolderStore : public QObject {
   FolderWatcher* watcherOf(const QUuid& folderID) const;
   void load();
   void persist();
+  void persistContents();
+  void remember(const QUuid& folderID, const QHash<QString, QByteArray>& digests);
   void start(const WatchedFolder& folder);
   void stopWatcher(const QUuid& folderID);
   void report(const QString& text);
@@ -107,6 +113,8 @@ class WatchedFolderStore : public QObject {
   std::unique_ptr<QSettings> settings_;
   PresetStore& presets_;
   QList<WatchedFolder> folders_;
+  // Per folder, per file name, the digest of the contents dealt with.
+  std::map<QUuid, QHash<QString, QByteArray>> contents_;
   std::optional<QString> lastActivity_;
   std::map<QUuid, std::unique_ptr<FolderWatcher>> watchers_;
   QSet<BatchRunner*> runners_;

@@ -7,6 +7,7 @@
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
 #include "Platform/FileContents.h"
+#include "Platform/FilePath.h"
 #include "Platform/Speech.h"
 #include "Services/ServiceOutput.h"
 
@@ -144,7 +145,7 @@ void DocumentModel::markChangedByPDFKit() {
 
 QString DocumentModel::displayName() const {
   if (!fileURL_) return L("Sin título");
-  return QFileInfo(*fileURL_).fileName();
+  return platform::displayPath(QFileInfo(*fileURL_).fileName());
 }
 
 QString DocumentModel::suggestedBaseName() const {
@@ -173,9 +174,9 @@ QString describe(const std::exception_ptr& error) {
 }
 
 EngineBytes readWholeFile(const QString& path) {
-  QString error;
+  int error = 0;
   std::optional<QByteArray> contents = platform::readWholeFile(path, &error);
-  if (!contents) throw UserFacingError(error);
+  if (!contents) throw UserFacingError(fileErrorReason(error));
   return EngineBytes::fromByteArray(std::move(*contents));
 }
 

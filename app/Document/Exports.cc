@@ -10,6 +10,7 @@
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/Desktop.h"
+#include "Platform/FilePath.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary {
@@ -21,10 +22,17 @@ namespace {
 // Images of one engine call at most, which bounds the memory one call holds.
 constexpr int kRenderRun = 16;
 
-void writeOrThrow(const FileSystemCalls& fs, const QString& folder, const QString& name,
-                  const EngineBytes& bytes) {
+// Writes `base` + `tail` (the page or part and the extension) under a free name; the base gives
+// way when the name would be too long, so the tail always tells which page or part it is.
+void writeOrThrow(const FileSystemCalls& fs, const QString& folder, const QString& base,
+                  const QString& tail, const EngineBytes& bytes) {
+  const QString name = ServiceOutput::fitBaseName(base, tail, ServiceOutput::kNumberRoom) + tail;
   const WriteOutcome outcome = ServiceOutput::writeNew(folder, name, bytes, fs);
-  if (!outcome.ok()) throw document::UserFacingError(outcome.failure->describe());
+  if (!outcome.ok()) {
+    throw document::UserFacingError(L("file.writeFailed",
+                                      platform::displayPath(folder + '/' + name),
+                                      outcome.failure->describe()));
+  }
 }
 
 int graphemeCount(const QString& text) {
@@ -112,9 +120,8 @@ void DocumentModel::exportToImages(double dpi, int32_t format, Completion comple
               throw document::UserFacingError(L("doc.pdfToImages.pagesMissing"));
             }
             for (int k = 0; k < run.count; ++k) {
-              const QString name =
-                  QStringLiteral("%1-p%2.%3").arg(baseName).arg(run.first + k + 1).arg(extension);
-              writeOrThrow(*fs, folder, name, images[k]);
+              const QString tail = QStringLiteral("-p%1.%2").arg(run.first + k + 1).arg(extension);
+              writeOrThrow(*fs, folder, baseName, tail, images[k]);
             }
           }
           return std::nullopt;
@@ -217,7 +224,7 @@ void DocumentModel::saveSplitParts(const SplitBySizeResult& result, Completion c
               suffix = QStringLiteral("p%1").arg(part.start);
               if (part.end != part.start) suffix += QStringLiteral("-%1").arg(part.end);
             }
-            writeOrThrow(*fs, folder, baseName + '-' + suffix + QStringLiteral(".pdf"), parts[i]);
+            writeOrThrow(*fs, folder, baseName, '-' + suffix + QStringLiteral(".pdf"), parts[i]);
           }
           return std::nullopt;
         } catch (...) {

@@ -8,6 +8,7 @@
 #include "Platform/Alerts.h"
 #include "Platform/Desktop.h"
 #include "Platform/FilePanels.h"
+#include "Platform/FilePath.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary {
@@ -107,7 +108,8 @@ void DocumentModel::save() {
     return;
   }
   isModified_ = false;
-  setStatusMessage(ToolRunState::success(L("doc.save.success", QFileInfo(path).fileName())));
+  setStatusMessage(ToolRunState::success(
+      L("doc.save.success", platform::displayPath(QFileInfo(path).fileName()))));
 }
 
 void DocumentModel::saveAs() {
@@ -133,7 +135,8 @@ void DocumentModel::saveAs() {
   }
   fileURL_ = *chosen;
   isModified_ = false;
-  setStatusMessage(ToolRunState::success(L("doc.save.success", QFileInfo(*chosen).fileName())));
+  setStatusMessage(ToolRunState::success(
+      L("doc.save.success", platform::displayPath(QFileInfo(*chosen).fileName()))));
 }
 
 void DocumentModel::confirmDiscardIfNeeded(std::function<void()> openInNewWindow,

@@ -7,6 +7,7 @@
 #include "Document/DocumentModel.h"
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
+#include "Platform/FilePath.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary {
@@ -122,8 +123,9 @@ void DocumentModel::exportSelectedPages(Completion completion) {
 
   using Outcome = std::variant<EngineBytes, std::exception_ptr>;
   QPointer<DocumentModel> self(this);
+  const QString tail = L("suffix.extractedPages") + QStringLiteral(".pdf");
   const QString suggestedName =
-      suggestedBaseName() + L("suffix.extractedPages") + QStringLiteral(".pdf");
+      ServiceOutput::fitBaseName(suggestedBaseName(), tail, ServiceOutput::kNumberRoom) + tail;
   platform::Background::run(
       this,
       [bytes = *bytes, dropped]() -> Outcome {

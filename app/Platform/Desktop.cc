@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "Platform/FilePath.h"
+
 namespace tessary::platform {
 
 void Desktop::activateApplication() {
@@ -49,7 +51,7 @@ bool Desktop::showItems(const QStringList& paths) {
   if (paths.isEmpty()) return false;
   if (showItemsScript()) return showItemsScript()(paths);
   QStringList uris;
-  for (const QString& path : paths) uris << QUrl::fromLocalFile(path).toString();
+  for (const QString& path : paths) uris << urlFromPath(path).toString(QUrl::FullyEncoded);
   QDBusMessage call = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.FileManager1"),
       QStringLiteral("/org/freedesktop/FileManager1"),
@@ -58,8 +60,11 @@ bool Desktop::showItems(const QStringList& paths) {
   // A short wait: the file manager answers at once or is not there.
   const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
   if (reply.type() == QDBusMessage::ReplyMessage) return true;
-  const QFileInfo first(paths.first());
-  return open(QUrl::fromLocalFile(first.isDir() ? first.absoluteFilePath() : first.absolutePath()));
+  struct stat status {};
+  const QString first = QDir::cleanPath(QFileInfo(paths.first()).absoluteFilePath());
+  const bool isFolder =
+      ::stat(nativePath(first).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+  return open(urlFromPath(isFolder ? first : QFileInfo(first).absolutePath()));
 }
 
 void Desktop::setShowItemsScript(std::function<bool(const QStringList&)> script) {
@@ -78,7 +83,9 @@ bool Desktop::open(const QUrl& url) {
   // Anything else could hand a document's link to a program that runs what it is given.
   static const QStringList allowed = {"file", "http", "https", "mailto"};
   if (!url.isValid() || !allowed.contains(url.scheme().toLower())) return false;
-  if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
+  struct stat status {};
+  if (url.isLocalFile() && ::stat(nativePath(pathFromUrl(url)).constData(), &status) != 0)
+    return false;
   // The desktop's opener receives the address as an argument of its own, never through a shell.
   return QDesktopServices::openUrl(url);
 }
@@ -115,7 +122,7 @@ struct FileIdentity {
 
 std::optional<FileIdentity> identityOf(const QString& path) {
   struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  if (::stat(nativePath(path).constData(), &status) != 0) return std::nullopt;
   return FileIdentity{QFileInfo(path).lastModified(), qint64(status.st_size), status.st_ino};
 }
 
@@ -187,7 +194,7 @@ QDomElement ourApplication(const QDomElement& applications) {
 
 QString localPathOf(const QDomElement& bookmark) {
   const QUrl url(bookmark.attribute(QStringLiteral("href")), QUrl::StrictMode);
-  return url.isLocalFile() ? QDir::cleanPath(url.toLocalFile()) : QString();
+  return url.isLocalFile() ? QDir::cleanPath(pathFromUrl(url)) : QString();
 }
 
 QDateTime timeOf(const QDomElement& application) {
@@ -250,7 +257,7 @@ void RecentDocuments::add(const QString& path) {
     if (bookmark.isNull()) {
       bookmark = document.createElement(QStringLiteral("bookmark"));
       bookmark.setAttribute(QStringLiteral("href"),
-                            QString::fromLatin1(QUrl::fromLocalFile(absolute).toEncoded()));
+                            QString::fromLatin1(urlFromPath(absolute).toEncoded()));
       bookmark.setAttribute(QStringLiteral("added"), time);
       root.appendChild(bookmark);
     }
@@ -297,7 +304,10 @@ QStringList RecentDocuments::list(int maxCount) {
     const QDomElement application = ourApplication(applicationsOf(bookmark, false));
     if (application.isNull()) continue;
     const QString path = localPathOf(bookmark);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
+    struct stat status {};
+    if (path.isEmpty() || ::stat(nativePath(path).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+      continue;
     entries.append({path, timeOf(application)});
   }
   std::stable_sort(entries.begin(), entries.end(),

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Platform/FilePath.h"
+
 namespace tessary::platform {
 
 namespace {
@@ -27,7 +29,7 @@ DirectoryEvents::DirectoryEvents(const QString& path) {
     error_ = errno;
     return;
   }
-  watch_ = ::inotify_add_watch(inotify_, QFile::encodeName(path).constData(),
+  watch_ = ::inotify_add_watch(inotify_, nativePath(path).constData(),
                                entryEvents | selfEvents | IN_ONLYDIR);
   if (watch_ < 0) error_ = errno;
 }

@@ -8,7 +8,7 @@
 namespace tessary::platform {
 
 // The file's bytes, or nothing when it cannot be opened or read to its end (`error`, when
-// given, then says why).
-std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
+// given, then holds the errno). The path may hold any bytes (Platform/FilePath.h).
+std::optional<QByteArray> readWholeFile(const QString& path, int* error = nullptr);
 
 }  // namespace tessary::platform

@@ -7,6 +7,7 @@
 #include <QMimeDatabase>
 
 #include "Platform/Desktop.h"
+#include "Platform/FilePath.h"
 
 namespace tessary::platform {
 
@@ -106,7 +107,8 @@ QWidget* ownerWindow() {
 std::optional<QStringList> runPanel(QFileDialog& panel) {
   Desktop::activateApplication();
   if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty()) return std::nullopt;
-  const QStringList chosen = panel.selectedFiles();
+  QStringList chosen;
+  for (const QString& path : panel.selectedFiles()) chosen << recoverPanelPath(path);
   lastFolder() = panel.fileMode() == QFileDialog::Directory
                      ? QFileInfo(chosen.first()).absoluteFilePath()
                      : QFileInfo(chosen.first()).absolutePath();

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "Platform/FilePath.h"
+
 namespace tessary::platform {
 
 namespace {
@@ -27,15 +29,15 @@ QString cleanAbsolute(const QString& path) {
 
 // The entry of `parent` that is the directory `identity`, if any.
 std::optional<QString> findInParent(const QString& parent, const FolderIdentity& identity) {
-  const QByteArray native = QFile::encodeName(parent);
+  const QByteArray native = nativePath(parent);
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(native.constData()), ::closedir);
   if (!dir) return std::nullopt;
   while (const dirent* entry = ::readdir(dir.get())) {
     const QByteArray name(entry->d_name);
     if (name == "." || name == "..") continue;
     if (entry->d_ino != identity.inode) continue;
-    const QString candidate = parent + '/' + QFile::decodeName(name);
-    if (directoryIdentity(QFile::encodeName(candidate)) == identity) return candidate;
+    const QString candidate = parent + '/' + pathFromNative(name);
+    if (directoryIdentity(nativePath(candidate)) == identity) return candidate;
   }
   return std::nullopt;
 }
@@ -43,7 +45,7 @@ std::optional<QString> findInParent(const QString& parent, const FolderIdentity&
 }  // namespace
 
 std::optional<FolderIdentity> FolderBookmark::identityOf(const QString& path) {
-  return directoryIdentity(QFile::encodeName(path));
+  return directoryIdentity(nativePath(path));
 }
 
 std::optional<QByteArray> FolderBookmark::create(const QString& path) {
@@ -52,7 +54,9 @@ std::optional<QByteArray> FolderBookmark::create(const QString& path) {
   const auto identity = identityOf(absolute);
   if (!identity) return std::nullopt;
   QJsonObject object;
-  object.insert("path", absolute);
+  object.insert("path", displayPath(absolute));
+  // The name's bytes, which a text may not hold.
+  object.insert("bytes", QString::fromLatin1(nativePath(absolute).toPercentEncoding("/")));
   // As texts: device and inode numbers may not fit a JSON number exactly.
   object.insert("device", QString::number(qulonglong(identity->device)));
   object.insert("inode", QString::number(qulonglong(identity->inode)));
@@ -64,7 +68,10 @@ std::optional<FolderBookmark::Resolved> FolderBookmark::resolve(const QByteArray
   const QJsonDocument document = QJsonDocument::fromJson(bookmark, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
   const QJsonObject object = document.object();
-  const QString path = object.value("path").toString();
+  const QString bytes = object.value("bytes").toString();
+  const QString path = bytes.isEmpty()
+                           ? object.value("path").toString()
+                           : pathFromNative(QByteArray::fromPercentEncoding(bytes.toLatin1()));
   bool deviceOk = false, inodeOk = false;
   const FolderIdentity identity{dev_t(object.value("device").toString().toULongLong(&deviceOk)),
                                 ino_t(object.value("inode").toString().toULongLong(&inodeOk))};

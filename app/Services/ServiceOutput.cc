@@ -1,6 +1,8 @@
 #include "Services/ServiceOutput.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,16 +11,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <memory>
 
 #include "AppPreferences.h"
 #include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
 #include "Platform/Alerts.h"
 #include "Platform/Desktop.h"
+#include "Platform/FilePath.h"
 
 namespace tessary {
 
@@ -46,7 +51,7 @@ class FileDescriptor {
 };
 
 int openFolder(const FileSystemCalls& fs, const QString& folder) {
-  return fs.openAt(AT_FDCWD, QFile::encodeName(folder).constData(),
+  return fs.openAt(AT_FDCWD, platform::nativePath(folder).constData(),
                    O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
 }
 
@@ -65,53 +70,126 @@ int writeAll(const FileSystemCalls& fs, int fd, const uint8_t* data, size_t size
   return 0;
 }
 
-struct Temporary {
-  int fd = -1;
-  QByteArray name;
-};
+const QByteArray kTemporaryPrefix = ".tessary-";
+const QByteArray kTemporarySuffix = ".part";
 
-// A new hidden file in the folder; the random part keeps concurrent writers apart.
-std::optional<Temporary> createTemporary(const FileSystemCalls& fs, int folder, mode_t mode,
-                                         int* error) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    Temporary temporary;
-    temporary.name =
-        ".tessary-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".part";
-    temporary.fd = fs.openAt(folder, temporary.name.constData(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (temporary.fd >= 0) return temporary;
-    if (errno != EEXIST) break;
-  }
-  *error = errno;
-  return std::nullopt;
+QByteArray randomTemporaryName() {
+  return kTemporaryPrefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36) +
+         kTemporarySuffix;
 }
 
-// Writes and syncs the temporary and closes it; on failure it is removed too.
-std::optional<WriteFailure> fillTemporary(const FileSystemCalls& fs, int folder,
-                                          const Temporary& temporary, const EngineBytes& bytes) {
-  std::optional<WriteFailure> failure;
-  if (int error = writeAll(fs, temporary.fd, bytes.data(), bytes.size()); error != 0) {
-    failure = WriteFailure{Step::write, error};
-  } else if (fs.sync(temporary.fd) != 0) {
-    failure = WriteFailure{Step::sync, errno};
-  }
-  // Some file systems report a failed write only when the file is closed.
-  if (::close(temporary.fd) != 0 && !failure) failure = WriteFailure{Step::write, errno};
-  if (failure) fs.unlinkAt(folder, temporary.name.constData());
-  return failure;
+// Unnamed files are published through their /proc link; without /proc they could not be.
+bool unnamedFilesCanBeLinked() {
+  static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
+  return usable;
 }
 
-// Gives the temporary the name `target` unless that name is taken: 0 or an errno (EEXIST when
-// taken). Falls back to link and unlink where the file system knows no such rename.
-int publishWithoutReplacing(const FileSystemCalls& fs, int folder, const QByteArray& temporary,
-                            const QByteArray& target) {
-  if (fs.renameAt(folder, temporary.constData(), target.constData(), RENAME_NOREPLACE) == 0) {
+// Named temporaries left by a writer that died: ours (the prefix, our user) and no longer
+// locked by a live writer, which holds its lock until the file has its final name.
+void removeLeftovers(int folder) {
+  const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listing), ::closedir);
+  if (!dir) {
+    ::close(listing);
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const QByteArray name(entry->d_name);
+    if (!name.startsWith(kTemporaryPrefix) || !name.endsWith(kTemporarySuffix)) continue;
+    const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+}
+
+// The file being written before it gets its name: unnamed where the file system allows, else a
+// hidden locked one. Removed unless published.
+class Temporary {
+ public:
+  Temporary(const FileSystemCalls& fs, int folder) : fs_(fs), folder_(folder) {}
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    if (!name_.isEmpty()) fs_.unlinkAt(folder_, name_.constData());
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // 0 or the errno of the failure.
+  int create(mode_t mode) {
+    // Also where unnamed files work: a temporary gets a name for the instant of a replace, and
+    // older writers named theirs throughout.
+    removeLeftovers(folder_);
+    if (unnamedFilesCanBeLinked()) {
+      fd_ = fs_.openAt(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+      if (fd_ >= 0) return 0;
+      // Only a file system without unnamed files falls back; any other refusal is the folder's.
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const QByteArray name = randomTemporaryName();
+      fd_ = fs_.openAt(folder_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd_ >= 0) {
+        name_ = name;
+        ::flock(fd_, LOCK_EX);
+        return 0;
+      }
+      if (errno != EEXIST) break;
+    }
+    return errno;
+  }
+
+  int fd() const { return fd_; }
+
+  // Gives it the name `target` unless that is taken: 0 or an errno (EEXIST when taken).
+  int publishWithoutReplacing(const QByteArray& target) {
+    if (name_.isEmpty()) return fs_.linkFile(fd_, folder_, target.constData()) == 0 ? 0 : errno;
+    if (fs_.renameAt(folder_, name_.constData(), target.constData(), RENAME_NOREPLACE) == 0) {
+      name_.clear();
+      return 0;
+    }
+    // Where the file system knows no such rename, a link never replaces either.
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (fs_.linkAt(folder_, name_.constData(), target.constData()) != 0) return errno;
+    return 0;  // the temporary name goes with the destructor
+  }
+
+  // Puts it in place of `target` in one step: 0 or an errno.
+  int publishReplacing(const QByteArray& target) {
+    // Renaming needs a name: an unnamed file gets one for that instant, still locked.
+    while (name_.isEmpty()) {
+      const QByteArray name = randomTemporaryName();
+      if (fs_.linkFile(fd_, folder_, name.constData()) == 0) {
+        name_ = name;
+      } else if (errno != EEXIST) {
+        return errno;
+      }
+    }
+    if (fs_.renameAt(folder_, name_.constData(), target.constData(), 0) != 0) return errno;
+    name_.clear();
     return 0;
   }
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  if (fs.linkAt(folder, temporary.constData(), target.constData()) != 0) return errno;
-  fs.unlinkAt(folder, temporary.constData());
-  return 0;
+
+ private:
+  const FileSystemCalls& fs_;
+  int folder_;
+  int fd_ = -1;
+  QByteArray name_;  // empty while unnamed, and once published
+};
+
+// Writes and syncs the temporary.
+std::optional<WriteFailure> fillTemporary(const FileSystemCalls& fs, const Temporary& temporary,
+                                          const EngineBytes& bytes) {
+  if (int error = writeAll(fs, temporary.fd(), bytes.data(), bytes.size()); error != 0) {
+    return WriteFailure{Step::write, error};
+  }
+  if (fs.sync(temporary.fd()) != 0) return WriteFailure{Step::sync, errno};
+  return std::nullopt;
 }
 
 bool isPlainName(const QString& name) {
@@ -119,35 +197,98 @@ bool isPlainName(const QString& name) {
          !name.contains(QChar(0));
 }
 
-// The last resort for a folder that takes no new file: writes over the file itself, putting
-// the old contents back when that fails.
-WriteOutcome overwriteInPlace(const FileSystemCalls& fs, int folder, const QByteArray& name,
-                              const QString& path, const EngineBytes& bytes) {
-  int fd = fs.openAt(folder, name.constData(), O_RDWR | O_CLOEXEC, 0);
-  if (fd < 0) return failed(Step::createTemporary, errno);
-  FileDescriptor file(fd);
-  QByteArray original;
+// The file a path leads to: symbolic links followed to the last one's target, which may not
+// exist yet. Nothing (with ELOOP) for a chain that does not end.
+std::optional<QByteArray> followLinks(QByteArray path, int* error) {
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+    if (length < 0) {
+      *error = errno;
+      return std::nullopt;
+    }
+    target.truncate(length);
+    if (!target.startsWith('/')) {
+      const qsizetype slash = path.lastIndexOf('/');
+      target = (slash < 0 ? QByteArray() : path.left(slash + 1)) + target;
+    }
+    path = target;
+  }
+  *error = ELOOP;
+  return std::nullopt;
+}
+
+// Copies what is left of `from` into `to` from their current offsets: 0 or an errno.
+int copyRest(const FileSystemCalls& fs, int from, int to) {
   char chunk[65536];
   for (;;) {
-    ssize_t got = ::read(fd, chunk, sizeof chunk);
+    const ssize_t got = ::read(from, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return failed(Step::write, errno);
-    if (got == 0) break;
-    original.append(chunk, got);
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    if (int error = writeAll(fs, to, reinterpret_cast<const uint8_t*>(chunk), size_t(got));
+        error != 0)
+      return error;
   }
-  auto replaceContents = [&](const uint8_t* data, size_t size) -> int {
-    if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
-    if (int error = writeAll(fs, fd, data, size); error != 0) return error;
-    if (::ftruncate(fd, off_t(size)) != 0) return errno;
+}
+
+// Rewrites the file itself, for a file that must keep its identity (other hard links lead to
+// it) or a folder that takes no new file. The old contents wait aside, in an unnamed file where
+// the folder allows one, else in memory, and are written back when the new ones fail.
+WriteOutcome rewriteInPlace(const FileSystemCalls& fs, int folder, const QByteArray& name,
+                            const QString& path, const EngineBytes& bytes) {
+  int fd = fs.openAt(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
+  if (fd < 0) return failed(Step::createTemporary, errno);
+  FileDescriptor file(fd);
+  // Where the folder takes no new file, the old contents wait in memory instead.
+  FileDescriptor asideFile(unnamedFilesCanBeLinked()
+                               ? fs.openAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)
+                               : -1);
+  QByteArray asideBytes;
+  if (asideFile.fd() >= 0) {
+    // Our own copy: the calls that write the user's file are the ones that count.
+    if (int error = copyRest(FileSystemCalls::system(), fd, asideFile.fd()); error != 0)
+      return failed(Step::write, error);
+  } else {
+    char chunk[65536];
+    for (;;) {
+      ssize_t got = ::read(fd, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return failed(Step::write, errno);
+      if (got == 0) break;
+      asideBytes.append(chunk, got);
+    }
+  }
+  auto begin = [&]() -> int { return ::lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno; };
+  auto finish = [&](off_t size) -> int {
+    if (::ftruncate(fd, size) != 0) return errno;
     return fs.sync(fd) == 0 ? 0 : errno;
   };
-  if (int error = replaceContents(bytes.data(), bytes.size()); error != 0) {
-    replaceContents(reinterpret_cast<const uint8_t*>(original.constData()),
-                    size_t(original.size()));
-    return failed(Step::write, error);
+  int error = begin();
+  if (error == 0) error = writeAll(fs, fd, bytes.data(), bytes.size());
+  if (error == 0) error = finish(off_t(bytes.size()));
+  if (error == 0) return {path, std::nullopt};
+  // Back to the old contents.
+  if (begin() == 0) {
+    off_t size = 0;
+    if (asideFile.fd() >= 0) {
+      size = ::lseek(asideFile.fd(), 0, SEEK_END);
+      ::lseek(asideFile.fd(), 0, SEEK_SET);
+      copyRest(fs, asideFile.fd(), fd);
+    } else {
+      size = off_t(asideBytes.size());
+      writeAll(fs, fd, reinterpret_cast<const uint8_t*>(asideBytes.constData()),
+               size_t(asideBytes.size()));
+    }
+    finish(size);
   }
-  return {path, std::nullopt};
+  return failed(Step::write, error);
 }
+
+// The number of bytes `text` takes in a file name.
+qsizetype nameBytes(const QString& text) { return platform::nativePath(text).size(); }
 
 }  // namespace
 
@@ -163,18 +304,66 @@ const FileSystemCalls& FileSystemCalls::system() {
       },
       [](int dir, const char* from, const char* to) { return ::linkat(dir, from, dir, to, 0); },
       [](int dir, const char* name) { return ::unlinkat(dir, name, 0); },
+      [](int fd, int dir, const char* name) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        return ::linkat(AT_FDCWD, self.constData(), dir, name, AT_SYMLINK_FOLLOW);
+      },
   };
   return calls;
 }
 
-QString WriteFailure::describe() const { return qt_error_string(error); }
+QString fileErrorReason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return L("file.error.permission");
+    case ENOENT:
+      return L("file.error.notFound");
+    case ENOTDIR:
+      return L("file.error.notFolder");
+    case EISDIR:
+      return L("file.error.isFolder");
+    case ENOSPC:
+    case EDQUOT:
+      return L("file.error.noSpace");
+    case EROFS:
+      return L("file.error.readOnly");
+    case ENAMETOOLONG:
+      return L("file.error.nameTooLong");
+    case EEXIST:
+      return L("file.error.noFreeName");
+    case ELOOP:
+      return L("file.error.linkLoop");
+    case EIO:
+      return L("file.error.io");
+    default:
+      return L("file.error.other", error);
+  }
+}
+
+QString WriteFailure::describe() const { return fileErrorReason(error); }
+
+QString ServiceOutput::fitBaseName(const QString& base, const QString& tail, int room) {
+  const qsizetype limit = NAME_MAX - nameBytes(tail) - room;
+  if (nameBytes(base) <= limit) return base;
+  if (limit <= 0) return base;
+  // Whole characters only, so that no letter is cut in half.
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, base);
+  qsizetype fits = 0;
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    if (nameBytes(base.left(at)) > limit) break;
+    fits = at;
+  }
+  return base.left(fits);
+}
 
 QString ServiceOutput::numberedName(const QString& name, int n) {
-  const QString number = QStringLiteral(" (%1)").arg(n);
+  const QString number = n == 1 ? QString() : QStringLiteral(" (%1)").arg(n);
   // A leading dot starts a hidden name, not an extension.
   const qsizetype dot = name.lastIndexOf('.');
-  if (dot <= 0) return name + number;
-  return name.left(dot) + number + name.mid(dot);
+  const QString stem = dot <= 0 ? name : name.left(dot);
+  const QString tail = number + (dot <= 0 ? QString() : name.mid(dot));
+  return fitBaseName(stem, tail) + tail;
 }
 
 WriteOutcome ServiceOutput::writeNew(const QString& folder, const QString& name,
@@ -184,7 +373,7 @@ WriteOutcome ServiceOutput::writeNew(const QString& folder, const QString& name,
       folder,
       [&name](int n) -> std::optional<QString> {
         if (n > kLastNumber) return std::nullopt;
-        return n == 1 ? name : numberedName(name, n);
+        return numberedName(name, n);
       },
       bytes, fs);
 }
@@ -197,12 +386,11 @@ WriteOutcome ServiceOutput::writeNewUnderFirstFree(
   FileDescriptor dir(openFolder(fs, folder));
   if (dir.fd() < 0) return failed(Step::openFolder, errno);
 
-  int error = 0;
-  std::optional<Temporary> temporary = createTemporary(fs, dir.fd(), 0666, &error);
-  if (!temporary) return failed(Step::createTemporary, error);
-  if (auto failure = fillTemporary(fs, dir.fd(), *temporary, bytes)) return {QString(), failure};
+  Temporary temporary(fs, dir.fd());
+  if (int error = temporary.create(0666); error != 0) return failed(Step::createTemporary, error);
+  if (auto failure = fillTemporary(fs, temporary, bytes)) return {QString(), failure};
 
-  error = EEXIST;
+  int error = EEXIST;
   for (int n = 1;; ++n) {
     const std::optional<QString> next = n == 1 ? first : candidateName(n);
     if (!next) break;
@@ -211,12 +399,12 @@ WriteOutcome ServiceOutput::writeNewUnderFirstFree(
       error = EINVAL;
       break;
     }
-    const QByteArray target = QFile::encodeName(candidate);
+    const QByteArray target = platform::nativePath(candidate);
     if (target.size() > NAME_MAX) {
       error = ENAMETOOLONG;
       break;
     }
-    error = publishWithoutReplacing(fs, dir.fd(), temporary->name, target);
+    error = temporary.publishWithoutReplacing(target);
     if (error == EEXIST) continue;
     if (error != 0) break;
     if (fs.sync(dir.fd()) != 0) {
@@ -227,37 +415,48 @@ WriteOutcome ServiceOutput::writeNewUnderFirstFree(
     }
     return {folder + '/' + candidate, std::nullopt};
   }
-  fs.unlinkAt(dir.fd(), temporary->name.constData());
   return failed(error == EEXIST ? Step::noFreeName : Step::publish, error);
 }
 
 WriteOutcome ServiceOutput::writeReplacingSafely(const QString& path, const EngineBytes& bytes,
                                                  const FileSystemCalls& fs) {
-  const QFileInfo info(path);
-  const QByteArray name = QFile::encodeName(info.fileName());
-  if (!isPlainName(info.fileName())) return failed(Step::publish, EINVAL);
-  FileDescriptor dir(openFolder(fs, info.absolutePath()));
+  if (!isPlainName(QFileInfo(path).fileName())) return failed(Step::publish, EINVAL);
+  // What the name leads to is replaced, so a link keeps leading to the new contents.
+  int error = 0;
+  const std::optional<QByteArray> target =
+      followLinks(platform::nativePath(QFileInfo(path).absoluteFilePath()), &error);
+  if (!target) return failed(Step::openFolder, error);
+  const qsizetype slash = target->lastIndexOf('/');
+  const QByteArray name = target->mid(slash + 1);
+  const QString folder =
+      platform::pathFromNative(slash <= 0 ? QByteArray("/") : target->left(slash));
+  if (name.isEmpty() || name == "." || name == "..") return failed(Step::publish, EINVAL);
+  FileDescriptor dir(openFolder(fs, folder));
   if (dir.fd() < 0) return failed(Step::openFolder, errno);
 
   struct stat existing {};
-  const bool exists = ::fstatat(dir.fd(), name.constData(), &existing, 0) == 0;
-  int error = 0;
-  std::optional<Temporary> temporary = createTemporary(fs, dir.fd(), 0666, &error);
-  if (!temporary) {
+  const bool exists = ::fstatat(dir.fd(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      S_ISREG(existing.st_mode);
+  // Another name for the same file would keep the old contents after a swap.
+  if (exists && existing.st_nlink > 1) return rewriteInPlace(fs, dir.fd(), name, path, bytes);
+
+  Temporary temporary(fs, dir.fd());
+  if (error = temporary.create(0666); error != 0) {
     if (exists && (error == EACCES || error == EPERM)) {
-      return overwriteInPlace(fs, dir.fd(), name, path, bytes);
+      return rewriteInPlace(fs, dir.fd(), name, path, bytes);
     }
     return failed(Step::createTemporary, error);
   }
-  // The replacement keeps the permissions of the file it replaces.
-  if (exists) ::fchmod(temporary->fd, existing.st_mode & 07777);
-  if (auto failure = fillTemporary(fs, dir.fd(), *temporary, bytes)) return {QString(), failure};
-
-  if (fs.renameAt(dir.fd(), temporary->name.constData(), name.constData(), 0) != 0) {
-    error = errno;
-    fs.unlinkAt(dir.fd(), temporary->name.constData());
-    return failed(Step::publish, error);
+  if (exists) {
+    // The replacement keeps the owner where we may give it (the group at least), then the
+    // permissions, which a change of owner may have cleared.
+    if (::fchown(temporary.fd(), existing.st_uid, existing.st_gid) != 0)
+      (void)::fchown(temporary.fd(), uid_t(-1), existing.st_gid);
+    ::fchmod(temporary.fd(), existing.st_mode & 07777);
   }
+  if (auto failure = fillTemporary(fs, temporary, bytes)) return {QString(), failure};
+
+  if (error = temporary.publishReplacing(name); error != 0) return failed(Step::publish, error);
   // The new contents are in place; this failure only means they may not survive a crash.
   if (fs.sync(dir.fd()) != 0) return {path, WriteFailure{Step::syncFolder, errno}};
   return {path, std::nullopt};
@@ -266,8 +465,11 @@ WriteOutcome ServiceOutput::writeReplacingSafely(const QString& path, const Engi
 std::optional<QString> ServiceOutput::usableFixedFolder(const AppPreferences& preferences) {
   if (preferences.outputMode() != AppPreferences::OutputMode::fixedFolder) return std::nullopt;
   const QString folder = preferences.outputFolder();
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return std::nullopt;
-  if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) return std::nullopt;
+  struct stat info {};
+  if (folder.isEmpty() || ::stat(platform::nativePath(folder).constData(), &info) != 0 ||
+      !S_ISDIR(info.st_mode))
+    return std::nullopt;
+  if (::access(platform::nativePath(folder).constData(), W_OK | X_OK) != 0) return std::nullopt;
   return folder;
 }
 
@@ -327,7 +529,7 @@ ServiceOutput::Interaction ServiceOutput::defaultInteraction(
     if (reportWriteFailure) reportWriteFailure(path, failure);
   };
   interaction.openFile = [](const QString& path) {
-    platform::Desktop::open(QUrl::fromLocalFile(path));
+    platform::Desktop::open(platform::urlFromPath(path));
   };
   return interaction;
 }
@@ -338,7 +540,7 @@ std::function<void(const QString&, const WriteFailure&)> ServiceOutput::reportWr
 void ServiceOutput::showWriteFailureAlert(const QString& path, const WriteFailure& failure) {
   platform::Alert alert;
   alert.style = platform::Alert::Style::warning;
-  alert.message = L("save.failed", QFileInfo(path).fileName());
+  alert.message = L("save.failed", platform::displayPath(QFileInfo(path).fileName()));
   alert.informativeText = failure.describe();
   alert.buttons = {L("Aceptar")};
   platform::Alerts::run(alert);
@@ -361,11 +563,11 @@ std::optional<QString> ServiceOutput::createFolder(const QString& parent, const 
                                                    int* error) {
   int failure = EINVAL;
   if (isPlainName(name)) {
-    QDir().mkpath(parent);  // where that fails, mkdir below says why
+    platform::makeFolders(parent);  // where that fails, mkdir below says why
     for (int n = 1; n <= kLastNumber; ++n) {
       const QString path = parent + '/' + (n == 1 ? name : numberedName(name, n));
       // mkdir fails on any existing name, so two callers never end up with one folder.
-      if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) return path;
+      if (::mkdir(platform::nativePath(path).constData(), 0777) == 0) return path;
       failure = errno;
       if (failure != EEXIST) break;
     }
@@ -375,7 +577,7 @@ std::optional<QString> ServiceOutput::createFolder(const QString& parent, const 
 }
 
 WriteError::WriteError(QString path, WriteFailure failure)
-    : std::runtime_error(QFile::encodeName(path).toStdString() + ": " +
+    : std::runtime_error(platform::nativePath(path).toStdString() + ": " +
                          failure.describe().toStdString()),
       path_(std::move(path)),
       failure_(failure) {}

@@ -3,7 +3,10 @@
 // Two functions touch the destination: `writeNew` creates an output file under a name that
 // replaces nothing, and `writeReplacingSafely` replaces a file atomically. Both write the whole
 // result to a temporary file in the destination folder and sync it before it gets its name, so
-// a reader never sees a partial file and a failure leaves the folder as it was.
+// a reader never sees a partial file and a failure leaves the folder as it was. The temporary
+// has no name while it is written (where the file system allows), so a crash leaves nothing;
+// where it must have one, it is locked while in use and removed by the next write to its folder
+// after a crash.
 #pragma once
 
 #include <sys/types.h>
@@ -29,6 +32,8 @@ struct FileSystemCalls {
   std::function<int(int dir, const char* from, const char* to, unsigned flags)> renameAt;
   std::function<int(int dir, const char* from, const char* to)> linkAt;
   std::function<int(int dir, const char* name)> unlinkAt;
+  // Gives an open file that has no name one in `dir`, never replacing: linkat semantics.
+  std::function<int(int fd, int dir, const char* name)> linkFile;
 
   static const FileSystemCalls& system();
 };
@@ -40,8 +45,12 @@ struct WriteFailure {
   Step step;
   int error;
 
+  // The reason in the interface language.
   QString describe() const;
 };
+
+// The reason a file operation failed with `error` (an errno), in the interface language.
+QString fileErrorReason(int error);
 
 struct WriteOutcome {
   QString path;  // the file written; empty unless it was
@@ -53,7 +62,13 @@ struct WriteOutcome {
 class ServiceOutput {
  public:
   // `name` with " (n)" before its extension, or appended when it has none: "a.pdf" -> "a (2).pdf".
+  // The part before the extension is shortened when the result would not fit in a file name.
   static QString numberedName(const QString& name, int n);
+  // Room kept for a number " (9999)" by names that may still be numbered.
+  static constexpr int kNumberRoom = 7;
+  // `base`, cut at a character boundary where needed, so that it followed by `tail` and
+  // `room` more bytes fits in one file name; the tail alone too long gives it whole.
+  static QString fitBaseName(const QString& base, const QString& tail, int room = 0);
 
   // Creates `name` in `folder`, or the first free numbered name from " (2)" on when it is taken,
   // and fills it with `bytes`. Many writers racing for one name all get distinct files and none
@@ -66,10 +81,11 @@ class ServiceOutput {
       const QString& folder, const std::function<std::optional<QString>(int n)>& candidate,
       const EngineBytes& bytes, const FileSystemCalls& fs = FileSystemCalls::system());
 
-  // Replaces (or creates) the file at `path` with `bytes` in one step, keeping its permissions.
-  // Every failure before the swap leaves the original byte for byte. Only when the folder refuses
-  // a temporary file (no write permission on it) is an existing writable file overwritten in
-  // place, and then its old contents are written back should that fail.
+  // Replaces (or creates) the file at `path` with `bytes` in one step, keeping its permissions
+  // and owner. A symbolic link stays a link: what it leads to is replaced, in its own folder. A
+  // file with other hard links, and one in a folder that refuses a temporary file (no write
+  // permission on it), is rewritten in place, its old contents kept aside until the new ones are
+  // synced and written back should that fail. Every failure leaves the original byte for byte.
   static WriteOutcome writeReplacingSafely(const QString& path, const EngineBytes& bytes,
                                            const FileSystemCalls& fs = FileSystemCalls::system());
 

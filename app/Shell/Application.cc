@@ -12,6 +12,7 @@
 #include "Batch/WatchedFolderStore.h"
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
+#include "Platform/FilePath.h"
 #include "Shell/AboutWindow.h"
 #include "Shell/MenuBar.h"
 #include "Shell/OpenRouter.h"
@@ -86,7 +87,8 @@ int Application::run(int argc, char** argv) {
 
   // A later start hands its files to the running program and ends. Started by the bus, the
   // program waits for the request that started it instead of opening a window.
-  const QStringList arguments = QApplication::arguments().mid(1);
+  // From argv itself: Qt's own list would lose file names that are not UTF-8.
+  const QStringList arguments = platform::argumentsFromNative(argc, argv).mid(1);
   const bool startedByBus = arguments.contains(QStringLiteral("--gapplication-service"));
   const QStringList files = SingleInstance::pdfArguments(arguments, QDir::currentPath());
   SingleInstance instance(QDBusConnection::sessionBus());

@@ -15,6 +15,7 @@
 #include "Localization/L10n.h"
 #include "Platform/Desktop.h"
 #include "Platform/FilePanels.h"
+#include "Platform/FilePath.h"
 #include "Platform/PdfView.h"
 #include "Shell/QuitPolicy.h"
 #include "Tools/ToolCatalogue.h"
@@ -259,7 +260,8 @@ void MenuBar::fillRecentMenu() {
     return;
   }
   for (const QString& path : recent) {
-    QAction* item = recentMenu_->addAction(menuText(QFileInfo(path).fileName()));
+    QAction* item =
+        recentMenu_->addAction(menuText(platform::displayPath(QFileInfo(path).fileName())));
     item->setData(path);
     connect(item, &QAction::triggered, this, [this, path] {
       if (workspace_) workspace_->openSmart(path);

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "Localization/L10n.h"
+#include "Platform/FilePath.h"
 #include "Shell/ServiceProvider.h"
 #include "Shell/ShortcutActions.h"
 #include "Shell/SingleInstance.h"
@@ -33,7 +34,7 @@ QStringList serviceFileUris(const QStringList& files, const QString& workingDir)
   const QDir base(workingDir);
   QStringList uris;
   for (const QString& file : files)
-    uris << QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(file)))
+    uris << platform::urlFromPath(QDir::cleanPath(base.absoluteFilePath(file)))
                 .toString(QUrl::FullyEncoded);
   return uris;
 }

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <cstdio>
 #include <memory>
+#include <variant>
 
 #include "AppPreferences.h"
 #include "Localization/L10n.h"
@@ -15,6 +16,7 @@
 #include "Platform/Background.h"
 #include "Platform/Desktop.h"
 #include "Platform/FileContents.h"
+#include "Platform/FilePath.h"
 #include "Shell/OpenRouter.h"
 #include "Shell/ShortcutActions.h"
 
@@ -44,15 +46,25 @@ Attempt<T> attempt(F&& compute) {
   }
 }
 
-QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+QString fileNameOf(const QString& path) {
+  return platform::displayPath(QFileInfo(path).fileName());
+}
 // "Report.final.PDF" -> "Report.final".
 QString stemOf(const QString& path) { return QFileInfo(path).completeBaseName(); }
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
-std::optional<EngineBytes> readWhole(const QString& path) {
-  std::optional<QByteArray> data = platform::readWholeFile(path);
-  if (!data) return std::nullopt;
+// The file's bytes, or why they could not be read.
+std::variant<EngineBytes, QString> readWhole(const QString& path) {
+  int error = 0;
+  std::optional<QByteArray> data = platform::readWholeFile(path, &error);
+  if (!data) return fileErrorReason(error);
   return EngineBytes::fromByteArray(std::move(*data));
+}
+
+// A result's name after its input's base: the base shortened when the name, numbered or not,
+// would not fit.
+QString derivedName(const QString& path, const QString& tail) {
+  return ServiceOutput::fitBaseName(stemOf(path), tail, ServiceOutput::kNumberRoom) + tail;
 }
 
 void say(const QString& title, const QString& message) {
@@ -148,7 +160,7 @@ QStringList ServiceProvider::pdfPaths(const QStringList& uris) {
   for (const QString& uri : uris) {
     const QUrl url(uri, QUrl::StrictMode);
     if (!url.isValid() || !url.isLocalFile()) continue;
-    const QString path = url.toLocalFile();
+    const QString path = platform::pathFromUrl(url);
     // Only absolute paths: a relative one would be read against this process's folder.
     if (!QDir::isAbsolutePath(path)) continue;
     if (QFileInfo(path).suffix().toLower() != QLatin1String("pdf")) continue;
@@ -211,13 +223,13 @@ void ServiceProvider::next(std::shared_ptr<Run> run) {
   const QString path = run->pdfs[run->nextIndex++];
   platform::Background::run(
       this, [path] { return readWhole(path); },
-      [this, run, path](std::optional<EngineBytes> bytes) {
-        if (!bytes) {
-          run->failures.append({fileNameOf(path), L("service.readError")});
+      [this, run, path](std::variant<EngineBytes, QString> read) {
+        if (auto* error = std::get_if<QString>(&read)) {
+          run->failures.append({fileNameOf(path), *error});
           next(run);
           return;
         }
-        run->work(path, *bytes, run->folder,
+        run->work(path, std::get<EngineBytes>(read), run->folder,
                   [this, run, path](std::optional<Outcome> outcome, std::optional<QString> error) {
                     if (error) {
                       run->failures.append({fileNameOf(path), *error});
@@ -247,7 +259,8 @@ void ServiceProvider::finish(const std::shared_ptr<Run>& run) {
       for (const auto& [name, text] : run->failures) lines << name + QStringLiteral(": ") + text;
       message = lines.join('\n');
     } else {
-      message = run->failures.first().second;
+      const auto& [name, text] = run->failures.first();
+      message = L("file.failed", name, text);
     }
     ServiceFeedback::failure(L("service.error.title"), message);
   }
@@ -269,10 +282,10 @@ std::optional<QString> ServiceProvider::compressPDF(const QStringList& uris) {
                   if (!result.value) return done(std::nullopt, result.error);
                   if (*result.value == bytes)
                     return done(Outcome{Outcome::Kind::unchanged, {}}, {});
-                  done(savedOutcome(saveResult(
-                           *result.value,
-                           stemOf(path) + L("service.suffix.compressed") + QStringLiteral(".pdf"),
-                           ContentType::pdf, folderOf(path), folder)),
+                  done(savedOutcome(saveResult(*result.value,
+                                               derivedName(path, L("service.suffix.compressed") +
+                                                                     QStringLiteral(".pdf")),
+                                               ContentType::pdf, folderOf(path), folder)),
                        {});
                 });
           });
@@ -282,23 +295,24 @@ std::optional<QString> ServiceProvider::compressPDF(const QStringList& uris) {
 std::optional<QString> ServiceProvider::extractText(const QStringList& uris) {
   const QStringList pdfs = pdfPaths(uris);
   if (pdfs.isEmpty()) return L("service.noPdf");
-  runEach(pdfs, L("service.extractText.doneTitle"), std::nullopt, false,
-          [this](const QString& path, const EngineBytes& bytes,
-                 const std::optional<ServiceOutput::OutputFolder>& folder, Done done) {
-            platform::Background::run(
-                this,
-                [bytes] {
-                  return attempt<EngineBytes>([&] {
-                    return EngineBytes::fromByteArray(PdfCoreBridge::extractText(bytes).toUtf8());
-                  });
-                },
-                [path, folder, done](Attempt<EngineBytes> result) {
-                  if (!result.value) return done(std::nullopt, result.error);
-                  done(savedOutcome(saveResult(*result.value, stemOf(path) + QStringLiteral(".txt"),
-                                               ContentType::plainText, folderOf(path), folder)),
-                       {});
-                });
-          });
+  runEach(
+      pdfs, L("service.extractText.doneTitle"), std::nullopt, false,
+      [this](const QString& path, const EngineBytes& bytes,
+             const std::optional<ServiceOutput::OutputFolder>& folder, Done done) {
+        platform::Background::run(
+            this,
+            [bytes] {
+              return attempt<EngineBytes>([&] {
+                return EngineBytes::fromByteArray(PdfCoreBridge::extractText(bytes).toUtf8());
+              });
+            },
+            [path, folder, done](Attempt<EngineBytes> result) {
+              if (!result.value) return done(std::nullopt, result.error);
+              done(savedOutcome(saveResult(*result.value, derivedName(path, QStringLiteral(".txt")),
+                                           ContentType::plainText, folderOf(path), folder)),
+                   {});
+            });
+      });
   return std::nullopt;
 }
 
@@ -310,7 +324,7 @@ std::optional<QString> ServiceProvider::pdfToImages(const QStringList& uris) {
                  const std::optional<ServiceOutput::OutputFolder>& folder, Done done) {
             if (!folder) return done(std::nullopt, {});
             const QString parent = folder->path;
-            const QString baseName = stemOf(path) + L("service.suffix.images");
+            const QString baseName = derivedName(path, L("service.suffix.images"));
             platform::Background::run(
                 this,
                 [bytes, parent, baseName] {
@@ -348,10 +362,11 @@ std::optional<QString> ServiceProvider::mergePDFs(const QStringList& uris) {
         Merged merged;
         QList<EngineBytes> documents;
         for (const QString& path : pdfs) {
-          if (std::optional<EngineBytes> bytes = readWhole(path)) {
+          std::variant<EngineBytes, QString> read = readWhole(path);
+          if (auto* bytes = std::get_if<EngineBytes>(&read)) {
             documents.append(std::move(*bytes));
           } else {
-            merged.unreadable << fileNameOf(path);
+            merged.unreadable << L("file.failed", fileNameOf(path), std::get<QString>(read));
           }
         }
         if (merged.unreadable.isEmpty())

@@ -8,6 +8,7 @@
 #include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
 #include "Platform/FileContents.h"
+#include "Platform/FilePath.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary::actions {
@@ -25,7 +26,9 @@ QString outputName(const QString& inputFileName, const QString& suffix) {
   const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
   // A leading dot starts a hidden name, not an extension.
   if (dot > 0) base.truncate(dot);
-  return base + suffix + QStringLiteral(".pdf");
+  // Shortened when too long for a file name, with room for the number a taken name gets.
+  const QString tail = suffix + QStringLiteral(".pdf");
+  return ServiceOutput::fitBaseName(base, tail, ServiceOutput::kNumberRoom) + tail;
 }
 
 std::optional<int32_t> rotationAngle(qlonglong degrees) {
@@ -58,8 +61,12 @@ Result perform(const Request& request) {
     text = request.text && !request.text->isEmpty() ? *request.text : L("watermark.defaultText");
   const QString suffix = suffixOf(request.action);
 
-  std::optional<QByteArray> data = platform::readWholeFile(request.file);
-  if (!data) throw ActionError(L("files.unreadable", QFileInfo(request.file).fileName()));
+  int error = 0;
+  std::optional<QByteArray> data = platform::readWholeFile(request.file, &error);
+  if (!data) {
+    throw ActionError(
+        L("file.readFailed", platform::displayPath(request.file), fileErrorReason(error)));
+  }
   const EngineBytes input = EngineBytes::fromByteArray(std::move(*data));
 
   EngineBytes output;
@@ -82,7 +89,8 @@ Result perform(const Request& request) {
 }
 
 void printLine(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
+  // Paths go out as the bytes they are, so that a script can use them.
+  const QByteArray bytes = platform::nativePath(text);
   std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
   std::fputc('\n', stream);
 }
@@ -139,7 +147,8 @@ int runCommand(const QStringList& arguments) {
     // Never over another file: the first free numbered name.
     const WriteOutcome written = ServiceOutput::writeNew(folder, result.name, result.bytes);
     if (!written.ok()) {
-      printLine(stderr, written.failure->describe());
+      printLine(stderr, L("file.writeFailed", platform::displayPath(folder + '/' + result.name),
+                          written.failure->describe()));
       return 1;
     }
     printLine(stdout, written.path);
@@ -147,9 +156,10 @@ int runCommand(const QStringList& arguments) {
   } catch (const ActionError& error) {
     printLine(stderr, error.text());
   } catch (const PdfCoreError& error) {
-    printLine(stderr, error.description());
+    printLine(stderr, L("file.failed", platform::displayPath(request.file), error.description()));
   } catch (const std::exception& error) {
-    printLine(stderr, QString::fromUtf8(error.what()));
+    printLine(stderr, L("file.failed", platform::displayPath(request.file),
+                        QString::fromUtf8(error.what())));
   }
   return 1;
 }

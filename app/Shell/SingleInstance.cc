@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include "Platform/FilePath.h"
+
 namespace tessary {
 
 namespace {
@@ -115,7 +117,7 @@ bool SingleInstance::forward(const QStringList& paths) {
   } else {
     QStringList uris;
     for (const QString& path : paths)
-      uris << QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+      uris << platform::urlFromPath(path).toString(QUrl::FullyEncoded);
     call = QDBusMessage::createMethodCall(
         appId_, objectPathFor(appId_), QString::fromLatin1(interfaceName), QStringLiteral("Open"));
     call << uris << platformData;
@@ -134,7 +136,7 @@ QStringList SingleInstance::pdfArguments(const QStringList& arguments, const QSt
       // An address: only local files are opened.
       const QUrl url(argument);
       if (!url.isLocalFile()) continue;
-      path = url.toLocalFile();
+      path = platform::pathFromUrl(url);
     }
     if (path.isEmpty() || !isPdfName(path)) continue;
     paths << QDir::cleanPath(base.absoluteFilePath(path));
@@ -147,7 +149,7 @@ QStringList SingleInstance::pdfPathsFromUris(const QStringList& uris) {
   for (const QString& uri : uris) {
     const QUrl url(uri);
     if (!url.isValid() || !url.isLocalFile()) continue;
-    const QString path = url.toLocalFile();
+    const QString path = platform::pathFromUrl(url);
     // Only absolute paths: a relative one would be read against this process's folder.
     if (!QDir::isAbsolutePath(path) || !isPdfName(path)) continue;
     paths << QDir::cleanPath(path);

@@ -5,6 +5,7 @@
 
 #include "AppPreferences.h"
 #include "Localization/L10n.h"
+#include "Platform/FilePath.h"
 #include "Shell/Application.h"
 #include "Shell/ServiceClient.h"
 #include "Shell/ShortcutActions.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
   tessary::Application::configurePdfiumPath(QCoreApplication::applicationDirPath());
   tessary::L10n::shared().follow(tessary::AppPreferences::shared());
-  QStringList arguments = QCoreApplication::arguments();
+  // From argv itself: Qt's own list would lose file names that are not UTF-8.
+  QStringList arguments = tessary::platform::argumentsFromNative(argc, argv);
   arguments.removeFirst();
   if (!arguments.isEmpty() && arguments.first() == QLatin1String("service"))
     return tessary::runServiceCommand(arguments.mid(1));

@@ -13,9 +13,11 @@
 #include "Batch/BatchModel.h"
 #include "Localization/L10n.h"
 #include "Platform/Desktop.h"
+#include "Platform/FilePath.h"
 #include "Tools/FormPieces.h"
 #include "Window/BatchSections.h"
 #include "Window/BatchWindow.h"
+#include "Window/MiddleElidedLabel.h"
 
 namespace tessary {
 
@@ -110,7 +112,7 @@ void BatchFilesBox::dropEvent(QDropEvent* event) {
   // In the order the files were dropped: that is the order they will be processed in.
   QStringList paths;
   for (const QUrl& url : event->mimeData()->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
+    if (url.isLocalFile()) paths << platform::pathFromUrl(url);
   event->acceptProposedAction();
   window_.addFiles(paths);
 }
@@ -131,7 +133,8 @@ class BatchFilesSection::FileRow : public QWidget {
     line->setSpacing(8);
     line->addWidget(
         new SymbolView(QStringLiteral("doc.text"), symbolPixels(11), ColorToken::textMuted));
-    name = new ElidedLabel(QFileInfo(path).fileName(), TYFont::system(12), ColorToken::textDefault);
+    name = new ElidedLabel(platform::displayPath(QFileInfo(path).fileName()), TYFont::system(12),
+                           ColorToken::textDefault);
     line->addWidget(name, 1);
     line->addSpacing(8);
     remove = new SymbolButton(QStringLiteral("xmark.circle.fill"), symbolPixels(11), 24,
@@ -331,7 +334,7 @@ BatchDestinationSection::BatchDestinationSection(BatchWindow& window, QWidget* p
 void BatchDestinationSection::refresh() {
   const std::optional<QString>& folder = window_.model().outputDirectory();
   folder_->setVisible(folder.has_value());
-  folder_->setText(folder ? QFileInfo(*folder).fileName() : QString());
+  folder_->setText(folder ? platform::displayPath(QFileInfo(*folder).fileName()) : QString());
 }
 
 // ---- progress section ----
@@ -419,8 +422,8 @@ void BatchProgressSection::refresh() {
   QList<QPair<QString, QString>> failures;
   for (const BatchItemResult& result : results)
     if (!result.output)
-      failures.append(
-          {QFileInfo(result.input).fileName(), result.errorMessage.value_or(QString())});
+      failures.append({platform::displayPath(QFileInfo(result.input).fileName()),
+                       result.errorMessage.value_or(QString())});
   failures_->setVisible(!failures.isEmpty());
   if (failures == failureRows_) return;
   failureRows_ = failures;
@@ -432,14 +435,15 @@ void BatchProgressSection::refresh() {
   for (const auto& [name, message] : failures) {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
-    QLabel* file = makeLabel(name, TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
-                             ColorToken::textDefault);
-    file->setTextFormat(Qt::PlainText);
+    // A long name gives up its middle so that the reason and the buttons stay in the window.
+    auto* file = new MiddleElidedLabel(
+        TYFont::system(11, QFont::Normal, TYFont::Design::monospaced), ColorToken::textDefault);
+    file->setFullText(name);
     QLabel* why = makeLabel(message, TYFont::system(11), ColorToken::dangerFg);
     why->setTextFormat(Qt::PlainText);
     why->setWordWrap(true);
-    row->addWidget(file, 0, Qt::AlignTop);
-    row->addWidget(why, 1, Qt::AlignTop);
+    row->addWidget(file, 2, Qt::AlignTop);
+    row->addWidget(why, 3, Qt::AlignTop);
     auto* holder = new QWidget;
     holder->setLayout(row);
     row->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,7 @@
 #include "Tools/FormPieces.h"
 #include "Tools/Forms/PasswordForms.h"
 #include "Tools/ToolChrome.h"
+#include "Window/MiddleElidedLabel.h"
 #include "Window/Scenes.h"
 #include "Window/WindowContent.h"
 
@@ -111,38 +112,6 @@ CertificateSignWindow::StoreCalls storeCalls() {
   return {&SigningIdentityStore::availableIdentities, &SigningIdentityStore::forget,
           &SigningIdentityStore::persist};
 }
-
-// One line of plain text, shortened in its middle to the width it is given.
-class MiddleElidedLabel : public QLabel {
- public:
-  MiddleElidedLabel(const QFont& font, ColorToken token) {
-    setFont(font);
-    tintText(this, token);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setMinimumWidth(40);
-  }
-  void setFullText(const QString& text) {
-    full_ = text;
-    setToolTip(text);
-    setAccessibleName(text);
-    update();
-  }
-  const QString& fullText() const { return full_; }
-  QSize sizeHint() const override {
-    return {fontMetrics().horizontalAdvance(full_), fontMetrics().height()};
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QString shown = fontMetrics().elidedText(full_, Qt::ElideMiddle, width());
-    painter.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading), shown);
-  }
-
- private:
-  QString full_;
-};
 
 }  // namespace
 

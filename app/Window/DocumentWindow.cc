@@ -22,6 +22,7 @@
 #include "Localization/L10n.h"
 #include "Platform/Desktop.h"
 #include "Platform/FilePanels.h"
+#include "Platform/FilePath.h"
 #include "Tools/ToolsPanel.h"
 #include "Window/AnnotationBar.h"
 #include "Window/HomePage.h"
@@ -599,7 +600,7 @@ QStringList localFiles(const QMimeData* mime) {
   QStringList paths;
   if (!mime) return paths;
   for (const QUrl& url : mime->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
+    if (url.isLocalFile()) paths << platform::pathFromUrl(url);
   return paths;
 }
 

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "Platform/FilePath.h"
+
 namespace tessary {
 
 namespace {
@@ -121,8 +123,8 @@ bool WorkspaceRegistry::sameFile(const QString& a, const QString& b) {
   if (left == right) return true;
   struct stat leftStat {};
   struct stat rightStat {};
-  if (::stat(QFile::encodeName(left).constData(), &leftStat) != 0 ||
-      ::stat(QFile::encodeName(right).constData(), &rightStat) != 0)
+  if (::stat(platform::nativePath(left).constData(), &leftStat) != 0 ||
+      ::stat(platform::nativePath(right).constData(), &rightStat) != 0)
     return false;
   return leftStat.st_dev == rightStat.st_dev && leftStat.st_ino == rightStat.st_ino;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppPreferences.h"
+#include "Platform/FilePath.h"
 
 using tessary::AppPreferences;
 using Setting = AppPreferences::Setting;
@@ -80,6 +81,11 @@ TEST_F(PreferencesTest, EverySettingSurvivesAReopenInItsStoredForm) {
   EXPECT_FALSE(reopened->openResultOnFinish());
   EXPECT_EQ(reopened->defaultDisplayMode(), AppPreferences::DisplayMode::twoUpContinuous);
   EXPECT_TRUE(reopened->defaultDisplaysAsBook());
+
+  // A folder whose name is not UTF-8 comes back with its own bytes.
+  const QString latin = tessary::platform::pathFromNative("/srv/r\xe9sultats");
+  reopened->setOutputFolder(latin);
+  EXPECT_EQ(open()->outputFolder(), latin);
 }
 
 TEST_F(PreferencesTest, OnlyChangesAreStoredAndAnnounced) {

@@ -132,8 +132,11 @@ const Fault kFaults[] = {
      }},
     {"file sync fails", Step::sync,
      [](FileSystemCalls& calls) { calls.sync = failingCall(calls.sync, 1, EIO); }},
-    {"rename fails", Step::publish,
-     [](FileSystemCalls& calls) { calls.renameAt = failingCall(calls.renameAt, 1, EIO); }},
+    {"publishing fails", Step::publish,
+     [](FileSystemCalls& calls) {
+       calls.renameAt = failingCall(calls.renameAt, 1, EIO);
+       calls.linkFile = failingCall(calls.linkFile, 1, EIO);
+     }},
 };
 
 class ServiceOutputTest : public ::testing::Test {
@@ -329,7 +332,7 @@ FileSystemCalls readOnlyFolder() {
   FileSystemCalls calls = FileSystemCalls::system();
   auto real = calls.openAt;
   calls.openAt = [real](int dir, const char* name, int flags, mode_t mode) {
-    if (flags & O_CREAT) {
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
       errno = EACCES;
       return -1;
     }

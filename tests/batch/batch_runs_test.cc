@@ -15,6 +15,9 @@
 #include "Batch/BatchRunner.h"
 #include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
+#include "Platform/FileContents.h"
+#include "Platform/FilePath.h"
+#include "Services/ServiceOutput.h"
 #include "document/model_support.h"
 #include "support/pdf_builder.h"
 
@@ -347,7 +350,39 @@ TEST_F(BatchRunTest, OutputsAreNamedAfterTheInputAndNeverReplaceAFile) {
   const qint64 seconds = stamped.mid(7).toLongLong();
   EXPECT_GE(seconds, start);
   EXPECT_LE(seconds, QDateTime::currentSecsSinceEpoch());
-  EXPECT_EQ(BatchRunner::candidateName("b", "pdf", 1001), std::nullopt);
+  EXPECT_EQ(BatchRunner::candidateName("b", "", "pdf", 1001), std::nullopt);
+}
+
+TEST_F(BatchRunTest, InputsWithNamesThatAreNotUtf8OrNearTheLimitGiveOutputsThatFit) {
+  namespace platform = tessary::platform;
+  // A Latin-1 folder and file, into an output folder that is no UTF-8 either.
+  const QByteArray root = QFile::encodeName(folder.path());
+  ASSERT_EQ(::mkdir(root + "/dir\xe9", 0755), 0);
+  ASSERT_EQ(::mkdir(root + "/out\xe9", 0755), 0);
+  const QString latin = platform::pathFromNative(root + "/dir\xe9/bad\xff.pdf");
+  const std::string document = fixture::pages_pdf(1);
+  ASSERT_TRUE(tessary::ServiceOutput::writeReplacingSafely(
+                  latin, EngineBytes::fromByteArray(QByteArray::fromStdString(document)))
+                  .ok());
+  // A 250-byte name whose base, with the suffix, no longer fits: cut before a whole letter.
+  const QString e = QString::fromUtf8("\xc3\xa9");
+  const QString longName = pdf("ab" + QString(122, e[0]) + ".pdf", 1);
+  ASSERT_EQ(platform::nativePath(QFileInfo(longName).fileName()).size(), 250);
+
+  const QString output = platform::pathFromNative(root + "/out\xe9");
+  BatchRunner runner;
+  ASSERT_TRUE(runner.run({latin, longName, longName}, identity("-flattened"), output));
+  waitFor(runner);
+  ASSERT_EQ(runner.succeededCount(), 3);
+  const QByteArray outNative = root + "/out\xe9/";
+  EXPECT_EQ(platform::nativePath(*runner.results()[0].output), outNative + "bad\xff-flattened.pdf");
+  EXPECT_EQ(platform::nativePath(*runner.results()[1].output),
+            outNative + platform::nativePath("ab" + QString(119, e[0]) + "-flattened.pdf"));
+  EXPECT_EQ(platform::nativePath(*runner.results()[2].output),
+            outNative + platform::nativePath("ab" + QString(118, e[0]) + "-flattened-2.pdf"));
+  for (const BatchItemResult& result : runner.results()) {
+    EXPECT_EQ(platform::readWholeFile(*result.output), QByteArray::fromStdString(document));
+  }
 }
 
 TEST_F(BatchRunTest, TwoRunnersIntoOneFolderNeverChooseOneName) {

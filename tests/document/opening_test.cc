@@ -1,10 +1,15 @@
 // Opening, passwords, saving and the unsaved-changes question.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QProcess>
 #include <cerrno>
 
 #include "Localization/L10n.h"
 #include "Platform/Desktop.h"
+#include "Platform/FileContents.h"
+#include "Platform/FilePath.h"
 #include "Services/ServiceOutput.h"
 #include "model_support.h"
 #include "support/pdf_builder.h"
@@ -92,6 +97,34 @@ TEST_F(Opening, SavingWritesTheSettledBytesOverTheFile) {
   EXPECT_EQ(model.statusMessage(), ToolRunState::success(L("doc.save.success", "doc.pdf")));
   EXPECT_FALSE(model.isModified());
   EXPECT_EQ(annotationCountOf(bytesOf(read(path).toStdString()), 1), 1);
+}
+
+TEST_F(Opening, ADocumentOpenedThroughALinkUnderANameThatIsNotUtf8IsSavedIntoItsTarget) {
+  // The file in a Latin-1 folder, opened through a link beside it.
+  const QByteArray root = QFile::encodeName(folder.path());
+  ASSERT_EQ(::mkdir(root + "/dir\xe9", 0755), 0);
+  const QString target = platform::pathFromNative(root + "/dir\xe9/contr\xe0t.pdf");
+  ASSERT_TRUE(tessary::ServiceOutput::writeReplacingSafely(
+                  target, tessary::EngineBytes::fromByteArray(
+                              QByteArray::fromStdString(fixture::pages_pdf(2))))
+                  .ok());
+  ASSERT_EQ(::symlink("dir\xe9/contr\xe0t.pdf", root + "/link\xff.pdf"), 0);
+  const QString link = platform::pathFromNative(root + "/link\xff.pdf");
+
+  open(model, link);
+  ASSERT_TRUE(model.pdfDocument());
+  EXPECT_EQ(model.displayName(), QString::fromUtf8("link\xef\xbf\xbd.pdf"));
+  model.addNoteAnnotation("note", {40, 100}, model.pdfDocument()->page(1));
+  model.save();
+  EXPECT_EQ(
+      model.statusMessage(),
+      ToolRunState::success(L("doc.save.success", QString::fromUtf8("link\xef\xbf\xbd.pdf"))));
+  char pointsTo[256] = {};
+  ASSERT_GT(::readlink(root + "/link\xff.pdf", pointsTo, sizeof pointsTo - 1), 0);
+  EXPECT_EQ(QByteArray(pointsTo), "dir\xe9/contr\xe0t.pdf") << "still a link";
+  const auto saved = platform::readWholeFile(target);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(annotationCountOf(bytesOf(saved->toStdString()), 1), 1);
 }
 
 TEST_F(Opening, AFailedSaveLeavesTheFileByteForByteAndSaysSo) {

@@ -11,7 +11,9 @@
 #include <QThread>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <cstdio>
 
+#include "Platform/FilePath.h"
 #include "app/gui_application.h"
 #include "modal.h"
 
@@ -190,6 +192,14 @@ TEST_F(RecentDocumentsTest, AddingKeepsOtherProgramsEntriesAndWritesACompleteEnt
   EXPECT_TRUE(listBytes().contains("<bookmark:group>Editors</bookmark:group>"));
 
   EXPECT_EQ(RecentDocuments::list(), QStringList({contract, shared}));
+
+  // A name that is not UTF-8 is listed with its bytes and found again.
+  const QString plain = document("latin.pdf");
+  const QByteArray latin = QFile::encodeName(plain).replace("latin.pdf", "contr\xe0t.pdf");
+  ASSERT_EQ(std::rename(QFile::encodeName(plain).constData(), latin.constData()), 0);
+  RecentDocuments::add(tessary::platform::pathFromNative(latin));
+  EXPECT_TRUE(listBytes().contains("contr%E0t.pdf"));
+  EXPECT_EQ(RecentDocuments::list().value(0), tessary::platform::pathFromNative(latin));
 }
 
 TEST_F(RecentDocumentsTest, ListsOurOwnNewestFirstAndOnlyWhatStillExists) {

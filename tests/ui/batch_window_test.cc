@@ -497,7 +497,9 @@ TEST_F(BatchWindowTest, ThePasswordPromptsRunButtonWaitsForText) {
 TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) {
   const QString out = folder.filePath(QStringLiteral("out"));
   QDir().mkpath(out);
-  const QString good = pdf("good.pdf"), broken = write("broken.pdf", "%PDF-1.7 not really");
+  // A name long enough to push everything beside it out of the window, were it shown whole.
+  const QString brokenName = QString(180, 'b') + QStringLiteral(" report.pdf");
+  const QString good = pdf("good.pdf"), broken = write(brokenName, "%PDF-1.7 not really");
   model->addInputs({good, broken});
   pickedFolder = out;
   model->pickOutputDirectory();
@@ -511,6 +513,7 @@ TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) 
   });
 
   EXPECT_FALSE(window->progressSection()->isVisible());
+  const QSize sizeBefore = window->size();
   click(window->runButton());
   EXPECT_TRUE(window->progressSection()->isVisible());
   awaitRun();
@@ -524,8 +527,23 @@ TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) 
   EXPECT_EQ(progress->summarySymbol()->symbol(), QStringLiteral("exclamationmark.triangle.fill"));
   EXPECT_EQ(announced.count(done), 1);
   ASSERT_EQ(progress->shownFailures().size(), 1);
-  EXPECT_EQ(progress->shownFailures()[0].first, QStringLiteral("broken.pdf"));
+  EXPECT_EQ(progress->shownFailures()[0].first, brokenName);
   EXPECT_FALSE(progress->shownFailures()[0].second.isEmpty());
+  // Shortened in the window, whole in its tooltip; the reason stays inside the window.
+  doctest::settle();
+  QLabel* shownName = nullptr;
+  QLabel* shownReason = nullptr;
+  for (QLabel* label : progress->findChildren<QLabel*>()) {
+    if (label->toolTip() == brokenName) shownName = label;
+    if (label->text() == progress->shownFailures()[0].second) shownReason = label;
+  }
+  ASSERT_TRUE(shownName);
+  ASSERT_TRUE(shownReason);
+  EXPECT_EQ(window->size(), sizeBefore);
+  const QRect inWindow(QPoint(0, 0), sizeBefore);
+  EXPECT_TRUE(inWindow.contains(
+      QRect(shownReason->mapTo(window.get(), QPoint(0, 0)), shownReason->size())));
+  EXPECT_LT(shownName->width(), shownName->fontMetrics().horizontalAdvance(brokenName));
 
   click(progress->revealButton());
   ASSERT_EQ(revealed.size(), 1);

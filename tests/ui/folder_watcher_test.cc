@@ -1,6 +1,7 @@
 // The folder watcher over a real directory: which files it hands over and when, files that
-// leave and come back, what is not a regular file, the directory going away, a directory it
-// cannot open, and retries.
+// leave and come back or are touched, what is not a regular file, the directory going away, a
+// directory it cannot open, and retries.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "Platform/FilePath.h"
 #include "support/pdf_builder.h"
 #include "watched_support.h"
 
@@ -68,32 +70,48 @@ TEST_F(FolderWatcherTest, HandsOverNewPdfsInAnyCaseOnceAndNeverThosePresentAtSta
   EXPECT_EQ(names(), (QStringList{"c.pdf", "old.pdf"}));
 }
 
-TEST_F(FolderWatcherTest, AFileThatLeftAndCameBackWithItsNameSizeAndInodeIsHandedOverAgain) {
+TEST_F(FolderWatcherTest, OnlyNewContentsAreHandedOverWhateverHappensToTheFile) {
   const QString dir = makeFolder("in");
   const QString away = makeFolder("away");
   auto watcher = watch(dir);
   placeFile(dir + "/a.pdf", fixture::pages_pdf(1));
   ASSERT_TRUE(waitFor([&] { return handed.size() == 1; }));
-  const auto keyBefore = FolderWatcher::key(dir + "/a.pdf");
 
+  // Gone and back, touched, and written again with the same bytes by a program that replaces
+  // the file: its contents were handed over already.
   ASSERT_TRUE(QFile::rename(dir + "/a.pdf", away + "/a.pdf"));
   quiet();
   ASSERT_TRUE(QFile::rename(away + "/a.pdf", dir + "/a.pdf"));
-  // The very key that was handed over before: only forgetting the deleted file lets it through.
-  EXPECT_EQ(FolderWatcher::key(dir + "/a.pdf"), keyBefore);
-  ASSERT_TRUE(waitFor([&] { return handed.size() == 2; }));
-
-  // Written anew in place with as many bytes: name, size and inode are those handed over.
-  std::string same = fixture::pages_pdf(1);
-  same.replace(same.find("page 1"), 6, "page 9");
-  QFile rewrite(dir + "/a.pdf");
-  ASSERT_TRUE(rewrite.open(QIODevice::ReadWrite | QIODevice::Truncate));
-  rewrite.write(same.data(), qint64(same.size()));
-  rewrite.close();
-  EXPECT_EQ(FolderWatcher::key(dir + "/a.pdf"), keyBefore);
-  ASSERT_TRUE(waitFor([&] { return handed.size() == 3; }));
   quiet();
-  EXPECT_EQ(handed.size(), 3);
+  const QByteArray native = QFile::encodeName(dir + "/a.pdf");
+  ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), nullptr, 0), 0);
+  quiet();
+  placeFile(dir + "/a.pdf.tmp", fixture::pages_pdf(1));
+  ASSERT_TRUE(QFile::remove(dir + "/a.pdf"));
+  ASSERT_TRUE(QFile::rename(dir + "/a.pdf.tmp", dir + "/a.pdf"));
+  quiet();
+  EXPECT_EQ(handed.size(), 1);
+
+  // Written anew in place with as many bytes, but other ones: name and size are those handed
+  // over, the contents are not.
+  placeFile(dir + "/b.pdf", fixture::pages_pdf(1));
+  ASSERT_TRUE(waitFor([&] { return handed.size() == 2; }));
+  std::string other = fixture::pages_pdf(1);
+  other.replace(other.find("page 1"), 6, "page 9");
+  QFile rewrite(dir + "/b.pdf");
+  ASSERT_TRUE(rewrite.open(QIODevice::ReadWrite | QIODevice::Truncate));
+  rewrite.write(other.data(), qint64(other.size()));
+  rewrite.close();
+  ASSERT_TRUE(waitFor([&] { return handed.size() == 3; }));
+  EXPECT_EQ(handed.last(), dir + "/b.pdf");
+
+  // Given a name that is not UTF-8: handed over under its own bytes.
+  const QByteArray latin = QFile::encodeName(dir) + "/b\xff.pdf";
+  ASSERT_EQ(::rename(QFile::encodeName(dir + "/b.pdf").constData(), latin.constData()), 0);
+  ASSERT_TRUE(waitFor([&] { return handed.size() == 4; }));
+  EXPECT_EQ(tessary::platform::nativePath(handed.last()), latin);
+  quiet();
+  EXPECT_EQ(handed.size(), 4);
 }
 
 TEST_F(FolderWatcherTest, TakesRegularFilesOnlySoAPipeOrDeviceNeverStopsIt) {

@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QTest>
 #include <QUrl>
+#include <cerrno>
 
 #include "AppPreferences.h"
 #include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
 #include "Platform/Background.h"
 #include "Platform/Desktop.h"
+#include "Services/ServiceOutput.h"
 #include "Shell/ServiceProvider.h"
 #include "document/model_support.h"
 #include "support/pdf_builder.h"
@@ -158,7 +160,7 @@ TEST_F(Services, CompressOfSeveralFilesWritesBesideWhatIsThereAndReportsEachFile
   EXPECT_EQ(alerts[1].style, platform::Alert::Style::warning);
   EXPECT_EQ(alerts[1].message, L("service.error.title"));
   EXPECT_EQ(alerts[1].informativeText, "locked.pdf: " + lockedText + "\nfake.pdf: " + fakeText +
-                                           "\nfolder.pdf: " + L("service.readError"));
+                                           "\nfolder.pdf: " + tessary::fileErrorReason(EISDIR));
 }
 
 TEST_F(Services, OneFileGoesToTheFixedFolderElseToASavePanelAndSeveralAskForOneFolder) {
@@ -227,7 +229,9 @@ TEST_F(Services, MergeNeedsTwoReadableFilesAndKeepsTheirOrder) {
   ASSERT_EQ(alerts.size(), 2);
   EXPECT_EQ(alerts[0].message, L("service.merge.doneTitle"));
   EXPECT_EQ(alerts[0].informativeText, L("service.needTwo"));
-  EXPECT_EQ(alerts[1].informativeText, L("service.merge.unreadable", QString("folder.pdf")));
+  EXPECT_EQ(alerts[1].informativeText,
+            L("service.merge.unreadable",
+              L("file.failed", QString("folder.pdf"), tessary::fileErrorReason(EISDIR))));
   EXPECT_TRUE(savePanels.isEmpty());
 
   const QString target = folder.filePath("merged.pdf");

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "Localization/L10n.h"
+#include "Services/ServiceOutput.h"
 #include "Shell/ShortcutActions.h"
 #include "document/model_support.h"
 #include "support/pdf_builder.h"
@@ -122,7 +123,19 @@ TEST_F(ActionCommandTest, FailuresSayWhyInTheInterfaceLanguageAndEndNonZero) {
   EXPECT_FALSE(notPdf.output.isEmpty());
   const Outside missing = command({"action", "compress", folder.filePath("gone.pdf")});
   EXPECT_NE(missing.exitCode, 0);
-  EXPECT_EQ(missing.output, tessary::L("files.unreadable", QStringLiteral("gone.pdf")));
+  EXPECT_EQ(missing.output, tessary::L("file.readFailed", folder.filePath("gone.pdf"),
+                                       tessary::fileErrorReason(ENOENT)));
+  // A folder that cannot be written: the output's whole path and the reason, in the interface
+  // language.
+  const QString nowhere = folder.filePath(QStringLiteral("no-such-folder"));
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("ar"));
+  const QString unwritable = tessary::L(
+      "file.writeFailed", nowhere + "/doc" + tessary::L("service.suffix.compressed") + ".pdf",
+      tessary::fileErrorReason(ENOENT));
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
+  const Outside noFolder = command({"action", "compress", pdf, "--output", nowhere}, "ar");
+  EXPECT_NE(noFolder.exitCode, 0);
+  EXPECT_EQ(noFolder.output, unwritable);
   EXPECT_NE(command({"action", "shred", pdf}).exitCode, 0);
   EXPECT_TRUE(QDir(out).entryList(QDir::Files).isEmpty()) << "no partial output";
 }

@@ -1,6 +1,8 @@
 // The watched-folder store: its stored form, a stored list it cannot read, the checks of
 // starting a folder, presets that change, the folder renamed, moved to the trash or locked, and
-// processing through the real runner into the output subfolder.
+// processing through the real runner into the output subfolder, once per contents, across
+// restarts too.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/stat.h>
@@ -224,6 +226,45 @@ TEST_F(WatchedStoreTest, NewPdfsAreProcessedIntoTheSubfolderAndFailuresAreRetrie
   QTest::qWait(1000);
   EXPECT_EQ(runs, 4);
   EXPECT_EQ(outputs(dir).size(), 1);
+}
+
+TEST_F(WatchedStoreTest, OnlyChangedContentsAreProcessedAgainAndARestartNeitherRepeatsNorLoses) {
+  const auto preset = savePreset("Compress", {BatchTool::compress});
+  auto store = makeStore();
+  const QString dir = makeFolder("in");
+  placeFile(dir + "/before.pdf", fixture::pages_pdf(1));
+  store->add(dir, preset.id);
+  placeFile(dir + "/new.pdf", fixture::pages_pdf(2));
+  ASSERT_TRUE(waitFor([&] { return outputs(dir).size() == 1; }));
+
+  // Touched, and written again with the same bytes as a sync client does: no work.
+  const auto touch = [](const QString& path) {
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0), 0);
+  };
+  touch(dir + "/new.pdf");
+  touch(dir + "/before.pdf");
+  placeFile(dir + "/new.pdf", fixture::pages_pdf(2));
+  QTest::qWait(1500);
+  EXPECT_EQ(outputs(dir).size(), 1);
+
+  // A real change is processed once.
+  placeFile(dir + "/new.pdf", fixture::pages_pdf(3));
+  ASSERT_TRUE(waitFor([&] { return outputs(dir).size() == 2; }));
+
+  // While the program is not running: a file arrives, the old one changes, another is touched.
+  store.reset();
+  placeFile(dir + "/arrived.pdf", fixture::pages_pdf(1));
+  placeFile(dir + "/before.pdf", fixture::pages_pdf(4));
+  touch(dir + "/new.pdf");
+  store = makeStore();
+  store->startAll();
+  ASSERT_TRUE(waitFor([&] { return outputs(dir).size() == 4; }));
+  QTest::qWait(1500);
+  const QStringList written = outputs(dir);
+  EXPECT_EQ(written.size(), 4);
+  EXPECT_EQ(written.filter("arrived").size(), 1);
+  EXPECT_EQ(written.filter("before").size(), 1);
+  EXPECT_EQ(written.filter("new").size(), 2);
 }
 
 TEST_F(WatchedStoreTest, AStoredSubfolderThatWouldBeTheFolderItselfSendsResultsToTheDefault) {

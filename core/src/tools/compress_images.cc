@@ -451,7 +451,7 @@ std::string deflate_best(const codec::Raster& image) {
   std::string out(libdeflate_zlib_compress_bound(compressor.get(), image.pixels.size()), '\0');
   size_t size = libdeflate_zlib_compress(compressor.get(), image.pixels.data(), image.pixels.size(),
                                          out.data(), out.size());
-  if (size == 0) throw std::runtime_error("deflate");
+  if (size == 0) throw PdfCoreError::write("la imagen no se pudo comprimir con deflate");
   out.resize(size);
   return out;
 }

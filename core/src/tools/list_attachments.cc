@@ -60,8 +60,8 @@ std::string inflate_whole(std::string_view input) {
       }
       if (status != LIBDEFLATE_INSUFFICIENT_SPACE) break;
       if (room > cap) {
-        if (budget) budget->fail(cap);
-        throw std::runtime_error(fmt::format("más de {} bytes descomprimidos", cap));
+        if (budget) budget->fail(cap);  // records the limit for the call, and throws
+        throw PdfCoreError::limit_exceeded(fmt::format("más de {} bytes descomprimidos", cap));
       }
       room = std::min<uint64_t>(cap + 1, room * 4);
     }

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh" sourcelanguage="es">
+<context>
+    <name>L</name>
+    <message>
+        <source>file.readFailed</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>file.writeFailed</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>file.writeFailedIn</source>
+        <translation>无法写入文件夹“%1”：%2</translation>
+    </message>
+    <message>
+        <source>file.failed</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>file.error.permission</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>file.error.notFound</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message>
+        <source>file.error.notFolder</source>
+        <translation>路径中有一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>file.error.isFolder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>file.error.noSpace</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>file.error.readOnly</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>file.error.nameTooLong</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>file.error.noFreeName</source>
+        <translation>所有可用名称都已被占用</translation>
+    </message>
+    <message>
+        <source>file.error.linkLoop</source>
+        <translation>符号链接过多</translation>
+    </message>
+    <message>
+        <source>file.error.io</source>
+        <translation>磁盘报告了读写错误</translation>
+    </message>
+    <message>
+        <source>file.error.other</source>
+        <translation>系统错误 %1</translation>
+    </message>
+</context>
+</TS>
