@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <mutex>
 
+#include "Localization/L10n.h"
 #include "Platform/ScriptFonts.h"
 #include "tessary/embed_file.h"
 
@@ -252,6 +254,10 @@ QFont TYFont::display(qreal size, QFont::Weight weight) {
       faceWeight = QFont::Medium;
     }
     font = QFont(faces.families[face]);
+    // Headings in Han text are set in the language's face whole, for the same reason.
+    const QString han = hanFace();
+    font.setFamilies(han.isEmpty() ? QStringList{faces.families[face]}
+                                   : QStringList{han, faces.families[face]});
     font.setWeight(faceWeight);
   } else {
     font.setWeight(weight);
@@ -260,9 +266,44 @@ QFont TYFont::display(qreal size, QFont::Weight weight) {
   return font;
 }
 
+QString TYFont::hanFace() {
+  // Han characters are drawn differently in Japanese, Korean and Chinese, and a desktop's
+  // fallback face often has the Chinese shapes only: the language's own face, which the
+  // program carries.
+  const QString language = L10n::shared().effectiveLanguage();
+  const char* han = language == QLatin1String("ja")   ? "Noto Sans JP"
+                    : language == QLatin1String("ko") ? "Noto Sans KR"
+                    : language == QLatin1String("zh") ? "Noto Sans SC"
+                                                      : nullptr;
+  if (!han) return {};
+  registerFonts();
+  const QString family = QString::fromLatin1(han);
+  return QFontDatabase::hasFamily(family) ? family : QString();
+}
+
+QStringList TYFont::interfaceFamilies() {
+  // The face the desktop's font resolves to: a family list skips a generic name like "Sans
+  // Serif" instead of resolving it.
+  const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QStringList families{QFontInfo(general).family()};
+  for (const QString& family : general.families())
+    if (!families.contains(family)) families.append(family);
+  // The language's face leads: Qt keeps the fallbacks it found for a first family for the
+  // whole process, so a face placed after it would not follow a change of language.
+  if (const QString han = hanFace(); !han.isEmpty()) families.prepend(han);
+  return families;
+}
+
 QFont TYFont::system(qreal size, QFont::Weight weight, Design design) {
-  QFont font = design == Design::monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                                            : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setFamilies(interfaceFamilies());
+  if (design == Design::tabular) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    font.setFeature(QFont::Tag("tnum"), 1);
+#endif
+    // Older Qt cannot ask for the feature: the usual interface faces (DejaVu Sans among them)
+    // have figures of one width by default.
+  }
   font.setWeight(weight);
   font.setPixelSize(std::max(1, qRound(size)));
   return font;

@@ -120,8 +120,15 @@ class TYFont {
   // size and weight.
   static QFont display(qreal size, QFont::Weight weight = QFont::Normal);
 
-  enum class Design { standard, monospaced };
-  // The desktop's interface font (or its fixed-pitch font for `monospaced`) at `size`.
+  // `tabular` is for counts, sizes and page numbers that change in place: the same interface
+  // face, its figures of one width. Never a fixed-pitch face: it stretches Arabic letters apart.
+  enum class Design { standard, tabular };
+  // The desktop's interface face, led by `hanFace` when there is one.
+  static QStringList interfaceFamilies();
+  // The program's face for Han text in the interface language (Japanese, Korean, Chinese);
+  // empty for other languages.
+  static QString hanFace();
+  // The desktop's interface font at `size`, in the interface language's own face for Han text.
   static QFont system(qreal size, QFont::Weight weight = QFont::Normal,
                       Design design = Design::standard);
 };

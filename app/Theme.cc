@@ -143,6 +143,10 @@ void Theme::start(QApplication& app, AppPreferences& preferences) {
 void Theme::apply() {
   if (!app_ || !preferences_) return;
   app_->setLayoutDirection(preferences_->effectiveLayoutDirection());
+  // Widgets without a font of their own take the language's face for Han text too.
+  QFont font = app_->font();
+  font.setFamilies(TYFont::interfaceFamilies());
+  if (font != app_->font()) app_->setFont(font);
   const ColorScheme scheme = TYColor::currentScheme(*preferences_);
   if (applied_ && scheme == scheme_) return;
   scheme_ = scheme;

@@ -1,6 +1,7 @@
 #include "Batch/WatchedFolderStore.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -100,7 +101,23 @@ WatchedFolderStore::WatchedFolderStore(std::unique_ptr<QSettings> settings, Pres
   connect(&presets_, &PresetStore::presetDidChange, this, &WatchedFolderStore::presetDidChange);
 }
 
-WatchedFolderStore::~WatchedFolderStore() { stopAll(); }
+WatchedFolderStore::~WatchedFolderStore() {
+  stopAll();
+  // A run in progress ends after its current file and remembers what it wrote; otherwise a
+  // file whose result was already written would be processed again at the next start.
+  if (runners_.isEmpty()) return;
+  QEventLoop loop;
+  for (BatchRunner* runner : QSet<BatchRunner*>(runners_)) {
+    connect(
+        runner, &BatchRunner::finished, &loop,
+        [this, &loop] {
+          if (runners_.isEmpty()) loop.quit();
+        },
+        Qt::QueuedConnection);
+    runner->cancel();
+  }
+  if (!runners_.isEmpty()) loop.exec();
+}
 
 WatchedFolderStore& WatchedFolderStore::shared() {
   static WatchedFolderStore* store = new WatchedFolderStore(
@@ -350,7 +367,15 @@ void WatchedFolderStore::process(const QStringList& files, const BatchPreset& pr
   runners_.insert(runner);
   const QString displayPath = folder.displayPath;
   const QUuid id = folder.id;
-  connect(runner, &BatchRunner::finished, this, [this, runner, displayPath, id] {
+  // The contents as handed over: the watcher may be gone or have newer ones when the run ends.
+  QHash<QString, QByteArray> handedOver;
+  if (FolderWatcher* watcher = watcherOf(id)) {
+    for (const QString& file : files) {
+      const QString name = file.section('/', -1);
+      if (auto digest = watcher->handedOverContents(name)) handedOver.insert(name, *digest);
+    }
+  }
+  connect(runner, &BatchRunner::finished, this, [this, runner, displayPath, id, handedOver] {
     runners_.remove(runner);
     report(L("watch.processed", runner->succeededCount(), displayPath));
     QStringList failed;
@@ -360,8 +385,8 @@ void WatchedFolderStore::process(const QStringList& files, const BatchPreset& pr
       const QString name = result.input.section('/', -1);
       if (!result.output) {
         failed.append(name);
-      } else if (watcher) {
-        if (auto digest = watcher->handedOverContents(name)) done.insert(name, *digest);
+      } else if (auto digest = handedOver.constFind(name); digest != handedOver.cend()) {
+        done.insert(name, *digest);
       }
     }
     if (!done.isEmpty()) remember(id, done);

@@ -39,6 +39,55 @@ bool isSupported(const QString& code) {
   return false;
 }
 
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+constexpr QChar kWordJoiner(0x2060);
+
+enum class JapaneseLetter { other, kanji, katakana, hiragana };
+
+JapaneseLetter japaneseLetter(QChar c) {
+  // The middle dot U+30FB separates words and is not part of one.
+  if (c == QChar(0x30FB)) return JapaneseLetter::other;
+  if ((c >= QChar(0x30A0) && c <= QChar(0x30FF)) || (c >= QChar(0x31F0) && c <= QChar(0x31FF)))
+    return JapaneseLetter::katakana;
+  if (c >= QChar(0x3041) && c <= QChar(0x309F)) return JapaneseLetter::hiragana;
+  if (c.script() == QChar::Script_Han || c == QChar(0x3005)) return JapaneseLetter::kanji;
+  return JapaneseLetter::other;
+}
+
+// Japanese has no spaces, so any two characters may part at a line end: a sentence could end
+// on a line of its own "す。", a word like "リンク" or "保存" split in two. Lines break between
+// phrases instead: a phrase is a run of kanji and katakana with the kana that follow it
+// ("保存されません", "リンクは"), so a line may end only where kana meet the next kanji or
+// katakana, or beside punctuation, spaces and Latin text.
+QString keepPhrasesTogether(const QString& text) {
+  QString result;
+  result.reserve(text.size() + text.size() / 2);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i > 0) {
+      const JapaneseLetter before = japaneseLetter(text[i - 1]), here = japaneseLetter(text[i]);
+      const bool phraseStarts =
+          before == JapaneseLetter::hiragana && here != JapaneseLetter::hiragana;
+      if (before != JapaneseLetter::other && here != JapaneseLetter::other && !phraseStarts)
+        result += kWordJoiner;
+    }
+    result += text[i];
+  }
+  return result;
+}
+
+// Texts that may wrap onto a second line: sentences and longer captions. Short ones are names
+// and titles, which may become a preset's name.
+bool mayWrap(const QString& text) { return text.contains(QChar(0x3002)) || text.size() >= 12; }
+
+// Texts that become part of a file name or of a document's content, used exactly as written.
+bool isVerbatim(const char* key) {
+  const QLatin1String name(key);
+  return name.startsWith(QLatin1String("suffix.")) || name.contains(QLatin1String(".suffix.")) ||
+         name == QLatin1String("service.merge.filename") ||
+         name == QLatin1String("watermark.defaultText");
+}
+
 // "pt-BR" and "pt_BR" both give "pt".
 QString primaryTag(const QString& code) {
   return code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
@@ -152,7 +201,11 @@ std::optional<QString> L10n::entry(const QString& language, const char* key, int
 
 QString L10n::text(const char* key, int count) const {
   const QString language = effectiveLanguage();
-  if (auto found = entry(language, key, count)) return *found;
+  if (auto found = entry(language, key, count)) {
+    if (language == QLatin1String("ja") && mayWrap(*found) && !isVerbatim(key))
+      return keepPhrasesTogether(*found);
+    return *found;
+  }
   if (auto found = entry(QStringLiteral("en"), key, count)) return *found;
   return QString::fromUtf8(key);
 }
@@ -160,6 +213,7 @@ QString L10n::text(const char* key, int count) const {
 QString L10n::format(const QString& format, std::initializer_list<LArg> args,
                      const QLocale& locale) {
   const std::vector<LArg> values(args);
+  const bool rightToLeft = locale.textDirection() == Qt::RightToLeft;
   QString result;
   result.reserve(format.size());
   for (qsizetype i = 0; i < format.size(); ++i) {
@@ -188,11 +242,24 @@ QString L10n::format(const QString& format, std::initializer_list<LArg> args,
     const LArg& value = values[size_t(number) - 1];
     if (const auto* integer = std::get_if<qlonglong>(&value))
       result += locale.toString(*integer);
+    else if (rightToLeft)
+      result += isolated(std::get<QString>(value));
     else
       result += std::get<QString>(value);
     i = end - 1;
   }
   return result;
+}
+
+QString isolated(const QString& text) {
+  if (text.isEmpty() ||
+      (text.startsWith(kFirstStrongIsolate) && text.endsWith(kPopDirectionalIsolate)))
+    return text;
+  return kFirstStrongIsolate + text + kPopDirectionalIsolate;
+}
+
+QString userText(const QString& text) {
+  return L10n::shared().locale().textDirection() == Qt::RightToLeft ? isolated(text) : text;
 }
 
 QString lookUp(const char* key, std::initializer_list<LArg> args) {

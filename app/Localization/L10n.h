@@ -57,7 +57,8 @@ class L10n : public QObject {
   // The key's own entry in one language's table, without falling back; nothing when absent.
   static std::optional<QString> entry(const QString& language, const char* key, int count = -1);
 
-  // Fills %1, %2, … of `format` with `args` in one pass; numbers in `locale`.
+  // Fills %1, %2, … of `format` with `args` in one pass; numbers in `locale`. In a
+  // right-to-left locale each text argument is isolated (see `isolated`).
   static QString format(const QString& format, std::initializer_list<LArg> args,
                         const QLocale& locale);
 
@@ -73,6 +74,14 @@ class L10n : public QObject {
 };
 
 QString lookUp(const char* key, std::initializer_list<LArg> args);
+
+// `text` as a unit that takes its own direction from its first strong letter, whatever the line
+// around it: a Latin "Informe: Año 2024!" in an Arabic line keeps its "!" at its end. Isolating
+// twice changes nothing.
+QString isolated(const QString& text);
+// Text the user named (a file, a preset), isolated when the interface reads right to left, for
+// places that show it without `L`.
+QString userText(const QString& text);
 
 inline LArg toLArg(const QString& text) { return text; }
 inline LArg toLArg(const char* text) { return QString::fromUtf8(text); }

@@ -52,14 +52,8 @@ QLabel* text(const QString& content, const QFont& font, Token color, qreal spaci
   auto* label = new QLabel(content);
   label->setTextFormat(Qt::PlainText);
   QFont shown = font;
-  if (content.isRightToLeft()) {
-    // A cursive script in a fixed-pitch face, or spaced apart, loses its joins: such a text
-    // takes the interface's own face at the same size and weight, without spacing.
-    const QFont standard = TYFont::system(12, font.weight(), TYFont::Design::standard);
-    shown.setFamilies(standard.families());
-    shown.setFixedPitch(false);
-    shown.setStyleHint(standard.styleHint());
-  } else if (spacing != 0) {
+  // A cursive script spaced apart loses its joins.
+  if (spacing != 0 && !content.isRightToLeft()) {
     shown.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
   }
   label->setFont(shown);
@@ -77,8 +71,8 @@ void wrapAt(QLabel* label, int width) {
   label->setMinimumHeight(label->heightForWidth(width));
 }
 
-QFont mono(qreal size, QFont::Weight weight = QFont::Normal) {
-  return TYFont::system(size, weight, TYFont::Design::monospaced);
+QFont tabularFace(qreal size, QFont::Weight weight = QFont::Normal) {
+  return TYFont::system(size, weight, TYFont::Design::tabular);
 }
 
 // The program has no icon file: its preview is drawn from the palette, a page on the accent.
@@ -123,7 +117,7 @@ class SpecRow : public QWidget {
     row->setContentsMargins(0, 11, 0, 11);
     row->setSpacing(16);
     // Capitals by the text's own case mapping, the same in every locale.
-    auto* name = text(label.toUpper(), mono(10.5, QFont::DemiBold), Token::textSubtle, 0.84);
+    auto* name = text(label.toUpper(), tabularFace(10.5, QFont::DemiBold), Token::textSubtle, 0.84);
     name->setObjectName("specLabel");
     name->setContentsMargins(0, 2, 0, 0);
     wrapAt(name, 130);
@@ -236,7 +230,7 @@ void AboutWindow::rebuild() {
   titleRow->addWidget(text(L("Tess"), titleFont, Token::primaryInk, -0.48));
   titleRow->addWidget(text(L("ary"), titleFont, Token::textDefault, -0.48));
   heroColumn->addWidget(title, 0, Qt::AlignHCenter);
-  auto* version = text(AppVersion::aboutLine(), mono(12), Token::textMuted, 0.48);
+  auto* version = text(AppVersion::aboutLine(), tabularFace(12), Token::textMuted, 0.48);
   version->setObjectName("versionLine");
   version->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   heroColumn->addWidget(version, 0, Qt::AlignHCenter);
@@ -281,7 +275,7 @@ void AboutWindow::rebuild() {
   publisherColumn->setSpacing(6);
   const QLocale locale = L10n::shared().locale();
   publisherColumn->addWidget(text(locale.toUpper(L("about.publishedBy")),
-                                  mono(10.5, QFont::DemiBold), Token::textSubtle, 0.84));
+                                  tabularFace(10.5, QFont::DemiBold), Token::textSubtle, 0.84));
   publisherColumn->addWidget(
       text(L("Tessary contributors"), TYFont::system(13, QFont::Medium), Token::textDefault));
   auto* madeWith = text(L("about.madeWith"), TYFont::system(11), Token::textMuted);
@@ -321,7 +315,7 @@ void AboutWindow::rebuild() {
   auto* footer = new QWidget;
   auto* footerRow = new QHBoxLayout(footer);
   footerRow->setContentsMargins(28, 10, 28, 10);
-  const QFont footerFont = mono(11, QFont::Medium);
+  const QFont footerFont = tabularFace(11, QFont::Medium);
   footerRow->addWidget(text(L("© Tessary contributors"), footerFont, Token::textSubtle, 0.8));
   footerRow->addStretch(1);
   footerRow->addWidget(
@@ -381,7 +375,7 @@ ThirdPartyNoticesWindow::ThirdPartyNoticesWindow(QWidget* parent) : QWidget(pare
   view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   view->setFrameShape(QFrame::NoFrame);
   view->setLineWrapMode(QPlainTextEdit::NoWrap);
-  view->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+  view->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::tabular));
   view->document()->setDocumentMargin(14);
   view->setAccessibleName(L("licenses.windowTitle"));
   // Set once: the text is what the program was built with.

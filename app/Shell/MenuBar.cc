@@ -260,8 +260,8 @@ void MenuBar::fillRecentMenu() {
     return;
   }
   for (const QString& path : recent) {
-    QAction* item =
-        recentMenu_->addAction(menuText(platform::displayPath(QFileInfo(path).fileName())));
+    QAction* item = recentMenu_->addAction(
+        menuText(userText(platform::displayPath(QFileInfo(path).fileName()))));
     item->setData(path);
     connect(item, &QAction::triggered, this, [this, path] {
       if (workspace_) workspace_->openSmart(path);

@@ -97,7 +97,7 @@ InlineLabeledField::InlineLabeledField(const QString& label, const QString& text
     : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  label_ = makeLabel(label, TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
+  label_ = makeLabel(label, TYFont::system(11, QFont::Normal, TYFont::Design::tabular),
                      ColorToken::textMuted, this);
   label_->setFixedWidth(28);
   label_->setAlignment(Qt::AlignVCenter | Qt::AlignLeading);

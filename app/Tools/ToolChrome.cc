@@ -107,7 +107,7 @@ class Painted : public QWidget {
 class FileSizeText : public QWidget {
  public:
   FileSizeText(QString path, QWidget* parent) : QWidget(parent), path_(std::move(path)) {
-    setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+    setFont(TYFont::system(11, QFont::Normal, TYFont::Design::tabular));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
   QSize sizeHint() const override {
@@ -409,7 +409,7 @@ SelectedFileRow::SelectedFileRow(const QString& path, std::optional<int> index,
           painter.setBrush(tokenColor(ColorToken::primaryInk));
           painter.drawEllipse(rect);
           painter.setPen(tokenColor(ColorToken::primaryForeground));
-          painter.setFont(TYFont::system(11, QFont::Bold, TYFont::Design::monospaced));
+          painter.setFont(TYFont::system(11, QFont::Bold, TYFont::Design::tabular));
           painter.drawText(rect, Qt::AlignCenter, number);
         },
         this);
@@ -1044,8 +1044,9 @@ QSize ElidedLabel::minimumSizeHint() const { return {24, QFontMetrics(font()).he
 void ElidedLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(tokenColor(token_));
+  // Mostly file names: isolated, so that a Latin name keeps its order in a right-to-left line.
   const QString shown = QFontMetrics(font()).elidedText(text_, Qt::ElideMiddle, width());
-  painter.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading), shown);
+  painter.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading), userText(shown));
 }
 
 }  // namespace tessary

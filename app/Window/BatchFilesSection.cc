@@ -276,7 +276,7 @@ void BatchFilesSection::showList() {
   pick_ = new FormTextButton(L("batch.pickFiles"));
   footer->addWidget(pick_);
   footer->addStretch(1);
-  count_ = makeLabel(QString(), TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
+  count_ = makeLabel(QString(), TYFont::system(11, QFont::Normal, TYFont::Design::tabular),
                      ColorToken::textMuted);
   footer->addWidget(count_);
   column->addLayout(footer);
@@ -320,7 +320,7 @@ BatchDestinationSection::BatchDestinationSection(BatchWindow& window, QWidget* p
   connect(choose_, &QAbstractButton::clicked, this,
           [this] { window_.model().pickOutputDirectory(); });
   row->addWidget(choose_);
-  folder_ = new ElidedLabel({}, TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
+  folder_ = new ElidedLabel({}, TYFont::system(11, QFont::Normal, TYFont::Design::tabular),
                             ColorToken::textMuted);
   // The button keeps its own width, with or without a folder beside it.
   row->addWidget(folder_, 10);
@@ -352,7 +352,7 @@ BatchProgressSection::BatchProgressSection(BatchWindow& window, QWidget* parent)
   bar_ = new ProgressLine;
   runningColumn->addWidget(bar_);
   auto* line = new QHBoxLayout;
-  const QFont mono = TYFont::system(11, QFont::Normal, TYFont::Design::monospaced);
+  const QFont mono = TYFont::system(11, QFont::Normal, TYFont::Design::tabular);
   current_ = new ElidedLabel({}, mono, ColorToken::textMuted);
   count_ = makeLabel({}, mono, ColorToken::textMuted);
   line->addWidget(current_, 1);
@@ -436,8 +436,8 @@ void BatchProgressSection::refresh() {
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     // A long name gives up its middle so that the reason and the buttons stay in the window.
-    auto* file = new MiddleElidedLabel(
-        TYFont::system(11, QFont::Normal, TYFont::Design::monospaced), ColorToken::textDefault);
+    auto* file = new MiddleElidedLabel(TYFont::system(11, QFont::Normal, TYFont::Design::tabular),
+                                       ColorToken::textDefault);
     file->setFullText(name);
     QLabel* why = makeLabel(message, TYFont::system(11), ColorToken::dangerFg);
     why->setTextFormat(Qt::PlainText);

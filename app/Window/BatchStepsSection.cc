@@ -21,7 +21,7 @@ namespace {
 
 // The step number's column: 54 wide, or as wide as the language's longest number needs.
 int numberColumnWidth() {
-  const QFontMetrics metrics(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+  const QFontMetrics metrics(TYFont::system(11, QFont::Normal, TYFont::Design::tabular));
   return std::max(54,
                   metrics.horizontalAdvance(L("batch.stepNumber", BatchModel::maximumSteps)) + 6);
 }
@@ -127,7 +127,7 @@ void BatchPresetBar::refresh() {
   for (const BatchPreset& preset : presets) {
     const QUuid id = preset.id;
     // Two presets may share a name: each entry finds its own by identifier.
-    menu_->addAction(menuText(preset.name), this, [this, id] {
+    menu_->addAction(menuText(userText(preset.name)), this, [this, id] {
       const std::optional<BatchPreset> chosen = window_.presets().preset(id);
       if (!chosen) return;
       window_.model().setSteps(chosen->steps);
@@ -162,7 +162,7 @@ BatchStepRow::BatchStepRow(BatchWindow& window, int index, QWidget* parent)
   head->setSpacing(8);
   QLabel* number =
       makeLabel(L("batch.stepNumber", index + 1), TYFont::system(11), ColorToken::textMuted);
-  number->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+  number->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::tabular));
   number->setFixedWidth(numberColumnWidth());
   head->addWidget(number);
 

@@ -224,7 +224,7 @@ CertificateSignWindow::Content::Content(CertificateSignWindow& window) {
   connect(pickP12, &QAbstractButton::clicked, &window, &CertificateSignWindow::pickP12);
   pickP12->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   p12Row->addWidget(pickP12);
-  p12Name = new MiddleElidedLabel(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced),
+  p12Name = new MiddleElidedLabel(TYFont::system(11, QFont::Normal, TYFont::Design::tabular),
                                   ColorToken::textMuted);
   p12Row->addWidget(p12Name, 1);
   p12Row->addStretch(0);

@@ -378,10 +378,10 @@ void RecentCard::paintContent(QPainter& painter, const QRect& content) {
   const int height = lineHeight(recentNameFont()) + 2 + lineHeight(cardSubtitleFont());
   const int top = middleTop(content, height);
   const Qt::Alignment alignment = leadingAlignment();
-  const QString name =
-      QFontMetrics(recentNameFont()).elidedText(recentDisplayName(path_), Qt::ElideMiddle, width);
-  const QString folder =
-      QFontMetrics(cardSubtitleFont()).elidedText(recentFolderName(path_), Qt::ElideLeft, width);
+  const QString name = userText(
+      QFontMetrics(recentNameFont()).elidedText(recentDisplayName(path_), Qt::ElideMiddle, width));
+  const QString folder = userText(
+      QFontMetrics(cardSubtitleFont()).elidedText(recentFolderName(path_), Qt::ElideLeft, width));
   const int next = paintLines(painter, texts, top, {name}, recentNameFont(),
                               token(TYColor::Token::textDefault), alignment);
   paintLines(painter, texts, next + 2, {folder}, cardSubtitleFont(),

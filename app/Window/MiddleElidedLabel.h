@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "DesignSystem.h"
+#include "Localization/L10n.h"
 #include "Tools/ToolChrome.h"
 
 namespace tessary {
@@ -34,8 +35,9 @@ class MiddleElidedLabel : public QLabel {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
+    // File names mostly: isolated, so that a Latin name keeps its order in a right-to-left line.
     const QString shown = fontMetrics().elidedText(full_, Qt::ElideMiddle, width());
-    painter.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading), shown);
+    painter.drawText(rect(), int(Qt::AlignVCenter | Qt::AlignLeading), userText(shown));
   }
 
  private:

@@ -96,7 +96,7 @@ SearchBar::SearchBar(DocumentModel* doc, QWidget* parent)
   row->addWidget(field_, 0, Qt::AlignVCenter);
 
   counter_ = new QLabel(panel);
-  counter_->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+  counter_->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::tabular));
   counter_->setMinimumWidth(62);
   counter_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
   counter_->setTextFormat(Qt::PlainText);

@@ -42,7 +42,7 @@ constexpr int kCellRadius = 11;
 // Rows kept holding their slot beyond those on screen, so a short scroll back finds them.
 constexpr int kHeldMargin = 4;
 
-QFont numberFont() { return TYFont::system(11, QFont::Medium, TYFont::Design::monospaced); }
+QFont numberFont() { return TYFont::system(11, QFont::Medium, TYFont::Design::tabular); }
 
 int rowHeight() {
   return kRowPadding + kCellHeight + kNumberGap + QFontMetrics(numberFont()).height() + kRowPadding;

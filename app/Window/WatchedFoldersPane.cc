@@ -173,7 +173,7 @@ QString WatchedFoldersPane::presetName(const WatchedFolder& folder) const {
 QString WatchedFoldersPane::label(const BatchPreset& preset) const {
   if (preset.requiresPassword()) return L("preset.needsPasswordLabel", preset.name);
   if (isLossy(preset)) return L("preset.lossyLabel", preset.name);
-  return preset.name;
+  return userText(preset.name);
 }
 
 void WatchedFoldersPane::addFolder(const BatchPreset& preset) {
@@ -275,8 +275,9 @@ QWidget* WatchedFoldersPane::makeRow(const WatchedFolder& folder) {
 
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  QLabel* name = makeLabel(folder.displayPath.section('/', -1, -1, QString::SectionSkipEmpty),
-                           TYFont::system(12, QFont::Medium), ColorToken::textDefault);
+  QLabel* name =
+      makeLabel(userText(folder.displayPath.section('/', -1, -1, QString::SectionSkipEmpty)),
+                TYFont::system(12, QFont::Medium), ColorToken::textDefault);
   name->setTextFormat(Qt::PlainText);
   name->setToolTip(folder.displayPath);
   QLabel* subtitle = makeLabel(presetName(folder), TYFont::system(11), ColorToken::textMuted);

@@ -39,7 +39,7 @@ namespace {
 
 QColor muted() { return TYColor::color(TYColor::Token::textMuted); }
 
-QFont controlFont() { return TYFont::system(11, QFont::Normal, TYFont::Design::monospaced); }
+QFont controlFont() { return TYFont::system(11, QFont::Normal, TYFont::Design::tabular); }
 
 // A label that is a button: the text alone, in the muted colour, brighter under the pointer.
 class PlainTextButton : public QAbstractButton {

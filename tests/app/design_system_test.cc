@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QRawFont>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DesignSystem.h"
+#include "Localization/L10n.h"
 #include "gui_application.h"
 
 using tessary::Appearance;
@@ -168,6 +173,52 @@ TEST(DisplayFontTest, FacesRegisterAndEachWeightGetsItsFace) {
         << raw.familyName().toStdString();
     EXPECT_EQ(raw.weight(), c.weight) << raw.styleName().toStdString();
   }
+}
+
+// The face Qt actually draws `text` in with `font`.
+QString drawnFamily(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+}
+
+TEST(InterfaceFontTest, FiguresTakeTheInterfaceFaceAndHanTextTheLanguagesOwn) {
+  guiApplication();
+  ASSERT_TRUE(TYFont::registerFonts());
+  const QFont tabular = TYFont::system(11, QFont::Normal, TYFont::Design::tabular);
+  const QFont standard = TYFont::system(11);
+  // Not a fixed-pitch face, which would stretch Arabic letters apart: the interface's own.
+  EXPECT_FALSE(QFontInfo(tabular).fixedPitch());
+  const QString arabic = QString::fromUtf8("الصفحة ١ من ٢٬٤١٥");
+  EXPECT_EQ(drawnFamily(tabular, arabic), drawnFamily(standard, arabic));
+  EXPECT_EQ(drawnFamily(tabular, "Page 12"), drawnFamily(standard, "Page 12"));
+  // Its figures are of one width, so a counting number does not jostle its neighbours.
+  const QFontMetricsF metrics(tabular);
+  for (char digit = '1'; digit <= '9'; ++digit)
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(digit)), metrics.horizontalAdvance('0'))
+        << digit;
+
+  struct Case {
+    const char* language;
+    const char* face;
+  };
+  // In turn, as the language changes in the running program.
+  const Case cases[] = {{"ja", "Noto Sans JP"}, {"ko", "Noto Sans KR"}, {"zh", "Noto Sans SC"}};
+  for (const Case& c : cases) {
+    tessary::L10n::shared().setLanguageOverride(QString::fromLatin1(c.language));
+    for (const QFont& font : {TYFont::system(13), TYFont::display(17)})
+      EXPECT_EQ(drawnFamily(font, QString::fromUtf8("直")), QString::fromLatin1(c.face))
+          << c.language;
+  }
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
+  EXPECT_EQ(TYFont::interfaceFamilies().first(),
+            QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family());
+  for (const char* face : {"Noto Sans JP", "Noto Sans KR", "Noto Sans SC"})
+    EXPECT_FALSE(TYFont::interfaceFamilies().contains(QString::fromLatin1(face)));
+  tessary::L10n::shared().setLanguageOverride(std::nullopt);
 }
 
 }  // namespace

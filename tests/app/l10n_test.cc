@@ -8,12 +8,16 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "AppPreferences.h"
 #include "PdfCoreBridge.h"
+#include "gui_application.h"
 
 using tessary::AppPreferences;
 using tessary::L;
@@ -91,7 +95,8 @@ std::set<QString> keysInSources() {
 
 std::string show(const QString& text) { return text.toStdString(); }
 
-TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
+// Each language's table: its catalogues merged.
+std::map<QString, Catalogue> readTables() {
   std::map<QString, Catalogue> catalogues;
   for (const auto& language : L10n::supportedLanguages()) {
     const QString code = QString::fromLatin1(language.code);
@@ -111,6 +116,11 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
       }
     }
   }
+  return catalogues;
+}
+
+TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
+  std::map<QString, Catalogue> catalogues = readTables();
   ASSERT_EQ(catalogues.size(), 14u);
   const Catalogue& spanish = catalogues["es"];
 
@@ -145,10 +155,16 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
       const qsizetype forms = message.numerus ? pluralForms.at(code) : 1;
       EXPECT_EQ(message.forms.size(), forms) << show(code) << " " << show(key);
       const auto expected = placeholders(source->second.forms.value(0));
-      for (const QString& form : message.forms) {
+      for (qsizetype index = 0; index < message.forms.size(); ++index) {
+        const QString& form = message.forms[index];
         EXPECT_FALSE(form.trimmed().isEmpty()) << show(code) << " " << show(key);
-        EXPECT_EQ(placeholders(form), expected)
-            << show(code) << " " << show(key) << ": " << show(form);
+        // Arabic's zero, one and two forms each stand for one number, which the words say
+        // ("نتيجتان", two results): they may leave out the count, and only the count.
+        auto found = placeholders(form);
+        if (message.numerus && code == "ar" && index <= 2 && found.size() + 1 == expected.size() &&
+            std::includes(expected.begin(), expected.end(), found.begin(), found.end()))
+          found = expected;
+        EXPECT_EQ(found, expected) << show(code) << " " << show(key) << ": " << show(form);
         if (key.contains('.') && !key.contains(' ')) {
           EXPECT_NE(form, key) << show(code) << " " << show(key);
         }
@@ -156,6 +172,80 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
       }
     }
   }
+}
+
+// Only the first count of a text chooses its plural form. Where the Spanish keeps a later count
+// out of the sentence's grammar with a label ("hojas: %2"), every language with plural forms
+// does too, so that no word has to agree with that count ("١٬٢٠٨ ورقة").
+TEST(StringTables, ALaterCountStandsAfterALabel) {
+  const std::map<QString, Catalogue> tables = readTables();
+  const Catalogue& spanish = tables.at("es");
+  static const QRegularExpression labelled(QStringLiteral(":\\s*(%[2-9])"));
+  int checked = 0;
+  for (const auto& [key, source] : spanish.messages) {
+    if (!source.numerus) continue;
+    for (const auto& match : labelled.globalMatch(source.forms.value(0))) {
+      const QString placeholder = match.captured(1);
+      const QRegularExpression afterLabel("[:：]\\s*" + QRegularExpression::escape(placeholder));
+      ++checked;
+      for (const auto& [code, table] : tables) {
+        if (code == "ja" || code == "ko" || code == "zh" || code == "tr") continue;
+        for (const QString& form : table.messages.at(key).forms)
+          EXPECT_TRUE(form.contains(afterLabel))
+              << show(code) << " " << show(key) << ": " << show(form);
+      }
+    }
+  }
+  EXPECT_GE(checked, 2);  // The sheet counts of the n-up tool, at least.
+}
+
+// A menu text as read: without the "&" that marks its access key ("&&" is an ampersand).
+QString withoutAccessKey(QString text) {
+  return text.replace("&&", QChar(0x1)).remove('&').replace(QChar(0x1), '&');
+}
+
+TEST(StringTables, KeepToEachLanguagesGlossary) {
+  const std::map<QString, Catalogue> tables = readTables();
+  QFile file(QStringLiteral(TESSARY_APP_SOURCE_DIR) + "/Localization/glossary.tsv");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  int rules = 0;
+  std::set<QString> languages;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
+    const QStringList columns = line.split('\t');
+    ASSERT_EQ(columns.size(), 4) << show(line);
+    const QString& language = columns[0];
+    const QString& term = columns[1];
+    const auto table = tables.find(language);
+    ASSERT_NE(table, tables.end()) << show(line);
+    ++rules;
+    languages.insert(language);
+    for (const QString& key : columns[2].split('|', Qt::SkipEmptyParts)) {
+      const auto message = table->second.messages.find(key);
+      ASSERT_NE(message, table->second.messages.end()) << show(language) << " " << show(key);
+      for (const QString& form : message->second.forms)
+        EXPECT_TRUE(withoutAccessKey(form).contains(term, Qt::CaseInsensitive))
+            << show(language) << " " << show(key) << " should say " << show(term) << ": "
+            << show(form);
+    }
+    // Words are whole words, except in scripts written without spaces.
+    const bool spaced = language != "ja" && language != "ko" && language != "zh";
+    for (const QString& avoided : columns[3].split('|', Qt::SkipEmptyParts)) {
+      const QString word = QRegularExpression::escape(avoided);
+      const QRegularExpression pattern(
+          spaced ? "(?<![\\p{L}\\p{N}])" + word + "(?![\\p{L}\\p{N}])" : word,
+          QRegularExpression::UseUnicodePropertiesOption);
+      ASSERT_TRUE(pattern.isValid()) << show(avoided);
+      for (const auto& [key, message] : table->second.messages)
+        for (const QString& form : message.forms)
+          EXPECT_FALSE(withoutAccessKey(form).contains(pattern))
+              << show(language) << " " << show(key) << " uses " << show(avoided) << " in place of "
+              << show(term) << ": " << show(form);
+    }
+  }
+  // Every language but the source has its edit commands and terms listed.
+  EXPECT_EQ(languages.size(), 13u);
+  EXPECT_GT(rules, 50);
 }
 
 // ---- lookup and the live change ----------------------------------------------------------------
@@ -180,8 +270,10 @@ TEST_F(L10nTest, LooksUpInTheOverrideLanguageWithEnglishThenTheKeyAsFallback) {
             QStringLiteral("Internal error in the PDF engine."));
 
   l10n.setLanguageOverride(QStringLiteral("ja"));
-  EXPECT_EQ(L("engine.error.wrongPassword"), QString::fromUtf8("パスワードが正しくありません。"));
-  EXPECT_EQ(L("save.failed", QStringLiteral("a.pdf")),
+  EXPECT_EQ(L("engine.error.wrongPassword").remove(QChar(0x2060)),
+            QString::fromUtf8("パスワードが正しくありません。"));
+  // Kana runs of a sentence are joined against line breaks (U+2060), invisibly.
+  EXPECT_EQ(L("save.failed", QStringLiteral("a.pdf")).remove(QChar(0x2060)),
             QString::fromUtf8("「a.pdf」を保存できませんでした。"));
 
   // A language without a table answers in English.
@@ -244,16 +336,98 @@ TEST_F(L10nTest, CountsChoosePluralFormsAndNumbersFollowTheLocale) {
   }
 
   // Arabic has six forms: zero, one, two, few (3–10), many (11–99) and the rest; the number
-  // is written in the locale's digits.
+  // is written in the locale's digits, but not beside the words for one and two.
   const std::pair<long long, const char*> arabic[] = {
-      {0, "نتيجة"},  {1, "نتيجة"},  {2, "نتيجتان"}, {3, "نتائج"},   {10, "نتائج"},
-      {11, "نتيجةً"}, {99, "نتيجةً"}, {100, "نتيجة"}, {103, "نتائج"},
+      {0, "٠ نتيجة"},   {1, "نتيجة واحدة"}, {2, "نتيجتان"},
+      {3, "٣ نتائج"},   {10, "١٠ نتائج"},   {11, "١١ نتيجةً"},
+      {99, "٩٩ نتيجةً"}, {100, "١٠٠ نتيجة"}, {103, "١٠٣ نتائج"},
   };
   L10n::shared().setLanguageOverride(QStringLiteral("ar"));
-  for (const auto& [count, noun] : arabic)
-    EXPECT_EQ(L("search.matchCount", count),
-              L10n::shared().locale().toString(count) + QLatin1Char(' ') + QString::fromUtf8(noun))
-        << count;
+  for (const auto& [count, text] : arabic)
+    EXPECT_EQ(L("search.matchCount", count), QString::fromUtf8(text)) << count;
+}
+
+// Where each character lands on a line laid out right to left.
+std::vector<qreal> visualX(const QString& line) {
+  QTextLayout layout(line, QFont());
+  QTextOption option;
+  option.setTextDirection(Qt::RightToLeft);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine text = layout.createLine();
+  layout.endLayout();
+  // The middle of each character: halfway between its two edges.
+  std::vector<qreal> x;
+  for (qsizetype i = 0; i < line.size(); ++i)
+    x.push_back(
+        (text.cursorToX(int(i), QTextLine::Leading) + text.cursorToX(int(i), QTextLine::Trailing)) /
+        2);
+  return x;
+}
+
+TEST_F(L10nTest, NamesTheUserGaveKeepTheirOrderInARightToLeftLine) {
+  guiApplication();
+  const QString preset = QString::fromUtf8("Informe: Año 2024!");
+  // Laid out bare, right to left, the final "!" is drawn at the left of the name. (Its second
+  // letter is the one compared: the first sits against the isolating mark, whose edges Qt
+  // reports as the letter's.)
+  const std::vector<qreal> bare = visualX(preset);
+  EXPECT_LT(bare[size_t(preset.size() - 1)], bare[1]);
+
+  L10n::shared().setLanguageOverride(QStringLiteral("ar"));
+  for (const QString& line : {L("watch.rowSubtitle", preset, QStringLiteral("out")),
+                              L("watch.needsPassword", preset), tessary::userText(preset)}) {
+    const qsizetype start = line.indexOf(preset);
+    ASSERT_GE(start, 0) << show(line);
+    const std::vector<qreal> x = visualX(line);
+    // "n" at the left of the name, "!" at its right, as in a left-to-right line.
+    EXPECT_GT(x[size_t(start + preset.size() - 1)], x[size_t(start + 1)]) << show(line);
+  }
+  // Numbers are the locale's own and need no isolating; isolating twice adds nothing.
+  EXPECT_EQ(L("rail.moved", 3, 2),
+            L10n::format(*L10n::entry("ar", "rail.moved"), {3LL, 2LL}, L10n::shared().locale()));
+  EXPECT_EQ(tessary::isolated(tessary::isolated(preset)), tessary::isolated(preset));
+
+  // A left-to-right interface shows the name as given.
+  L10n::shared().setLanguageOverride(QStringLiteral("es"));
+  EXPECT_EQ(tessary::userText(preset), preset);
+  EXPECT_EQ(L("save.failed", preset),
+            QString::fromUtf8("No se pudo guardar «Informe: Año 2024!»."));
+}
+
+TEST_F(L10nTest, JapaneseLinesBreakBetweenPhrasesOnly) {
+  L10n& l10n = L10n::shared();
+  l10n.setLanguageOverride(QStringLiteral("ja"));
+  static const QRegularExpression joiner(QString(QChar(0x2060)));
+  for (const char* key : {"watch.body", "save.failed", "batch.passwordBody",
+                          "common.rebuildWarning", "watch.cardSubtitle"}) {
+    const QString shown = L(key, QStringLiteral("a.pdf"));
+    const QString table =
+        L10n::format(*L10n::entry("ja", key), {QStringLiteral("a.pdf")}, l10n.locale());
+    // The same text to read, only joined.
+    EXPECT_EQ(QString(shown).remove(joiner), table) << key;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+    const auto letter = [](QChar c) {
+      const QChar::Script script = c.script();
+      return script == QChar::Script_Han || script == QChar::Script_Katakana ||
+                     script == QChar::Script_Hiragana
+                 ? script
+                 : QChar::Script_Common;
+    };
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < shown.size();
+         at = breaks.toNextBoundary()) {
+      // A line may end only where kana meet the next phrase: never inside "リン|ク",
+      // "保|存" or "ま|す。".
+      const QChar::Script before = letter(shown[at - 1]), after = letter(shown[at]);
+      const bool phraseStarts = before == QChar::Script_Hiragana && after != QChar::Script_Hiragana;
+      if (before != QChar::Script_Common && after != QChar::Script_Common) {
+        EXPECT_TRUE(phraseStarts) << key << " breaks at " << at;
+      }
+    }
+  }
+  // Names, file-name parts and texts put into documents stay exactly as the table has them.
+  for (const char* key : {"tool.flatten.title", "suffix.noMetadata", "service.merge.filename"})
+    EXPECT_EQ(L(key), *L10n::entry("ja", key)) << key;
 }
 
 TEST(L10nFormat, FillsPlaceholdersInOnePass) {

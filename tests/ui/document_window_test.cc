@@ -494,7 +494,7 @@ TEST_F(Window, ANewLanguageOrAppearanceKeepsEveryTabAndThePanelState) {
   EXPECT_EQ(window->detailArea()->currentLayer(), canvas);
   EXPECT_TRUE(window->detailArea()->searchBar());
   EXPECT_TRUE(window->leftRail()->isVisible());
-  EXPECT_EQ(window->toolbar()->annotateAction()->text(), "Kommentieren");
+  EXPECT_EQ(window->toolbar()->annotateAction()->text(), "Anmerkungen");
   tessary::L10n::shared().setLanguageOverride(std::nullopt);
 
   // A new appearance: the same tabs, and the toolbar's icons drawn again in its colours. (The

@@ -7,8 +7,8 @@
         <source>attachments.foundLegend</source>
         <translation>
             <numerusform>%1 مرفق</numerusform>
-            <numerusform>%1 مرفق</numerusform>
-            <numerusform>%1 مرفقان</numerusform>
+            <numerusform>مرفق واحد</numerusform>
+            <numerusform>مرفقان</numerusform>
             <numerusform>%1 مرفقات</numerusform>
             <numerusform>%1 مرفقًا</numerusform>
             <numerusform>%1 مرفق</numerusform>
@@ -50,8 +50,8 @@
         <source>attachments.keptCount</source>
         <translation>
             <numerusform>أُبقي على %1 مرفق موجود</numerusform>
-            <numerusform>أُبقي على %1 مرفق موجود</numerusform>
-            <numerusform>أُبقي على %1 مرفقين موجودين</numerusform>
+            <numerusform>أُبقي على مرفق واحد موجود</numerusform>
+            <numerusform>أُبقي على مرفقين موجودين</numerusform>
             <numerusform>أُبقي على %1 مرفقات موجودة</numerusform>
             <numerusform>أُبقي على %1 مرفقًا موجودًا</numerusform>
             <numerusform>أُبقي على %1 مرفق موجود</numerusform>
@@ -89,8 +89,8 @@
         <source>attachments.removeSelected</source>
         <translation>
             <numerusform>إزالة %1 محدد</numerusform>
-            <numerusform>إزالة %1 محدد</numerusform>
-            <numerusform>إزالة %1 محددين</numerusform>
+            <numerusform>إزالة المحدد</numerusform>
+            <numerusform>إزالة المحددين</numerusform>
             <numerusform>إزالة %1 محددة</numerusform>
             <numerusform>إزالة %1 محددًا</numerusform>
             <numerusform>إزالة %1 محدد</numerusform>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>attachments.removing</source>
-        <translation>Suppression…</translation>
+        <translation>Suppression en cours…</translation>
     </message>
     <message>
         <source>attachments.limitsHint</source>

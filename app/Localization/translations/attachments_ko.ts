@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>attachments.adding</source>
-        <translation>첨부하는 중…</translation>
+        <translation>첨부 중…</translation>
     </message>
     <message numerus="yes">
         <source>attachments.removeSelected</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>attachments.removing</source>
-        <translation>제거하는 중…</translation>
+        <translation>제거 중…</translation>
     </message>
     <message>
         <source>attachments.limitsHint</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>suffix.rotated</source>
-        <translation>-girado</translation>
+        <translation>-rodado</translation>
     </message>
     <message>
         <source>suffix.noMetadata</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>suffix.watermark</source>
-        <translation>-marca-dágua</translation>
+        <translation>-marca-de-água</translation>
     </message>
     <message>
         <source>suffix.numbered</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>suffix.sanitized</source>
-        <translation>-higienizado</translation>
+        <translation>-limpo</translation>
     </message>
     <message>
         <source>suffix.noAnnotations</source>

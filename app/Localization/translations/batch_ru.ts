@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>suffix.rotated</source>
-        <translation>-повернутый</translation>
+        <translation>-повёрнутый</translation>
     </message>
     <message>
         <source>suffix.noMetadata</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>suffix.protected</source>
-        <translation>-защищенный</translation>
+        <translation>-защищённый</translation>
     </message>
     <message>
         <source>suffix.sanitized</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>suffix.flattened</source>
-        <translation>-сведённый</translation>
+        <translation>-зафиксированный</translation>
     </message>
     <message>
         <source>suffix.nUp</source>

@@ -43,8 +43,8 @@
         <source>batch.runCount</source>
         <translation>
             <numerusform>معالجة %1 ملف</numerusform>
-            <numerusform>معالجة ملف واحد (%1)</numerusform>
-            <numerusform>معالجة ملفين (%1)</numerusform>
+            <numerusform>معالجة ملف واحد</numerusform>
+            <numerusform>معالجة ملفين</numerusform>
             <numerusform>معالجة %1 ملفات</numerusform>
             <numerusform>معالجة %1 ملفًا</numerusform>
             <numerusform>معالجة %1 ملف</numerusform>
@@ -158,8 +158,8 @@
         <source>batch.fileCount</source>
         <translation>
             <numerusform>%1 ملف</numerusform>
-            <numerusform>ملف واحد (%1)</numerusform>
-            <numerusform>ملفان (%1)</numerusform>
+            <numerusform>ملف واحد</numerusform>
+            <numerusform>ملفان</numerusform>
             <numerusform>%1 ملفات</numerusform>
             <numerusform>%1 ملفًا</numerusform>
             <numerusform>%1 ملف</numerusform>
@@ -192,8 +192,8 @@
         <source>batch.done</source>
         <translation>
             <numerusform>اكتمل %1 ملف · فشل %2</numerusform>
-            <numerusform>اكتمل ملف واحد (%1) · فشل %2</numerusform>
-            <numerusform>اكتمل ملفان (%1) · فشل %2</numerusform>
+            <numerusform>اكتمل ملف واحد · فشل %2</numerusform>
+            <numerusform>اكتمل ملفان · فشل %2</numerusform>
             <numerusform>اكتملت %1 ملفات · فشل %2</numerusform>
             <numerusform>اكتمل %1 ملفًا · فشل %2</numerusform>
             <numerusform>اكتمل %1 ملف · فشل %2</numerusform>

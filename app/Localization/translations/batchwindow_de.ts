@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>batch.passwordBody</source>
-        <translation>Jede erzeugte PDF wird mit diesem Passwort verschlüsselt. Es wird nirgends gespeichert.</translation>
+        <translation>Jedes erzeugte PDF wird mit diesem Passwort verschlüsselt. Es wird nirgends gespeichert.</translation>
     </message>
     <message>
         <source>batch.run</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>batch.protectLastNote</source>
-        <translation>Schützen muss der letzte Schritt sein: Nachfolgende Schritte können keine verschlüsselte PDF öffnen und schlagen fehl.</translation>
+        <translation>Schützen muss der letzte Schritt sein: Nachfolgende Schritte können kein verschlüsseltes PDF öffnen und schlagen fehl.</translation>
     </message>
     <message>
         <source>batch.stepNumber</source>

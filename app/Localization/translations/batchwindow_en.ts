@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>batch.passwordTitle</source>
-        <translation>Password to protect with</translation>
+        <translation>Protection password</translation>
     </message>
     <message>
         <source>batch.passwordPlaceholder</source>
@@ -42,8 +42,8 @@
     <message numerus="yes">
         <source>batch.runCount</source>
         <translation>
-            <numerusform>Run on %1 file</numerusform>
-            <numerusform>Run on %1 files</numerusform>
+            <numerusform>Process %1 file</numerusform>
+            <numerusform>Process %1 files</numerusform>
         </translation>
     </message>
     <message>

@@ -179,8 +179,8 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 file completato · %2 non riusciti</numerusform>
-            <numerusform>%1 file completati · %2 non riusciti</numerusform>
+            <numerusform>%1 file completato · non riusciti: %2</numerusform>
+            <numerusform>%1 file completati · non riusciti: %2</numerusform>
         </translation>
     </message>
     <message>

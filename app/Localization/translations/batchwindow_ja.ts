@@ -42,7 +42,7 @@
     <message numerus="yes">
         <source>batch.runCount</source>
         <translation>
-            <numerusform>%1 個のファイルを処理</numerusform>
+            <numerusform>%1 件のファイルを処理</numerusform>
         </translation>
     </message>
     <message>
@@ -152,7 +152,7 @@
     <message numerus="yes">
         <source>batch.fileCount</source>
         <translation>
-            <numerusform>%1 個のファイル</numerusform>
+            <numerusform>%1 件のファイル</numerusform>
         </translation>
     </message>
     <message>
@@ -176,7 +176,7 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 個完了 · %2 個失敗</numerusform>
+            <numerusform>完了 %1 件・失敗 %2 件</numerusform>
         </translation>
     </message>
     <message>

@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>preset.delete.confirmTitle</source>
-        <translation>프리셋 ‘%1’을(를) 삭제하시겠습니까?</translation>
+        <translation>‘%1’ 프리셋을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>preset.delete.confirmMessage</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>batch.removeComments</source>
-        <translation>댓글 및 메모</translation>
+        <translation>코멘트 및 메모</translation>
     </message>
     <message>
         <source>batch.removeMarks</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>batch.chooseFolderButton</source>
-        <translation>저장할 폴더 선택…</translation>
+        <translation>출력 폴더 선택…</translation>
     </message>
     <message>
         <source>batch.safetyNote</source>

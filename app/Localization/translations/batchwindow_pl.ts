@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>batch.protectNote</source>
-        <translation>Hasło jest pobierane przy uruchomieniu i nigdy nie jest zapisywane.</translation>
+        <translation>O hasło zostaniesz poproszony przy uruchomieniu; nigdy nie jest zapisywane.</translation>
     </message>
     <message>
         <source>batch.removeComments</source>

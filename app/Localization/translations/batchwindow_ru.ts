@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>batch.lossyNote</source>
-        <translation>Сведение, несколько страниц на листе и масштабирование страниц необратимо меняют результат.</translation>
+        <translation>Фиксация полей, несколько страниц на листе и масштабирование страниц необратимо меняют результат.</translation>
     </message>
     <message>
         <source>batch.protectLastNote</source>

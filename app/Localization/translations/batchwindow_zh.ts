@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>preset.saveCurrent</source>
-        <translation>存储为预设…</translation>
+        <translation>保存为预设…</translation>
     </message>
     <message>
         <source>batch.stepsTitle</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>certSign.error.badPassphrase</source>
-        <translation>인증서 파일의 암호가 올바르지 않습니다.</translation>
+        <translation>인증서 파일의 암호 문구가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>certSign.error.noIdentityInFile</source>

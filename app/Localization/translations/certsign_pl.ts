@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>certSign.error.badPassphrase</source>
-        <translation>Hasło pliku certyfikatu jest nieprawidłowe.</translation>
+        <translation>Fraza hasła pliku certyfikatu jest nieprawidłowa.</translation>
     </message>
     <message>
         <source>certSign.error.noIdentityInFile</source>

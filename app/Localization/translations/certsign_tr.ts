@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>certSign.error.badPassphrase</source>
-        <translation>Sertifika dosyasının parolası yanlış.</translation>
+        <translation>Sertifika dosyasının parola cümlesi yanlış.</translation>
     </message>
     <message>
         <source>certSign.error.noIdentityInFile</source>

@@ -74,9 +74,9 @@
     <message numerus="yes">
         <source>certSign.foundIdentities</source>
         <translation>
-            <numerusform>لم يُعثر على أي شهادة (%1)</numerusform>
-            <numerusform>عُثر على شهادة واحدة (%1)</numerusform>
-            <numerusform>عُثر على شهادتين (%1)</numerusform>
+            <numerusform>لم يُعثر على أي شهادة</numerusform>
+            <numerusform>عُثر على شهادة واحدة</numerusform>
+            <numerusform>عُثر على شهادتين</numerusform>
             <numerusform>عُثر على %1 شهادات</numerusform>
             <numerusform>عُثر على %1 شهادة</numerusform>
             <numerusform>عُثر على %1 شهادة</numerusform>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>suffix.signed</source>
-        <translation>-موقع</translation>
+        <translation>-موقّع</translation>
     </message>
 </context>
 </TS>

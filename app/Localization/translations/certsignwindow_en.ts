@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>certSign.chooseIdentity</source>
-        <translation>Certificate to sign with</translation>
+        <translation>Signing certificate</translation>
     </message>
     <message>
         <source>certSign.chooseIdentityNone</source>

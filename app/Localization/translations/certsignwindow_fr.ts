@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>Le certificat et sa phrase secrète sont conservés dans le trousseau du bureau, jamais dans un fichier ni dans les réglages. Vous pourrez l’oublier plus tard.</translation>
+        <translation>Le certificat et sa phrase secrète sont conservés dans le trousseau du bureau, jamais dans un fichier ni dans les paramètres. Vous pourrez l’oublier plus tard.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>certSign.scanning</source>
-        <translation>Recherche…</translation>
+        <translation>Recherche en cours…</translation>
     </message>
     <message>
         <source>certSign.chooseIdentity</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>certSign.signing</source>
-        <translation>Signature…</translation>
+        <translation>Signature en cours…</translation>
     </message>
     <message>
         <source>certSign.signedWith</source>

@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>certSign.forget</source>
-        <translation>この証明書を削除</translation>
+        <translation>キーリングから削除</translation>
     </message>
     <message>
         <source>certSign.forget.title</source>
-        <translation>この証明書を削除しますか？</translation>
+        <translation>この証明書をキーリングから削除しますか？</translation>
     </message>
     <message>
         <source>certSign.forget.message</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>certSign.fileSourceNote</source>
-        <translation>.p12 또는 .pfx 파일과 암호를 사용합니다. 파일은 읽기만 합니다.</translation>
+        <translation>.p12 또는 .pfx 파일과 암호 문구를 사용합니다. 파일은 읽기만 합니다.</translation>
     </message>
     <message>
         <source>certSign.pickP12</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>certSign.passphrase</source>
-        <translation>암호</translation>
+        <translation>암호 문구</translation>
     </message>
     <message>
         <source>certSign.remember</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>인증서와 암호는 데스크톱 키링에만 보관되며 파일이나 설정에는 저장되지 않습니다. 나중에 삭제할 수 있습니다.</translation>
+        <translation>인증서와 암호 문구는 데스크톱 키링에만 보관되며 파일이나 설정에는 저장되지 않습니다. 나중에 키링에서 제거할 수 있습니다.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>certSign.scanning</source>
-        <translation>찾는 중…</translation>
+        <translation>검색 중…</translation>
     </message>
     <message>
         <source>certSign.chooseIdentity</source>
@@ -95,23 +95,23 @@
     </message>
     <message>
         <source>certSign.forget</source>
-        <translation>이 인증서 삭제</translation>
+        <translation>키링에서 제거</translation>
     </message>
     <message>
         <source>certSign.forget.title</source>
-        <translation>이 인증서를 삭제하시겠습니까?</translation>
+        <translation>이 인증서를 키링에서 제거하시겠습니까?</translation>
     </message>
     <message>
         <source>certSign.forget.message</source>
-        <translation>‘%1’ 및 암호가 키링에서 제거됩니다. 인증서 파일은 그대로 유지됩니다.</translation>
+        <translation>‘%1’ 및 암호 문구가 키링에서 제거됩니다. 인증서 파일은 그대로 유지됩니다.</translation>
     </message>
     <message>
         <source>certSign.forget.confirm</source>
-        <translation>삭제</translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>certSign.forget.failed</source>
-        <translation>‘%1’을(를) 키링에서 제거하지 못했습니다. 아직 저장되어 있습니다.</translation>
+        <translation>‘%1’ 인증서를 키링에서 제거하지 못했습니다. 아직 저장되어 있습니다.</translation>
     </message>
     <message>
         <source>certSign.noIdentities</source>

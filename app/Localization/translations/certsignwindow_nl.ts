@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>certSign.scanning</source>
-        <translation>Zoeken…</translation>
+        <translation>Bezig met zoeken…</translation>
     </message>
     <message>
         <source>certSign.chooseIdentity</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>certSign.noIdentities</source>
-        <translation>Er zijn geen certificaten gevonden die kunnen ondertekenen, in de sleutelbos noch in de certificaatdatabase.</translation>
+        <translation>In de sleutelbos en de certificaatdatabase zijn geen certificaten gevonden waarmee je kunt ondertekenen.</translation>
     </message>
     <message>
         <source>certSign.optionsTitle</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>certSign.signing</source>
-        <translation>Ondertekenen…</translation>
+        <translation>Bezig met ondertekenen…</translation>
     </message>
     <message>
         <source>certSign.signedWith</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>certSign.fileSourceNote</source>
-        <translation>Użyj pliku .p12 lub .pfx wraz z jego hasłem. Plik jest tylko odczytywany.</translation>
+        <translation>Użyj pliku .p12 lub .pfx wraz z jego frazą hasła. Plik jest tylko odczytywany.</translation>
     </message>
     <message>
         <source>certSign.pickP12</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>certSign.passphrase</source>
-        <translation>Hasło</translation>
+        <translation>Fraza hasła</translation>
     </message>
     <message>
         <source>certSign.remember</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>Certyfikat i jego hasło są przechowywane w pęku kluczy pulpitu, nigdy w pliku ani w ustawieniach. Możesz go później zapomnieć.</translation>
+        <translation>Certyfikat i jego fraza hasła są przechowywane w pęku kluczy pulpitu, nigdy w pliku ani w ustawieniach. Możesz go później zapomnieć.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>certSign.forget.message</source>
-        <translation>„%1” i jego hasło zostaną usunięte z pęku kluczy. Plik certyfikatu pozostanie nietknięty.</translation>
+        <translation>„%1” i jego fraza hasła zostaną usunięte z pęku kluczy. Plik certyfikatu pozostanie nietknięty.</translation>
     </message>
     <message>
         <source>certSign.forget.confirm</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>certSign.stampBeforeWarning</source>
-        <translation>Добавляйте водяные знаки, номера страниц и другие изменения до подписи: любое последующее изменение нарушит подпись.</translation>
+        <translation>Добавляйте водяные знаки, номера страниц и другие изменения до подписи: любое последующее изменение сделает подпись недействительной.</translation>
     </message>
     <message>
         <source>certSign.cta</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>suffix.signed</source>
-        <translation>-подписан</translation>
+        <translation>-подписанный</translation>
     </message>
 </context>
 </TS>

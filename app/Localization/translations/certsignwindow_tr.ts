@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>certSign.fileSourceNote</source>
-        <translation>Parolasıyla birlikte bir .p12 veya .pfx dosyası kullanın. Dosya yalnızca okunur.</translation>
+        <translation>Parola cümlesiyle birlikte bir .p12 veya .pfx dosyası kullanın. Dosya yalnızca okunur.</translation>
     </message>
     <message>
         <source>certSign.pickP12</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>certSign.passphrase</source>
-        <translation>Parola</translation>
+        <translation>Parola cümlesi</translation>
     </message>
     <message>
         <source>certSign.remember</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>certSign.rememberNote</source>
-        <translation>Sertifika ve parolası masaüstü anahtarlığınızda tutulur; asla bir dosyada veya ayarlarda tutulmaz. Sertifikayı daha sonra unutabilirsiniz.</translation>
+        <translation>Sertifika ve parola cümlesi masaüstü anahtarlığınızda tutulur; asla bir dosyada veya ayarlarda tutulmaz. Sertifikayı daha sonra unutabilirsiniz.</translation>
     </message>
     <message>
         <source>certSign.keychainWarning</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>certSign.forget.message</source>
-        <translation>“%1” ve parolası anahtarlıktan kaldırılacak. Sertifika dosyasına dokunulmaz.</translation>
+        <translation>“%1” ve parola cümlesi anahtarlıktan kaldırılacak. Sertifika dosyasına dokunulmaz.</translation>
     </message>
     <message>
         <source>certSign.forget.confirm</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>suffix.signed</source>
-        <translation>-imzali</translation>
+        <translation>-imzalı</translation>
     </message>
 </context>
 </TS>

@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>certSign.forget</source>
-        <translation>忘记此证书</translation>
+        <translation>从密钥环中移除此证书</translation>
     </message>
     <message>
         <source>certSign.forget.title</source>
-        <translation>要忘记此证书吗？</translation>
+        <translation>要从密钥环中移除此证书吗？</translation>
     </message>
     <message>
         <source>certSign.forget.message</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>certSign.forget.confirm</source>
-        <translation>忘记</translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>certSign.forget.failed</source>

@@ -91,8 +91,8 @@
         <source>splitBySize.save</source>
         <translation>
             <numerusform>حفظ %1 جزء…</numerusform>
-            <numerusform>حفظ جزء واحد (%1)…</numerusform>
-            <numerusform>حفظ جزأين (%1)…</numerusform>
+            <numerusform>حفظ جزء واحد…</numerusform>
+            <numerusform>حفظ جزأين…</numerusform>
             <numerusform>حفظ %1 أجزاء…</numerusform>
             <numerusform>حفظ %1 جزءًا…</numerusform>
             <numerusform>حفظ %1 جزء…</numerusform>
@@ -106,8 +106,8 @@
         <source>splitBySize.summary</source>
         <translation>
             <numerusform>%1 جزء · مجموع الصفحات: %2</numerusform>
-            <numerusform>جزء واحد (%1) · مجموع الصفحات: %2</numerusform>
-            <numerusform>جزآن (%1) · مجموع الصفحات: %2</numerusform>
+            <numerusform>جزء واحد · مجموع الصفحات: %2</numerusform>
+            <numerusform>جزآن · مجموع الصفحات: %2</numerusform>
             <numerusform>%1 أجزاء · مجموع الصفحات: %2</numerusform>
             <numerusform>%1 جزءًا · مجموع الصفحات: %2</numerusform>
             <numerusform>%1 جزء · مجموع الصفحات: %2</numerusform>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Se te pedirá elegir una carpeta de destino.</source>
-        <translation>You will be asked to choose a destination folder.</translation>
+        <translation>You will be asked to choose an output folder.</translation>
     </message>
     <message>
         <source>Exportar imágenes…</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Extrayendo…</source>
-        <translation>Extraction…</translation>
+        <translation>Extraction en cours…</translation>
     </message>
     <message>
         <source>Guardar como .txt…</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>splitBySize.calculating</source>
-        <translation>Calcul…</translation>
+        <translation>Calcul en cours…</translation>
     </message>
     <message numerus="yes">
         <source>splitBySize.save</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>pdfToImages.savedInFolder</source>
-        <translation>Les images seront enregistrées dans le dossier « %1 ».</translation>
+        <translation>Les images seront enregistrées dans le dossier « %1 ».</translation>
     </message>
 </context>
 </TS>

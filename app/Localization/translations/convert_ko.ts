@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Se te pedirá elegir una carpeta de destino.</source>
-        <translation>저장할 폴더를 선택하라는 요청이 표시됩니다.</translation>
+        <translation>출력 폴더를 선택하라는 요청이 표시됩니다.</translation>
     </message>
     <message>
         <source>Exportar imágenes…</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Se te pedirá elegir una carpeta de destino.</source>
-        <translation>系统会要求你选择目标文件夹。</translation>
+        <translation>系统会要求你选择输出文件夹。</translation>
     </message>
     <message>
         <source>Exportar imágenes…</source>

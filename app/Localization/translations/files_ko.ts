@@ -5,11 +5,11 @@
     <name>L</name>
     <message>
         <source>file.readFailed</source>
-        <translation>“%1”을(를) 읽을 수 없습니다: %2</translation>
+        <translation>“%1” 파일을 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>file.writeFailed</source>
-        <translation>“%1”을(를) 쓸 수 없습니다: %2</translation>
+        <translation>“%1” 파일에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
         <source>file.writeFailedIn</source>

@@ -75,8 +75,8 @@
         <source>nUp.layoutOption</source>
         <translation>
             <numerusform>%1 صفحة في الورقة</numerusform>
-            <numerusform>صفحة واحدة (%1) في الورقة</numerusform>
-            <numerusform>صفحتان (%1) في الورقة</numerusform>
+            <numerusform>صفحة واحدة في الورقة</numerusform>
+            <numerusform>صفحتان في الورقة</numerusform>
             <numerusform>%1 صفحات في الورقة</numerusform>
             <numerusform>%1 صفحة في الورقة</numerusform>
             <numerusform>%1 صفحة في الورقة</numerusform>
@@ -85,12 +85,12 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 صفحة ← %2 ورقة</numerusform>
-            <numerusform>صفحة واحدة (%1) ← %2 ورقة</numerusform>
-            <numerusform>صفحتان (%1) ← %2 ورقة</numerusform>
-            <numerusform>%1 صفحات ← %2 ورقة</numerusform>
-            <numerusform>%1 صفحة ← %2 ورقة</numerusform>
-            <numerusform>%1 صفحة ← %2 ورقة</numerusform>
+            <numerusform>%1 صفحة ← عدد الأوراق: %2</numerusform>
+            <numerusform>صفحة واحدة ← عدد الأوراق: %2</numerusform>
+            <numerusform>صفحتان ← عدد الأوراق: %2</numerusform>
+            <numerusform>%1 صفحات ← عدد الأوراق: %2</numerusform>
+            <numerusform>%1 صفحة ← عدد الأوراق: %2</numerusform>
+            <numerusform>%1 صفحة ← عدد الأوراق: %2</numerusform>
         </translation>
     </message>
     <message>

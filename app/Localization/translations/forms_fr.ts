@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>common.applying</source>
-        <translation>Application…</translation>
+        <translation>Application en cours…</translation>
     </message>
     <message>
         <source>nUp.layout</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>nUp.processing</source>
-        <translation>Placement…</translation>
+        <translation>Placement en cours…</translation>
     </message>
     <message>
         <source>stepper.decrease</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Rotando…</source>
-        <translation>Rotation…</translation>
+        <translation>Rotation en cours…</translation>
     </message>
     <message>
         <source>Rectángulo en puntos PDF (72pt = 1 pulgada).</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Recortando…</source>
-        <translation>Rognage…</translation>
+        <translation>Rognage en cours…</translation>
     </message>
     <message>
         <source>common.percent</source>

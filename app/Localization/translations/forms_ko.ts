@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>nUp.layout</source>
-        <translation>시트당 페이지</translation>
+        <translation>용지당 페이지</translation>
     </message>
     <message>
         <source>nUp.orientation</source>
-        <translation>시트 방향</translation>
+        <translation>용지 방향</translation>
     </message>
     <message>
         <source>nUp.portrait</source>
@@ -74,7 +74,7 @@
     <message numerus="yes">
         <source>nUp.layoutOption</source>
         <translation>
-            <numerusform>시트당 %1페이지</numerusform>
+            <numerusform>용지당 %1페이지</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Recortando…</source>
-        <translation>자르는 중…</translation>
+        <translation>자르기 중…</translation>
     </message>
     <message>
         <source>common.percent</source>

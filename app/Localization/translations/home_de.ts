@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>home.local.badge</source>
-        <translation>100 % lokal · ohne Netzwerk</translation>
+        <translation>100 % lokal · ohne Netzwerk</translation>
     </message>
     <message>
         <source>home.recent.open</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Rota, une, protege y transforma tu PDF sin que salga de tu Mac.</source>
-        <translation>Drehen, zusammenfügen, schützen und umwandeln – Ihr PDF verlässt dabei nie Ihren Computer.</translation>
+        <translation>Drehen, zusammenführen, schützen und umwandeln – Ihr PDF verlässt dabei nie Ihren Computer.</translation>
     </message>
     <message>
         <source>watch.cardSubtitle</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>home.local.badge</source>
-        <translation>100 % local · sans réseau</translation>
+        <translation>100 % local · sans réseau</translation>
     </message>
     <message>
         <source>home.recent.open</source>

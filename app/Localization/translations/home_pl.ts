@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>home.tagline</source>
-        <translation>Narzędzia PDF, które działają na Twoim komputerze, bez internetu.</translation>
+        <translation>Narzędzia PDF, które działają na twoim komputerze, bez internetu.</translation>
     </message>
     <message>
         <source>Rota, une, protege y transforma tu PDF sin que salga de tu Mac.</source>
-        <translation>Obracaj, łącz, chroń i przekształcaj plik PDF, który nie opuszcza Twojego komputera.</translation>
+        <translation>Obracaj, łącz, chroń i przekształcaj plik PDF, który nie opuszcza twojego komputera.</translation>
     </message>
     <message>
         <source>watch.cardSubtitle</source>

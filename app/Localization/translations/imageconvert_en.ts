@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>imageConvert.svgScaleHint</source>
-        <translation>The drawing is rasterised at its size multiplied by the scale.</translation>
+        <translation>The drawing is rasterized at its size multiplied by the scale.</translation>
     </message>
     <message>
         <source>imageConvert.jpegAlphaWarning</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>imageConvert.converting</source>
-        <translation>Conversion…</translation>
+        <translation>Conversion en cours…</translation>
     </message>
     <message>
         <source>imageConvert.success</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>imageConvert.converting</source>
-        <translation>Conversione…</translation>
+        <translation>Conversione in corso…</translation>
     </message>
     <message>
         <source>imageConvert.success</source>

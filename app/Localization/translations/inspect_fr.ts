@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>pdfInfo.inspecting</source>
-        <translation>Inspection…</translation>
+        <translation>Inspection en cours…</translation>
     </message>
     <message>
         <source>pdfInfo.version</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>sanitize.inspecting</source>
-        <translation>Inspection…</translation>
+        <translation>Inspection en cours…</translation>
     </message>
     <message>
         <source>sanitize.clean</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>sanitize.cleaning</source>
-        <translation>Nettoyage…</translation>
+        <translation>Nettoyage en cours…</translation>
     </message>
     <message>
         <source>sanitize.hint</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>removeAnnotations.inspecting</source>
-        <translation>Comptage…</translation>
+        <translation>Comptage en cours…</translation>
     </message>
     <message>
         <source>removeAnnotations.none</source>

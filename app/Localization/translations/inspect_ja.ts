@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>pdfInfo.inspecting</source>
-        <translation>調べています…</translation>
+        <translation>検査中…</translation>
     </message>
     <message>
         <source>pdfInfo.version</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>sanitize.inspecting</source>
-        <translation>調べています…</translation>
+        <translation>検査中…</translation>
     </message>
     <message>
         <source>sanitize.clean</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>sanitize.cleaning</source>
-        <translation>クリーンアップしています…</translation>
+        <translation>クリーンアップ中…</translation>
     </message>
     <message>
         <source>sanitize.hint</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>removeAnnotations.inspecting</source>
-        <translation>数えています…</translation>
+        <translation>集計中…</translation>
     </message>
     <message>
         <source>removeAnnotations.none</source>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>removeAnnotations.inspecting</source>
-        <translation>세는 중…</translation>
+        <translation>집계 중…</translation>
     </message>
     <message>
         <source>removeAnnotations.none</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>removeAnnotations.comments</source>
-        <translation>댓글 및 메모(%1)</translation>
+        <translation>코멘트 및 메모(%1)</translation>
     </message>
     <message>
         <source>removeAnnotations.marks</source>

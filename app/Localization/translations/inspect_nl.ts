@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>pdfInfo.stripping</source>
-        <translation>Metagegevens verwijderen…</translation>
+        <translation>Bezig met verwijderen…</translation>
     </message>
     <message>
         <source>pdfInfo.stripHint</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>removeAnnotations.removing</source>
-        <translation>Annotaties verwijderen…</translation>
+        <translation>Bezig met verwijderen…</translation>
     </message>
     <message>
         <source>removeAnnotations.widgets</source>

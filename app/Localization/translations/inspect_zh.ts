@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>pdfInfo.formFields</source>
-        <translation>表单域：%1</translation>
+        <translation>表单字段：%1</translation>
     </message>
     <message>
         <source>pdfInfo.annotations</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>removeAnnotations.widgets</source>
-        <translation>保留的表单域：%1</translation>
+        <translation>保留的表单字段：%1</translation>
     </message>
     <message>
         <source>removeAnnotations.other</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>recent.menu</source>
-        <translation>فتح الأخيرة</translation>
+        <translation>فتح المستندات الأخيرة</translation>
     </message>
     <message>
         <source>recent.empty</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>menu.redo</source>
-        <translation>إعادة</translation>
+        <translation>إعادة الإجراء</translation>
     </message>
     <message>
         <source>menu.cut</source>

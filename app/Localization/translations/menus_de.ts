@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>recent.menu</source>
-        <translation>Zuletzt verwendete öffnen</translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>recent.empty</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>menu.paste</source>
-        <translation>Einsetzen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>menu.selectAll</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>recent.menu</source>
-        <translation>Ouvrir l’élément récent</translation>
+        <translation>Ouvrir un fichier récent</translation>
     </message>
     <message>
         <source>recent.empty</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>menu.settings</source>
-        <translation>Réglages…</translation>
+        <translation>Paramètres…</translation>
     </message>
     <message>
         <source>view.mode.singlePage</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>quit.batchRunning.title</source>
-        <translation>È in corso un’elaborazione in serie</translation>
+        <translation>Elaborazione in corso</translation>
     </message>
     <message>
         <source>quit.batchRunning.message</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>menu.redo</source>
-        <translation>실행 복귀</translation>
+        <translation>다시 실행</translation>
     </message>
     <message>
         <source>menu.cut</source>

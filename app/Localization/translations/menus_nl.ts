@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>menu.quit</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>menu.redo</source>
@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>menu.cut</source>
-        <translation>Knip</translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>menu.copy</source>
-        <translation>Kopieer</translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>menu.paste</source>
-        <translation>Plak</translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>menu.selectAll</source>
-        <translation>Selecteer alles</translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>search.find</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>quit.batchRunning.quit</source>
-        <translation>Toch stoppen</translation>
+        <translation>Toch afsluiten</translation>
     </message>
     <message>
         <source>menu.tools</source>

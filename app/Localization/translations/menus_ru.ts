@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>menu.selectAll</source>
-        <translation>Выбрать всё</translation>
+        <translation>Выделить всё</translation>
     </message>
     <message>
         <source>search.find</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>view.actualSize</source>
-        <translation>Реальный размер</translation>
+        <translation>Фактический размер</translation>
     </message>
     <message>
         <source>view.fitWindow</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>menu.newWindow</source>
-        <translation>Yeni Pencere</translation>
+        <translation>Yeni pencere</translation>
     </message>
     <message>
         <source>Abrir…</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>recent.menu</source>
-        <translation>Son Kullanılanı Aç</translation>
+        <translation>Son kullanılanı aç</translation>
     </message>
     <message>
         <source>recent.empty</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>recent.clear</source>
-        <translation>Menüyü Temizle</translation>
+        <translation>Menüyü temizle</translation>
     </message>
     <message>
         <source>menu.quit</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>menu.selectAll</source>
-        <translation>Tümünü Seç</translation>
+        <translation>Tümünü seç</translation>
     </message>
     <message>
         <source>search.find</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>view.mode.singlePage</source>
-        <translation>Tek Sayfa</translation>
+        <translation>Tek sayfa</translation>
     </message>
     <message>
         <source>view.mode.continuous</source>
@@ -85,75 +85,75 @@
     </message>
     <message>
         <source>view.mode.twoUp</source>
-        <translation>İki Sayfa</translation>
+        <translation>İki sayfa</translation>
     </message>
     <message>
         <source>view.mode.twoUpContinuous</source>
-        <translation>İki Sayfa Sürekli</translation>
+        <translation>İki sayfa sürekli</translation>
     </message>
     <message>
         <source>view.coverPage</source>
-        <translation>Kapak Sayfası</translation>
+        <translation>Kapak sayfası</translation>
     </message>
     <message>
         <source>view.actualSize</source>
-        <translation>Gerçek Boyut</translation>
+        <translation>Gerçek boyut</translation>
     </message>
     <message>
         <source>view.fitWindow</source>
-        <translation>Pencereye Sığdır</translation>
+        <translation>Pencereye sığdır</translation>
     </message>
     <message>
         <source>view.firstPage</source>
-        <translation>İlk Sayfa</translation>
+        <translation>İlk sayfa</translation>
     </message>
     <message>
         <source>view.previousPage</source>
-        <translation>Önceki Sayfa</translation>
+        <translation>Önceki sayfa</translation>
     </message>
     <message>
         <source>view.nextPage</source>
-        <translation>Sonraki Sayfa</translation>
+        <translation>Sonraki sayfa</translation>
     </message>
     <message>
         <source>view.lastPage</source>
-        <translation>Son Sayfa</translation>
+        <translation>Son sayfa</translation>
     </message>
     <message>
         <source>view.speak</source>
-        <translation>Sesli Oku</translation>
+        <translation>Sesli oku</translation>
     </message>
     <message>
         <source>view.pauseSpeaking</source>
-        <translation>Okumayı Duraklat</translation>
+        <translation>Okumayı duraklat</translation>
     </message>
     <message>
         <source>view.resumeSpeaking</source>
-        <translation>Okumaya Devam Et</translation>
+        <translation>Okumaya devam et</translation>
     </message>
     <message>
         <source>view.stopSpeaking</source>
-        <translation>Okumayı Durdur</translation>
+        <translation>Okumayı durdur</translation>
     </message>
     <message>
         <source>batch.menuItem</source>
-        <translation>Toplu İşlem…</translation>
+        <translation>Toplu işlem…</translation>
     </message>
     <message>
         <source>certSign.menuItem</source>
-        <translation>Sertifikayla İmzala…</translation>
+        <translation>Sertifikayla imzala…</translation>
     </message>
     <message>
         <source>tab.next</source>
-        <translation>Sonraki Sekme</translation>
+        <translation>Sonraki sekme</translation>
     </message>
     <message>
         <source>tab.previous</source>
-        <translation>Önceki Sekme</translation>
+        <translation>Önceki sekme</translation>
     </message>
     <message>
         <source>about.menuTitle</source>
-        <translation>Tessary Hakkında</translation>
+        <translation>Tessary hakkında</translation>
     </message>
     <message>
         <source>quit.batchRunning.title</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>quit.batchRunning.quit</source>
-        <translation>Yine de Çık</translation>
+        <translation>Yine de çık</translation>
     </message>
     <message>
         <source>menu.tools</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>recent.menu</source>
-        <translation>打开最近使用</translation>
+        <translation>打开最近使用的文件</translation>
     </message>
     <message>
         <source>recent.empty</source>

@@ -51,8 +51,8 @@
         <source>bookmarks.invalidPages</source>
         <translation>
             <numerusform>%1 إشارة مرجعية صفحتها غير صالحة أو بلا عنوان.</numerusform>
-            <numerusform>إشارة مرجعية واحدة (%1) صفحتها غير صالحة أو بلا عنوان.</numerusform>
-            <numerusform>إشارتان مرجعيتان (%1) صفحتاهما غير صالحة أو بلا عنوان.</numerusform>
+            <numerusform>إشارة مرجعية واحدة صفحتها غير صالحة أو بلا عنوان.</numerusform>
+            <numerusform>إشارتان مرجعيتان صفحتاهما غير صالحة أو بلا عنوان.</numerusform>
             <numerusform>%1 إشارات مرجعية صفحاتها غير صالحة أو بلا عنوان.</numerusform>
             <numerusform>%1 إشارة مرجعية صفحاتها غير صالحة أو بلا عنوان.</numerusform>
             <numerusform>%1 إشارة مرجعية صفحاتها غير صالحة أو بلا عنوان.</numerusform>

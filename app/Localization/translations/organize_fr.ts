@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Añadiendo…</source>
-        <translation>Ajout…</translation>
+        <translation>Ajout en cours…</translation>
     </message>
     <message>
         <source>Capítulo 1</source>

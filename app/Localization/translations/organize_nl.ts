@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Añadir PDF(s)…</source>
-        <translation>PDF('s) toevoegen…</translation>
+        <translation>PDF’s toevoegen…</translation>
     </message>
     <message>
         <source>Abre un selector de ficheros y los une al documento abierto (o crea uno nuevo si no hay ninguno).</source>

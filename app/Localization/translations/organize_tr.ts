@@ -41,21 +41,21 @@
     </message>
     <message>
         <source>bookmarks.removeEntry</source>
-        <translation>Yer işaretini kaldır</translation>
+        <translation>Yer imini kaldır</translation>
     </message>
     <message>
         <source>+ Añadir marcador</source>
-        <translation>+ Yer işareti ekle</translation>
+        <translation>+ Yer imi ekle</translation>
     </message>
     <message numerus="yes">
         <source>bookmarks.invalidPages</source>
         <translation>
-            <numerusform>%1 yer işaretinin sayfası geçersiz veya başlığı yok.</numerusform>
+            <numerusform>%1 yer iminin sayfası geçersiz veya başlığı yok.</numerusform>
         </translation>
     </message>
     <message>
         <source>Añadir marcadores</source>
-        <translation>Yer işaretlerini ekle</translation>
+        <translation>Yer imlerini ekle</translation>
     </message>
     <message>
         <source>Añadiendo…</source>

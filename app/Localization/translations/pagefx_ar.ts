@@ -11,8 +11,8 @@
         <source>scalePages.mixedSizes</source>
         <translation>
             <numerusform>%1 صفحة بأحجام مختلفة</numerusform>
-            <numerusform>صفحة واحدة (%1) بأحجام مختلفة</numerusform>
-            <numerusform>صفحتان (%1) بأحجام مختلفة</numerusform>
+            <numerusform>صفحة واحدة بأحجام مختلفة</numerusform>
+            <numerusform>صفحتان بأحجام مختلفة</numerusform>
             <numerusform>%1 صفحات بأحجام مختلفة</numerusform>
             <numerusform>%1 صفحة بأحجام مختلفة</numerusform>
             <numerusform>%1 صفحة بأحجام مختلفة</numerusform>
@@ -22,8 +22,8 @@
         <source>scalePages.uniformSize</source>
         <translation>
             <numerusform>‏%1، %2 صفحة</numerusform>
-            <numerusform>‏%1، صفحة واحدة (%2)</numerusform>
-            <numerusform>‏%1، صفحتان (%2)</numerusform>
+            <numerusform>‏%1، صفحة واحدة</numerusform>
+            <numerusform>‏%1، صفحتان</numerusform>
             <numerusform>‏%1، %2 صفحات</numerusform>
             <numerusform>‏%1، %2 صفحة</numerusform>
             <numerusform>‏%1، %2 صفحة</numerusform>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>pageSize.letter</source>
-        <translation>رسالة (Letter)</translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>pageSize.legal</source>
@@ -101,8 +101,8 @@
         <source>flatten.forms</source>
         <translation>
             <numerusform>%1 حقل نموذج</numerusform>
-            <numerusform>حقل نموذج واحد (%1)</numerusform>
-            <numerusform>حقلا نموذج (%1)</numerusform>
+            <numerusform>حقل نموذج واحد</numerusform>
+            <numerusform>حقلا نموذج</numerusform>
             <numerusform>%1 حقول نماذج</numerusform>
             <numerusform>%1 حقل نموذج</numerusform>
             <numerusform>%1 حقل نموذج</numerusform>
@@ -112,8 +112,8 @@
         <source>flatten.annotations</source>
         <translation>
             <numerusform>%1 تعليق توضيحي</numerusform>
-            <numerusform>تعليق توضيحي واحد (%1)</numerusform>
-            <numerusform>تعليقان توضيحيان (%1)</numerusform>
+            <numerusform>تعليق توضيحي واحد</numerusform>
+            <numerusform>تعليقان توضيحيان</numerusform>
             <numerusform>%1 تعليقات توضيحية</numerusform>
             <numerusform>%1 تعليقًا توضيحيًا</numerusform>
             <numerusform>%1 تعليق توضيحي</numerusform>
@@ -143,8 +143,8 @@
         <source>flatten.skippedWarning</source>
         <translation>
             <numerusform>%1 حقل بلا مظهر ولم يُسطَّح.</numerusform>
-            <numerusform>حقل واحد (%1) بلا مظهر ولم يُسطَّح.</numerusform>
-            <numerusform>حقلان (%1) بلا مظهر ولم يُسطَّحا.</numerusform>
+            <numerusform>حقل واحد بلا مظهر ولم يُسطَّح.</numerusform>
+            <numerusform>حقلان بلا مظهر ولم يُسطَّحا.</numerusform>
             <numerusform>%1 حقول بلا مظهر ولم تُسطَّح.</numerusform>
             <numerusform>%1 حقلًا بلا مظهر ولم تُسطَّح.</numerusform>
             <numerusform>%1 حقل بلا مظهر ولم تُسطَّح.</numerusform>
@@ -158,8 +158,8 @@
         <source>flatten.noAppearance</source>
         <translation>
             <numerusform>أُزيل %1 تعليق توضيحي بلا مظهر.</numerusform>
-            <numerusform>أُزيل تعليق توضيحي واحد (%1) بلا مظهر.</numerusform>
-            <numerusform>أُزيل تعليقان توضيحيان (%1) بلا مظهر.</numerusform>
+            <numerusform>أُزيل تعليق توضيحي واحد بلا مظهر.</numerusform>
+            <numerusform>أُزيل تعليقان توضيحيان بلا مظهر.</numerusform>
             <numerusform>أُزيلت %1 تعليقات توضيحية بلا مظهر.</numerusform>
             <numerusform>أُزيل %1 تعليقًا توضيحيًا بلا مظهر.</numerusform>
             <numerusform>أُزيل %1 تعليق توضيحي بلا مظهر.</numerusform>
@@ -169,8 +169,8 @@
         <source>flatten.linksKept</source>
         <translation>
             <numerusform>أُبقي %1 رابط.</numerusform>
-            <numerusform>أُبقي رابط واحد (%1).</numerusform>
-            <numerusform>أُبقي رابطان (%1).</numerusform>
+            <numerusform>أُبقي رابط واحد.</numerusform>
+            <numerusform>أُبقي رابطان.</numerusform>
             <numerusform>أُبقيت %1 روابط.</numerusform>
             <numerusform>أُبقي %1 رابطًا.</numerusform>
             <numerusform>أُبقي %1 رابط.</numerusform>
@@ -260,11 +260,11 @@
         <source>overlay.pageMismatch</source>
         <translation>
             <numerusform>لم يُطبَّق التراكب إلا على %1 من %2 صفحة: عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على صفحة واحدة (%1) من %2: عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على صفحتين (%1) من %2: عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحات من %2: عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2: عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على صفحة واحدة من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على صفحتين من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحات من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
         </translation>
     </message>
 </context>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>scalePages.stretchHint</source>
-        <translation>Without stretching, each page is scaled evenly and centred, keeping its proportions.</translation>
+        <translation>Without stretching, each page is scaled evenly and centered, keeping its proportions.</translation>
     </message>
     <message>
         <source>scalePages.cta</source>
@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>flatten.inspect</source>
-        <translation>Analyse document</translation>
+        <translation>Analyze document</translation>
     </message>
     <message>
         <source>flatten.inspecting</source>
-        <translation>Analysing…</translation>
+        <translation>Analyzing…</translation>
     </message>
     <message>
         <source>flatten.nothing</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>overlay.positionCenter</source>
-        <translation>Centre</translation>
+        <translation>Center</translation>
     </message>
     <message>
         <source>overlay.positionTopLeft</source>

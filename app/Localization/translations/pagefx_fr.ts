@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>scalePages.processing</source>
-        <translation>Mise à l’échelle…</translation>
+        <translation>Mise à l’échelle en cours…</translation>
     </message>
     <message>
         <source>pageSize.a4</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>flatten.inspecting</source>
-        <translation>Analyse…</translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <source>flatten.nothing</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>flatten.flattening</source>
-        <translation>Aplatissement…</translation>
+        <translation>Aplatissement en cours…</translation>
     </message>
     <message>
         <source>flatten.xfaWarning</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>overlay.processing</source>
-        <translation>Superposition…</translation>
+        <translation>Superposition en cours…</translation>
     </message>
     <message numerus="yes">
         <source>overlay.pageMismatch</source>

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>scalePages.processing</source>
-        <translation>Ridimensionamento…</translation>
+        <translation>Ridimensionamento in corso…</translation>
     </message>
     <message>
         <source>pageSize.a4</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>flatten.inspecting</source>
-        <translation>Analisi…</translation>
+        <translation>Analisi in corso…</translation>
     </message>
     <message>
         <source>flatten.nothing</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>flatten.flattening</source>
-        <translation>Appiattimento…</translation>
+        <translation>Appiattimento in corso…</translation>
     </message>
     <message>
         <source>flatten.xfaWarning</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>overlay.processing</source>
-        <translation>Sovrapposizione…</translation>
+        <translation>Sovrapposizione in corso…</translation>
     </message>
     <message numerus="yes">
         <source>overlay.pageMismatch</source>

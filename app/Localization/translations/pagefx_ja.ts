@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>flatten.inspecting</source>
-        <translation>調べています…</translation>
+        <translation>分析中…</translation>
     </message>
     <message>
         <source>flatten.nothing</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>overlay.processing</source>
-        <translation>重ねています…</translation>
+        <translation>重ね合わせ中…</translation>
     </message>
     <message numerus="yes">
         <source>overlay.pageMismatch</source>

@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>overlay.processing</source>
-        <translation>겹치는 중…</translation>
+        <translation>오버레이 적용 중…</translation>
     </message>
     <message numerus="yes">
         <source>overlay.pageMismatch</source>

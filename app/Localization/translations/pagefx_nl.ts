@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>overlay.cta</source>
-        <translation>PDF overlappen</translation>
+        <translation>PDF als overlay toevoegen</translation>
     </message>
     <message>
         <source>overlay.processing</source>
-        <translation>Bezig met overlappen…</translation>
+        <translation>Bezig met overlay toevoegen…</translation>
     </message>
     <message numerus="yes">
         <source>overlay.pageMismatch</source>

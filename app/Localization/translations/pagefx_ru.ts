@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>flatten.nothing</source>
-        <translation>В этом документе нет полей форм и аннотаций, которые можно свести.</translation>
+        <translation>В этом документе нет полей форм и аннотаций, которые можно зафиксировать.</translation>
     </message>
     <message>
         <source>flatten.foundLegend</source>
@@ -109,19 +109,19 @@
     </message>
     <message>
         <source>flatten.linksKeptHint</source>
-        <translation>Ссылки сохраняются и продолжают работать после сведения.</translation>
+        <translation>Ссылки сохраняются и продолжают работать после фиксации.</translation>
     </message>
     <message>
         <source>flatten.irreversible</source>
-        <translation>После сохранения сведённые поля и аннотации больше нельзя редактировать.</translation>
+        <translation>После сохранения зафиксированные поля и аннотации больше нельзя редактировать.</translation>
     </message>
     <message>
         <source>flatten.cta</source>
-        <translation>Свести</translation>
+        <translation>Зафиксировать</translation>
     </message>
     <message>
         <source>flatten.flattening</source>
-        <translation>Сведение…</translation>
+        <translation>Фиксация…</translation>
     </message>
     <message>
         <source>flatten.xfaWarning</source>
@@ -130,14 +130,14 @@
     <message numerus="yes">
         <source>flatten.skippedWarning</source>
         <translation>
-            <numerusform>%1 поле не имело внешнего вида и осталось как было.</numerusform>
-            <numerusform>%1 поля не имели внешнего вида и остались как были.</numerusform>
-            <numerusform>%1 полей не имели внешнего вида и остались как были.</numerusform>
+            <numerusform>%1 поле без внешнего вида не зафиксировано.</numerusform>
+            <numerusform>%1 поля без внешнего вида не зафиксированы.</numerusform>
+            <numerusform>%1 полей без внешнего вида не зафиксированы.</numerusform>
         </translation>
     </message>
     <message>
         <source>flatten.skippedList</source>
-        <translation>Не сведены: %1</translation>
+        <translation>Не зафиксированы: %1</translation>
     </message>
     <message numerus="yes">
         <source>flatten.noAppearance</source>

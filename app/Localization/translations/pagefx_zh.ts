@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>pageSize.letter</source>
-        <translation>信纸</translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>pageSize.legal</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>pageSize.tabloid</source>
-        <translation>小报</translation>
+        <translation>Tabloid</translation>
     </message>
     <message>
         <source>flatten.inspect</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>flatten.nothing</source>
-        <translation>此文档没有可拼合的表单域或批注。</translation>
+        <translation>此文档没有可拼合的表单字段或批注。</translation>
     </message>
     <message>
         <source>flatten.foundLegend</source>
@@ -90,7 +90,7 @@
     <message numerus="yes">
         <source>flatten.forms</source>
         <translation>
-            <numerusform>%1 个表单域</numerusform>
+            <numerusform>%1 个表单字段</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>flatten.irreversible</source>
-        <translation>保存后，已拼合的表单域和批注将无法再编辑。</translation>
+        <translation>保存后，已拼合的表单字段和批注将无法再编辑。</translation>
     </message>
     <message>
         <source>flatten.cta</source>
@@ -122,7 +122,7 @@
     <message numerus="yes">
         <source>flatten.skippedWarning</source>
         <translation>
-            <numerusform>%1 个表单域没有外观，未被拼合。</numerusform>
+            <numerusform>%1 个表单字段没有外观，未被拼合。</numerusform>
         </translation>
     </message>
     <message>

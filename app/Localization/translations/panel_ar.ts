@@ -51,8 +51,8 @@
         <source>doc.scope.selectedPages</source>
         <translation>
             <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>
-            <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>
-            <numerusform>سيُطبَّق على %1 صفحتين محددتين.</numerusform>
+            <numerusform>سيُطبَّق على صفحة محددة واحدة.</numerusform>
+            <numerusform>سيُطبَّق على صفحتين محددتين.</numerusform>
             <numerusform>سيُطبَّق على %1 صفحات محددة.</numerusform>
             <numerusform>سيُطبَّق على %1 صفحةً محددة.</numerusform>
             <numerusform>سيُطبَّق على %1 صفحة محددة.</numerusform>

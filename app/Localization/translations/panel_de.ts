@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>100 % lokal verarbeitet – ohne Netzwerk</translation>
+        <translation>100 % lokal verarbeitet – ohne Netzwerk</translation>
     </message>
     <message>
         <source>file.removeNamed</source>

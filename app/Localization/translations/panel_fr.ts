@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>Traité à 100 % sur cet appareil — zéro réseau</translation>
+        <translation>Traité à 100 % sur cet appareil, sans connexion réseau</translation>
     </message>
     <message>
         <source>file.removeNamed</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>Elaborato al 100% su questo dispositivo — zero rete</translation>
+        <translation>Elaborato al 100% su questo dispositivo, senza connessione di rete</translation>
     </message>
     <message>
         <source>file.removeNamed</source>

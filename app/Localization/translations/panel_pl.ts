@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>Przetwarzane w 100% na tym urządzeniu — zero sieci</translation>
+        <translation>Przetwarzane w 100% na tym urządzeniu, bez połączenia z siecią</translation>
     </message>
     <message>
         <source>file.removeNamed</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Este archivo nunca sale de tu Mac. La app no hace ninguna petición de red al procesarlo.</source>
-        <translation>Ten plik nigdy nie opuszcza Twojego komputera. Aplikacja nie wysyła żadnych żądań sieciowych podczas przetwarzania.</translation>
+        <translation>Ten plik nigdy nie opuszcza twojego komputera. Aplikacja nie wysyła żadnych żądań sieciowych podczas przetwarzania.</translation>
     </message>
     <message>
         <source>¿Borrar las páginas seleccionadas?</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>Processado 100% neste dispositivo — zero rede</translation>
+        <translation>Processado 100% neste dispositivo, sem ligação à rede</translation>
     </message>
     <message>
         <source>file.removeNamed</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Procesado 100% en este dispositivo — cero red</source>
-        <translation>100% 在本设备上处理 — 零网络</translation>
+        <translation>100% 在本设备上处理，无需联网</translation>
     </message>
     <message>
         <source>file.removeNamed</source>

@@ -26,9 +26,9 @@
     <message numerus="yes">
         <source>doc.selection.count</source>
         <translation>
-            <numerusform>لا صفحات محددة (%1)</numerusform>
-            <numerusform>صفحة واحدة محددة (%1)</numerusform>
-            <numerusform>صفحتان محددتان (%1)</numerusform>
+            <numerusform>لا صفحات محددة</numerusform>
+            <numerusform>صفحة واحدة محددة</numerusform>
+            <numerusform>صفحتان محددتان</numerusform>
             <numerusform>%1 صفحات محددة</numerusform>
             <numerusform>%1 صفحة محددة</numerusform>
             <numerusform>%1 صفحة محددة</numerusform>

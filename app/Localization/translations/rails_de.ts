@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>view.goToPage</source>
-        <translation>Gehe zu Seite</translation>
+        <translation>Zu Seite wechseln</translation>
     </message>
     <message>
         <source>view.zoomField.hint</source>

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>rail.thumbnails</source>
-        <translation>Vignettes</translation>
+        <translation>Miniatures</translation>
     </message>
     <message>
         <source>tab.a11y.active</source>

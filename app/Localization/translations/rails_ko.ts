@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>tab.tearOff</source>
-        <translation>새 창로 이동</translation>
+        <translation>새 창으로 이동</translation>
     </message>
     <message>
         <source>view.goToPage</source>

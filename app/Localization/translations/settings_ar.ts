@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Carpeta de salida</source>
-        <translation>مجلد الإخراج</translation>
+        <translation>مجلد الوجهة</translation>
     </message>
     <message>
         <source>Preguntar siempre</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Desplazamiento continuo</source>
-        <translation>Fortlaufend blättern</translation>
+        <translation>Fortlaufender Bildlauf</translation>
     </message>
     <message>
         <source>Portada aparte, como en un libro</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>about.description</source>
-        <translation>PDF-Werkzeuge für Ihren Desktop: ansehen, kommentieren, zusammenführen, teilen, komprimieren, schützen und signieren – alles auf Ihrem Computer.</translation>
+        <translation>PDF-Werkzeuge für Ihren Desktop: ansehen, mit Anmerkungen versehen, zusammenführen, teilen, komprimieren, schützen und signieren – alles auf Ihrem Computer.</translation>
     </message>
     <message>
         <source>about.spec.builtWith</source>

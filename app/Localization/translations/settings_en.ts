@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Comportamiento</source>
-        <translation>Behaviour</translation>
+        <translation>Behavior</translation>
     </message>
     <message>
         <source>Abrir el resultado al terminar</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>about.madeWith</source>
-        <translation>Made with open-source software; each component keeps its own licence.</translation>
+        <translation>Made with open-source software; each component keeps its own license.</translation>
     </message>
     <message>
         <source>about.link.licenses</source>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Ajustes</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Tessary</source>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>about.footer.tag</source>
-        <translation>Fatto per Linux</translation>
+        <translation>Realizzato per Linux</translation>
     </message>
     <message>
         <source>licenses.windowTitle</source>

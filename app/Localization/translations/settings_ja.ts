@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Las herramientas guardarán aquí sin preguntar. «Guardar como…» sigue dejándote elegir.</source>
-        <translation>ツールは確認せずにここへ保存します。「別名で保存…」では引き続き選べます。</translation>
+        <translation>ツールは確認せずにここへ保存します。「名前を付けて保存…」では引き続き選べます。</translation>
     </message>
     <message>
         <source>Comportamiento</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>about.spec.builtWith</source>
-        <translation>構成</translation>
+        <translation>使用技術</translation>
     </message>
     <message>
         <source>about.spec.builtWith.value</source>

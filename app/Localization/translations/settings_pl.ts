@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>about.description</source>
-        <translation>Narzędzia PDF na Twój pulpit: przeglądanie, adnotacje, łączenie, dzielenie, kompresja, ochrona i podpisywanie – wszystko na Twoim komputerze.</translation>
+        <translation>Narzędzia PDF na twój pulpit: przeglądanie, adnotacje, łączenie, dzielenie, kompresja, ochrona i podpisywanie – wszystko na twoim komputerze.</translation>
     </message>
     <message>
         <source>about.spec.builtWith</source>
-        <translation>Zbudowano z</translation>
+        <translation>Zbudowano przy użyciu</translation>
     </message>
     <message>
         <source>about.spec.builtWith.value</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>about.spec.processed.value</source>
-        <translation>Na Twoim komputerze, offline</translation>
+        <translation>Na twoim komputerze, offline</translation>
     </message>
     <message>
         <source>about.spec.files</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>about.link.licenses</source>
-        <translation>Informacje o otwartym oprogramowaniu</translation>
+        <translation>Licencje open source</translation>
     </message>
     <message>
         <source>about.link.website</source>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>licenses.windowTitle</source>
-        <translation>Informacje o otwartym oprogramowaniu</translation>
+        <translation>Licencje open source</translation>
     </message>
     <message>
         <source>licenses.unavailable</source>
-        <translation>Informacje o otwartym oprogramowaniu nie są dostępne w tej kopii programu.</translation>
+        <translation>Licencje open source nie są dostępne w tej kopii programu.</translation>
     </message>
 </context>
 </TS>

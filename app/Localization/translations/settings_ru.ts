@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>about.windowTitle</source>
-        <translation>О Tessary</translation>
+        <translation>О программе Tessary</translation>
     </message>
     <message>
         <source>Tess</source>

@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>about.description</source>
-        <translation>Masaüstünüz için PDF araçları: görüntüleme, not ekleme, birleştirme, bölme, sıkıştırma, koruma ve imzalama; hepsi kendi bilgisayarınızda.</translation>
+        <translation>Masaüstünüz için PDF araçları: görüntüleme, ek açıklama ekleme, birleştirme, bölme, sıkıştırma, koruma ve imzalama; hepsi kendi bilgisayarınızda.</translation>
     </message>
     <message>
         <source>about.spec.builtWith</source>
-        <translation>Yapım</translation>
+        <translation>Kullanılan teknolojiler</translation>
     </message>
     <message>
         <source>about.spec.builtWith.value</source>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>sign.notQualified</source>
-        <translation>To umieszcza obraz Twojego podpisu na stronie. Nie jest to podpis cyfrowy z certyfikatem i nie ma mocy prawnej podpisu kwalifikowanego.</translation>
+        <translation>To umieszcza obraz twojego podpisu na stronie. Nie jest to podpis cyfrowy z certyfikatem i nie ma mocy prawnej podpisu kwalifikowanego.</translation>
     </message>
     <message>
         <source>sign.pickImage</source>

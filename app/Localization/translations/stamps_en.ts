@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>position.topCenter</source>
-        <translation>Top centre</translation>
+        <translation>Top center</translation>
     </message>
     <message>
         <source>position.topRight</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>position.bottomCenter</source>
-        <translation>Bottom centre</translation>
+        <translation>Bottom center</translation>
     </message>
     <message>
         <source>position.bottomRight</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>position.center</source>
-        <translation>Centre of the page</translation>
+        <translation>Center of the page</translation>
     </message>
     <message>
         <source>align.left</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>align.center</source>
-        <translation>Centred</translation>
+        <translation>Centered</translation>
     </message>
     <message>
         <source>align.right</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>common.fontSizeStepper</source>
-        <translation>Taille du texte : %1 pt</translation>
+        <translation>Taille de police : %1 pt</translation>
     </message>
     <message>
         <source>watermark.defaultText</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Numerando…</source>
-        <translation>Numérotation…</translation>
+        <translation>Numérotation en cours…</translation>
     </message>
     <message>
         <source>Cabecera</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Cifrando…</source>
-        <translation>Chiffrement…</translation>
+        <translation>Chiffrement en cours…</translation>
     </message>
     <message>
         <source>unlock.currentPassword</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Descifrando…</source>
-        <translation>Déchiffrement…</translation>
+        <translation>Déchiffrement en cours…</translation>
     </message>
     <message>
         <source>unlock.notProtected</source>

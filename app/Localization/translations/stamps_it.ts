@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Numerando…</source>
-        <translation>Numerazione…</translation>
+        <translation>Numerazione in corso…</translation>
     </message>
     <message>
         <source>Cabecera</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Cifrando…</source>
-        <translation>Cifratura…</translation>
+        <translation>Cifratura in corso…</translation>
     </message>
     <message>
         <source>unlock.currentPassword</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Descifrando…</source>
-        <translation>Decifratura…</translation>
+        <translation>Decifratura in corso…</translation>
     </message>
     <message>
         <source>unlock.notProtected</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Numerando…</source>
-        <translation>番号を付けています…</translation>
+        <translation>番号付け中…</translation>
     </message>
     <message>
         <source>Cabecera</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Cifrando…</source>
-        <translation>暗号化しています…</translation>
+        <translation>暗号化中…</translation>
     </message>
     <message>
         <source>unlock.currentPassword</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Descifrando…</source>
-        <translation>復号しています…</translation>
+        <translation>復号中…</translation>
     </message>
     <message>
         <source>unlock.notProtected</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Numerando…</source>
-        <translation>번호 매기는 중…</translation>
+        <translation>번호 매기기 중…</translation>
     </message>
     <message>
         <source>Cabecera</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Cifrando…</source>
-        <translation>암호화하는 중…</translation>
+        <translation>암호화 중…</translation>
     </message>
     <message>
         <source>unlock.currentPassword</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Descifrando…</source>
-        <translation>암호 해독하는 중…</translation>
+        <translation>복호화 중…</translation>
     </message>
     <message>
         <source>unlock.notProtected</source>

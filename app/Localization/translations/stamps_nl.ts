@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>unlock.notProtected</source>
-        <translation>Deze pdf is niet met een wachtwoord beveiligd.</translation>
+        <translation>Deze PDF is niet met een wachtwoord beveiligd.</translation>
     </message>
 </context>
 </TS>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Rotación personalizada</source>
-        <translation>Свой угол</translation>
+        <translation>Произвольный угол</translation>
     </message>
     <message>
         <source>Aplicar marca de agua</source>

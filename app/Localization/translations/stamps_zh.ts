@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>position.topCenter</source>
-        <translation>顶部居中</translation>
+        <translation>上中</translation>
     </message>
     <message>
         <source>position.topRight</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>position.bottomCenter</source>
-        <translation>底部居中</translation>
+        <translation>下中</translation>
     </message>
     <message>
         <source>position.bottomRight</source>

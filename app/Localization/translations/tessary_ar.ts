@@ -71,8 +71,8 @@
         <source>search.matchCount</source>
         <translation>
             <numerusform>%1 نتيجة</numerusform>
-            <numerusform>%1 نتيجة</numerusform>
-            <numerusform>%1 نتيجتان</numerusform>
+            <numerusform>نتيجة واحدة</numerusform>
+            <numerusform>نتيجتان</numerusform>
             <numerusform>%1 نتائج</numerusform>
             <numerusform>%1 نتيجةً</numerusform>
             <numerusform>%1 نتيجة</numerusform>
@@ -150,8 +150,8 @@
         <source>attachments.added</source>
         <translation>
             <numerusform>تمت إضافة %1 مرفق.</numerusform>
-            <numerusform>تمت إضافة %1 مرفق.</numerusform>
-            <numerusform>تمت إضافة %1 مرفقين.</numerusform>
+            <numerusform>تمت إضافة مرفق واحد.</numerusform>
+            <numerusform>تمت إضافة مرفقين.</numerusform>
             <numerusform>تمت إضافة %1 مرفقات.</numerusform>
             <numerusform>تمت إضافة %1 مرفقًا.</numerusform>
             <numerusform>تمت إضافة %1 مرفق.</numerusform>
@@ -165,8 +165,8 @@
         <source>attachments.removed</source>
         <translation>
             <numerusform>تمت إزالة %1 مرفق.</numerusform>
-            <numerusform>تمت إزالة %1 مرفق.</numerusform>
-            <numerusform>تمت إزالة %1 مرفقين.</numerusform>
+            <numerusform>تمت إزالة مرفق واحد.</numerusform>
+            <numerusform>تمت إزالة مرفقين.</numerusform>
             <numerusform>تمت إزالة %1 مرفقات.</numerusform>
             <numerusform>تمت إزالة %1 مرفقًا.</numerusform>
             <numerusform>تمت إزالة %1 مرفق.</numerusform>
@@ -200,8 +200,8 @@
         <source>doc.extractText.success</source>
         <translation>
             <numerusform>تم استخراج النص: %1 حرف.</numerusform>
-            <numerusform>تم استخراج النص: %1 حرف.</numerusform>
-            <numerusform>تم استخراج النص: %1 حرفان.</numerusform>
+            <numerusform>تم استخراج النص: حرف واحد.</numerusform>
+            <numerusform>تم استخراج النص: حرفان.</numerusform>
             <numerusform>تم استخراج النص: %1 أحرف.</numerusform>
             <numerusform>تم استخراج النص: %1 حرفًا.</numerusform>
             <numerusform>تم استخراج النص: %1 حرف.</numerusform>
@@ -215,8 +215,8 @@
         <source>doc.pdfToImages.success</source>
         <translation>
             <numerusform>تم تصدير %1 صفحة كصور إلى «%2».</numerusform>
-            <numerusform>تم تصدير %1 صفحة كصورة إلى «%2».</numerusform>
-            <numerusform>تم تصدير %1 صفحتين كصورتين إلى «%2».</numerusform>
+            <numerusform>تم تصدير صفحة واحدة كصورة إلى «%2».</numerusform>
+            <numerusform>تم تصدير صفحتين كصورتين إلى «%2».</numerusform>
             <numerusform>تم تصدير %1 صفحات كصور إلى «%2».</numerusform>
             <numerusform>تم تصدير %1 صفحةً كصور إلى «%2».</numerusform>
             <numerusform>تم تصدير %1 صفحة كصور إلى «%2».</numerusform>
@@ -246,8 +246,8 @@
         <source>flatten.partial</source>
         <translation>
             <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقل، فتُركت كما كانت.</numerusform>
-            <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقل، فتُرك كما كان.</numerusform>
-            <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقلين، فتُركا كما كانا.</numerusform>
+            <numerusform>تم التسطيح؛ تعذّر تسطيح حقل واحد، فتُرك كما كان.</numerusform>
+            <numerusform>تم التسطيح؛ تعذّر تسطيح حقلين، فتُركا كما كانا.</numerusform>
             <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقول، فتُركت كما كانت.</numerusform>
             <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقلًا، فتُركت كما كانت.</numerusform>
             <numerusform>تم التسطيح؛ تعذّر تسطيح %1 حقل، فتُركت كما كانت.</numerusform>
@@ -287,8 +287,8 @@
         <source>images.appended.success</source>
         <translation>
             <numerusform>تمت إضافة %1 صورة كصفحات.</numerusform>
-            <numerusform>تمت إضافة %1 صورة كصفحة.</numerusform>
-            <numerusform>تمت إضافة %1 صورتين كصفحتين.</numerusform>
+            <numerusform>تمت إضافة صورة واحدة كصفحة.</numerusform>
+            <numerusform>تمت إضافة صورتين كصفحتين.</numerusform>
             <numerusform>تمت إضافة %1 صور كصفحات.</numerusform>
             <numerusform>تمت إضافة %1 صورةً كصفحات.</numerusform>
             <numerusform>تمت إضافة %1 صورة كصفحات.</numerusform>
@@ -297,12 +297,12 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>تم وضع %1 صفحة على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع %1 صفحة على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع %1 صفحتين على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع %1 صفحات على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع %1 صفحةً على أوراق عددها %2.</numerusform>
-            <numerusform>تم وضع %1 صفحة على أوراق عددها %2.</numerusform>
+            <numerusform>تم وضع %1 صفحة؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع صفحة واحدة؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع صفحتين؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع %1 صفحات؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع %1 صفحةً؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع %1 صفحة؛ عدد الأوراق: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -313,8 +313,8 @@
         <source>overlay.success</source>
         <translation>
             <numerusform>تم تطبيق التراكب على %1 صفحة.</numerusform>
-            <numerusform>تم تطبيق التراكب على %1 صفحة.</numerusform>
-            <numerusform>تم تطبيق التراكب على %1 صفحتين.</numerusform>
+            <numerusform>تم تطبيق التراكب على صفحة واحدة.</numerusform>
+            <numerusform>تم تطبيق التراكب على صفحتين.</numerusform>
             <numerusform>تم تطبيق التراكب على %1 صفحات.</numerusform>
             <numerusform>تم تطبيق التراكب على %1 صفحةً.</numerusform>
             <numerusform>تم تطبيق التراكب على %1 صفحة.</numerusform>
@@ -372,8 +372,8 @@
         <source>splitBySize.saved</source>
         <translation>
             <numerusform>تم حفظ %1 جزء في «%2».</numerusform>
-            <numerusform>تم حفظ %1 جزء في «%2».</numerusform>
-            <numerusform>تم حفظ %1 جزأين في «%2».</numerusform>
+            <numerusform>تم حفظ جزء واحد في «%2».</numerusform>
+            <numerusform>تم حفظ جزأين في «%2».</numerusform>
             <numerusform>تم حفظ %1 أجزاء في «%2».</numerusform>
             <numerusform>تم حفظ %1 جزءًا في «%2».</numerusform>
             <numerusform>تم حفظ %1 جزء في «%2».</numerusform>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>tool.rotate.subtitle</source>
-        <translation>يدير الصفحات المختارة بخطوات من ٩٠ درجة.</translation>
+        <translation>يدوّر الصفحات المختارة بخطوات من ٩٠ درجة.</translation>
     </message>
     <message>
         <source>tool.reorder.title</source>

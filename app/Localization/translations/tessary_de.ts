@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>goto.title</source>
-        <translation>Gehe zu Seite</translation>
+        <translation>Zu Seite wechseln</translation>
     </message>
     <message numerus="yes">
         <source>images.appended.success</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>tool.merge.title</source>
-        <translation>PDFs zusammenfügen</translation>
+        <translation>PDFs zusammenführen</translation>
     </message>
     <message>
         <source>tool.merge.subtitle</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>tool.flatten.title</source>
-        <translation>Reduzieren</translation>
+        <translation>Formulare/Anmerkungen reduzieren</translation>
     </message>
     <message>
         <source>tool.flatten.subtitle</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>output.folderPanel.title</source>
-        <translation>Output Folder</translation>
+        <translation>Output folder</translation>
     </message>
     <message>
         <source>Resaltado aplicado.</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>doc.compress.alreadyOptimal</source>
-        <translation>The PDF was already optimised; nothing changed.</translation>
+        <translation>The PDF was already optimized; nothing changed.</translation>
     </message>
     <message>
         <source>doc.compress.success</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation>Choose the destination folder</translation>
+        <translation>Choose the output folder</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>unsaved.alert.newWindow</source>
-        <translation>Open in a New Window</translation>
+        <translation>Open in a new window</translation>
     </message>
     <message>
         <source>unsaved.alert.save</source>

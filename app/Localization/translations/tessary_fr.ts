@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>doc.onlyProtectionRemoved</source>
-        <translation>La protection a été supprimée ; l’outil n’a rien trouvé d’autre à modifier.</translation>
+        <translation>La protection a été supprimée ; l’outil n’a rien trouvé d’autre à modifier.</translation>
     </message>
     <message>
         <source>print.noPages</source>

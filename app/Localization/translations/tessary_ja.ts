@@ -316,7 +316,7 @@
     <message numerus="yes">
         <source>splitBySize.saved</source>
         <translation>
-            <numerusform>分割した %1 個のファイルを「%2」に保存しました。</numerusform>
+            <numerusform>分割した %1 件のファイルを「%2」に保存しました。</numerusform>
         </translation>
     </message>
     <message>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>tool.watermark.subtitle</source>
-        <translation>ページにテキストを重ねて刻印します。</translation>
+        <translation>ページにテキストを重ねて入れます。</translation>
     </message>
     <message>
         <source>tool.bookmarks.title</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>save.failed</source>
-        <translation>‘%1’을(를) 저장할 수 없습니다.</translation>
+        <translation>‘%1’ 파일을 저장할 수 없습니다.</translation>
     </message>
     <message numerus="yes">
         <source>search.matchCount</source>
@@ -194,7 +194,7 @@
     <message numerus="yes">
         <source>doc.pdfToImages.success</source>
         <translation>
-            <numerusform>페이지 %1개를 이미지로 ‘%2’에 내보냈습니다.</numerusform>
+            <numerusform>%1페이지를 이미지로 ‘%2’에 내보냈습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>doc.save.success</source>
-        <translation>‘%1’을(를) 저장했습니다.</translation>
+        <translation>‘%1’ 파일을 저장했습니다.</translation>
     </message>
     <message>
         <source>doc.staleResult</source>
@@ -252,17 +252,17 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>페이지 %1개를 용지 %2장에 배치했습니다.</numerusform>
+            <numerusform>%1페이지를 용지 %2장에 배치했습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation>대상 폴더 선택</translation>
+        <translation>출력 폴더 선택</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
         <translation>
-            <numerusform>페이지 %1개에 오버레이를 적용했습니다.</numerusform>
+            <numerusform>%1페이지에 오버레이를 적용했습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>output.folderPanel.title</source>
-        <translation>대상 폴더</translation>
+        <translation>출력 폴더</translation>
     </message>
     <message>
         <source>save.fixedFolderUnavailable</source>
-        <translation>고정 대상 폴더를 사용할 수 없습니다. 파일을 저장할 위치를 선택하세요.</translation>
+        <translation>고정 출력 폴더를 사용할 수 없습니다. 파일을 저장할 위치를 선택하세요.</translation>
     </message>
     <message>
         <source>category.organize</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>tool.merge.title</source>
-        <translation>PDF 합치기</translation>
+        <translation>PDF 병합</translation>
     </message>
     <message>
         <source>tool.merge.subtitle</source>

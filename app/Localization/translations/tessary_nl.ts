@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation>-paginas</translation>
+        <translation>-pagina’s</translation>
     </message>
     <message>
         <source>Tachado aplicado.</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>tool.overlay.title</source>
-        <translation>PDF overlappen</translation>
+        <translation>PDF als overlay toevoegen</translation>
     </message>
     <message>
         <source>tool.overlay.subtitle</source>

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>suffix.extractedPages</source>
-        <translation>-paginas</translation>
+        <translation>-páginas</translation>
     </message>
     <message>
         <source>Tachado aplicado.</source>

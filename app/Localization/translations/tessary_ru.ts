@@ -230,17 +230,17 @@
     <message numerus="yes">
         <source>flatten.partial</source>
         <translation>
-            <numerusform>Сведено; %1 поле не удалось свести, оно оставлено без изменений.</numerusform>
-            <numerusform>Сведено; %1 поля не удалось свести, они оставлены без изменений.</numerusform>
-            <numerusform>Сведено; %1 полей не удалось свести, они оставлены без изменений.</numerusform>
+            <numerusform>Зафиксировано; %1 поле зафиксировать не удалось, оно оставлено без изменений.</numerusform>
+            <numerusform>Зафиксировано; %1 поля зафиксировать не удалось, они оставлены без изменений.</numerusform>
+            <numerusform>Зафиксировано; %1 полей зафиксировать не удалось, они оставлены без изменений.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Сведено. Поля формы: %1 · аннотации: %2.</numerusform>
-            <numerusform>Сведено. Поля формы: %1 · аннотации: %2.</numerusform>
-            <numerusform>Сведено. Поля формы: %1 · аннотации: %2.</numerusform>
+            <numerusform>Зафиксировано. Поля формы: %1 · аннотации: %2.</numerusform>
+            <numerusform>Зафиксировано. Поля формы: %1 · аннотации: %2.</numerusform>
+            <numerusform>Зафиксировано. Поля формы: %1 · аннотации: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.flatten.title</source>
-        <translation>Свести</translation>
+        <translation>Зафиксировать поля и аннотации</translation>
     </message>
     <message>
         <source>tool.flatten.subtitle</source>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>doc.compress.alreadyOptimal</source>
-        <translation>PDF zaten iyileştirilmişti; değiştirilmedi.</translation>
+        <translation>PDF zaten optimize edilmişti; değiştirilmedi.</translation>
     </message>
     <message>
         <source>doc.compress.success</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>tool.n-up.title</source>
-        <translation>Yaprak başına birden çok sayfa</translation>
+        <translation>Yaprak başına sayfa</translation>
     </message>
     <message>
         <source>tool.n-up.subtitle</source>

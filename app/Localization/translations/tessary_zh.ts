@@ -226,7 +226,7 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>已拼合。表单域：%1 · 批注：%2。</numerusform>
+            <numerusform>已拼合。表单字段：%1 · 批注：%2。</numerusform>
         </translation>
     </message>
     <message>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>output.chooseFolder</source>
-        <translation>选择目标文件夹</translation>
+        <translation>选择输出文件夹</translation>
     </message>
     <message numerus="yes">
         <source>overlay.success</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>output.folderPanel.title</source>
-        <translation>目标文件夹</translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <source>save.fixedFolderUnavailable</source>
-        <translation>固定的目标文件夹不可用。请选择文件的保存位置。</translation>
+        <translation>固定的输出文件夹不可用。请选择文件的保存位置。</translation>
     </message>
     <message>
         <source>category.organize</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>tool.n-up.title</source>
-        <translation>每张多页</translation>
+        <translation>多页合一</translation>
     </message>
     <message>
         <source>tool.n-up.subtitle</source>

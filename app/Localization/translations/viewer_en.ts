@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Salir del modo anotación</source>
-        <translation>Leave annotation mode</translation>
+        <translation>Exit annotation mode</translation>
     </message>
     <message>
         <source>search.counter</source>

@@ -5,7 +5,7 @@
     <name>L</name>
     <message>
         <source>Amarillo</source>
-        <translation>黄</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>annotate.selected.hint</source>

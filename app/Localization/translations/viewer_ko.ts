@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>link.open.message</source>
-        <translation>%1을(를) 기본 앱에서 엽니다.</translation>
+        <translation>기본 앱에서 다음 링크를 엽니다: %1</translation>
     </message>
     <message>
         <source>link.open.title</source>

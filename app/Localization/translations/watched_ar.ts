@@ -82,9 +82,9 @@
     <message numerus="yes">
         <source>watch.processed</source>
         <translation>
-            <numerusform>لم يُعالج أي ملف (%1) من %2</numerusform>
-            <numerusform>عولج ملف واحد (%1) من %2</numerusform>
-            <numerusform>عولج ملفان (%1) من %2</numerusform>
+            <numerusform>لم يُعالج أي ملف من %2</numerusform>
+            <numerusform>عولج ملف واحد من %2</numerusform>
+            <numerusform>عولج ملفان من %2</numerusform>
             <numerusform>عولجت %1 ملفات من %2</numerusform>
             <numerusform>عولج %1 ملفًا من %2</numerusform>
             <numerusform>عولج %1 ملف من %2</numerusform>
@@ -93,9 +93,9 @@
     <message numerus="yes">
         <source>quit.watching.message</source>
         <translation>
-            <numerusform>لا يُراقب أي مجلد (%1). بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>
-            <numerusform>يُراقب مجلد واحد (%1). بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>
-            <numerusform>يُراقب مجلدان (%1). بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>
+            <numerusform>لا يُراقب أي مجلد. بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>
+            <numerusform>يُراقب مجلد واحد. بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>
+            <numerusform>يُراقب مجلدان. بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>
             <numerusform>تُراقب %1 مجلدات. بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>
             <numerusform>يُراقب %1 مجلدًا. بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>
             <numerusform>يُراقب %1 مجلد. بعد الإنهاء لا تُعالج ملفات PDF الجديدة حتى يُفتح Tessary مجددًا.</numerusform>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>preset.needsPasswordLabel</source>
-        <translation>%1 (braucht ein Passwort)</translation>
+        <translation>%1 (erfordert Passwort)</translation>
     </message>
     <message>
         <source>preset.lossyLabel</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>watch.needsPassword</source>
-        <translation>„%1“ braucht ein Passwort und kann deshalb keine Ordner überwachen.</translation>
+        <translation>„%1“ erfordert ein Passwort und kann deshalb keine Ordner überwachen.</translation>
     </message>
     <message>
         <source>watch.permissionLost</source>

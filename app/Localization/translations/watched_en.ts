@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>%1 cannot be opened: it is missing, in the trash or not permitted. It is watched again when you switch it on again.</translation>
+        <translation>%1 cannot be opened: it is missing, in the trash or you don’t have permission. Watching resumes when you turn it back on.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>

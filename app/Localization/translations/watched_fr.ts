@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>watch.needsPreset</source>
-        <translation>Enregistrez d’abord un préréglage dans l’onglet « Traiter » ; vous pourrez ensuite surveiller des dossiers avec.</translation>
+        <translation>Enregistrez d’abord un préréglage dans l’onglet « Traiter » ; vous pourrez ensuite l’utiliser pour surveiller des dossiers.</translation>
     </message>
     <message>
         <source>watch.empty</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>Impossible d’ouvrir %1 : il est absent, dans la corbeille ou non autorisé. Il sera de nouveau surveillé quand vous le réactiverez.</translation>
+        <translation>Impossible d’ouvrir %1 : il est absent, dans la corbeille ou vous n’y avez pas accès. Il sera de nouveau surveillé quand vous le réactiverez.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>

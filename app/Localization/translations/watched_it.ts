@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>Impossibile aprire %1: non esiste, è nel cestino o non è consentito. Sarà di nuovo monitorata quando la riattiverai.</translation>
+        <translation>Impossibile aprire %1: non esiste, è nel cestino o non hai i permessi. Sarà di nuovo monitorata quando la riattiverai.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>

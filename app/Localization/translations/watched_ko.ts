@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>watch.needsPassword</source>
-        <translation>‘%1’은(는) 암호가 필요하므로 폴더를 감시할 수 없습니다.</translation>
+        <translation>‘%1’ 프리셋은 암호가 필요하므로 폴더를 감시할 수 없습니다.</translation>
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>%1을(를) 열 수 없습니다. 없거나 휴지통에 있거나 권한이 없습니다. 다시 켜면 다시 감시합니다.</translation>
+        <translation>%1 폴더를 열 수 없습니다. 없거나 휴지통에 있거나 권한이 없습니다. 다시 켜면 다시 감시합니다.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>

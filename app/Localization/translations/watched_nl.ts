@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>%1 kan niet worden geopend: de map ontbreekt, staat in de prullenbak of is niet toegestaan. Hij wordt weer bewaakt zodra je hem opnieuw inschakelt.</translation>
+        <translation>%1 kan niet worden geopend: de map ontbreekt, staat in de prullenbak of je hebt er geen toegang toe. Hij wordt weer bewaakt zodra je hem opnieuw inschakelt.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>quit.watching.quit</source>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message numerus="yes">
         <source>watch.processed</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>watch.lossyNote</source>
-        <translation>Сведение, несколько страниц на листе и масштабирование меняют страницы навсегда: результат нельзя отменить.</translation>
+        <translation>Фиксация полей, несколько страниц на листе и масштабирование меняют страницы навсегда: результат нельзя отменить.</translation>
     </message>
     <message>
         <source>watch.toggle</source>

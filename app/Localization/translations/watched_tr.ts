@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>watch.permissionLost</source>
-        <translation>%1 açılamıyor: yok, çöp kutusunda ya da izin verilmiyor. Yeniden açtığınızda tekrar izlenir.</translation>
+        <translation>%1 açılamıyor: yok, çöp kutusunda ya da erişim izniniz yok. Yeniden açtığınızda tekrar izlenir.</translation>
     </message>
     <message>
         <source>watch.bookmarkFailed</source>

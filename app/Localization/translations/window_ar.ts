@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Anotar</source>
-        <translation>تعليق</translation>
+        <translation>تعليق توضيحي</translation>
     </message>
     <message>
         <source>Anotar el documento</source>
-        <translation>إضافة تعليقات إلى المستند</translation>
+        <translation>إضافة تعليقات توضيحية إلى المستند</translation>
     </message>
     <message>
         <source>Guardar</source>

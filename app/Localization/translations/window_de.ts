@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Anotar</source>
-        <translation>Kommentieren</translation>
+        <translation>Anmerkungen</translation>
     </message>
     <message>
         <source>Anotar el documento</source>
-        <translation>Dokument kommentieren</translation>
+        <translation>Dokument mit Anmerkungen versehen</translation>
     </message>
     <message>
         <source>Guardar</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Mostrar panel de herramientas</source>
-        <translation>Werkzeugleiste einblenden</translation>
+        <translation>Werkzeugbereich einblenden</translation>
     </message>
     <message>
         <source>Ocultar panel de herramientas</source>
-        <translation>Werkzeugleiste ausblenden</translation>
+        <translation>Werkzeugbereich ausblenden</translation>
     </message>
     <message>
         <source>Procesando…</source>

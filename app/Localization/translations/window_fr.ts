@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Procesando…</source>
-        <translation>Traitement…</translation>
+        <translation>Traitement en cours…</translation>
     </message>
     <message>
         <source>Salir del modo lectura</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Procesando…</source>
-        <translation>Elaborazione…</translation>
+        <translation>Elaborazione in corso…</translation>
     </message>
     <message>
         <source>Salir del modo lectura</source>

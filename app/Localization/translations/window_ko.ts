@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>tab.tearOff.done</source>
-        <translation>탭을 새 창로 옮겼습니다.</translation>
+        <translation>탭을 새 창으로 옮겼습니다.</translation>
     </message>
     <message>
         <source>tools.togglePanel.hint</source>

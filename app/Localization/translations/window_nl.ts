@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Procesando…</source>
-        <translation>Bezig…</translation>
+        <translation>Bezig met verwerken…</translation>
     </message>
     <message>
         <source>Salir del modo lectura</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Anotar</source>
-        <translation>Adnotuj</translation>
+        <translation>Dodaj adnotacje</translation>
     </message>
     <message>
         <source>Anotar el documento</source>

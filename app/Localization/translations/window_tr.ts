@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Anotar</source>
-        <translation>Not ekle</translation>
+        <translation>Ek açıklama ekle</translation>
     </message>
     <message>
         <source>Anotar el documento</source>
-        <translation>Belgeye not ekle</translation>
+        <translation>Belgeye ek açıklama ekle</translation>
     </message>
     <message>
         <source>Guardar</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Guardar como…</source>
-        <translation>Farklı Kaydet…</translation>
+        <translation>Farklı kaydet…</translation>
     </message>
     <message>
         <source>Imprimir el documento</source>

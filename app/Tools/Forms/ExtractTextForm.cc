@@ -17,7 +17,7 @@ ExtractTextForm::ExtractTextForm(DocumentModel* doc, QWidget* parent)
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text_->setFrameShape(QFrame::NoFrame);
-  text_->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+  text_->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::tabular));
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text_->viewport()->setAutoFillBackground(false);

@@ -46,7 +46,7 @@ ReportValueRow::ReportValueRow(const QString& label, const QString& value, QWidg
   QLabel* name = makeLabel(label, TYFont::system(11), ColorToken::textMuted);
   value_ = new WrappedValueLabel(value);
   value_->setTextFormat(Qt::PlainText);
-  value_->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::monospaced));
+  value_->setFont(TYFont::system(11, QFont::Normal, TYFont::Design::tabular));
   tintText(value_, ColorToken::textDefault);
   value_->setWordWrap(true);
   value_->setAlignment(Qt::AlignTrailing | Qt::AlignTop);

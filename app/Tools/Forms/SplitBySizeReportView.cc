@@ -58,7 +58,7 @@ class PartRowDelegate : public QStyledItemDelegate {
     const bool oversized = index.data(SplitPartsModel::oversizedRole).toBool();
     const QRect area = option.rect.adjusted(0, 0, -2, 0);
     const QString size = index.data(SplitPartsModel::sizeTextRole).toString();
-    const QFont sizeFont = TYFont::system(11, QFont::Normal, TYFont::Design::monospaced);
+    const QFont sizeFont = TYFont::system(11, QFont::Normal, TYFont::Design::tabular);
     const int sizeWidth = QFontMetrics(sizeFont).horizontalAdvance(size);
 
     painter->save();
