@@ -120,6 +120,40 @@ int main(int argc, char** argv) {
   model->setSearchVisible(false);
   model->clearSearchHighlights();
 
+  // A tool run and its undo far into the document keep the reader's place; what taking and
+  // showing the place costs on its own is timed apart from installing the result.
+  model->goTo(999);
+  spinFor(300);
+  view->zoomIn();
+  spinFor(300);
+  const int pageBefore = model->currentPageIndex();
+  const int zoomBefore = model->zoomPercent();
+  bool rotated = false;
+  bool rotateEnded = false;
+  stalls.start();
+  model->runRotate(90, [&](bool ok) {
+    rotated = ok;
+    rotateEnded = true;
+  });
+  spinUntil([&] { return rotateEnded; }, 120000);
+  spinFor(300);
+  report("rotate_worst_stall", stalls.stopMilliseconds(), "ms");
+  report("rotate_kept_place",
+         rotated && model->currentPageIndex() == pageBefore && model->zoomPercent() == zoomBefore,
+         "bool");
+  stalls.start();
+  model->undo();
+  spinFor(300);
+  report("undo_worst_stall", stalls.stopMilliseconds(), "ms");
+  report("undo_kept_place",
+         model->currentPageIndex() == pageBefore && model->zoomPercent() == zoomBefore, "bool");
+  clock.restart();
+  constexpr int placeRounds = 20;
+  for (int round = 0; round < placeRounds; ++round) view->showPlace(view->place());
+  report("place_take_and_show", clock.nsecsElapsed() / 1e6 / placeRounds, "ms");
+  view->setAutoScales(true);
+  spinFor(300);
+
   // Ten highlights on the first page's lines, from the call until painted; the rail is watched
   // from the first of them on.
   model->goTo(0);

@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iterator>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -25,13 +28,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool isPdfName(const QString& name) { return name.toLower().endsWith(QLatin1String(".pdf")); }
-
-// The size of a regular file; nothing when it is none or cannot be read.
-std::optional<qint64> regularFileSize(const QByteArray& nativePath) {
-  struct stat info {};
-  if (::stat(nativePath.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return qint64(info.st_size);
-}
 
 // The last modification in nanoseconds; -1 when unreadable.
 qint64 modifiedNs(const QByteArray& nativePath) {
@@ -101,13 +97,21 @@ struct FolderWatcher::Core {
   QHash<QString, int> unstableScans;
   std::optional<Clock::time_point> rescanAt;
   QStringList pendingRetries;
+  std::vector<std::function<void()>> idleWaiters;
+  bool ended = false;  // the thread will do nothing more
+  // Fixed by `start`.
+  std::function<std::optional<qint64>(const QByteArray&)> readSize;
+  bool reportScans = false;
 
   std::optional<QHash<QString, QString>> currentPDFs() const;
+  void run();
   void loop();
   void checkStartingContents();
   void scan();
+  void scanOnce();
   void scheduleRescan();
-  void takeRetries();
+  bool takeRetries();
+  void answerIdle(size_t count);
   void forgetName(const QString& name);
   void reportGone();
   void deliver(const QStringList& ready);
@@ -144,9 +148,10 @@ void FolderWatcher::Core::scheduleRescan() {
   rescanAt = Clock::now() + std::chrono::milliseconds(timing.rescanMs);
 }
 
-void FolderWatcher::Core::takeRetries() {
+// Whether there were any.
+bool FolderWatcher::Core::takeRetries() {
   std::lock_guard lock(stateLock);
-  if (pendingRetries.isEmpty()) return;
+  if (pendingRetries.isEmpty()) return false;
   for (const QString& name : std::as_const(pendingRetries)) {
     const int tries = retries.value(name, 0);
     if (tries + 1 > timing.retryLimit) continue;
@@ -158,6 +163,23 @@ void FolderWatcher::Core::takeRetries() {
   }
   pendingRetries.clear();
   scheduleRescan();
+  return true;
+}
+
+// Answers the first `count` waiters, which asked before the watcher last found nothing to do.
+void FolderWatcher::Core::answerIdle(size_t count) {
+  std::vector<std::function<void()>> answered;
+  {
+    std::lock_guard lock(stateLock);
+    count = std::min(count, idleWaiters.size());
+    answered.assign(std::make_move_iterator(idleWaiters.begin()),
+                    std::make_move_iterator(idleWaiters.begin() + qsizetype(count)));
+    idleWaiters.erase(idleWaiters.begin(), idleWaiters.begin() + qsizetype(count));
+  }
+  for (auto& done : answered) {
+    QMetaObject::invokeMethod(
+        owner, [done = std::move(done)] { done(); }, Qt::QueuedConnection);
+  }
 }
 
 void FolderWatcher::Core::reportGone() {
@@ -180,6 +202,17 @@ void FolderWatcher::Core::deliver(const QStringList& ready) {
 }
 
 void FolderWatcher::Core::scan() {
+  scanOnce();
+  if (!reportScans || stopping) return;
+  QMetaObject::invokeMethod(
+      owner,
+      [owner = QPointer<FolderWatcher>(owner)] {
+        if (owner && owner->onScanFinished) owner->onScanFinished();
+      },
+      Qt::QueuedConnection);
+}
+
+void FolderWatcher::Core::scanOnce() {
   // The path is checked every time: when it names another folder now, this one has gone.
   if (platform::FolderBookmark::identityOf(directory) != identity) {
     reportGone();
@@ -233,7 +266,7 @@ void FolderWatcher::Core::scan() {
     polling = false;
     for (Candidate& candidate : candidates) {
       if (candidate.state != Candidate::State::polling) continue;
-      const auto size = regularFileSize(candidate.native);
+      const auto size = readSize(candidate.native);
       if (!size) {
         candidate.state = Candidate::State::unstable;
       } else if (*size > 0 && *size == candidate.previous) {
@@ -290,7 +323,7 @@ void FolderWatcher::Core::scan() {
       if (!pathExists(candidate.native)) continue;
       const int count = unstableScans.value(name, 0) + 1;
       unstableScans.insert(name, count);
-      const auto size = regularFileSize(candidate.native);
+      const auto size = readSize(candidate.native);
       if ((size && *size != 0) || count < timing.emptyScanLimit) rescan = true;
     }
     if (rescan) scheduleRescan();
@@ -349,21 +382,34 @@ void FolderWatcher::Core::checkStartingContents() {
   if (!changed.isEmpty()) scan();
 }
 
+void FolderWatcher::Core::run() {
+  loop();
+  {
+    std::lock_guard lock(stateLock);
+    ended = true;
+  }
+  answerIdle(std::numeric_limits<size_t>::max());
+}
+
 void FolderWatcher::Core::loop() {
   checkStartingContents();
   while (!stopping && watching) {
     int timeout = -1;
+    // Waiters that asked before this look for events; answered when it finds none.
+    size_t idleAsked = 0;
     {
       std::lock_guard lock(stateLock);
       if (rescanAt) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(*rescanAt - Clock::now());
         timeout = int(std::max<qint64>(0, left.count()));
+      } else if (pendingRetries.isEmpty()) {
+        idleAsked = idleWaiters.size();
       }
     }
-    const platform::DirectoryEvents::Events happened = events->wait(timeout);
+    const platform::DirectoryEvents::Events happened = events->wait(idleAsked > 0 ? 0 : timeout);
     if (stopping) return;
-    takeRetries();
+    const bool retried = takeRetries();
     if (happened.gone) {
       reportGone();
       return;
@@ -376,7 +422,11 @@ void FolderWatcher::Core::loop() {
         due = true;
       }
     }
-    if (due || happened.changed) scan();
+    if (due || happened.changed) {
+      scan();
+    } else if (idleAsked > 0 && !retried) {
+      answerIdle(idleAsked);
+    }
     if (!watching) return;
   }
 }
@@ -455,8 +505,14 @@ bool FolderWatcher::start() {
     core_->events.reset();
     return false;
   }
+  core_->readSize = readSize ? readSize : &fileSize;
+  core_->reportScans = bool(onScanFinished);
+  {
+    std::lock_guard lock(core_->stateLock);
+    core_->ended = false;
+  }
   core_->watching = true;
-  core_->thread = std::thread([core = core_.get()] { core->loop(); });
+  core_->thread = std::thread([core = core_.get()] { core->run(); });
   return true;
 }
 
@@ -470,6 +526,27 @@ void FolderWatcher::stop() {
   }
   core_->watching = false;
   core_->events.reset();
+}
+
+void FolderWatcher::whenIdle(std::function<void()> done) {
+  {
+    std::lock_guard lock(core_->stateLock);
+    if (!core_->ended) {
+      core_->idleWaiters.push_back(std::move(done));
+      done = nullptr;
+    }
+  }
+  if (done) {
+    QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+    return;
+  }
+  if (core_->events) core_->events->wake();
+}
+
+std::optional<qint64> FolderWatcher::fileSize(const QByteArray& nativePath) {
+  struct stat info {};
+  if (::stat(nativePath.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return qint64(info.st_size);
 }
 
 void FolderWatcher::retry(const QStringList& names) {

@@ -50,6 +50,14 @@ class FolderWatcher : public QObject {
   // no longer is where it was; nothing is reported after it.
   std::function<void()> onGone;
 
+  // Reads a file's size while it settles: nothing when it is no regular file or cannot be read.
+  // Set before `start`; tests put readers of their own here.
+  std::function<std::optional<qint64>(const QByteArray& nativePath)> readSize = &fileSize;
+  static std::optional<qint64> fileSize(const QByteArray& nativePath);
+  // Called on the main thread after each scan, after the files it handed over; set before
+  // `start`.
+  std::function<void()> onScanFinished;
+
   // Keys of files not to hand over; set before `start`.
   void setSeen(const QSet<QString>& keys);
   // Per file name, the contents already dealt with (as `handedOverContents` gives them); set
@@ -82,6 +90,11 @@ class FolderWatcher : public QObject {
   // Makes the named files eligible again after a failed processing (at most `retryLimit` times
   // per name) and asks for a rescan. Any thread.
   void retry(const QStringList& names);
+
+  // Calls `done` on the main thread, after any hand-over that comes first, once the watcher has
+  // taken in everything that happened before this call and no rescan or retry is waiting, or
+  // once it has stopped for good. Tests wait on it rather than on the clock.
+  void whenIdle(std::function<void()> done);
 
   // What the watcher's thread holds; for tests. Waits for the thread's current work.
   QSet<QString> seenForTests() const;

@@ -312,6 +312,7 @@ void WatchedFolderStore::start(const WatchedFolder& folder) {
   }
 
   auto watcher = std::make_unique<FolderWatcher>(resolved->path, timing_);
+  if (setup_) setup_(*watcher);
   QPointer<WatchedFolderStore> self(this);
   const BatchPreset capturedPreset = *preset;
   const QString directory = resolved->path;

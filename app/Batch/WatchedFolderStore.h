@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,8 +90,12 @@ class WatchedFolderStore : public QObject {
   // Nothing unless the whole array reads; one bad element spoils it.
   static std::optional<QList<WatchedFolder>> decode(const QByteArray& bytes);
 
-  // For tests: the timing of watchers started from now on, and a running watcher.
+  // For tests: the timing of watchers started from now on, what is done to each before it
+  // starts, and a running watcher.
   void setWatcherTimingForTests(const FolderWatcher::Timing& timing) { timing_ = timing; }
+  void setWatcherSetupForTests(std::function<void(FolderWatcher&)> setup) {
+    setup_ = std::move(setup);
+  }
   FolderWatcher* watcherForTests(const QUuid& folderID) const { return watcherOf(folderID); }
 
  signals:
@@ -121,6 +126,7 @@ class WatchedFolderStore : public QObject {
   // The stored value could not be read: put aside before the next write.
   std::optional<QByteArray> unreadable_;
   FolderWatcher::Timing timing_;
+  std::function<void(FolderWatcher&)> setup_;
 };
 
 }  // namespace tessary

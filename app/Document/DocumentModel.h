@@ -75,6 +75,8 @@ class DocumentModel : public QObject {
  public:
   using Completion = std::function<void(bool)>;
   using DisplayMode = platform::PdfView::DisplayMode;
+  // A page's index before a change of content to its index after it.
+  using PageMap = std::function<int(int)>;
 
   DocumentModel();
   ~DocumentModel() override;
@@ -109,6 +111,10 @@ class DocumentModel : public QObject {
   const QString& searchQuery() const { return searchQuery_; }
   const QList<platform::PdfSelection>& searchResults() const { return searchResults_; }
   int currentSearchIndex() const { return currentSearchIndex_; }
+  // A find for `searchQuery` is waiting to start or running; its results are not in yet.
+  bool isSearching() const { return isSearching_; }
+  // Matches the running find has reported so far.
+  int searchFoundSoFar() const { return int(foundSoFar_.size()); }
 
   platform::PdfView* pdfView() const { return pdfView_.data(); }
 
@@ -313,16 +319,16 @@ class DocumentModel : public QObject {
   using SuccessText = std::function<QString(const EngineBytes& input, const EngineBytes& output)>;
   void runBridge(Completion completion, std::optional<QString> unlockWith,
                  std::optional<QString> unchangedMessage, Operation operation,
-                 SuccessText successMessage);
+                 SuccessText successMessage, PageMap pageMap = {});
   void startRun(EngineBytes input, Completion completion, std::optional<QString> unlockWith,
                 std::optional<QString> unchangedMessage, Operation operation,
-                SuccessText successMessage);
+                SuccessText successMessage, PageMap pageMap = {});
   struct RunEnd;
   void finishRun(const RunEnd& run, EngineBytes output);
   void failRun(const RunEnd& run, std::exception_ptr error);
   // False when nothing was installed.
   bool applyResult(EngineBytes output, const QString& successMessage,
-                   std::optional<QString> password);
+                   std::optional<QString> password, const PageMap& pageMap = {});
   void refuseAsStale();
 
   // Opening.
@@ -343,6 +349,9 @@ class DocumentModel : public QObject {
   bool stepHistory(QList<Snapshot>& from, QList<Snapshot>& to);
   std::optional<QList<uint32_t>> selectedPagesOneIndexed() const;
   void syncCanvas();
+  // The reader's place is taken before the content is replaced (the page through `pageMap`) and
+  // shown again by the next syncCanvas().
+  void keepPlace(const PageMap& pageMap = {});
   void readCurrentPage();
   void annotationWasHit(const platform::PdfAnnotationRef& annotation);
   // The page is one of the current document's (a page held across a prompt may not be).
@@ -350,6 +359,7 @@ class DocumentModel : public QObject {
   void startSearch(const QString& query);
   void stopSearch();
   void showResults(QList<platform::PdfSelection> matches);
+  void publishFoundCount();
   void focusCurrentResult();
   void startSpeaking();
   void speak(const QString& text);
@@ -378,6 +388,7 @@ class DocumentModel : public QObject {
   QList<platform::PdfSelection> searchResults_;
   int currentSearchIndex_ = -1;
   QPointer<platform::PdfView> pdfView_;
+  std::optional<platform::PdfView::Place> keptPlace_;
 
   std::unique_ptr<platform::SpeechSynthesizer> speechSynthesizer_;
   QList<QMetaObject::Connection> viewConnections_;
@@ -396,6 +407,9 @@ class DocumentModel : public QObject {
   QList<QMetaObject::Connection> searchConnections_;
   platform::PdfDocumentRef searchingDocument_;
   QList<platform::PdfSelection> foundSoFar_;
+  bool isSearching_ = false;
+  // The count found so far is published at most every so often, not per match.
+  bool foundCountPosted_ = false;
 
   friend class DocumentModelTestAccess;
 };

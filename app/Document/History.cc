@@ -72,6 +72,7 @@ platform::PdfDocumentRef DocumentModel::openSnapshot(const Snapshot& snapshot,
 
 void DocumentModel::restore(const Snapshot& snapshot, platform::PdfDocumentRef document,
                             std::optional<QString> password) {
+  keepPlace();
   if (document->isEncrypted()) {
     openPassword_ = std::move(password);
   } else {

@@ -135,6 +135,8 @@ void DocumentModel::saveAs() {
   }
   fileURL_ = *chosen;
   isModified_ = false;
+  // The file under its new name is the one the user will look for next time.
+  platform::RecentDocuments::add(*chosen);
   setStatusMessage(ToolRunState::success(
       L("doc.save.success", platform::displayPath(QFileInfo(*chosen).fileName()))));
 }

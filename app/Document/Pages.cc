@@ -69,6 +69,10 @@ void DocumentModel::deleteSelectedPages() {
 
   QList<uint32_t> pages;
   for (int index : indices) pages.append(uint32_t(index) + 1);
+  // A page stays with the pages left before it; a deleted one gives way to the next one left.
+  keepPlace([&indices](int page) {
+    return page - int(std::lower_bound(indices.begin(), indices.end(), page) - indices.begin());
+  });
   for (auto it = indices.rbegin(); it != indices.rend(); ++it) pdfDocument_->removePage(*it);
 
   engineBytes_.reset();
@@ -176,7 +180,9 @@ void DocumentModel::applyReorder(const QList<int>& newOrder, Completion completi
   runBridge(
       std::move(completion), std::nullopt, std::nullopt,
       [order](const EngineBytes& pdf) { return PdfCoreBridge::reorder(pdf, order); },
-      [](const EngineBytes&, const EngineBytes&) { return L("Orden de páginas aplicado."); });
+      [](const EngineBytes&, const EngineBytes&) { return L("Orden de páginas aplicado."); },
+      // The page read goes where the new order puts it.
+      [newOrder](int page) { return int(newOrder.indexOf(page)); });
 }
 
 }  // namespace tessary

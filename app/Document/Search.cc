@@ -1,6 +1,7 @@
 // Text search in the on-screen document: a delayed start while the user types, the document's
 // background find, every match highlighted in the view and one focused at a time.
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 #include "Document/DocumentModel.h"
@@ -11,6 +12,9 @@ namespace {
 
 // Typing several characters within this delay starts one find, for the last text.
 constexpr int searchDelayMilliseconds = 250;
+// How often the count of a running find is published: often enough to be seen moving, seldom
+// enough that tens of thousands of matches do not redraw the window per match.
+constexpr int foundCountMilliseconds = 150;
 
 // Matches are drawn over the page, which stays paper-white in light and dark appearance alike;
 // this warm yellow, laid over it by the view, keeps black text readable in both.
@@ -31,11 +35,22 @@ void DocumentModel::showSearch() {
 }
 
 void DocumentModel::performSearch(const QString& query) {
-  if (searchQuery_ != query) {
-    searchQuery_ = query;
-    emitChanged();
-  }
+  // Nothing of an older query is shown or stepped to once the text has changed: its find stops
+  // and its results go at once, not when the new find ends.
   searchDebounce_.reset();
+  stopSearch();
+  if (!searchResults_.isEmpty() || currentSearchIndex_ != -1) {
+    searchResults_.clear();
+    currentSearchIndex_ = -1;
+    if (pdfView_) {
+      pdfView_->setHighlightedSelections({});
+      pdfView_->clearSelection();
+    }
+  }
+  foundSoFar_.clear();
+  searchQuery_ = query;
+  isSearching_ = bool(pdfDocument_) && !query.isEmpty();
+  emitChanged();
   QPointer<DocumentModel> self(this);
   searchDebounce_ = platform::Background::after(searchDelayMilliseconds, [self, query] {
     if (!self) return;
@@ -56,11 +71,13 @@ void DocumentModel::startSearch(const QString& query) {
   foundSoFar_.clear();
   searchingDocument_ = pdfDocument_;
   platform::PdfDocument* document = searchingDocument_.get();
+  isSearching_ = true;
   searchConnections_.append(connect(document, &platform::PdfDocument::matchFound, this,
                                     [this](const platform::PdfSelection& match) {
                                       platform::PdfSelection coloured = match;
                                       coloured.setColor(searchHighlightColor());
                                       foundSoFar_.append(std::move(coloured));
+                                      publishFoundCount();
                                     }));
   searchConnections_.append(
       connect(document, &platform::PdfDocument::findEnded, this, [this, document] {
@@ -82,7 +99,17 @@ void DocumentModel::stopSearch() {
   searchingDocument_.reset();
 }
 
+void DocumentModel::publishFoundCount() {
+  if (foundCountPosted_) return;
+  foundCountPosted_ = true;
+  QTimer::singleShot(foundCountMilliseconds, this, [this] {
+    foundCountPosted_ = false;
+    if (isSearching_) emitChanged();
+  });
+}
+
 void DocumentModel::showResults(QList<platform::PdfSelection> matches) {
+  isSearching_ = false;
   searchResults_ = std::move(matches);
   if (pdfView_) pdfView_->setHighlightedSelections(searchResults_);
   if (!searchResults_.isEmpty()) {
@@ -122,7 +149,9 @@ void DocumentModel::prevResult() {
 void DocumentModel::clearSearchHighlights() {
   searchDebounce_.reset();
   stopSearch();
-  const bool hadResults = !searchResults_.isEmpty() || currentSearchIndex_ != -1;
+  const bool hadResults = !searchResults_.isEmpty() || currentSearchIndex_ != -1 || isSearching_;
+  isSearching_ = false;
+  foundSoFar_.clear();
   searchResults_.clear();
   currentSearchIndex_ = -1;
   if (pdfView_) {

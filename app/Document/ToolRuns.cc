@@ -19,30 +19,32 @@ struct DocumentModel::RunEnd {
   std::optional<QString> unchangedMessage;
   Operation operation;
   SuccessText successMessage;
+  PageMap pageMap;
   int version = 0;
   int edits = 0;
 };
 
 void DocumentModel::runBridge(Completion completion, std::optional<QString> unlockWith,
                               std::optional<QString> unchangedMessage, Operation operation,
-                              SuccessText successMessage) {
+                              SuccessText successMessage, PageMap pageMap) {
   const std::optional<EngineBytes> input = settledData();
   if (!input || isBusy_) {
     tell(completion, false);
     return;
   }
   startRun(*input, std::move(completion), std::move(unlockWith), std::move(unchangedMessage),
-           std::move(operation), std::move(successMessage));
+           std::move(operation), std::move(successMessage), std::move(pageMap));
 }
 
 void DocumentModel::startRun(EngineBytes input, Completion completion,
                              std::optional<QString> unlockWith,
                              std::optional<QString> unchangedMessage, Operation operation,
-                             SuccessText successMessage) {
+                             SuccessText successMessage, PageMap pageMap) {
   RunEnd run{std::move(input),      std::move(completion),
              std::move(unlockWith), std::move(unchangedMessage),
              std::move(operation),  std::move(successMessage),
-             documentVersion_,      pdfKitEdits_};
+             std::move(pageMap),    documentVersion_,
+             pdfKitEdits_};
   isBusy_ = true;
   statusMessage_ = ToolRunState::processing();
   emitChanged();
@@ -90,7 +92,7 @@ void DocumentModel::finishRun(const RunEnd& run, EngineBytes output) {
     return;
   }
   const QString text = run.successMessage(run.input, output);
-  tell(run.completion, applyResult(std::move(output), text, run.unlockWith));
+  tell(run.completion, applyResult(std::move(output), text, run.unlockWith, run.pageMap));
 }
 
 void DocumentModel::failRun(const RunEnd& run, std::exception_ptr error) {
@@ -136,7 +138,7 @@ void DocumentModel::failRun(const RunEnd& run, std::exception_ptr error) {
           run.unchangedMessage ? std::optional<QString>(L("doc.onlyProtectionRemoved"))
                                : std::nullopt;
       startRun(*again, run.completion, run.unlockWith ? run.unlockWith : password, unchanged,
-               run.operation, run.successMessage);
+               run.operation, run.successMessage, run.pageMap);
       return;
     }
   }
@@ -146,7 +148,7 @@ void DocumentModel::failRun(const RunEnd& run, std::exception_ptr error) {
 }
 
 bool DocumentModel::applyResult(EngineBytes output, const QString& successMessage,
-                                std::optional<QString> password) {
+                                std::optional<QString> password, const PageMap& pageMap) {
   const QString reloadFailed = L("No se pudo recargar el documento tras aplicar el cambio.");
   platform::PdfDocumentRef document = platform::PdfDocument::open(output);
   if (!document) {
@@ -178,6 +180,7 @@ bool DocumentModel::applyResult(EngineBytes output, const QString& successMessag
   } else {
     openPassword_.reset();
   }
+  keepPlace(pageMap);
   if (std::optional<Snapshot> snapshot = snapshotNow()) pushSnapshot(std::move(*snapshot));
   pdfDocument_ = std::move(document);
   setEngineBytes(std::move(output));

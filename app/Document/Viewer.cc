@@ -2,6 +2,7 @@
 // page, the display mode both ways, viewer-side form edits, and page navigation.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Document/DocumentModel.h"
 #include "Localization/L10n.h"
@@ -76,9 +77,19 @@ void DocumentModel::readCurrentPage() {
   emitChanged();
 }
 
+void DocumentModel::keepPlace(const PageMap& pageMap) {
+  if (!pdfView_ || !pdfView_->document()) return;
+  platform::PdfView::Place place = pdfView_->place();
+  if (pageMap && place.pageIndex >= 0) place.pageIndex = std::max(0, pageMap(place.pageIndex));
+  keptPlace_ = place;
+}
+
 void DocumentModel::syncCanvas() {
+  const std::optional<platform::PdfView::Place> place = std::exchange(keptPlace_, std::nullopt);
   if (pdfView_) {
     pdfView_->setDocument(pdfDocument_);
+    if (place) pdfView_->showPlace(*place);
+    readCurrentPage();
     syncZoomPercent();
   }
   if (isSearchVisible_ && !searchQuery_.isEmpty()) {

@@ -5,6 +5,14 @@
 
 namespace tessary {
 
+namespace {
+
+bool quitAnswered = false;
+
+}  // namespace
+
+void WindowCloseGuard::setQuitAnswered(bool answered) { quitAnswered = answered; }
+
 WindowCloseGuard::WindowCloseGuard(WorkspaceModel* workspace, QObject* parent)
     : QObject(parent), workspace_(workspace) {
   if (workspace)
@@ -35,7 +43,7 @@ void WindowCloseGuard::syncDirty() {
 bool WindowCloseGuard::shouldClose() {
   // The tabs are asked themselves: the workspace's summary follows them a turn late, and a tab
   // changed just before the close must not slip through.
-  if (!workspace_) return true;
+  if (!workspace_ || quitAnswered) return true;
   // A copy, holding every tab: the questions are modal and the list may change meanwhile.
   const QList<WorkspaceModel::Tab> tabs = workspace_->tabs();
   for (const WorkspaceModel::Tab& tab : tabs) {

@@ -30,6 +30,10 @@ class WindowCloseGuard : public QObject {
   // stops at the first refusal (cancel, or a save that left the document modified).
   bool shouldClose();
 
+  // While set, every guard lets its window go without asking: quitting has already asked about
+  // each document, and the windows close as the program ends.
+  static void setQuitAnswered(bool answered);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -398,6 +398,32 @@ void PdfView::goTo(const PdfDestination& destination) {
   s.showPage(destination.pageIndex, point);
 }
 
+PdfView::Place PdfView::place() const {
+  const State& s = *state_;
+  Place place;
+  place.scale = s.scale;
+  place.autoScales = s.autoScales;
+  if (!s.document || s.currentPage < 0) return place;
+  place.pageIndex = s.currentPage;
+  place.intoPage = (s.scrollOffset() - s.layout.pageRect(s.currentPage).topLeft()) / s.scale;
+  return place;
+}
+
+void PdfView::showPlace(const Place& place) {
+  State& s = *state_;
+  if (place.autoScales) {
+    setAutoScales(true);
+  } else {
+    setScaleFactor(place.scale);
+  }
+  if (!s.document || s.sizes.isEmpty() || place.pageIndex < 0) return;
+  const int page = std::min(place.pageIndex, int(s.sizes.size()) - 1);
+  s.showPage(page, std::nullopt);
+  s.setScrollOffset(s.layout.pageRect(page).topLeft() + place.intoPage * s.scale);
+  s.setCurrentPage(page);
+  viewport()->update();
+}
+
 void PdfView::layoutDocumentView() {
   State& s = *state_;
   // The view stays on the page it showed, wherever that page now stands.

@@ -63,6 +63,19 @@ class PdfView : public QAbstractScrollArea {
   void goTo(const PdfPage& page);
   void goTo(const PdfDestination& destination);
 
+  // Where the reader is: the current page, how far the view's top-left corner is into it (in
+  // points of the page as shown) and the zoom.
+  struct Place {
+    int pageIndex = -1;
+    QPointF intoPage;
+    double scale = 1;
+    bool autoScales = true;
+  };
+  Place place() const;
+  // Shows `place` in the document shown now; a page beyond the end is the last one. A view that
+  // fitted the width goes on fitting it, one zoomed by hand keeps its zoom.
+  void showPlace(const Place& place);
+
   PdfSelection currentSelection() const;
   void setCurrentSelection(const PdfSelection& selection, bool animate);
   void clearSelection();

@@ -8,6 +8,7 @@
 #include <QTextToSpeech>
 #include <QThread>
 #include <QVoice>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <optional>
@@ -112,6 +113,12 @@ std::shared_future<SharedEngine*>& engineFuture() {
   return future;
 }
 
+// Set once the application object has gone; a thread still making the engine then stops.
+std::atomic<bool>& applicationEnded() {
+  static std::atomic<bool> ended{false};
+  return ended;
+}
+
 SharedEngine*& madeEngine() {
   static SharedEngine* made = nullptr;
   return made;
@@ -120,6 +127,7 @@ SharedEngine*& madeEngine() {
 // Starts making the engine unless that has begun; `ready` runs on the main thread once it is.
 void whenEngineReady(QObject* receiver, std::function<void(SharedEngine&)> ready) {
   static QList<std::pair<QPointer<QObject>, std::function<void(SharedEngine&)>>> waiting;
+  if (applicationEnded().load()) return;
   if (SharedEngine* made = madeEngine()) {
     ready(*made);
     return;
@@ -130,14 +138,12 @@ void whenEngineReady(QObject* receiver, std::function<void(SharedEngine&)> ready
 
   auto promise = std::make_shared<std::promise<SharedEngine*>>();
   engineFuture() = promise->get_future().share();
-  // Ended with the application, while the event loop's objects still exist; waits for a thread
-  // that is still making it.
+  // The program ends without closing the connection to the speech service, and without waiting
+  // for a thread still opening it: both wait on the service, which may never answer (closing
+  // joins the service library's own thread), and the program must end all the same. The
+  // system closes the connection with the process.
   qAddPostRoutine([] {
-    SharedEngine* shared = engineFuture().get();
-    delete shared->engine;
-    delete shared;
-    madeEngine() = nullptr;
-    engineFuture() = {};
+    applicationEnded().store(true);
     waiting.clear();
   });
   QThread* mainThread = QCoreApplication::instance()->thread();
@@ -146,6 +152,7 @@ void whenEngineReady(QObject* receiver, std::function<void(SharedEngine&)> ready
     shared->engine = new QTextToSpeech;
     shared->defaultLocale = shared->engine->locale();
     shared->defaultVoice = shared->engine->voice();
+    if (applicationEnded().load()) return;
     shared->engine->moveToThread(mainThread);
     promise->set_value(shared);
     QMetaObject::invokeMethod(
@@ -163,6 +170,7 @@ void whenEngineReady(QObject* receiver, std::function<void(SharedEngine&)> ready
 // The engine, waiting for it to be made when it is not yet; nothing once the application has
 // gone. Main thread.
 SharedEngine* engineNow() {
+  if (applicationEnded().load()) return nullptr;
   if (SharedEngine* made = madeEngine()) return made;
   whenEngineReady(nullptr, [](SharedEngine&) {});
   return engineFuture().valid() ? engineFuture().get() : nullptr;

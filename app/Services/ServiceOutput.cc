@@ -220,15 +220,16 @@ std::optional<QByteArray> followLinks(QByteArray path, int* error) {
   return std::nullopt;
 }
 
-// Copies what is left of `from` into `to` from their current offsets: 0 or an errno.
-int copyRest(const FileSystemCalls& fs, int from, int to) {
+// Copies what is left of `from` into `to` from their current offsets, reading through `reading`
+// and writing through `writing`: 0 or an errno.
+int copyRest(const FileSystemCalls& reading, int from, const FileSystemCalls& writing, int to) {
   char chunk[65536];
   for (;;) {
-    const ssize_t got = ::read(from, chunk, sizeof chunk);
+    const ssize_t got = reading.read(from, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return errno;
     if (got == 0) return 0;
-    if (int error = writeAll(fs, to, reinterpret_cast<const uint8_t*>(chunk), size_t(got));
+    if (int error = writeAll(writing, to, reinterpret_cast<const uint8_t*>(chunk), size_t(got));
         error != 0)
       return error;
   }
@@ -242,49 +243,54 @@ WriteOutcome rewriteInPlace(const FileSystemCalls& fs, int folder, const QByteAr
   int fd = fs.openAt(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
   if (fd < 0) return failed(Step::createTemporary, errno);
   FileDescriptor file(fd);
+  // Our own copy: the calls on the user's file are the ones that count.
+  const FileSystemCalls& own = FileSystemCalls::system();
   // Where the folder takes no new file, the old contents wait in memory instead.
   FileDescriptor asideFile(unnamedFilesCanBeLinked()
                                ? fs.openAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)
                                : -1);
   QByteArray asideBytes;
   if (asideFile.fd() >= 0) {
-    // Our own copy: the calls that write the user's file are the ones that count.
-    if (int error = copyRest(FileSystemCalls::system(), fd, asideFile.fd()); error != 0)
+    if (int error = copyRest(fs, fd, own, asideFile.fd()); error != 0)
       return failed(Step::write, error);
   } else {
     char chunk[65536];
     for (;;) {
-      ssize_t got = ::read(fd, chunk, sizeof chunk);
+      ssize_t got = fs.read(fd, chunk, sizeof chunk);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return failed(Step::write, errno);
       if (got == 0) break;
       asideBytes.append(chunk, got);
     }
   }
-  auto begin = [&]() -> int { return ::lseek(fd, 0, SEEK_SET) == 0 ? 0 : errno; };
+  auto begin = [&]() -> int { return fs.seek(fd, 0, SEEK_SET) == 0 ? 0 : errno; };
   auto finish = [&](off_t size) -> int {
-    if (::ftruncate(fd, size) != 0) return errno;
+    if (fs.truncate(fd, size) != 0) return errno;
     return fs.sync(fd) == 0 ? 0 : errno;
   };
   int error = begin();
   if (error == 0) error = writeAll(fs, fd, bytes.data(), bytes.size());
   if (error == 0) error = finish(off_t(bytes.size()));
   if (error == 0) return {path, std::nullopt};
-  // Back to the old contents.
-  if (begin() == 0) {
+  // Back to the old contents; where that fails too, the file is not what it was.
+  int restoreError = begin();
+  if (restoreError == 0) {
     off_t size = 0;
     if (asideFile.fd() >= 0) {
-      size = ::lseek(asideFile.fd(), 0, SEEK_END);
-      ::lseek(asideFile.fd(), 0, SEEK_SET);
-      copyRest(fs, asideFile.fd(), fd);
+      size = own.seek(asideFile.fd(), 0, SEEK_END);
+      if (size < 0 || own.seek(asideFile.fd(), 0, SEEK_SET) != 0) {
+        restoreError = errno;
+      } else {
+        restoreError = copyRest(own, asideFile.fd(), fs, fd);
+      }
     } else {
       size = off_t(asideBytes.size());
-      writeAll(fs, fd, reinterpret_cast<const uint8_t*>(asideBytes.constData()),
-               size_t(asideBytes.size()));
+      restoreError = writeAll(fs, fd, reinterpret_cast<const uint8_t*>(asideBytes.constData()),
+                              size_t(asideBytes.size()));
     }
-    finish(size);
+    if (restoreError == 0) restoreError = finish(size);
   }
-  return failed(Step::write, error);
+  return {QString(), WriteFailure{Step::write, error, restoreError}};
 }
 
 // The number of bytes `text` takes in a file name.
@@ -308,6 +314,9 @@ const FileSystemCalls& FileSystemCalls::system() {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         return ::linkat(AT_FDCWD, self.constData(), dir, name, AT_SYMLINK_FOLLOW);
       },
+      [](int fd, void* data, size_t size) { return ::read(fd, data, size); },
+      [](int fd, off_t offset, int whence) { return ::lseek(fd, offset, whence); },
+      [](int fd, off_t size) { return ::ftruncate(fd, size); },
   };
   return calls;
 }
@@ -341,7 +350,12 @@ QString fileErrorReason(int error) {
   }
 }
 
-QString WriteFailure::describe() const { return fileErrorReason(error); }
+QString WriteFailure::describe() const {
+  if (restoreError != 0) {
+    return L("file.error.notRestored", fileErrorReason(error), fileErrorReason(restoreError));
+  }
+  return fileErrorReason(error);
+}
 
 QString ServiceOutput::fitBaseName(const QString& base, const QString& tail, int room) {
   const qsizetype limit = NAME_MAX - nameBytes(tail) - room;

@@ -34,6 +34,11 @@ struct FileSystemCalls {
   std::function<int(int dir, const char* name)> unlinkAt;
   // Gives an open file that has no name one in `dir`, never replacing: linkat semantics.
   std::function<int(int fd, int dir, const char* name)> linkFile;
+  // What a file rewritten in place needs besides: reading its old contents, going back to its
+  // start and cutting it to its new length.
+  std::function<ssize_t(int fd, void* data, size_t size)> read;
+  std::function<off_t(int fd, off_t offset, int whence)> seek;
+  std::function<int(int fd, off_t size)> truncate;
 
   static const FileSystemCalls& system();
 };
@@ -44,6 +49,9 @@ struct WriteFailure {
   enum class Step { openFolder, createTemporary, write, sync, publish, syncFolder, noFreeName };
   Step step;
   int error;
+  // Not 0 when a file rewritten in place could not be given its old contents back either: the
+  // errno of that, and the file may now be incomplete.
+  int restoreError = 0;
 
   // The reason in the interface language.
   QString describe() const;
@@ -85,7 +93,8 @@ class ServiceOutput {
   // and owner. A symbolic link stays a link: what it leads to is replaced, in its own folder. A
   // file with other hard links, and one in a folder that refuses a temporary file (no write
   // permission on it), is rewritten in place, its old contents kept aside until the new ones are
-  // synced and written back should that fail. Every failure leaves the original byte for byte.
+  // synced and written back should that fail. Every failure leaves the original byte for byte,
+  // unless writing it back fails too, which the failure then says (`restoreError`).
   static WriteOutcome writeReplacingSafely(const QString& path, const EngineBytes& bytes,
                                            const FileSystemCalls& fs = FileSystemCalls::system());
 

@@ -76,6 +76,7 @@ void OpenRouter::schedule() {
 void OpenRouter::deliverPending() {
   while (!pending_.isEmpty()) {
     if (QApplication::activeModalWidget()) {
+      ++waits_;
       schedule();
       return;
     }

@@ -27,6 +27,8 @@ class OpenRouter {
   void open(const QStringList& paths);
   void activate();
   int pendingCount() const { return int(pending_.size()); }
+  // How often delivery found a modal dialog and waited; tests wait on it instead of the clock.
+  int waitsForDialogs() const { return waits_; }
 
  private:
   void schedule();
@@ -35,6 +37,7 @@ class OpenRouter {
   Deliver deliver_;
   QList<QStringList> pending_;
   bool scheduled_ = false;
+  int waits_ = 0;
 };
 
 }  // namespace tessary

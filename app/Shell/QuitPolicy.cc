@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Document/DocumentModel.h"
+#include "Document/WindowCloseGuard.h"
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
 
@@ -122,7 +123,10 @@ bool QuitPolicy::confirmQuit() {
 
 void QuitPolicy::requestQuit() {
   if (!confirmQuit()) return;
+  // Ending the event loop closes every window, and each would ask its questions again.
+  WindowCloseGuard::setQuitAnswered(true);
   quitNow();
+  WindowCloseGuard::setQuitAnswered(false);
 }
 
 bool QuitPolicy::anyWindowOpen() {

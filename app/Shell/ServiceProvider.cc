@@ -72,16 +72,44 @@ void say(const QString& title, const QString& message) {
                                  QString(message).replace('\n', QStringLiteral(" | ")));
 }
 
-void showAlert(platform::Alert::Style style, const QString& title, const QString& message) {
+// Alerts waiting to be shown, in the order they were raised.
+QList<platform::Alert>& waitingAlerts() {
+  static QList<platform::Alert> alerts;
+  return alerts;
+}
+
+}  // namespace
+
+// An alert is shown from the event loop, never inside the call that raised it: a bus request
+// that ends in one has had its reply by then. Alerts come one at a time, and each keeps the
+// program running until it is answered.
+void ServiceFeedback::show(int style, const QString& title, const QString& message) {
   say(title, message);
   platform::Alert alert;
-  alert.style = style;
+  alert.style = platform::Alert::Style(style);
   alert.message = title;
   alert.informativeText = message;
   alert.buttons = {L("Aceptar")};
-  platform::Desktop::activateApplication();
-  platform::Alerts::run(alert);
+  ServiceProvider::shared().began();
+  waitingAlerts().append(std::move(alert));
+  if (waitingAlerts().size() == 1) platform::Background::postToMain([] { showWaiting(); });
 }
+
+void ServiceFeedback::showWaiting() {
+  // Answering one alert runs the event loop, where the next may already be waiting.
+  static bool showing = false;
+  if (showing) return;
+  showing = true;
+  while (!waitingAlerts().isEmpty()) {
+    platform::Desktop::activateApplication();
+    platform::Alerts::run(waitingAlerts().first());
+    waitingAlerts().removeFirst();
+    ServiceProvider::shared().ended();
+  }
+  showing = false;
+}
+
+namespace {
 
 // Writes a result: into the run's folder under a free name; else into the fixed output folder
 // under a free name, or where a save panel (opened in `near`) says, replacing safely there. The
@@ -135,11 +163,11 @@ class ServicesAdaptor : public QObject, protected QDBusContext {
 }  // namespace
 
 void ServiceFeedback::notice(const QString& title, const QString& message) {
-  showAlert(platform::Alert::Style::informational, title, message);
+  show(int(platform::Alert::Style::informational), title, message);
 }
 
 void ServiceFeedback::failure(const QString& title, const QString& message) {
-  showAlert(platform::Alert::Style::warning, title, message);
+  show(int(platform::Alert::Style::warning), title, message);
 }
 
 ServiceProvider& ServiceProvider::shared() {

@@ -21,12 +21,16 @@
 
 namespace tessary {
 
-// The two alerts of the service requests; each brings the application to the front first.
-// The text also goes to the standard error, which is the journal when the bus started the
-// program without a terminal.
+// The two alerts of the service requests; each brings the application to the front first and
+// is shown once the call that raised it has returned. The text also goes to the standard error,
+// which is the journal when the bus started the program without a terminal.
 struct ServiceFeedback {
   static void notice(const QString& title, const QString& message);
   static void failure(const QString& title, const QString& message);
+
+ private:
+  static void show(int style, const QString& title, const QString& message);
+  static void showWaiting();
 };
 
 class ServiceProvider : public QObject {
@@ -67,6 +71,7 @@ class ServiceProvider : public QObject {
 
  private:
   ServiceProvider() = default;
+  friend struct ServiceFeedback;
 
   struct Run;
   // A file's work: given the path, its bytes and the run's folder, it calls `done` once with

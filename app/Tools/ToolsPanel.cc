@@ -708,8 +708,16 @@ bool ToolsPanel::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == searchField_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !searchField_->text().isEmpty()) {
+  const bool escape =
+      watched == searchField_ &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !searchField_->text().isEmpty();
+  if (escape && event->type() == QEvent::ShortcutOverride) {
+    // The field wants the key: the window's own Escape must not take it first.
+    event->accept();
+    return true;
+  }
+  if (escape) {
     searchField_->clear();
     return true;
   }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <functional>
+#include <utility>
 
 #include "DesignSystem.h"
 #include "Document/WindowCloseGuard.h"
@@ -153,6 +154,9 @@ struct DocumentWindow::Parts {
   QList<QMetaObject::Connection> tabConnections;
   bool updating = false;
   bool updateAgain = false;
+  // The content is being made: until all of it exists, nothing may be brought in line with the
+  // models (a canvas shown on the way reports its zoom, and the pieces not made yet are null).
+  bool building = false;
 };
 
 DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent), parts_(new Parts) {
@@ -203,7 +207,9 @@ DocumentWindow::~DocumentWindow() {
   disconnect(p.watchedConnection);
   for (const QMetaObject::Connection& connection : std::as_const(p.tabConnections))
     disconnect(connection);
-  // The views go before the tabs they show.
+  // The views go before the tabs they show, and nothing follows the models meanwhile.
+  p.building = true;
+  p.detail = nullptr;
   delete p.toolbar;
   delete p.content;
   delete p.guard;
@@ -243,6 +249,7 @@ void DocumentWindow::setLeftRailShown(bool shown, bool animate) {
 
 void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   Parts& p = *parts_;
+  p.building = true;
   WorkspaceModel* workspace = p.workspace.get();
   DocumentModel* active = workspace->active();
 
@@ -300,12 +307,17 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   // The view state starts over; the rules of a first showing apply.
   p.seenActiveID = QUuid();
   p.dropTargeted = false;
+  p.building = false;
   setLeftRailShown(false);
   syncViews();
 }
 
 void DocumentWindow::rebuildContent() {
   Parts& p = *parts_;
+  // From here until the new content is whole nothing is brought in line with the models: a
+  // change a model reports while the old content goes would make canvases inside it, and the
+  // tabs would drive those instead of the ones they show.
+  p.building = true;
   // The canvases keep their place and zoom: they move into the new content.
   // The focus comes back to the same control in the new content, or stays on its canvas.
   QPointer<QWidget> focused = QApplication::focusWidget();
@@ -316,16 +328,16 @@ void DocumentWindow::rebuildContent() {
   }
   WindowDetailArea::Canvases kept =
       p.detail ? p.detail->takeCanvases() : WindowDetailArea::Canvases{};
-  removeToolBar(p.toolbar);
-  delete p.toolbar;
-  p.toolbar = nullptr;
-  delete p.content;
-  p.content = nullptr;
+  WindowToolbar* oldToolbar = std::exchange(p.toolbar, nullptr);
+  QPointer<QWidget> oldContent = std::exchange(p.content, nullptr);
   p.detail = nullptr;
   p.leftRail = nullptr;
   p.toolsPanel = nullptr;
   p.tabStrip = nullptr;
   p.splitter = nullptr;
+  removeToolBar(oldToolbar);
+  delete oldToolbar;
+  delete oldContent.data();
   buildContent(kept);
   // A kept canvas is still there; any other control is found again in its new place.
   QWidget* again = focused && isAncestorOf(focused) ? focused.data() : nullptr;
@@ -365,7 +377,7 @@ void DocumentWindow::startUp() {
 // runs (a canvas attaching to its tab), it runs once more instead.
 void DocumentWindow::syncViews() {
   Parts& p = *parts_;
-  if (!p.detail) return;
+  if (!p.detail || p.building) return;
   if (p.updating) {
     p.updateAgain = true;
     return;

@@ -35,18 +35,24 @@ QWidget* Scenes::openWindow(const QString& id) {
 
 namespace {
 
-// A window of its own kind opens over the middle of the window it was asked from (or of the
-// screen), and wholly on that screen, title bar included, whatever the window manager would do.
-void placeOverActiveWindow(QWidget* window) {
+// A window opens over the middle of the window it was asked from (or of the screen), and wholly
+// on that screen, title bar included, whatever the window manager would do: shrunk to fit when
+// the screen is smaller than the window, its minimum size too. Another window of the same kind
+// (a second document window) sits a step down and along from the one it came from, so that both
+// can be told apart.
+void placeOnScreen(QWidget* window, bool cascade) {
   QWidget* from = QApplication::activeWindow();
   QScreen* screen = from ? from->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
   constexpr int titleBar = 32;  // not known before the window is on screen
-  QSize size = window->size().boundedTo(area.size() - QSize(0, titleBar));
-  size = size.expandedTo(window->minimumSize());
+  constexpr int cascadeStep = 28;
+  const QSize room = area.size() - QSize(0, titleBar);
+  window->setMinimumSize(window->minimumSize().boundedTo(room));
+  const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
   QRect placed(QPoint(), size);
   placed.moveCenter(from ? from->frameGeometry().center() : area.center());
+  if (from && cascade) placed.translate(cascadeStep, cascadeStep);
   placed.moveLeft(std::clamp(placed.left(), area.left(),
                              std::max(area.left(), area.right() + 1 - size.width())));
   placed.moveTop(std::clamp(placed.top(), area.top() + titleBar,
@@ -68,10 +74,8 @@ QWidget* Scenes::open(const QString& id) {
   QWidget* window = entry.scene.make();
   if (!window) return nullptr;
   if (entry.scene.defaultSize.isValid()) window->resize(entry.scene.defaultSize);
-  if (entry.scene.singleInstance) {
-    entry.window = window;
-    placeOverActiveWindow(window);
-  }
+  if (entry.scene.singleInstance) entry.window = window;
+  placeOnScreen(window, !entry.scene.singleInstance);
   window->show();
   platform::Desktop::activateWindow(window);
   return window;

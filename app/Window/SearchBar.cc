@@ -129,6 +129,8 @@ SearchBar::~SearchBar() = default;
 
 QString SearchBar::counterText() const {
   if (!doc_ || doc_->searchQuery().isEmpty()) return {};
+  // "No results" only once the find has looked through the whole document.
+  if (doc_->isSearching()) return L("search.searching", doc_->searchFoundSoFar());
   if (doc_->searchResults().isEmpty()) return L("search.noResults");
   return L("search.counter", doc_->currentSearchIndex() + 1,
            qlonglong(doc_->searchResults().size()));
@@ -149,9 +151,9 @@ void SearchBar::refresh() {
   const bool visible = doc_->isSearchVisible();
   if (visible && !wasVisible_) field_->setFocus(Qt::OtherFocusReason);
   wasVisible_ = visible;
-  // The count is said when it changes, not when the query does.
+  // The count is said when a find ends with another count, not when the query changes.
   const qsizetype matches = doc_->searchResults().size();
-  if (matches != shownMatches_) {
+  if (!doc_->isSearching() && matches != shownMatches_) {
     shownMatches_ = matches;
     platform::Announcer::announce(text, false, this);
   }
@@ -193,6 +195,16 @@ void SearchBar::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool SearchBar::event(QEvent* event) {
+  // Escape inside the bar closes the bar; the window's own Escape must not take it first.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    event->accept();
+    return true;
+  }
+  return FloatingBar::event(event);
 }
 
 void SearchBar::closeSearch() {

@@ -48,7 +48,7 @@ int rowHeight() {
   return kRowPadding + kCellHeight + kNumberGap + QFontMetrics(numberFont()).height() + kRowPadding;
 }
 
-enum Role { ImageRole = Qt::UserRole + 1, PageRole };
+enum Role { ImageRole = Qt::UserRole + 1, PageRole, CurrentRole };
 
 // The rows: the local order over the cache's slots. A row holds its page's slot only while it
 // is painted; each slot's arrival repaints the one row that shows it.
@@ -62,6 +62,8 @@ class PageListModel : public QAbstractListModel {
   std::vector<int> positionOf;
   // `order` is 0, 1, 2, …: known when it is set, not counted on every change of the document.
   bool isIdentity = true;
+  // The page the document view is on; marked in its row.
+  int currentPage = -1;
 
   void setOrder(QList<int> newOrder) {
     if (newOrder.size() != order.size()) {
@@ -97,6 +99,8 @@ class PageListModel : public QAbstractListModel {
     switch (role) {
       case PageRole:
         return page;
+      case CurrentRole:
+        return page == currentPage;
       case ImageRole:
         return const_cast<PageListModel*>(this)->hold(page)->image();
       case Qt::DisplayRole: {
@@ -194,10 +198,15 @@ class RowDelegate : public QStyledItemDelegate {
     }
     const QRectF cell(option.rect.left() + kSideInset, option.rect.top() + kRowPadding,
                       option.rect.width() - 2 * kSideInset, kCellHeight);
+    // The page the view is on has a stronger frame than a selected one.
+    const bool current = index.data(CurrentRole).toBool();
+    const qreal frame = current ? 2 : 1;
     painter->setBrush(TYColor::color(Token::surface2));
     painter->setPen(
-        QPen(selected ? TYColor::color(Token::primary) : TYColor::color(Token::border), 1));
-    painter->drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), kCellRadius, kCellRadius);
+        QPen(selected || current ? TYColor::color(Token::primary) : TYColor::color(Token::border),
+             frame));
+    painter->drawRoundedRect(cell.adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2),
+                             kCellRadius, kCellRadius);
 
     const QImage image = index.data(ImageRole).value<QImage>();
     const QRectF inner = cell.adjusted(4, 4, -4, -4);
@@ -220,8 +229,10 @@ class RowDelegate : public QStyledItemDelegate {
       painter->drawArc(spinner, -turn * 16, 270 * 16);
     }
 
-    painter->setFont(numberFont());
-    painter->setPen(TYColor::color(Token::textMuted));
+    QFont font = numberFont();
+    if (current) font.setWeight(QFont::Bold);
+    painter->setFont(font);
+    painter->setPen(TYColor::color(current ? Token::primaryInk : Token::textMuted));
     const QRectF number(option.rect.left(), cell.bottom() + kNumberGap, option.rect.width(),
                         QFontMetrics(numberFont()).height());
     painter->drawText(number, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
@@ -242,8 +253,13 @@ class PageList : public QListView {
 
   std::function<void()> onDelete;
   std::function<bool()> canDelete;
+  std::function<void()> onScrolledByHand;
 
  protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (onScrolledByHand) onScrolledByHand();
+    QListView::wheelEvent(event);
+  }
   void mousePressEvent(QMouseEvent* event) override {
     dragging_ = false;
     deferredRow_ = -1;
@@ -574,6 +590,8 @@ struct ThumbnailRail::Parts {
   // Pages drawn anew since the thumbnails were last brought up to date.
   QSet<int> editedPages;
   bool syncingSelection = false;
+  // When the user last scrolled the rail by hand: the rail then stays where they put it.
+  QElapsedTimer scrolledByHand;
 };
 
 ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
@@ -699,6 +717,10 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
 
   connect(parts_->list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { selectionFromList(); });
+  parts_->list->onScrolledByHand = [this] { parts_->scrolledByHand.start(); };
+  // Dragging the bar, its arrows and clicks beside the handle are the user's own scrolling.
+  connect(parts_->list->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this] { parts_->scrolledByHand.start(); });
   if (doc) connect(doc, &DocumentModel::changed, this, &ThumbnailRail::documentChanged);
   connect(&L10n::shared(), &L10n::languageChanged, this, [this] { updateBars(); });
   connect(parts_->model, &QAbstractItemModel::dataChanged, this, [this] {
@@ -840,7 +862,26 @@ void ThumbnailRail::documentChanged() {
     parts_->editedPages.clear();
   }
   selectionFromDocument();
+  followCurrentPage();
   updateBars();
+}
+
+void ThumbnailRail::followCurrentPage() {
+  DocumentModel* doc = parts_->doc.data();
+  const int page = doc && doc->pdfDocument() ? doc->currentPageIndex() : -1;
+  PageListModel* model = parts_->model;
+  if (page == model->currentPage) return;
+  const int before = model->positionAt(model->currentPage);
+  model->currentPage = page;
+  const int now = model->positionAt(page);
+  for (int row : {before, now})
+    if (row >= 0) emit model->dataChanged(model->index(row), model->index(row), {CurrentRole});
+  // Navigation brings the row into view, unless the user is scrolling the rail themselves.
+  constexpr int handScrollMilliseconds = 1500;
+  const bool userScrolling = parts_->list->verticalScrollBar()->isSliderDown() ||
+                             (parts_->scrolledByHand.isValid() &&
+                              parts_->scrolledByHand.elapsed() < handScrollMilliseconds);
+  if (now >= 0 && !userScrolling) parts_->list->scrollTo(model->index(now));
 }
 
 void ThumbnailRail::selectionFromList() {

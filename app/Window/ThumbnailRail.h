@@ -61,6 +61,8 @@ class ThumbnailRail : public QWidget {
 
  private:
   void documentChanged();
+  // Marks the row of the page the view is on and brings it into view.
+  void followCurrentPage();
   void resetOrder();
   void updateBars();
   void fitBars();

@@ -382,6 +382,67 @@ TEST_F(ServiceOutputTest, AFolderWithoutRoomForATemporaryIsWrittenInPlaceOnlyFor
   EXPECT_EQ(entriesOf(folder()), QStringList{"doc.pdf"});
 }
 
+// The new contents fail half-way (ENOSPC), then one call of putting the old ones back fails too,
+// both where the old contents wait in memory (a folder that takes no new file) and in an unnamed
+// file beside (a file with a second hard link).
+TEST_F(ServiceOutputTest, AWriteInPlaceWhoseOldContentsCannotBePutBackSaysSo) {
+  const Fault restoreFaults[] = {
+      {"going back to the start", Step::write,
+       [](FileSystemCalls& calls) { calls.seek = failingCall(calls.seek, 2, EIO); }},
+      {"writing the old contents", Step::write,
+       [](FileSystemCalls& calls) { calls.write = failingCall(calls.write, 3, EIO); }},
+      {"cutting to the old length", Step::write,
+       [](FileSystemCalls& calls) { calls.truncate = failingCall(calls.truncate, 1, EIO); }},
+  };
+  const QByteArray old = "old contents, longer than the new";
+  for (const bool hardLinked : {false, true}) {
+    for (const Fault& fault : restoreFaults) {
+      SCOPED_TRACE(std::string(hardLinked ? "hard link, " : "no room, ") + fault.name);
+      QFile::remove(at("doc.pdf"));
+      QFile::remove(at("other.pdf"));
+      put(at("doc.pdf"), old);
+      if (hardLinked) {
+        ASSERT_EQ(::link(QFile::encodeName(at("doc.pdf")).constData(),
+                         QFile::encodeName(at("other.pdf")).constData()),
+                  0);
+      }
+      FileSystemCalls calls = hardLinked ? FileSystemCalls::system() : readOnlyFolder();
+      auto realWrite = calls.write;
+      auto count = std::make_shared<int>(0);
+      calls.write = [realWrite, count](int fd, const void* data, size_t size) -> ssize_t {
+        if (++*count == 1) return realWrite(fd, data, size / 2);
+        if (*count == 2) {
+          errno = ENOSPC;
+          return -1;
+        }
+        return realWrite(fd, data, size);
+      };
+      fault.inject(calls);
+      auto outcome = ServiceOutput::writeReplacingSafely(
+          at("doc.pdf"), bytesOf("a much longer replacement text than before"), calls);
+      ASSERT_FALSE(outcome.ok());
+      EXPECT_EQ(outcome.failure->step, fault.step);
+      EXPECT_EQ(outcome.failure->error, ENOSPC);
+      EXPECT_EQ(outcome.failure->restoreError, EIO);
+      EXPECT_EQ(outcome.failure->describe().toStdString(),
+                L("file.error.notRestored", tessary::fileErrorReason(ENOSPC),
+                  tessary::fileErrorReason(EIO))
+                    .toStdString());
+    }
+  }
+
+  // Put back whole: the failure is the write's alone.
+  put(at("doc.pdf"), old);
+  FileSystemCalls calls = readOnlyFolder();
+  calls.write = failingCall(calls.write, 1, ENOSPC);
+  auto outcome = ServiceOutput::writeReplacingSafely(at("doc.pdf"), bytesOf("new"), calls);
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.failure->restoreError, 0);
+  EXPECT_EQ(outcome.failure->describe().toStdString(),
+            tessary::fileErrorReason(ENOSPC).toStdString());
+  EXPECT_EQ(contentsOf(at("doc.pdf")), old);
+}
+
 class ToolResultTest : public ServiceOutputTest {
  protected:
   ToolResultTest()

@@ -154,6 +154,7 @@ TEST_F(Opening, AFailedSaveLeavesTheFileByteForByteAndSaysSo) {
   EXPECT_EQ(model.statusMessage(), ToolRunState::idle());
   EXPECT_EQ(model.displayName(), "doc.pdf");
   EXPECT_EQ(alerts.size(), 2);
+  EXPECT_FALSE(platform::RecentDocuments::list().contains(folder.filePath("copy.pdf")));
 }
 
 TEST_F(Opening, SaveAsWritesTheDocumentAsItIsAfterThePanel) {
@@ -169,6 +170,8 @@ TEST_F(Opening, SaveAsWritesTheDocumentAsItIsAfterThePanel) {
   EXPECT_EQ(annotationCountOf(bytesOf(read(target).toStdString()), 0), 1);
   EXPECT_EQ(model.displayName(), "out.pdf");
   EXPECT_FALSE(model.isModified());
+  // The file under its new name is among the recent documents, a failed save's is not.
+  EXPECT_EQ(platform::RecentDocuments::list().value(0), target);
 }
 
 TEST_F(Opening, SavingANewDocumentAsksWhereAndProposesTheFallbackName) {

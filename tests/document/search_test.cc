@@ -99,7 +99,55 @@ TEST_F(SearchTest, NextAndPreviousWrapAround) {
   }
 }
 
-TEST_F(SearchTest, AnEmptyQueryClearsAfterTheDelayAndClosingClearsAtOnce) {
+// Nothing of an older find is ever shown or stepped to, and "no results" waits for the end.
+TEST_F(SearchTest, AChangedQueryDropsTheOldResultsAtOnceAndAFindSaysItRuns) {
+  tessary::DocumentModel& model = *shown->model;
+  struct Seen {
+    bool searching;
+    qsizetype results;
+  };
+  QList<Seen> seen;
+  QObject::connect(&model, &tessary::DocumentModel::changed, [&] {
+    seen.append({model.isSearching(), model.searchResults().size()});
+  });
+  model.showSearch();
+  model.performSearch(QStringLiteral("word"));
+  EXPECT_TRUE(model.isSearching());
+  settle(*shown, 1, finds);
+  ASSERT_EQ(model.searchResults().size(), 4);
+  EXPECT_FALSE(model.isSearching());
+  model.nextResult();
+
+  model.performSearch(QStringLiteral("last"));
+  EXPECT_TRUE(model.isSearching());
+  EXPECT_EQ(model.searchFoundSoFar(), 0);
+  EXPECT_TRUE(model.searchResults().isEmpty());
+  EXPECT_EQ(model.currentSearchIndex(), -1);
+  EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
+  EXPECT_TRUE(shown->view->currentSelection().isEmpty());
+  model.nextResult();  // Return at this moment goes nowhere
+  EXPECT_EQ(model.currentSearchIndex(), -1);
+  EXPECT_TRUE(shown->view->currentSelection().isEmpty());
+  settle(*shown, 2, finds);
+  ASSERT_EQ(model.searchResults().size(), 1);
+  EXPECT_EQ(pagesOf(model.searchResults()), QList<int>({2}));
+  EXPECT_FALSE(model.isSearching());
+  // Never "searching" beside results, never results beside another query's find.
+  for (const Seen& state : seen) EXPECT_FALSE(state.searching && state.results > 0);
+
+  // A find stopped by a new query reports nothing of its own.
+  model.performSearch(QStringLiteral("word"));
+  settle(*shown, 3, finds);
+  model.performSearch(QStringLiteral("society"));
+  ASSERT_TRUE(fixture::waitUntil([&] { return model.pdfDocument()->isFinding(); }));
+  model.performSearch(QStringLiteral("caf"));
+  ASSERT_TRUE(fixture::waitUntil([&] { return !model.isSearching(); }));
+  fixture::waitUntil([] { return false; }, 0.4);
+  EXPECT_EQ(model.searchResults().size(), 1);
+  EXPECT_EQ(model.searchResults()[0].string().toLower(), QStringLiteral("caf"));
+}
+
+TEST_F(SearchTest, AnEmptyQueryAndClosingClearAtOnce) {
   tessary::DocumentModel& model = *shown->model;
   model.showSearch();
   model.performSearch(QStringLiteral("word"));
@@ -107,8 +155,9 @@ TEST_F(SearchTest, AnEmptyQueryClearsAfterTheDelayAndClosingClearsAtOnce) {
   ASSERT_FALSE(model.searchResults().isEmpty());
 
   model.performSearch(QString());
-  EXPECT_FALSE(model.searchResults().isEmpty());
-  ASSERT_TRUE(fixture::waitUntil([&] { return model.searchResults().isEmpty(); }));
+  EXPECT_TRUE(model.searchResults().isEmpty());
+  EXPECT_FALSE(model.isSearching());
+  fixture::waitUntil([] { return false; }, 0.4);
   EXPECT_EQ(model.currentSearchIndex(), -1);
   EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
   EXPECT_EQ(finds, 1);

@@ -1,4 +1,5 @@
 // The link to the view: zoom, display settings, page navigation and form edits.
+#include <QScrollBar>
 #include <QSettings>
 #include <cmath>
 #include <memory>
@@ -139,6 +140,69 @@ TEST_F(Viewer, NavigationFollowsTheView) {
   fifth.destination = platform::PdfDestination{4, std::nullopt};
   model.goTo(fifth);
   EXPECT_EQ(model.currentPageIndex(), 4);
+}
+
+// Correcting a page far into a document must not cost the reader their place: after a tool
+// run, undo, redo, a deletion or a reorder the view shows the same page (or where it went), as
+// far into it and at the same zoom.
+TEST_F(Viewer, ReplacedContentKeepsThePagePositionAndZoom) {
+  const auto run = [](auto start) {
+    bool done = false;
+    start([&done](bool ok) { done = ok; });
+    settle();
+    return done;
+  };
+  view->setScaleFactor(1.47);
+  model.goToPageNumber(7);
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 60);
+  const platform::PdfView::Place before = view->place();
+  ASSERT_EQ(before.pageIndex, 6);
+  ASSERT_GT(before.intoPage.y(), 30);
+  const auto expectPlace = [&](int page, const char* step) {
+    SCOPED_TRACE(step);
+    const platform::PdfView::Place now = view->place();
+    EXPECT_EQ(now.pageIndex, page);
+    EXPECT_EQ(model.currentPageIndex(), page);
+    EXPECT_EQ(model.zoomPercent(), 147);
+    EXPECT_FALSE(now.autoScales);
+    EXPECT_NEAR(now.intoPage.y(), before.intoPage.y(), 1.0);
+  };
+
+  ASSERT_TRUE(run([&](auto done) { model.runRotate(90, done); }));
+  expectPlace(6, "rotate");
+  model.undo();
+  expectPlace(6, "undo");
+  model.redo();
+  expectPlace(6, "redo");
+
+  // Pages 2 and 3 go: the seventh page is now the fifth.
+  model.setSelection({1, 2});
+  model.deleteSelectedPages();
+  expectPlace(4, "deletion before the page");
+  model.undo();
+  expectPlace(4, "undo of the deletion");
+  // Reversed, the fifth of ten pages stands sixth.
+  QList<int> reversed;
+  for (int page = 9; page >= 0; --page) reversed << page;
+  ASSERT_TRUE(run([&](auto done) { model.applyReorder(reversed, done); }));
+  expectPlace(5, "reorder");
+
+  // The page read is deleted: the next one left takes its place; past the end, the last one.
+  model.setSelection({5});
+  model.deleteSelectedPages();
+  EXPECT_EQ(view->place().pageIndex, 5);
+  model.goToLastPage();
+  model.setSelection({7, 8});
+  model.deleteSelectedPages();
+  EXPECT_EQ(view->place().pageIndex, 6);
+  EXPECT_EQ(model.currentPageIndex(), 6);
+
+  // A view that fits the width goes on fitting it.
+  view->setAutoScales(true);
+  model.goToPageNumber(3);
+  ASSERT_TRUE(run([&](auto done) { model.runRotate(90, done); }));
+  EXPECT_TRUE(view->place().autoScales);
+  EXPECT_EQ(view->place().pageIndex, 2);
 }
 
 }  // namespace

@@ -20,12 +20,17 @@
 #include "Document/WindowCloseGuard.h"
 #include "Localization/L10n.h"
 #include "Services/ServiceOutput.h"
+#include "Shell/AboutWindow.h"
+#include "Shell/SettingsWindow.h"
 #include "Theme.h"
 #include "Tools/ToolsPanel.h"
 #include "Window/AnnotatingPdfView.h"
 #include "Window/AnnotationBar.h"
+#include "Window/BatchWindow.h"
+#include "Window/CertificateSignWindow.h"
 #include "Window/DocumentWindow.h"
 #include "Window/HomePage.h"
+#include "Window/ImageConvertWindow.h"
 #include "Window/LeftRail.h"
 #include "Window/Scenes.h"
 #include "Window/SearchBar.h"
@@ -246,6 +251,33 @@ TEST_F(Window, ReadingModeHidesTheChromeAndEscapeLeavesOneModeAtATime) {
   QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_FALSE(doc->isReadingMode());
   EXPECT_TRUE(shown(toolbar));
+}
+
+// The window's own Escape leaves a mode; inside a search field the key is the field's.
+TEST_F(Window, EscapeInASearchFieldIsTheFieldsOwn) {
+  DocumentWindow* window = makeWindow();
+  window->workspace()->openSmart(pdf("a.pdf"));
+  DocumentModel* doc = window->activeDocument();
+  doc->enterAnnotationMode();
+  doc->showSearch();
+  QCoreApplication::processEvents();
+  tessary::SearchBar* bar = window->detailArea()->searchBar();
+  ASSERT_TRUE(bar);
+  bar->field()->setFocus();
+  QTest::keyClicks(bar->field(), "page");
+  QTest::keyClick(bar->field(), Qt::Key_Escape);
+  EXPECT_FALSE(doc->isSearchVisible());
+  EXPECT_TRUE(doc->isAnnotating());
+
+  QLineEdit* toolSearch = window->toolsPanel()->searchField();
+  toolSearch->setFocus();
+  QTest::keyClicks(toolSearch, "rot");
+  QTest::keyClick(toolSearch, Qt::Key_Escape);
+  EXPECT_TRUE(toolSearch->text().isEmpty());
+  EXPECT_TRUE(doc->isAnnotating());
+  // An empty field lets the window have it.
+  QTest::keyClick(toolSearch, Qt::Key_Escape);
+  EXPECT_FALSE(doc->isAnnotating());
 }
 
 TEST_F(Window, ChromeFollowsTheActiveTabsReadingMode) {
@@ -543,6 +575,90 @@ TEST_F(Window, TheFocusFollowsTheTabsAndOutlivesANewLanguage) {
   tessary::L10n::shared().setLanguageOverride(std::nullopt);
   QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), window->activeDocument()->pdfView());
+}
+
+// A language change rebuilds every window at once, utility windows included. Afterwards every
+// tab of every window must still drive the canvas it shows: navigation and zoom reach the pages
+// on screen and the page indicator follows them.
+TEST_F(Window, AfterLanguageChangesEveryTabOfEveryWindowStillNavigatesAndZooms) {
+  tessary::SettingsWindow::registerScene();
+  tessary::AboutWindow::registerScenes();
+  tessary::ImageConvertWindow::registerScene();
+  tessary::BatchWindow::registerScene();
+  tessary::CertificateSignWindow::StoreCalls noKeyring;
+  noKeyring.availableIdentities = [] { return QList<tessary::SigningIdentity>{}; };
+  noKeyring.forget = [](const tessary::SigningIdentity&) { return true; };
+  noKeyring.persist = [](const tessary::SigningIdentity&, const QByteArray&, const QString&) {};
+  tessary::CertificateSignWindow::setStoreCalls(noKeyring);
+  tessary::CertificateSignWindow::registerScene();
+  tessary::Scenes::registerScene(
+      "tessary-main", {[]() -> QWidget* { return new DocumentWindow; }, false, QSize(1100, 700)});
+
+  DocumentWindow* main = makeWindow();
+  WorkspaceModel* workspace = main->workspace();
+  workspace->openSmart(pdf("long.pdf", 40));
+  DocumentModel* searched = main->activeDocument();
+  searched->showSearch();
+  searched->performSearch("a");  // a find under way while the windows are rebuilt
+  workspace->openSmart(pdf("short.pdf", 3));
+  answerPasswords({"user"});
+  workspace->openSmart(writeEncrypted("locked.pdf", 5));
+  workspace->openSmart(pdf("torn.pdf", 8));
+  DocumentModel* torn = main->activeDocument();
+  torn->addNoteAnnotation("note", {40, 100}, torn->pdfDocument()->page(0));
+  drop(main, {write("photo.png", fixture::png(40, 30, 0, 8, std::string(40 * 30, '\x80')))});
+  QCoreApplication::processEvents();
+  main->tearOff(torn);
+  ASSERT_EQ(DocumentWindow::all().size(), 2);
+  DocumentWindow* second = DocumentWindow::all().last();
+  for (const char* scene : {"tessary-settings", "tessary-about", "tessary-third-party-notices",
+                            "tessary-image-convert", "tessary-batch", "tessary-certificate-sign"})
+    EXPECT_TRUE(tessary::Scenes::open(scene)) << scene;
+  QCoreApplication::processEvents();
+
+  // A tab that reports a change while the old content goes (as a form or bar closing with it
+  // may) must not get canvases of its own inside the content that is going.
+  QObject::connect(main->toolbar(), &QObject::destroyed, searched, [searched] {
+    searched->setStatusMessage(tessary::ToolRunState::success("rebuilt"));
+  });
+  for (const char* language : {"de", "ar", "en", "de"}) {
+    // From the torn-off window, as a user would from its settings.
+    activate(second);
+    tessary::L10n::shared().setLanguageOverride(QString(language));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  for (DocumentWindow* window : DocumentWindow::all()) {
+    activate(window);
+    const QList<WorkspaceModel::Tab> tabs = window->workspace()->tabs();
+    for (const WorkspaceModel::Tab& tab : tabs) {
+      if (!tab->pdfDocument()) continue;
+      SCOPED_TRACE(tab->displayName().toStdString());
+      window->workspace()->activate(tab->id());
+      QCoreApplication::processEvents();
+      auto* canvas = qobject_cast<PdfCanvasView*>(window->detailArea()->currentLayer());
+      ASSERT_TRUE(canvas);
+      EXPECT_TRUE(canvas->isVisible());
+      EXPECT_EQ(canvas->pdfView(), tab->pdfView()) << "the model drives the canvas shown";
+      const int last = tab->pdfDocument()->pageCount() - 1;
+      tab->goToLastPage();
+      EXPECT_EQ(tab->currentPageIndex(), last);
+      EXPECT_EQ(canvas->pdfView()->currentPage()->index(), last);
+      tab->goToFirstPage();
+      EXPECT_EQ(canvas->pdfView()->currentPage()->index(), 0);
+      tab->zoomToActualSize();
+      EXPECT_DOUBLE_EQ(canvas->pdfView()->scaleFactor(), 1.0);
+      canvas->pdfView()->zoomIn();
+      EXPECT_GT(tab->zoomPercent(), 100);
+    }
+  }
+  tessary::L10n::shared().setLanguageOverride(std::nullopt);
+  tessary::CertificateSignWindow::setStoreCalls(std::nullopt);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (!qobject_cast<DocumentWindow*>(widget)) widget->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  answer = [](const platform::Alert&) { return platform::AlertAnswer{2, {}}; };
 }
 
 TEST_F(Window, TheFloatingBarsFollowThePagesInTabOrderAndNeverCoverEachOther) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <atomic>
 
 #include "Platform/FilePath.h"
 #include "support/pdf_builder.h"
@@ -25,11 +26,17 @@ using watchtest::waitFor;
 class FolderWatcherTest : public watchtest::WatchedTest {
  protected:
   // A started watcher over `directory` that has seen what is there now.
-  std::unique_ptr<FolderWatcher> watch(const QString& directory,
-                                       tessary::FolderWatchTiming timing = quickTiming()) {
+  std::unique_ptr<FolderWatcher> watch(
+      const QString& directory, tessary::FolderWatchTiming timing = quickTiming(),
+      std::function<std::optional<qint64>(const QByteArray&)> readSize = {}) {
     auto watcher = std::make_unique<FolderWatcher>(directory, timing);
-    watcher->onNewFiles = [this](const QStringList& files) { handed.append(files); };
+    watcher->onNewFiles = [this](const QStringList& files) {
+      handed.append(files);
+      scansBeforeHandOver = scans;
+    };
     watcher->onGone = [this] { ++gone; };
+    watcher->onScanFinished = [this] { ++scans; };
+    if (readSize) watcher->readSize = readSize;
     QSet<QString> seen;
     const auto present = watcher->currentPDFs();
     for (auto it = present->cbegin(); it != present->cend(); ++it) seen.insert(it.key());
@@ -43,11 +50,13 @@ class FolderWatcherTest : public watchtest::WatchedTest {
     result.sort();
     return result;
   }
-  // Enough time for any event, scan and rescan of the quick timing to have run.
-  void quiet() { QTest::qWait(700); }
+  // Every event, scan and rescan of what the test did so far has run.
+  void quiet(FolderWatcher& watcher) { ASSERT_TRUE(watchtest::idle(watcher)); }
 
   QStringList handed;
   int gone = 0;
+  int scans = 0;
+  int scansBeforeHandOver = 0;
 };
 
 TEST_F(FolderWatcherTest, HandsOverNewPdfsInAnyCaseOnceAndNeverThosePresentAtStart) {
@@ -58,7 +67,7 @@ TEST_F(FolderWatcherTest, HandsOverNewPdfsInAnyCaseOnceAndNeverThosePresentAtSta
   placeFile(dir + "/b.Pdf", fixture::pages_pdf(2));
   placeFile(dir + "/report.pdf.download", fixture::pages_pdf(1));
   ASSERT_TRUE(waitFor([&] { return handed.size() >= 2; }));
-  quiet();
+  quiet(*watcher);
   EXPECT_EQ(names(), (QStringList{"Report.PDF", "b.Pdf"}));
 
   // The old file replaced by one of another size is new; a rename gives a new key too.
@@ -66,7 +75,7 @@ TEST_F(FolderWatcherTest, HandsOverNewPdfsInAnyCaseOnceAndNeverThosePresentAtSta
   placeFile(dir + "/old.pdf", fixture::pages_pdf(3));
   ASSERT_TRUE(QFile::rename(dir + "/b.Pdf", dir + "/c.pdf"));
   ASSERT_TRUE(waitFor([&] { return handed.size() >= 2; }));
-  quiet();
+  quiet(*watcher);
   EXPECT_EQ(names(), (QStringList{"c.pdf", "old.pdf"}));
 }
 
@@ -80,16 +89,16 @@ TEST_F(FolderWatcherTest, OnlyNewContentsAreHandedOverWhateverHappensToTheFile) 
   // Gone and back, touched, and written again with the same bytes by a program that replaces
   // the file: its contents were handed over already.
   ASSERT_TRUE(QFile::rename(dir + "/a.pdf", away + "/a.pdf"));
-  quiet();
+  quiet(*watcher);
   ASSERT_TRUE(QFile::rename(away + "/a.pdf", dir + "/a.pdf"));
-  quiet();
+  quiet(*watcher);
   const QByteArray native = QFile::encodeName(dir + "/a.pdf");
   ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), nullptr, 0), 0);
-  quiet();
+  quiet(*watcher);
   placeFile(dir + "/a.pdf.tmp", fixture::pages_pdf(1));
   ASSERT_TRUE(QFile::remove(dir + "/a.pdf"));
   ASSERT_TRUE(QFile::rename(dir + "/a.pdf.tmp", dir + "/a.pdf"));
-  quiet();
+  quiet(*watcher);
   EXPECT_EQ(handed.size(), 1);
 
   // Written anew in place with as many bytes, but other ones: name and size are those handed
@@ -110,7 +119,7 @@ TEST_F(FolderWatcherTest, OnlyNewContentsAreHandedOverWhateverHappensToTheFile) 
   ASSERT_EQ(::rename(QFile::encodeName(dir + "/b.pdf").constData(), latin.constData()), 0);
   ASSERT_TRUE(waitFor([&] { return handed.size() == 4; }));
   EXPECT_EQ(tessary::platform::nativePath(handed.last()), latin);
-  quiet();
+  quiet(*watcher);
   EXPECT_EQ(handed.size(), 4);
 }
 
@@ -123,7 +132,7 @@ TEST_F(FolderWatcherTest, TakesRegularFilesOnlySoAPipeOrDeviceNeverStopsIt) {
   ASSERT_TRUE(QDir().mkdir(dir + "/folder.pdf"));
   placeFile(dir + "/real.pdf", fixture::pages_pdf(1));
   ASSERT_TRUE(waitFor([&] { return !handed.isEmpty(); }));
-  quiet();
+  quiet(*watcher);
   EXPECT_EQ(names(), QStringList{"real.pdf"});
   EXPECT_FALSE(FolderWatcher::key(dir + "/pipe.pdf"));
   EXPECT_FALSE(FolderWatcher::key(dir + "/device.pdf"));
@@ -131,26 +140,65 @@ TEST_F(FolderWatcherTest, TakesRegularFilesOnlySoAPipeOrDeviceNeverStopsIt) {
 
 TEST_F(FolderWatcherTest, AFileStillBeingWrittenIsHandedOverOnceCompleteAndAnEmptyOneNever) {
   const QString dir = makeFolder("in");
-  // The real timing: pieces come faster than its readings, so the file never looks settled.
-  auto watcher = watch(dir, tessary::FolderWatchTiming{});
   const std::string pdf = fixture::pages_pdf(6);
-  QFile file(dir + "/slow.pdf");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  // Every reading of it sees a piece more than the one before: it never looks settled while
+  // it grows, over more scans than one and a rescan.
+  watchtest::SteppedWriter writer(dir + "/slow.pdf", pdf, 12);
+  auto watcher = watch(dir, quickTiming(), writer.reader());
   ASSERT_TRUE(QFile(dir + "/empty.pdf").open(QIODevice::WriteOnly));
-  // Longer than one scan's readings and a rescan: the file is still growing at each of them.
-  const size_t pieces = 12;
-  for (size_t i = 0; i < pieces; ++i) {
-    const size_t from = pdf.size() * i / pieces, to = pdf.size() * (i + 1) / pieces;
-    file.write(pdf.data() + from, qint64(to - from));
-    file.flush();
-    QTest::qWait(150);
+  for (size_t i = 0; i < writer.pieces(); ++i) {
+    ASSERT_TRUE(writer.writeNext()) << "piece " << i << " never read";
     EXPECT_TRUE(handed.isEmpty()) << "handed over after piece " << i;
   }
-  file.close();
+  writer.finish();
   ASSERT_TRUE(waitFor([&] { return !handed.isEmpty(); }));
-  quiet();
+  // One whole scan after the one that handed it over, the empty file still among its files.
+  ASSERT_TRUE(waitFor([&] { return scans >= scansBeforeHandOver + 2; }));
   ASSERT_EQ(names(), QStringList{"slow.pdf"});
   EXPECT_EQ(QFileInfo(handed[0]).size(), qint64(pdf.size()));
+}
+
+// A file that never settles asks for rescans without end while it changes, and from its 30th
+// unstable scan on no more when it is empty or its size cannot be read.
+TEST_F(FolderWatcherTest, OnlyAChangingFileKeepsAskingForRescans) {
+  struct Case {
+    const char* name;
+    const char* contents;
+    bool unreadable;
+    bool changing;
+  };
+  const Case cases[] = {
+      {"empty", "", false, false},
+      {"unreadable", "%PDF-1.4", true, false},
+      {"changing", "%PDF-1.4", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString dir = makeFolder(c.name);
+    const QString away = makeFolder(QString(c.name) + "-away");
+    placeFile(away + "/file.pdf", c.contents);
+    auto size = std::make_shared<std::atomic<qint64>>(0);
+    const QByteArray native = QFile::encodeName(dir + "/file.pdf");
+    tessary::FolderWatchTiming timing = quickTiming();
+    timing.pollMs = 1;
+    timing.rescanMs = 5;
+    scans = 0;
+    auto watcher = watch(dir, timing, [c, size, native](const QByteArray& path) {
+      if (path != native) return FolderWatcher::fileSize(path);
+      if (c.unreadable) return std::optional<qint64>();
+      if (c.changing) return std::optional<qint64>(++*size);
+      return FolderWatcher::fileSize(path);
+    });
+    // One event: moved in whole.
+    ASSERT_TRUE(QFile::rename(away + "/file.pdf", dir + "/file.pdf"));
+    if (c.changing) {
+      EXPECT_TRUE(waitFor([&] { return scans >= 40; }));
+    } else {
+      quiet(*watcher);
+      EXPECT_EQ(scans, 30);
+    }
+    EXPECT_TRUE(handed.isEmpty());
+  }
 }
 
 TEST_F(FolderWatcherTest, TheFolderRenamedOrDeletedIsReportedGoneOnce) {
@@ -165,7 +213,7 @@ TEST_F(FolderWatcherTest, TheFolderRenamedOrDeletedIsReportedGoneOnce) {
       ASSERT_TRUE(QDir(dir).removeRecursively());
     }
     ASSERT_TRUE(waitFor([&] { return gone > 0; }));
-    quiet();
+    quiet(*watcher);
     EXPECT_EQ(gone, 1);
     EXPECT_FALSE(watcher->isWatching());
     EXPECT_TRUE(handed.isEmpty());
@@ -197,7 +245,7 @@ TEST_F(FolderWatcherTest, ANameIsGivenBackThreeTimesAtMost) {
     ASSERT_TRUE(waitFor([&] { return handed.size() == attempt; })) << attempt;
   }
   watcher->retry({"fails.pdf"});
-  quiet();
+  quiet(*watcher);
   EXPECT_EQ(handed.size(), 4);
   EXPECT_TRUE(watcher->seenForTests().contains(*FolderWatcher::key(dir + "/fails.pdf")));
 }

@@ -3,9 +3,14 @@
 // the program unless something still works without one.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "Shell/QuitPolicy.h"
+#include "Window/DocumentWindow.h"
+#include "Window/Scenes.h"
 #include "app/gui_application.h"
 #include "document/model_support.h"
 #include "support/pdf_builder.h"
@@ -79,6 +84,43 @@ TEST_F(QuitPolicyTest, ModifiedDocumentsAreAskedInOpeningOrderUntilTheFirstRefus
   EXPECT_EQ(alerts.size(), 1);
   EXPECT_TRUE(first.isModified());
   EXPECT_TRUE(second.isModified());
+}
+
+// Qt's own quit closes every window; the windows must not ask what quitting already asked.
+TEST_F(QuitPolicyTest, QuittingAsksAboutEachDocumentOnceAsItsWindowsClose) {
+  tessary::Scenes::resetForTests();
+  QList<QPointer<tessary::DocumentWindow>> windows;
+  for (const char* name : {"one.pdf", "two.pdf"}) {
+    auto* window = new tessary::DocumentWindow;
+    window->show();
+    window->workspace()->openSmart(write(name, fixture::pages_pdf(1)));
+    DocumentModel* doc = window->activeDocument();
+    doc->addNoteAnnotation("note", {40, 100}, doc->pdfDocument()->page(0));
+    ASSERT_TRUE(doc->isModified());
+    windows << window;
+  }
+  answer = [](const Alert&) { return AlertAnswer{2, {}}; };  // don't save
+  QTimer::singleShot(0, [] { QuitPolicy::requestQuit(); });
+  // Should the quit not end the loop, this does, and the windows are still there to show it.
+  QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(alerts.size(), 2);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const auto& window : windows) EXPECT_FALSE(window && window->isVisible());
+  for (const auto& window : windows) delete window.data();
+
+  // A window closed by hand afterwards asks again.
+  auto* later = new tessary::DocumentWindow;
+  later->show();
+  later->workspace()->openSmart(write("later.pdf", fixture::pages_pdf(1)));
+  DocumentModel* doc = later->activeDocument();
+  doc->addNoteAnnotation("note", {40, 100}, doc->pdfDocument()->page(0));
+  alerts.clear();
+  answer = [](const Alert& alert) { return AlertAnswer{int(alert.buttons.size()) - 1, {}}; };
+  EXPECT_FALSE(later->close());
+  EXPECT_EQ(alerts.size(), 1);
+  answer = [](const Alert&) { return AlertAnswer{2, {}}; };
+  EXPECT_TRUE(later->close());
 }
 
 TEST_F(QuitPolicyTest, TheLastWindowClosedEndsTheProgramUnlessWorkGoesOn) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeView>
+#include <QWheelEvent>
 #include <memory>
 
 #include "Document/ThumbnailCache.h"
@@ -301,6 +302,40 @@ TEST_F(Rail, OnlyRowsOnScreenHoldSlotsAndAnAnnotationRepaintsItsRowAlone) {
     EXPECT_EQ(change.at(1).toModelIndex().row(), 1);
   }
   EXPECT_NE(list().model()->index(1, 0).data(Qt::UserRole + 1).value<QImage>(), before);
+}
+
+// The row of the page read is marked and brought into view when the reader moves, but the rail
+// stays where the user scrolled it.
+TEST_F(Rail, TheCurrentPagesRowIsMarkedAndFollowsNavigationButNotTheUsersOwnScrolling) {
+  openPages(60);
+  showRail(600);
+  const auto marked = [&] {
+    QList<int> rows;
+    for (int row = 0; row < list().model()->rowCount(); ++row)
+      if (list().model()->index(row, 0).data(Qt::UserRole + 3).toBool()) rows << row;
+    return rows;
+  };
+  const auto inView = [&](int row) {
+    return list().viewport()->rect().intersects(list().visualRect(list().model()->index(row, 0)));
+  };
+  EXPECT_EQ(marked(), QList<int>{0});
+  doc.goToPageNumber(40);
+  EXPECT_EQ(marked(), QList<int>{39});
+  EXPECT_TRUE(inView(39));
+  EXPECT_FALSE(inView(0));
+  doc.goToFirstPage();
+  EXPECT_EQ(marked(), QList<int>{0});
+  EXPECT_TRUE(inView(0));
+
+  // The user scrolls the rail: navigation marks the row but leaves the rail where it is.
+  QWheelEvent wheel(QPointF(50, 50), list().viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                    QPoint(0, -120 * 5), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(list().viewport(), &wheel);
+  const int scrolled = list().verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+  doc.goToPageNumber(55);
+  EXPECT_EQ(marked(), QList<int>{54});
+  EXPECT_EQ(list().verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(Rail, AnEncryptedDocumentStillShowsItsThumbnails) {

@@ -113,6 +113,19 @@ TEST_F(SearchBarTest, TypingSearchesAndReturnAndTheButtonsStepWithWrapping) {
   EXPECT_EQ(announced, QStringList({L("search.counter", 1, 5), L("search.noResults")}));
 }
 
+TEST_F(SearchBarTest, ANewQuerySaysItIsSearchingAndNeverShowsTheOldCount) {
+  type("fox");
+  ASSERT_EQ(counter(), L("search.counter", 1, 5));
+  QTest::keyClicks(bar->field(), "x");
+  EXPECT_EQ(counter(), L("search.searching", 0));
+  EXPECT_FALSE(bar->nextButton()->isEnabled());
+  QTest::keyClick(bar->field(), Qt::Key_Return);
+  EXPECT_EQ(model.currentSearchIndex(), -1);
+  ASSERT_TRUE(fixture::waitUntil([&] { return !model.isSearching(); }));
+  EXPECT_EQ(counter(), L("search.noResults"));
+  EXPECT_EQ(announced, QStringList({L("search.counter", 1, 5), L("search.noResults")}));
+}
+
 TEST_F(SearchBarTest, EscapeAndCloseHideTheBarAndKeepTheQuery) {
   type("fox");
   ASSERT_FALSE(model.searchResults().isEmpty());

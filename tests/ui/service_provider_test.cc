@@ -223,7 +223,11 @@ TEST_F(Services, MergeNeedsTwoReadableFilesAndKeepsTheirOrder) {
   const QString directory = folder.filePath("folder.pdf");
   QDir().mkpath(directory);
 
+  // The call returns before its alert is shown, which keeps the program running meanwhile: a
+  // bus caller has its reply at once.
   ServiceProvider::shared().mergePDFs(urisOf({one}));
+  EXPECT_TRUE(alerts.isEmpty());
+  EXPECT_EQ(ServiceProvider::shared().runningCount(), 1);
   ServiceProvider::shared().mergePDFs(urisOf({one, directory}));
   awaitRuns();
   ASSERT_EQ(alerts.size(), 2);

@@ -94,6 +94,34 @@ TEST_F(ScenesTest, ASingleInstanceWindowOpensOverTheActiveWindowAndOnTheScreen) 
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A window of which there may be many (a document window) fits too, however large its default
+// and minimum sizes, and so does the next one, opened from it.
+TEST_F(ScenesTest, EveryWindowOfAManyWindowSceneOpensWhollyOnAScreenSmallerThanIt) {
+  QWidget probe;
+  const QRect area = probe.screen()->availableGeometry();
+  const QSize tooLarge = area.size() + QSize(300, 200);
+  Scenes::registerScene("documents", {[tooLarge] {
+                                        auto* window = new QWidget;
+                                        window->setAttribute(Qt::WA_DeleteOnClose);
+                                        window->setMinimumSize(tooLarge - QSize(100, 100));
+                                        return window;
+                                      },
+                                      false, tooLarge});
+  QList<QWidget*> opened;
+  for (int i = 0; i < 3; ++i) {
+    QWidget* window = Scenes::open("documents");
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    const QRect frame(window->pos(), window->size() + QSize(0, 32));
+    EXPECT_TRUE(area.contains(frame)) << i << ": " << frame.x() << "," << frame.y() << " "
+                                      << frame.width() << "x" << frame.height();
+    opened << window;
+  }
+  for (QWidget* window : opened) window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(ToolsPanelStateTest, SignalsOnlyRealChangesAndOpeningAToolUnfoldsThePanel) {
   ToolsPanelState state;
   QSignalSpy changes(&state, &ToolsPanelState::changed);

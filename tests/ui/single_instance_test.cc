@@ -194,7 +194,9 @@ TEST(OpenRouter, RequestsWaitForAModalDialogThenRunInOrder) {
   router.open({"/tmp/a.pdf"});
   router.activate();
   router.open({"/tmp/b.pdf", "/tmp/c.pdf"});
-  QTest::qWait(300);
+  // It has looked twice and found the dialog still open.
+  const int waits = router.waitsForDialogs();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return router.waitsForDialogs() >= waits + 2; }));
   EXPECT_TRUE(delivered.isEmpty());
 
   dialog.accept();

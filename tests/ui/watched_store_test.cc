@@ -223,7 +223,7 @@ TEST_F(WatchedStoreTest, NewPdfsAreProcessedIntoTheSubfolderAndFailuresAreRetrie
   });
   placeFile(dir + "/broken.pdf", "%PDF-1.4 not really");
   ASSERT_TRUE(waitFor([&] { return runs == 4; }));
-  QTest::qWait(1000);
+  ASSERT_TRUE(watchtest::settled(*store, store->folders()[0].id));
   EXPECT_EQ(runs, 4);
   EXPECT_EQ(outputs(dir).size(), 1);
 }
@@ -244,7 +244,7 @@ TEST_F(WatchedStoreTest, OnlyChangedContentsAreProcessedAgainAndARestartNeitherR
   touch(dir + "/new.pdf");
   touch(dir + "/before.pdf");
   placeFile(dir + "/new.pdf", fixture::pages_pdf(2));
-  QTest::qWait(1500);
+  ASSERT_TRUE(watchtest::settled(*store, store->folders()[0].id));
   EXPECT_EQ(outputs(dir).size(), 1);
 
   // A real change is processed once.
@@ -259,7 +259,7 @@ TEST_F(WatchedStoreTest, OnlyChangedContentsAreProcessedAgainAndARestartNeitherR
   store = makeStore();
   store->startAll();
   ASSERT_TRUE(waitFor([&] { return outputs(dir).size() == 4; }));
-  QTest::qWait(1500);
+  ASSERT_TRUE(watchtest::settled(*store, store->folders()[0].id));
   const QStringList written = outputs(dir);
   EXPECT_EQ(written.size(), 4);
   EXPECT_EQ(written.filter("arrived").size(), 1);
@@ -285,7 +285,7 @@ TEST_F(WatchedStoreTest, AStoredSubfolderThatWouldBeTheFolderItselfSendsResultsT
     placeFile(dir + "/" + name, fixture::pages_pdf(1));
     ASSERT_TRUE(waitFor([&] { return store->lastActivity().has_value(); }));
     EXPECT_EQ(store->lastActivity(), L("watch.processed", 1, dir));
-    QTest::qWait(500);
+    ASSERT_TRUE(watchtest::settled(*store, store->folders()[0].id));
     EXPECT_EQ(QDir(dir).entryList({"*.pdf"}, QDir::Files).size(),
               QDir(dir + "/" + L("watch.outputFolderDefault")).entryList(QDir::Files).size());
   }
@@ -295,22 +295,16 @@ TEST_F(WatchedStoreTest, AStoredSubfolderThatWouldBeTheFolderItselfSendsResultsT
 TEST_F(WatchedStoreTest, ASlowlyWrittenPdfGivesExactlyOneCompleteOutput) {
   const auto preset = savePreset("Compress", {BatchTool::compress});
   auto store = makeStore();
-  store->setWatcherTimingForTests({});
   const QString dir = makeFolder("in");
+  // Each size reading sees a piece more: the file never looks settled while it grows.
+  watchtest::SteppedWriter writer(dir + "/scan.pdf", fixture::pages_pdf(40), 20);
+  store->setWatcherSetupForTests(
+      [&writer](FolderWatcher& watcher) { watcher.readSize = writer.reader(); });
   store->add(dir, preset.id);
-  const std::string pdf = fixture::pages_pdf(40);
-  QFile file(dir + "/scan.pdf");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  const size_t pieces = 20;
-  for (size_t i = 0; i < pieces; ++i) {
-    const size_t from = pdf.size() * i / pieces, to = pdf.size() * (i + 1) / pieces;
-    file.write(pdf.data() + from, qint64(to - from));
-    file.flush();
-    QTest::qWait(150);
-  }
-  file.close();
+  for (size_t i = 0; i < writer.pieces(); ++i) ASSERT_TRUE(writer.writeNext()) << i;
+  writer.finish();
   ASSERT_TRUE(waitFor([&] { return store->lastActivity().has_value(); }, 15000));
-  QTest::qWait(3000);
+  ASSERT_TRUE(watchtest::settled(*store, store->folders()[0].id));
   const QStringList written = outputs(dir);
   ASSERT_EQ(written.size(), 1);
   EXPECT_EQ(store->lastActivity(), L("watch.processed", 1, dir));

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 
 #include "Localization/L10n.h"
 
@@ -24,6 +26,88 @@ tessary::FolderWatchTiming quickTiming() {
 
 bool waitFor(const std::function<bool()>& done, int milliseconds) {
   return QTest::qWaitFor(done, milliseconds);
+}
+
+bool idle(tessary::FolderWatcher& watcher, int milliseconds) {
+  auto done = std::make_shared<bool>(false);
+  watcher.whenIdle([done] { *done = true; });
+  return waitFor([done] { return *done; }, milliseconds);
+}
+
+bool settled(tessary::WatchedFolderStore& store, const QUuid& folderID) {
+  // A run that ends may hand names back for retries, which start more work: round after round
+  // until one in which nothing more happened.
+  int changes = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(&store, &tessary::WatchedFolderStore::changed, [&changes] { ++changes; });
+  bool quiet = false;
+  for (int round = 0; round < 50 && !quiet; ++round) {
+    const int before = changes;
+    tessary::FolderWatcher* watcher = store.watcherForTests(folderID);
+    if (!watcher || !idle(*watcher)) break;
+    if (!waitFor([&] { return store.runningCount() == 0; })) break;
+    quiet = changes == before;
+  }
+  QObject::disconnect(counting);
+  return quiet;
+}
+
+struct SteppedWriter::Shared {
+  QByteArray native;
+  std::mutex lock;
+  std::condition_variable changed;
+  size_t written = 0;
+  size_t read = 0;
+  bool finished = false;
+};
+
+SteppedWriter::SteppedWriter(const QString& path, std::string bytes, size_t pieces)
+    : shared_(std::make_shared<Shared>()), bytes_(std::move(bytes)), pieces_(pieces) {
+  shared_->native = QFile::encodeName(path);
+}
+
+SteppedWriter::~SteppedWriter() { finish(); }
+
+std::function<std::optional<qint64>(const QByteArray&)> SteppedWriter::reader() const {
+  return [shared = shared_](const QByteArray& native) -> std::optional<qint64> {
+    if (native != shared->native) return tessary::FolderWatcher::fileSize(native);
+    std::unique_lock lock(shared->lock);
+    // The next reading waits for the next piece.
+    shared->changed.wait_for(lock, std::chrono::seconds(20),
+                             [&] { return shared->finished || shared->written > shared->read; });
+    const auto size = tessary::FolderWatcher::fileSize(native);
+    ++shared->read;
+    shared->changed.notify_all();
+    return size;
+  };
+}
+
+bool SteppedWriter::writeNext() {
+  if (written_ == pieces_) return false;
+  const size_t from = bytes_.size() * written_ / pieces_;
+  const size_t to = bytes_.size() * (written_ + 1) / pieces_;
+  QFile file(QFile::decodeName(shared_->native));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  file.write(bytes_.data() + from, qint64(to - from));
+  file.close();
+  ++written_;
+  {
+    std::lock_guard lock(shared_->lock);
+    shared_->written = written_;
+  }
+  shared_->changed.notify_all();
+  return waitFor([this] {
+    std::lock_guard lock(shared_->lock);
+    return shared_->read >= written_;
+  });
+}
+
+void SteppedWriter::finish() {
+  {
+    std::lock_guard lock(shared_->lock);
+    shared_->finished = true;
+  }
+  shared_->changed.notify_all();
 }
 
 void placeFile(const QString& path, const std::string& bytes) {

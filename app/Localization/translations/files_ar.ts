@@ -60,6 +60,10 @@
         <translation>أبلغ القرص عن خطأ في القراءة أو الكتابة</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1، وتعذّرت إعادة محتواه السابق (%2): قد يكون الملف غير مكتمل</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>خطأ في النظام %1</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>der Datenträger meldete einen Lese- oder Schreibfehler</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, und der vorherige Inhalt ließ sich nicht zurückschreiben (%2): die Datei ist möglicherweise unvollständig</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>Systemfehler %1</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>the disk reported a read or write error</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, and its old contents could not be put back (%2): the file may be incomplete</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>system error %1</translation>
     </message>

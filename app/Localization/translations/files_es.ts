@@ -60,6 +60,10 @@
         <translation>el disco informó de un error de lectura o escritura</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, y no se pudo devolver su contenido anterior (%2): el archivo puede estar incompleto</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>error del sistema %1</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>le disque a signalé une erreur de lecture ou d’écriture</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, et son contenu précédent n’a pas pu être rétabli (%2) : le fichier est peut-être incomplet</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>erreur système %1</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>il disco ha segnalato un errore di lettura o scrittura</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, e non è stato possibile ripristinare il contenuto precedente (%2): il file potrebbe essere incompleto</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>errore di sistema %1</translation>
     </message>

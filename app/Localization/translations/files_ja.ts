@@ -60,6 +60,10 @@
         <translation>ディスクが読み書きエラーを報告しました</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1。さらに以前の内容を元に戻せませんでした（%2）。ファイルが不完全な可能性があります</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>システムエラー %1</translation>
     </message>

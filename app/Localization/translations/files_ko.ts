@@ -60,6 +60,10 @@
         <translation>디스크에서 읽기 또는 쓰기 오류가 보고되었습니다</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1. 이전 내용도 되돌리지 못했습니다(%2). 파일이 불완전할 수 있습니다</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>시스템 오류 %1</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>de schijf meldde een lees- of schrijffout</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, en de vorige inhoud kon niet worden teruggezet (%2): het bestand is mogelijk onvolledig</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>systeemfout %1</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>dysk zgłosił błąd odczytu lub zapisu</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, a poprzedniej zawartości nie udało się przywrócić (%2): plik może być niekompletny</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>błąd systemu %1</translation>
     </message>

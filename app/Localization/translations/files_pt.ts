@@ -60,6 +60,10 @@
         <translation>o disco informou um erro de leitura ou gravação</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, e não foi possível restaurar o conteúdo anterior (%2): o arquivo pode estar incompleto</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>erro do sistema %1</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>диск сообщил об ошибке чтения или записи</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1, и прежнее содержимое не удалось вернуть (%2): файл может быть неполным</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>системная ошибка %1</translation>
     </message>

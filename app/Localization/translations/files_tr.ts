@@ -60,6 +60,10 @@
         <translation>disk bir okuma veya yazma hatası bildirdi</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1 ve önceki içerik geri yazılamadı (%2): dosya eksik olabilir</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>sistem hatası %1</translation>
     </message>

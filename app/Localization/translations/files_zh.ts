@@ -60,6 +60,10 @@
         <translation>磁盘报告了读写错误</translation>
     </message>
     <message>
+        <source>file.error.notRestored</source>
+        <translation>%1，且无法恢复原来的内容（%2）：文件可能不完整</translation>
+    </message>
+    <message>
         <source>file.error.other</source>
         <translation>系统错误 %1</translation>
     </message>

@@ -111,5 +111,16 @@
         <source>viewer.pagesArea</source>
         <translation>صفحات المستند</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+            <numerusform>جارٍ البحث… عُثر على %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

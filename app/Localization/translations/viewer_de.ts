@@ -111,5 +111,12 @@
         <source>viewer.pagesArea</source>
         <translation>Dokumentseiten</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Suche läuft… %1 gefunden</numerusform>
+            <numerusform>Suche läuft… %1 gefunden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,12 @@
         <source>viewer.pagesArea</source>
         <translation>Document pages</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Searching… %1 found</numerusform>
+            <numerusform>Searching… %1 found</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,12 @@
         <source>viewer.pagesArea</source>
         <translation>Páginas del documento</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Buscando… %1 encontrado</numerusform>
+            <numerusform>Buscando… %1 encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,12 @@
         <source>viewer.pagesArea</source>
         <translation>Pages du document</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Recherche… %1 trouvé</numerusform>
+            <numerusform>Recherche… %1 trouvés</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,12 @@
         <source>viewer.pagesArea</source>
         <translation>Pagine del documento</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Ricerca… %1 trovato</numerusform>
+            <numerusform>Ricerca… %1 trovati</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,11 @@
         <source>viewer.pagesArea</source>
         <translation>文書のページ</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>検索中… %1 件</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

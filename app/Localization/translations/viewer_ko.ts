@@ -111,5 +111,11 @@
         <source>viewer.pagesArea</source>
         <translation>문서 페이지</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>검색 중… %1개 찾음</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,12 @@
         <source>viewer.pagesArea</source>
         <translation>Documentpagina’s</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Zoeken… %1 gevonden</numerusform>
+            <numerusform>Zoeken… %1 gevonden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,13 @@
         <source>viewer.pagesArea</source>
         <translation>Strony dokumentu</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+            <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

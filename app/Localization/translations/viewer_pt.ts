@@ -111,5 +111,12 @@
         <source>viewer.pagesArea</source>
         <translation>Páginas do documento</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Pesquisando… %1 encontrado</numerusform>
+            <numerusform>Pesquisando… %1 encontrados</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,13 @@
         <source>viewer.pagesArea</source>
         <translation>Страницы документа</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Поиск… найдено: %1</numerusform>
+            <numerusform>Поиск… найдено: %1</numerusform>
+            <numerusform>Поиск… найдено: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,11 @@
         <source>viewer.pagesArea</source>
         <translation>Belge sayfaları</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>Aranıyor… %1 bulundu</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

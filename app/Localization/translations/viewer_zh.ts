@@ -111,5 +111,11 @@
         <source>viewer.pagesArea</source>
         <translation>文档页面</translation>
     </message>
+    <message numerus="yes">
+        <source>search.searching</source>
+        <translation>
+            <numerusform>正在搜索… 已找到 %1 个</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
