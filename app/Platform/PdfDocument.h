@@ -171,6 +171,12 @@ class PdfPage : public std::enable_shared_from_this<PdfPage> {
   PdfSelection lineAt(const QPointF& point) const;
   PdfAction linkAt(const QPointF& point) const;
 
+  // False once drawing the page needed a stream that decodes past the limits on what a document
+  // may take: such a page shows as a grey sheet with the undrawable note. Any thread.
+  bool isDrawable() const;
+  // The note on pages that cannot be drawn, in the interface language; set by the application.
+  static void setUndrawableNote(const QString& note);
+
   // Renders the part `region` (device pixels) of the page drawn at `scale` pixels per point,
   // turned by its rotation, with annotations and form fields, on white. Any thread; the result
   // is null only when memory for it cannot be had.

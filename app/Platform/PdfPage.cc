@@ -1,4 +1,6 @@
 // A page of the on-screen document: its boxes, drawing it, and the mapping to the screen.
+#include <QMutex>
+#include <QPainter>
 #include <QTransform>
 #include <cmath>
 
@@ -27,7 +29,53 @@ QImage toImage(pdfium::Bitmap::Pixels pixels) {
   return image;
 }
 
+struct UndrawableNote {
+  QMutex mutex;
+  QString text =
+      QStringLiteral("This page cannot be shown: it needs more memory than a page may take.");
+};
+
+UndrawableNote& undrawableNote() {
+  static UndrawableNote note;
+  return note;
+}
+
+// The part `region` of a page drawn `full` pixels large that cannot be drawn: a grey sheet with
+// the note in its middle.
+QImage undrawable(const QSize& full, const QRect& region) {
+  QImage image(region.size(), QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  image.fill(QColor(0xE8, 0xE8, 0xE8));
+  QString text;
+  {
+    QMutexLocker guard(&undrawableNote().mutex);
+    text = undrawableNote().text;
+  }
+  QPainter painter(&image);
+  painter.translate(-region.topLeft());
+  QRectF sheet(QPointF(0, 0), QSizeF(full));
+  QFont font = painter.font();
+  font.setPixelSize(std::max(6, full.width() / 28));
+  painter.setFont(font);
+  painter.setPen(QColor(0x55, 0x55, 0x55));
+  QRectF box = sheet.adjusted(sheet.width() * 0.12, 0, -sheet.width() * 0.12, 0);
+  painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+  return image;
+}
+
 }  // namespace
+
+void PdfPage::setUndrawableNote(const QString& note) {
+  QMutexLocker guard(&undrawableNote().mutex);
+  undrawableNote().text = note;
+}
+
+bool PdfPage::isDrawable() const {
+  auto core = state_->core.lock();
+  if (!core) return true;
+  pdfium::Lock lock(core->api());
+  return !core->refused(lock, state_->id);
+}
 
 PdfPage::PdfPage() : state_(std::make_unique<State>()) {}
 PdfPage::~PdfPage() = default;
@@ -105,16 +153,25 @@ QImage PdfPage::render(double scale, const QRect& region) const {
   int fullHeight = std::max(1, static_cast<int>(std::lround(size.height())));
   auto core = state_->core.lock();  // keeps the document open while we draw
   std::optional<pdfium::Bitmap::Pixels> pixels;
+  bool refused = false;
   if (core) {
     pdfium::Lock lock(core->api());
-    auto bitmap = pdfium::Bitmap::create(lock, region.width(), region.height());
-    if (!bitmap) return {};
-    bitmap->fill(lock, 0xFFFFFFFF);
-    if (pdfium::Page* page = core->shownPage(lock, state_->id, state_->index))
-      page->render(lock, *bitmap, -region.x(), -region.y(), fullWidth, fullHeight,
-                   pdfium::kDrawAnnotations);
-    pixels = std::move(*bitmap).release(lock);
+    refused = core->refused(lock, state_->id);
+    auto bitmap =
+        refused ? std::nullopt : pdfium::Bitmap::create(lock, region.width(), region.height());
+    if (!refused && !bitmap) return {};
+    if (bitmap) {
+      bitmap->fill(lock, 0xFFFFFFFF);
+      uint64_t before = core->refusals(lock);
+      if (pdfium::Page* page = core->shownPage(lock, state_->id, state_->index))
+        page->render(lock, *bitmap, -region.x(), -region.y(), fullWidth, fullHeight,
+                     pdfium::kDrawAnnotations);
+      core->noteRefusals(lock, state_->id, before);
+      refused = core->refused(lock, state_->id);
+      if (!refused) pixels = std::move(*bitmap).release(lock);
+    }
   }
+  if (refused) return undrawable({fullWidth, fullHeight}, region);
   if (!pixels) {
     // A page whose document is gone draws as a blank sheet.
     QImage blank(region.size(), QImage::Format_RGB32);
@@ -144,24 +201,33 @@ QImage PdfPage::thumbnail(const QSize& size, PageBox box) const {
                std::max(1, static_cast<int>(std::lround(shown.height() * scale))));
   auto core = state_->core.lock();
   std::optional<pdfium::Bitmap::Pixels> drawn;
+  bool refused = false;
   if (core) {
     pdfium::Lock lock(core->api());
-    auto bitmap = pdfium::Bitmap::create(lock, pixels.width(), pixels.height());
-    if (!bitmap) return {};
-    bitmap->fill(lock, 0xFFFFFFFF);
-    if (pdfium::Page* page = core->shownPage(lock, state_->id, state_->index)) {
-      pdfium::FS_MATRIX matrix{float(scale),
-                               0,
-                               0,
-                               float(scale),
-                               float(-shown.left() * scale),
-                               float(-shown.top() * scale)};
-      pdfium::FS_RECTF clip{0, 0, float(pixels.width()), float(pixels.height())};
-      lock.api().FPDF_RenderPageBitmapWithMatrix(bitmap->get(), page->get(), &matrix, &clip,
-                                                 pdfium::kDrawAnnotations);
+    refused = core->refused(lock, state_->id);
+    auto bitmap =
+        refused ? std::nullopt : pdfium::Bitmap::create(lock, pixels.width(), pixels.height());
+    if (!refused && !bitmap) return {};
+    if (bitmap) {
+      bitmap->fill(lock, 0xFFFFFFFF);
+      uint64_t before = core->refusals(lock);
+      if (pdfium::Page* page = core->shownPage(lock, state_->id, state_->index)) {
+        pdfium::FS_MATRIX matrix{float(scale),
+                                 0,
+                                 0,
+                                 float(scale),
+                                 float(-shown.left() * scale),
+                                 float(-shown.top() * scale)};
+        pdfium::FS_RECTF clip{0, 0, float(pixels.width()), float(pixels.height())};
+        lock.api().FPDF_RenderPageBitmapWithMatrix(bitmap->get(), page->get(), &matrix, &clip,
+                                                   pdfium::kDrawAnnotations);
+      }
+      core->noteRefusals(lock, state_->id, before);
+      refused = core->refused(lock, state_->id);
+      if (!refused) drawn = std::move(*bitmap).release(lock);
     }
-    drawn = std::move(*bitmap).release(lock);
   }
+  if (refused) return undrawable(pixels, QRect(QPoint(0, 0), pixels));
   if (!drawn) {
     QImage blank(pixels, QImage::Format_RGB32);
     if (!blank.isNull()) blank.fill(Qt::white);

@@ -43,6 +43,8 @@ unsigned long DocumentCore::open(const char* password) {
   reader_.close();
   edit_.close();
   edited_.clear();
+  refused_.clear();
+  closedRefusals_ = 0;
   formPages_.clear();
   removals_.clear();
   readerLoads_ = 0;
@@ -87,7 +89,9 @@ pdfium::Page* DocumentCore::load(const pdfium::Lock& lock, Holder& holder, uint6
     holder.loaded.splice(holder.loaded.begin(), holder.loaded, found);
     return &holder.loaded.front().page;
   }
+  uint64_t before = refusals(lock);
   auto page = pdfium::Page::load(lock, *holder.document, index);
+  noteRefusals(lock, id, before);
   if (!page) return nullptr;
   PdfInternals::drawMissingAppearances(lock, holder.document->get(), page->get());
   holder.loaded.push_front(Loaded{id, std::move(*page)});
@@ -116,6 +120,7 @@ pdfium::Page* DocumentCore::readerPage(const pdfium::Lock& lock, uint64_t id, in
                                                 [id](auto& l) { return l.id == id; });
   if (!loaded && reader_.document && readerLoads_ >= kReaderPagesBeforeRecycle &&
       (!onMainThread() || readerLoads_ >= 2 * kReaderPagesBeforeRecycle)) {
+    closedRefusals_ += reader_.document->refusals(lock);
     reader_.close();
     recycles_.fetch_add(1);
   }
@@ -124,6 +129,19 @@ pdfium::Page* DocumentCore::readerPage(const pdfium::Lock& lock, uint64_t id, in
   pdfium::Page* page = load(lock, reader_, id, index, 0);
   if (page && !loaded) ++readerLoads_;
   return page;
+}
+
+uint64_t DocumentCore::refusals(const pdfium::Lock& lock) const {
+  uint64_t total = closedRefusals_;
+  if (edit_.document) total += edit_.document->refusals(lock);
+  if (reader_.document) total += reader_.document->refusals(lock);
+  return total;
+}
+
+bool DocumentCore::refused(const pdfium::Lock&, uint64_t id) const { return refused_.count(id); }
+
+void DocumentCore::noteRefusals(const pdfium::Lock& lock, uint64_t id, uint64_t before) {
+  if (refusals(lock) != before) refused_.insert(id);
 }
 
 bool DocumentCore::hasWidgets(const pdfium::Lock& lock, const pdfium::Page& page) const {

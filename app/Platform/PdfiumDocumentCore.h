@@ -111,6 +111,12 @@ class DocumentCore {
   void removePage(const pdfium::Lock& lock, uint64_t id, int index);
   // A page that must stay loaded (the one holding the form focus), or 0 for none.
   void pin(uint64_t id) { pinned_ = id; }
+  // Streams PDFium has been kept from decoding in either document, since opening.
+  uint64_t refusals(const pdfium::Lock& lock) const;
+  // Whether PDFium was kept from decoding something the page needs: it cannot be drawn whole.
+  bool refused(const pdfium::Lock& lock, uint64_t id) const;
+  // Marks the page as not drawable when PDFium refused a stream since `before` (a refusals()).
+  void noteRefusals(const pdfium::Lock& lock, uint64_t id, uint64_t before);
   // Times the reader has been opened again, for tests.
   int readerRecycles() const { return recycles_.load(); }
 
@@ -154,6 +160,8 @@ class DocumentCore {
   int readerLoads_ = 0;  // pages the reader has loaded since it was opened
   std::atomic<int> recycles_{0};
   std::unordered_set<uint64_t> edited_;
+  std::unordered_set<uint64_t> refused_;
+  uint64_t closedRefusals_ = 0;                   // counted by readers closed since opening
   std::unordered_map<uint64_t, bool> formPages_;  // whether a page holds form fields
   uint64_t pinned_ = 0;
   mutable std::mutex textMutex_;

@@ -13,6 +13,7 @@
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Platform/FilePath.h"
+#include "Platform/PdfDocument.h"
 #include "Shell/AboutWindow.h"
 #include "Shell/MenuBar.h"
 #include "Shell/OpenRouter.h"
@@ -101,6 +102,10 @@ int Application::run(int argc, char** argv) {
   TYFont::registerFonts();
   AppPreferences& preferences = AppPreferences::shared();
   L10n::shared().follow(preferences);
+  // Pages, thumbnails and printouts draw the note themselves, off the interface thread.
+  platform::PdfPage::setUndrawableNote(L("viewer.pageUndrawable"));
+  QObject::connect(&L10n::shared(), &L10n::languageChanged, &app,
+                   [] { platform::PdfPage::setUndrawableNote(L("viewer.pageUndrawable")); });
   Theme::shared().start(app, preferences);
 
   registerScenes();

@@ -1,7 +1,9 @@
 #include <atomic>
+#include <climits>
 #include <new>
 #include <utility>
 
+#include "source.h"
 #include "tessary/pdfium.h"
 
 namespace tessary::pdfium {
@@ -45,18 +47,31 @@ FormHandle::~FormHandle() {
 
 // ---- document
 
-Document::Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<FormHandle> form)
-    : api_(&api), handle_(handle), form_(std::move(form)) {}
+Document::Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<Source> source,
+                   std::unique_ptr<FormHandle> form, bool form_refused)
+    : api_(&api),
+      handle_(handle),
+      source_(std::move(source)),
+      form_(std::move(form)),
+      form_refused_(form_refused) {}
 
 Document::Document(Document&& other) noexcept
     : api_(other.api_),
       handle_(std::exchange(other.handle_, nullptr)),
-      form_(std::move(other.form_)) {}
+      source_(std::move(other.source_)),
+      form_(std::move(other.form_)),
+      form_refused_(other.form_refused_) {}
 
 std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
-                                       unsigned long& error, const char* password, Form form) {
+                                       unsigned long& error, const char* password, Form form,
+                                       const Limits& limits) {
   const Api& api = lock.api();
-  FPDF_DOCUMENT handle = api.FPDF_LoadMemDocument64(bytes.data(), bytes.size(), password);
+  if (bytes.size() > ULONG_MAX) {
+    error = kErrorFile;
+    return std::nullopt;
+  }
+  auto source = std::make_unique<Source>(bytes, limits);
+  FPDF_DOCUMENT handle = api.FPDF_LoadCustomDocument(source->access(), password);
   if (!handle) {
     error = api.FPDF_GetLastError();
     return std::nullopt;
@@ -64,9 +79,13 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
   error = kErrorSuccess;
   opened();
   std::unique_ptr<FormHandle> fill;
-  if (form == Form::fill && api.FPDF_GetFormType(handle) != kFormTypeNone)
-    fill = FormHandle::create(lock, handle);
-  return Document(api, handle, std::move(fill));
+  bool refused = false;
+  if (form == Form::fill && api.FPDF_GetFormType(handle) != kFormTypeNone) {
+    // Setting up the form goes through every field; one that cannot finish leaves it out.
+    refused = !form_fields_walkable(bytes);
+    if (!refused) fill = FormHandle::create(lock, handle);
+  }
+  return Document(api, handle, std::move(source), std::move(fill), refused);
 }
 
 Document::~Document() {
@@ -78,6 +97,12 @@ Document::~Document() {
 }
 
 int Document::page_count(const Lock& lock) const { return lock.api().FPDF_GetPageCount(handle_); }
+
+uint64_t Document::refusals(const Lock&) const { return source_ ? source_->refusals() : 0; }
+
+uint64_t Document::refused_limit(const Lock&) const {
+  return source_ ? source_->refused_limit() : 0;
+}
 
 // ---- bitmap
 

@@ -22,6 +22,7 @@
 
 using namespace pdfcore;
 using fixture::take;
+using fixture::zero_bomb;
 using pdfutil::with_decompression_budget;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -33,50 +34,6 @@ constexpr uint64_t kMiB = 1 << 20;
 std::string limit_message(uint64_t limit) {
   return "límite superado: couldn't decompress stream: decompressed stream exceeds the " +
          std::to_string(limit) + "-byte limit";
-}
-
-// Raw deflate blocks ending on a byte boundary with nothing carried over, so
-// that copies of them can follow each other.
-std::string independent_blocks(const std::string& data) {
-  z_stream z{};
-  deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&z, data.size()) + 64, '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  z.avail_in = static_cast<uInt>(data.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  deflate(&z, Z_FULL_FLUSH);
-  out.resize(out.size() - z.avail_out);
-  deflateEnd(&z);
-  return out;
-}
-
-uLong adler_of(const std::string& data) {
-  return adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.data()),
-                 static_cast<uInt>(data.size()));
-}
-
-// zlib data that inflates to `prefix` and then `zeros` zero bytes. Repeated
-// blocks make a gigabyte cost a millisecond to build.
-std::string zero_bomb(const std::string& prefix, uint64_t zeros) {
-  static const std::string mib_zeros(kMiB, '\0');
-  static const std::string mib_block = independent_blocks(mib_zeros);
-  static const uLong mib_adler = adler_of(mib_zeros);
-  std::string out = "\x78\xda";
-  uLong adler = adler_of(prefix);
-  if (!prefix.empty()) out += independent_blocks(prefix);
-  for (uint64_t i = 0; i < zeros / kMiB; ++i) {
-    out += mib_block;
-    adler = adler32_combine(adler, mib_adler, static_cast<z_off_t>(kMiB));
-  }
-  if (uint64_t rest = zeros % kMiB) {
-    std::string tail(rest, '\0');
-    out += independent_blocks(tail);
-    adler = adler32_combine(adler, adler_of(tail), static_cast<z_off_t>(rest));
-  }
-  out += std::string("\x03\x00", 2);  // an empty final block
-  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((adler >> shift) & 0xFF);
-  return out;
 }
 
 // A one-page document whose catalog, page tree and page are read from object

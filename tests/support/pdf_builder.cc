@@ -47,6 +47,88 @@ std::string deflate(const std::string& data) {
   return out;
 }
 
+namespace {
+
+constexpr uint64_t kMiB = 1 << 20;
+
+// Raw deflate blocks ending on a byte boundary with nothing carried over, so
+// that copies of them can follow each other.
+std::string independent_blocks(const std::string& data) {
+  z_stream z{};
+  deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&z, data.size()) + 64, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FULL_FLUSH);
+  out.resize(out.size() - z.avail_out);
+  deflateEnd(&z);
+  return out;
+}
+
+uLong adler_of(const std::string& data) {
+  return adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data.data()),
+                 static_cast<uInt>(data.size()));
+}
+
+}  // namespace
+
+std::string zero_bomb(const std::string& prefix, uint64_t zeros) {
+  static const std::string mib_zeros(kMiB, '\0');
+  static const std::string mib_block = independent_blocks(mib_zeros);
+  static const uLong mib_adler = adler_of(mib_zeros);
+  std::string out = "\x78\xda";
+  uLong adler = adler_of(prefix);
+  if (!prefix.empty()) out += independent_blocks(prefix);
+  for (uint64_t i = 0; i < zeros / kMiB; ++i) {
+    out += mib_block;
+    adler = adler32_combine(adler, mib_adler, static_cast<z_off_t>(kMiB));
+  }
+  if (uint64_t rest = zeros % kMiB) {
+    std::string tail(rest, '\0');
+    out += independent_blocks(tail);
+    adler = adler32_combine(adler, adler_of(tail), static_cast<z_off_t>(rest));
+  }
+  out += std::string("\x03\x00", 2);  // an empty final block
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((adler >> shift) & 0xFF);
+  return out;
+}
+
+std::string middle_bomb_pdf(uint64_t zeros) {
+  auto text = [](const std::string& words) {
+    return stream("", "BT /F1 24 Tf 72 700 Td (" + words + ") Tj ET");
+  };
+  return build_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>",
+       "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3"
+       " /Resources << /Font << /F1 9 0 R >> >> >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 6 0 R >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents [7 0 R 8 0 R] >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 10 0 R >>",
+       text("First page"), text("Second page"),
+       stream("/Filter /FlateDecode", zero_bomb("", zeros)),
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", text("Third page")});
+}
+
+std::string shared_fields_pdf(int depth) {
+  const int first = 6;  // the top field; its descendants follow, the leaf last
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [" + std::to_string(first) +
+          " 0 R] >> >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R"
+      " /Resources << /Font << /F1 5 0 R >> >> >>",
+      stream("", "BT /F1 24 Tf 72 700 Td (Shared fields) Tj ET"),
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+  for (int level = 0; level < depth; ++level) {
+    std::string kid = std::to_string(first + level + 1) + " 0 R";
+    objects.push_back("<< /T (f" + std::to_string(level) + ") /Kids [" + kid + " " + kid + "] >>");
+  }
+  objects.push_back("<< /T (leaf) /FT /Tx /V (x) >>");
+  return build_pdf(objects);
+}
+
 std::string one_page_pdf(const std::string& page_entries, const std::vector<std::string>& more) {
   std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
                                       "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",

@@ -21,6 +21,18 @@ std::string stream(const std::string& dict_entries, const std::string& data);
 // zlib-compressed data.
 std::string deflate(const std::string& data);
 
+// zlib data that inflates to `prefix` and then `zeros` zero bytes. Repeated blocks make a
+// gigabyte cost a millisecond to build.
+std::string zero_bomb(const std::string& prefix, uint64_t zeros);
+
+// Three pages saying "First page", "Second page" and "Third page"; the second page's content
+// goes on with a stream of zeros inflating to `zeros` bytes.
+std::string middle_bomb_pdf(uint64_t zeros);
+
+// A one-page document drawing "Shared fields" whose form's field tree lists each kid twice,
+// `depth` levels deep: 2^depth paths through a few dozen objects.
+std::string shared_fields_pdf(int depth);
+
 // Catalog 1, page tree 2 and one page 3 with `page_entries` (besides /Type
 // and /Parent); `more` become objects 4, 5, ...
 std::string one_page_pdf(const std::string& page_entries,

@@ -122,5 +122,9 @@
             <numerusform>جارٍ البحث… عُثر على %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>لا يمكن عرض هذه الصفحة: رسمها يتطلب ذاكرة أكثر مما يُسمح به للصفحة الواحدة.</translation>
+    </message>
 </context>
 </TS>

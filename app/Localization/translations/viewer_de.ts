@@ -118,5 +118,9 @@
             <numerusform>Suche läuft… %1 gefunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Diese Seite kann nicht angezeigt werden: Ihre Darstellung bräuchte mehr Speicher, als einer Seite zusteht.</translation>
+    </message>
 </context>
 </TS>

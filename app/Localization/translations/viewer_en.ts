@@ -118,5 +118,9 @@
             <numerusform>Searching… %1 found</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>This page cannot be shown: drawing it would take more memory than a page is allowed.</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,9 @@
             <numerusform>Buscando… %1 encontrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Esta página no se puede mostrar: dibujarla necesitaría más memoria de la que se permite a una página.</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,9 @@
             <numerusform>Recherche… %1 trouvés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Cette page ne peut pas être affichée : son rendu demanderait plus de mémoire qu’il n’est permis pour une page.</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,9 @@
             <numerusform>Ricerca… %1 trovati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Questa pagina non può essere mostrata: disegnarla richiederebbe più memoria di quella consentita per una pagina.</translation>
+    </message>
 </context>
 </TS>

@@ -117,5 +117,9 @@
             <numerusform>検索中… %1 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>このページは表示できません。描画には、1 ページに許されている以上のメモリが必要です。</translation>
+    </message>
 </context>
 </TS>

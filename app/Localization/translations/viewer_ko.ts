@@ -117,5 +117,9 @@
             <numerusform>검색 중… %1개 찾음</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>이 페이지는 표시할 수 없습니다. 그리려면 한 페이지에 허용된 것보다 많은 메모리가 필요합니다.</translation>
+    </message>
 </context>
 </TS>

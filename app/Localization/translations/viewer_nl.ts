@@ -118,5 +118,9 @@
             <numerusform>Zoeken… %1 gevonden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Deze pagina kan niet worden weergegeven: het tekenen ervan zou meer geheugen vragen dan een pagina mag gebruiken.</translation>
+    </message>
 </context>
 </TS>

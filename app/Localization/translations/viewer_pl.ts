@@ -119,5 +119,9 @@
             <numerusform>Wyszukiwanie… znaleziono: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Tej strony nie można wyświetlić: jej narysowanie wymagałoby więcej pamięci, niż wolno zająć jednej stronie.</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,9 @@
             <numerusform>Pesquisando… %1 encontrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Esta página não pode ser mostrada: desenhá-la exigiria mais memória do que a permitida para uma página.</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,9 @@
             <numerusform>Поиск… найдено: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Эту страницу нельзя показать: для её отрисовки нужно больше памяти, чем допускается для одной страницы.</translation>
+    </message>
 </context>
 </TS>

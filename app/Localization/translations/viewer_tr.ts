@@ -117,5 +117,9 @@
             <numerusform>Aranıyor… %1 bulundu</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>Bu sayfa gösterilemiyor: çizilmesi, bir sayfaya izin verilenden daha fazla bellek gerektirir.</translation>
+    </message>
 </context>
 </TS>

@@ -117,5 +117,9 @@
             <numerusform>正在搜索… 已找到 %1 个</numerusform>
         </translation>
     </message>
+    <message>
+        <source>viewer.pageUndrawable</source>
+        <translation>无法显示此页：绘制它所需的内存超过了单页允许的上限。</translation>
+    </message>
 </context>
 </TS>

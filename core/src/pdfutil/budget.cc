@@ -317,6 +317,10 @@ Budget* current_budget() { return tls_budget; }
 BudgetScope::BudgetScope(Budget* budget) : saved_(tls_budget) { tls_budget = budget; }
 BudgetScope::~BudgetScope() { tls_budget = saved_; }
 
+void fail_decode_limit(uint64_t limit) {
+  throw error::PdfCoreError::limit_exceeded(limit_text(limit));
+}
+
 std::optional<std::string> decode_limit_failure() {
   Budget* budget = current_budget();
   return budget ? budget->failure() : std::nullopt;

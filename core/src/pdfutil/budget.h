@@ -63,6 +63,10 @@ auto with_decompression_budget(uint64_t limit, Body&& body) {
   return body();
 }
 
+// A limit passed by decoding outside the PDF library (what PDFium was kept from reading): the
+// same error as the library's own.
+[[noreturn]] void fail_decode_limit(uint64_t limit);
+
 // The limit text recorded in this thread's budget, if any.
 std::optional<std::string> decode_limit_failure();
 

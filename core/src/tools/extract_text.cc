@@ -62,12 +62,7 @@ std::string extract_text(std::string_view input, const pdfutil::PageSelection& p
   const pdfium::Binding& binding = pdfium::bind(pdf_to_images::default_pdfium_path());
   if (!binding.api) cannot_extract(fmt::format("no se pudo cargar libpdfium: {}", binding.failure));
   const pdfium::Api& api = *binding.api;
-  unsigned long code = pdfium::kErrorSuccess;
-  std::optional<pdfium::Document> document = [&] {
-    pdfium::Lock lock(api);
-    return pdfium::Document::open(lock, input, code);
-  }();
-  if (!document) throw pdf_to_images::pdfium_open_error(code);
+  std::optional<pdfium::Document> document = pdf_to_images::open_document(api, input);
   const int page_total = [&] {
     pdfium::Lock lock(api);
     return std::max(0, document->page_count(lock));
@@ -96,6 +91,7 @@ std::string extract_text(std::string_view input, const pdfutil::PageSelection& p
       if (!text_page)
         cannot_extract(fmt::format("la página {} no tiene capa de texto legible", numbers[n]));
       text = text_page->text(lock);
+      pdf_to_images::check_decode_limits(lock, *document);
     }
     if (n > 0) out += "\n\n";
     size_t before = out.size();

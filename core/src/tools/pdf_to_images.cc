@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "codec/encode.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/numbers.h"
 
 namespace pdfcore::tools::pdf_to_images {
@@ -60,14 +61,6 @@ void check_scale(float scale) {
   if (!(std::isfinite(scale) && scale > 0))
     throw PdfCoreError::invalid_argument(fmt::format(
         "scale debe ser un número finito > 0 (recibido {})", pdfutil::format_real(scale)));
-}
-
-pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf) {
-  pdfium::Lock lock(api);
-  unsigned long code = pdfium::kErrorSuccess;
-  std::optional<pdfium::Document> document = pdfium::Document::open(lock, pdf, code);
-  if (!document) throw pdfium_open_error(code);
-  return std::move(*document);
 }
 
 int32_t page_total(const pdfium::Document& document) {
@@ -121,6 +114,7 @@ Pixels draw(const pdfium::Document& document, uint32_t page_index, float scale) 
         fmt::format("pdfium no pudo renderizar la página {}: no hay bitmap de {} x {} píxeles",
                     page_index, size.width, size.height));
   page->render(lock, *bitmap, kRenderFlags);
+  check_decode_limits(lock, document);
   return std::move(*bitmap).release(lock);
 }
 
@@ -254,6 +248,23 @@ class Pipeline {
 }  // namespace
 
 std::string default_pdfium_path() { return pdfium::default_path(); }
+
+pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf) {
+  // PDFium is held to the per-stream cap. Charging its decoding to the call's budget would mean
+  // decoding every stream twice, since only a measured size can be charged.
+  pdfium::Limits bounds{pdfutil::kPerStreamCap};
+  pdfium::Lock lock(api);
+  unsigned long code = pdfium::kErrorSuccess;
+  std::optional<pdfium::Document> document =
+      pdfium::Document::open(lock, pdf, code, nullptr, pdfium::Document::Form::fill, bounds);
+  if (!document) throw pdfium_open_error(code);
+  check_decode_limits(lock, *document);
+  return std::move(*document);
+}
+
+void check_decode_limits(const pdfium::Lock& lock, const pdfium::Document& document) {
+  if (document.refusals(lock) > 0) pdfutil::fail_decode_limit(document.refused_limit(lock));
+}
 
 PdfCoreError pdfium_open_error(unsigned long code) {
   if (code == pdfium::kErrorPassword) return PdfCoreError::encrypted_input();

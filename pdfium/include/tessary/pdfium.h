@@ -50,44 +50,50 @@ struct FS_QUADPOINTSF {
 struct FS_MATRIX {
   float a, b, c, d, e, f;
 };
+struct FPDF_FILEACCESS {
+  unsigned long m_FileLen = 0;
+  int (*m_GetBlock)(void* param, unsigned long position, unsigned char* buffer,
+                    unsigned long size) = nullptr;
+  void* m_Param = nullptr;
+};
 struct FPDF_FILEWRITE {
   int version = 1;
   int (*WriteBlock)(FPDF_FILEWRITE* self, const void* data, unsigned long size) = nullptr;
 };
 
 // The upstream calls the project uses, with their upstream signatures; nothing else is resolved.
-#define TESSARY_PDFIUM_FUNCTIONS(X)                                                               \
-  X(void, FPDF_InitLibrary, ())                                                                   \
-  X(FPDF_DOCUMENT, FPDF_LoadMemDocument64, (const void* data, size_t size, const char* password)) \
-  X(unsigned long, FPDF_GetLastError, ())                                                         \
-  X(void, FPDF_CloseDocument, (FPDF_DOCUMENT document))                                           \
-  X(int, FPDF_GetPageCount, (FPDF_DOCUMENT document))                                             \
-  X(int, FPDF_GetFormType, (FPDF_DOCUMENT document))                                              \
-  X(FPDF_PAGE, FPDF_LoadPage, (FPDF_DOCUMENT document, int index))                                \
-  X(void, FPDF_ClosePage, (FPDF_PAGE page))                                                       \
-  X(float, FPDF_GetPageWidthF, (FPDF_PAGE page))                                                  \
-  X(float, FPDF_GetPageHeightF, (FPDF_PAGE page))                                                 \
-  X(FPDF_BITMAP, FPDFBitmap_CreateEx,                                                             \
-    (int width, int height, int format, void* first_scan, int stride))                            \
-  X(int, FPDFBitmap_FillRect,                                                                     \
-    (FPDF_BITMAP bitmap, int left, int top, int width, int height, uint32_t argb))                \
-  X(void, FPDFBitmap_Destroy, (FPDF_BITMAP bitmap))                                               \
-  X(void, FPDF_RenderPageBitmap,                                                                  \
-    (FPDF_BITMAP bitmap, FPDF_PAGE page, int x, int y, int width, int height, int rotate,         \
-     int flags))                                                                                  \
-  X(FPDF_FORMHANDLE, FPDFDOC_InitFormFillEnvironment,                                             \
-    (FPDF_DOCUMENT document, FormFillInfo * info))                                                \
-  X(void, FPDFDOC_ExitFormFillEnvironment, (FPDF_FORMHANDLE form))                                \
-  X(void, FORM_OnAfterLoadPage, (FPDF_PAGE page, FPDF_FORMHANDLE form))                           \
-  X(void, FORM_OnBeforeClosePage, (FPDF_PAGE page, FPDF_FORMHANDLE form))                         \
-  X(void, FPDF_FFLDraw,                                                                           \
-    (FPDF_FORMHANDLE form, FPDF_BITMAP bitmap, FPDF_PAGE page, int x, int y, int width,           \
-     int height, int rotate, int flags))                                                          \
-  X(FPDF_TEXTPAGE, FPDFText_LoadPage, (FPDF_PAGE page))                                           \
-  X(void, FPDFText_ClosePage, (FPDF_TEXTPAGE text_page))                                          \
-  X(int, FPDFText_CountChars, (FPDF_TEXTPAGE text_page))                                          \
-  X(int, FPDFText_GetText,                                                                        \
-    (FPDF_TEXTPAGE text_page, int start_index, int count, unsigned short* result))                \
+#define TESSARY_PDFIUM_FUNCTIONS(X)                                                           \
+  X(void, FPDF_InitLibrary, ())                                                               \
+  X(FPDF_DOCUMENT, FPDF_LoadCustomDocument, (FPDF_FILEACCESS * access, const char* password)) \
+  X(unsigned long, FPDF_GetLastError, ())                                                     \
+  X(void, FPDF_CloseDocument, (FPDF_DOCUMENT document))                                       \
+  X(int, FPDF_GetPageCount, (FPDF_DOCUMENT document))                                         \
+  X(int, FPDF_GetFormType, (FPDF_DOCUMENT document))                                          \
+  X(FPDF_PAGE, FPDF_LoadPage, (FPDF_DOCUMENT document, int index))                            \
+  X(void, FPDF_ClosePage, (FPDF_PAGE page))                                                   \
+  X(float, FPDF_GetPageWidthF, (FPDF_PAGE page))                                              \
+  X(float, FPDF_GetPageHeightF, (FPDF_PAGE page))                                             \
+  X(FPDF_BITMAP, FPDFBitmap_CreateEx,                                                         \
+    (int width, int height, int format, void* first_scan, int stride))                        \
+  X(int, FPDFBitmap_FillRect,                                                                 \
+    (FPDF_BITMAP bitmap, int left, int top, int width, int height, uint32_t argb))            \
+  X(void, FPDFBitmap_Destroy, (FPDF_BITMAP bitmap))                                           \
+  X(void, FPDF_RenderPageBitmap,                                                              \
+    (FPDF_BITMAP bitmap, FPDF_PAGE page, int x, int y, int width, int height, int rotate,     \
+     int flags))                                                                              \
+  X(FPDF_FORMHANDLE, FPDFDOC_InitFormFillEnvironment,                                         \
+    (FPDF_DOCUMENT document, FormFillInfo * info))                                            \
+  X(void, FPDFDOC_ExitFormFillEnvironment, (FPDF_FORMHANDLE form))                            \
+  X(void, FORM_OnAfterLoadPage, (FPDF_PAGE page, FPDF_FORMHANDLE form))                       \
+  X(void, FORM_OnBeforeClosePage, (FPDF_PAGE page, FPDF_FORMHANDLE form))                     \
+  X(void, FPDF_FFLDraw,                                                                       \
+    (FPDF_FORMHANDLE form, FPDF_BITMAP bitmap, FPDF_PAGE page, int x, int y, int width,       \
+     int height, int rotate, int flags))                                                      \
+  X(FPDF_TEXTPAGE, FPDFText_LoadPage, (FPDF_PAGE page))                                       \
+  X(void, FPDFText_ClosePage, (FPDF_TEXTPAGE text_page))                                      \
+  X(int, FPDFText_CountChars, (FPDF_TEXTPAGE text_page))                                      \
+  X(int, FPDFText_GetText,                                                                    \
+    (FPDF_TEXTPAGE text_page, int start_index, int count, unsigned short* result))            \
   TESSARY_PDFIUM_VIEWER_FUNCTIONS(X)
 
 // What the on-screen document uses besides.
@@ -267,6 +273,14 @@ class TESSARY_PDFIUM_API Lock {
   const Api& api_;
 };
 
+// What PDFium may decode of one document: no stream beyond `stream_cap` bytes out of any of its
+// filters.
+struct Limits {
+  uint64_t stream_cap = uint64_t{256} << 20;
+};
+
+class Source;
+
 // The form-fill environment of a document with an interactive form.
 class TESSARY_PDFIUM_API FormHandle {
  public:
@@ -291,24 +305,36 @@ class TESSARY_PDFIUM_API Document {
   // drawn without its fields needs none.
   enum class Form { fill, none };
   // The document, or nothing with PDFium's last-error code in `error`. A document with an
-  // interactive form gets its form-fill environment (unless `form` says none), closed before the
-  // document.
+  // interactive form gets its form-fill environment (unless `form` says none, or its fields
+  // cannot be gone through in bounded time), closed before the document. PDFium reads the bytes
+  // under `limits`: a stream that would decode past them reaches it as data that decodes to
+  // nothing.
   static std::optional<Document> open(const Lock& lock, std::string_view bytes,
                                       unsigned long& error, const char* password = nullptr,
-                                      Form form = Form::fill);
+                                      Form form = Form::fill, const Limits& limits = {});
   Document(Document&& other) noexcept;
   Document& operator=(Document&&) = delete;
   ~Document();
   int page_count(const Lock& lock) const;
+  // Streams PDFium has been kept from decoding so far: compare before and after a call to know
+  // that what it produced lacks something. Read under the lock.
+  uint64_t refusals(const Lock& lock) const;
+  // The limit the last refused stream would have passed, in bytes.
+  uint64_t refused_limit(const Lock& lock) const;
+  // Whether the interactive form was left out because its field tree is too large to go through.
+  bool form_refused() const { return form_refused_; }
   const Api& api() const { return *api_; }
   FPDF_DOCUMENT get() const { return handle_; }
   const FormHandle* form() const { return form_.get(); }
 
  private:
-  Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<FormHandle> form);
+  Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<Source> source,
+           std::unique_ptr<FormHandle> form, bool form_refused);
   const Api* api_;
   FPDF_DOCUMENT handle_;
+  std::unique_ptr<Source> source_;  // PDFium reads through it until the document closes
   std::unique_ptr<FormHandle> form_;
+  bool form_refused_ = false;
 };
 
 // A bitmap of 4 bytes per pixel over memory of its own, which outlives PDFium's handle.

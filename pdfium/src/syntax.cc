@@ -1,0 +1,383 @@
+#include "syntax.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "decode.h"
+
+namespace tessary::pdfium::syntax {
+
+namespace {
+
+constexpr int kDeepest = 64;                      // nesting of arrays and dictionaries
+constexpr size_t kLongestHeaderGap = 64;          // between an object's number and "obj"
+constexpr uint64_t kObjectStreamCap = 64u << 20;  // a packed object stream we decode
+constexpr size_t kObjectStreamsRead = 4096;
+
+bool is_space(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
+}
+bool is_delimiter(char c) {
+  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
+         c == '}' || c == '/' || c == '%';
+}
+bool is_regular(char c) { return !is_space(c) && !is_delimiter(c); }
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// An unsigned integer made of digits only, ending at a token boundary.
+std::optional<uint32_t> whole_number(std::string_view bytes, size_t& at) {
+  size_t start = at;
+  uint64_t value = 0;
+  while (at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9' && at - start < 10)
+    value = value * 10 + static_cast<uint64_t>(bytes[at++] - '0');
+  if (at == start || value > UINT32_MAX) return std::nullopt;
+  if (at < bytes.size() && is_regular(bytes[at])) return std::nullopt;
+  return static_cast<uint32_t>(value);
+}
+
+bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth);
+
+std::string regular_token(std::string_view bytes, size_t& at) {
+  size_t start = at;
+  while (at < bytes.size() && is_regular(bytes[at])) ++at;
+  return std::string(bytes.substr(start, at - start));
+}
+
+bool parse_name(std::string_view bytes, size_t& at, Value& out) {
+  ++at;  // '/'
+  out.kind = Value::Kind::name;
+  while (at < bytes.size() && is_regular(bytes[at])) {
+    char c = bytes[at++];
+    if (c == '#' && at + 1 < bytes.size() && hex_value(bytes[at]) >= 0 &&
+        hex_value(bytes[at + 1]) >= 0) {
+      c = static_cast<char>(hex_value(bytes[at]) << 4 | hex_value(bytes[at + 1]));
+      at += 2;
+    }
+    out.text += c;
+  }
+  return true;
+}
+
+bool parse_literal(std::string_view bytes, size_t& at, Value& out) {
+  ++at;  // '('
+  out.kind = Value::Kind::string;
+  int open = 1;
+  while (at < bytes.size()) {
+    char c = bytes[at++];
+    if (c == '\\') {
+      if (at < bytes.size()) out.text += bytes[at++];
+    } else if (c == '(') {
+      ++open;
+      out.text += c;
+    } else if (c == ')') {
+      if (--open == 0) return true;
+      out.text += c;
+    } else {
+      out.text += c;
+    }
+  }
+  return false;
+}
+
+bool parse_hex(std::string_view bytes, size_t& at, Value& out) {
+  ++at;  // '<'
+  out.kind = Value::Kind::string;
+  int half = -1;
+  while (at < bytes.size()) {
+    char c = bytes[at++];
+    if (c == '>') {
+      if (half >= 0) out.text += static_cast<char>(half << 4);
+      return true;
+    }
+    int digit = hex_value(c);
+    if (digit < 0) continue;
+    if (half < 0) {
+      half = digit;
+    } else {
+      out.text += static_cast<char>(half << 4 | digit);
+      half = -1;
+    }
+  }
+  return false;
+}
+
+bool parse_number_or_reference(std::string_view bytes, size_t& at, Value& out) {
+  size_t start = at;
+  std::string token = regular_token(bytes, at);
+  // "N G R" is a reference.
+  size_t probe = start;
+  if (auto number = whole_number(bytes, probe)) {
+    size_t after = skip_space(bytes, probe);
+    size_t generation_end = after;
+    if (whole_number(bytes, generation_end)) {
+      size_t r = skip_space(bytes, generation_end);
+      if (r < bytes.size() && bytes[r] == 'R' &&
+          (r + 1 == bytes.size() || !is_regular(bytes[r + 1]))) {
+        out.kind = Value::Kind::reference;
+        out.object = *number;
+        at = r + 1;
+        return true;
+      }
+    }
+  }
+  out.kind = Value::Kind::number;
+  double value = 0;
+  auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (error != std::errc() && token != "-" && token != "." && token != "+")
+    out.number = 0;  // a damaged number reads as 0, as lenient readers take it
+  else
+    out.number = value;
+  (void)end;
+  return true;
+}
+
+bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
+  at = skip_space(bytes, at);
+  if (at >= bytes.size() || depth > kDeepest) return false;
+  char c = bytes[at];
+  if (c == '/') return parse_name(bytes, at, out);
+  if (c == '(') return parse_literal(bytes, at, out);
+  if (c == '<' && at + 1 < bytes.size() && bytes[at + 1] == '<') {
+    at += 2;
+    out.kind = Value::Kind::dictionary;
+    for (;;) {
+      at = skip_space(bytes, at);
+      if (at + 1 < bytes.size() && bytes[at] == '>' && bytes[at + 1] == '>') {
+        at += 2;
+        return true;
+      }
+      if (at >= bytes.size() || bytes[at] != '/') return false;
+      Value key;
+      parse_name(bytes, at, key);
+      Value value;
+      if (!parse_into(bytes, at, value, depth + 1)) return false;
+      out.entries.emplace_back(std::move(key.text), std::move(value));
+    }
+  }
+  if (c == '<') return parse_hex(bytes, at, out);
+  if (c == '[') {
+    ++at;
+    out.kind = Value::Kind::array;
+    for (;;) {
+      at = skip_space(bytes, at);
+      if (at < bytes.size() && bytes[at] == ']') {
+        ++at;
+        return true;
+      }
+      Value item;
+      if (!parse_into(bytes, at, item, depth + 1)) return false;
+      out.items.push_back(std::move(item));
+    }
+  }
+  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.')
+    return parse_number_or_reference(bytes, at, out);
+  if (!is_regular(c)) return false;
+  std::string word = regular_token(bytes, at);
+  if (word == "true" || word == "false") {
+    out.kind = Value::Kind::boolean;
+    out.number = word == "true";
+  } else if (word == "null") {
+    out.kind = Value::Kind::null;
+  } else {
+    out.kind = Value::Kind::keyword;
+    out.text = std::move(word);
+  }
+  return true;
+}
+
+// Whether "obj" at `at` closes an object header "N G obj"; the number and where it starts.
+std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes, size_t at) {
+  if (at + 3 < bytes.size() && is_regular(bytes[at + 3])) return std::nullopt;
+  size_t i = at;
+  auto back_over_space = [&] {
+    size_t gap = 0;
+    while (i > 0 && is_space(bytes[i - 1]) && gap++ < kLongestHeaderGap) --i;
+  };
+  auto back_over_digits = [&]() -> bool {
+    size_t end = i;
+    while (i > 0 && bytes[i - 1] >= '0' && bytes[i - 1] <= '9' && end - i < 10) --i;
+    return i < end;
+  };
+  back_over_space();
+  if (!back_over_digits()) return std::nullopt;
+  back_over_space();
+  size_t number_end = i;
+  if (!back_over_digits()) return std::nullopt;
+  if (i > 0 && is_regular(bytes[i - 1])) return std::nullopt;
+  size_t start = i;
+  auto number = whole_number(bytes, start);
+  if (!number || start != number_end) return std::nullopt;
+  return std::make_pair(*number, i);
+}
+
+}  // namespace
+
+const Value* Value::find(std::string_view key) const {
+  for (auto& [name, value] : entries)
+    if (name == key) return &value;
+  return nullptr;
+}
+
+size_t skip_space(std::string_view bytes, size_t at) {
+  while (at < bytes.size()) {
+    if (is_space(bytes[at])) {
+      ++at;
+    } else if (bytes[at] == '%') {
+      while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
+std::optional<Value> parse(std::string_view bytes, size_t& at) {
+  Value value;
+  if (!parse_into(bytes, at, value, 0)) return std::nullopt;
+  return value;
+}
+
+std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start) {
+  if (data_start == 0 || data_start > bytes.size()) return std::nullopt;
+  char eol = bytes[data_start - 1];
+  if (eol != '\n' && eol != '\r') return std::nullopt;
+  // A reader skips whatever follows "stream" up to the end of the line.
+  constexpr std::string_view kKeyword = "stream";
+  size_t from = data_start > 256 ? data_start - 256 : 0;
+  std::string_view line = bytes.substr(from, data_start - 1 - from);
+  size_t keyword = line.rfind(kKeyword);
+  if (keyword == std::string_view::npos) return std::nullopt;
+  size_t keyword_at = from + keyword;
+  if (keyword_at > 0 && is_regular(bytes[keyword_at - 1])) return std::nullopt;  // "endstream"
+  // Only the line's end may separate the keyword from the data.
+  size_t tail = keyword_at + kKeyword.size();
+  std::string_view gap = bytes.substr(tail, data_start - tail);
+  size_t eol_length = gap.size() >= 2 && gap[gap.size() - 2] == '\r' && gap.back() == '\n' ? 2 : 1;
+  if (gap.find_first_of("\r\n") != gap.size() - eol_length) return std::nullopt;
+  // The dictionary before it starts after the nearest object header.
+  size_t limit = keyword_at > (256u << 10) ? keyword_at - (256u << 10) : 0;
+  size_t search = keyword_at;
+  for (int tries = 0; tries < 16; ++tries) {
+    std::string_view before = bytes.substr(limit, search - limit);
+    size_t obj = before.rfind("obj");
+    if (obj == std::string_view::npos) return std::nullopt;
+    obj += limit;
+    search = obj;
+    if (!header_before(bytes, obj)) continue;
+    size_t at = obj + 3;
+    auto value = parse(bytes, at);
+    if (!value || !value->is(Value::Kind::dictionary)) continue;
+    if (skip_space(bytes, at) == keyword_at) return value;
+  }
+  return std::nullopt;
+}
+
+Objects::Objects(std::string_view bytes) : bytes_(bytes) {}
+
+void Objects::index_headers() {
+  headers_indexed_ = true;
+  for (size_t at = bytes_.find("obj"); at != std::string_view::npos;
+       at = bytes_.find("obj", at + 3)) {
+    if (auto header = header_before(bytes_, at)) offsets_[header->first] = at + 3;
+  }
+}
+
+void Objects::index_object_streams() {
+  streams_indexed_ = true;
+  std::vector<uint32_t> numbers;
+  for (auto& [number, offset] : offsets_) numbers.push_back(number);
+  for (uint32_t number : numbers) {
+    if (unpacked_.size() >= kObjectStreamsRead) break;
+    size_t at = offsets_[number];
+    auto dictionary = parse(bytes_, at);
+    if (!dictionary || !dictionary->is(Value::Kind::dictionary)) continue;
+    const Value* type = dictionary->find("Type");
+    if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") continue;
+    const Value* first = dictionary->find("First");
+    const Value* count = dictionary->find("N");
+    if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
+      continue;
+    at = skip_space(bytes_, at);
+    if (bytes_.substr(at, 6) != "stream") continue;
+    at += 6;
+    while (at < bytes_.size() && bytes_[at] != '\n' && bytes_[at] != '\r') ++at;
+    if (at < bytes_.size() && bytes_[at] == '\r') ++at;
+    if (at < bytes_.size() && bytes_[at] == '\n') ++at;
+    size_t end = bytes_.find("endstream", at);
+    if (end == std::string_view::npos) continue;
+    const Value* length = dictionary->find("Length");
+    if (length && length->is(Value::Kind::number) && length->number >= 0 &&
+        at + static_cast<size_t>(length->number) <= bytes_.size())
+      end = std::min(end, at + static_cast<size_t>(length->number));
+    auto data = decode::decoded(bytes_.substr(at, end - at), *dictionary, kObjectStreamCap);
+    if (!data) continue;
+    size_t stream_index = unpacked_.size();
+    unpacked_.push_back(std::move(*data));
+    std::string_view packed = unpacked_.back();
+    size_t base = static_cast<size_t>(std::max(0.0, first->number));
+    size_t pos = 0;
+    for (double n = 0; n < count->number; ++n) {
+      pos = skip_space(packed, pos);
+      auto member = whole_number(packed, pos);
+      pos = skip_space(packed, pos);
+      auto offset = whole_number(packed, pos);
+      if (!member || !offset) break;
+      // A headed definition later in the file than this stream replaces the packed one.
+      auto headed = offsets_.find(*member);
+      if (headed != offsets_.end() && headed->second > offsets_[number]) continue;
+      packed_[*member] = {stream_index, base + *offset};
+    }
+  }
+}
+
+const Value* Objects::get(uint32_t number) {
+  if (auto found = parsed_.find(number); found != parsed_.end()) return found->second.get();
+  if (!headers_indexed_) index_headers();
+  std::optional<Value> value;
+  if (auto packed = packed_.find(number); packed != packed_.end()) {
+    size_t at = packed->second.second;
+    value = parse(unpacked_[packed->second.first], at);
+  } else if (auto headed = offsets_.find(number); headed != offsets_.end()) {
+    size_t at = headed->second;
+    value = parse(bytes_, at);
+  } else if (!streams_indexed_) {
+    index_object_streams();
+    return get(number);
+  }
+  auto& slot = parsed_[number];
+  if (value) slot = std::make_unique<Value>(std::move(*value));
+  return slot.get();
+}
+
+const Value* Objects::resolve(const Value& value) {
+  const Value* current = &value;
+  for (int step = 0; current && current->is(Value::Kind::reference); ++step) {
+    if (step == 8) return nullptr;
+    current = get(current->object);
+  }
+  return current;
+}
+
+const Value* Objects::catalog() {
+  // The last /Root in the file names the catalog of the newest revision.
+  for (size_t at = bytes_.rfind("/Root"); at != std::string_view::npos;
+       at = at == 0 ? std::string_view::npos : bytes_.rfind("/Root", at - 1)) {
+    size_t after = at + 5;
+    if (after < bytes_.size() && is_regular(bytes_[after])) continue;
+    auto root = parse(bytes_, after);
+    if (!root || !root->is(Value::Kind::reference)) continue;
+    const Value* named = get(root->object);
+    const Value* catalog = named ? resolve(*named) : nullptr;
+    if (catalog && catalog->is(Value::Kind::dictionary)) return catalog;
+  }
+  return nullptr;
+}
+
+}  // namespace tessary::pdfium::syntax

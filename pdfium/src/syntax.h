@@ -1,0 +1,67 @@
+// Just enough PDF syntax to look at a document before PDFium does: objects parsed from raw bytes,
+// found by scanning for their headers, so that neither a damaged cross-reference table nor
+// PDFium's own caches are needed to judge what PDFium is about to read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessary::pdfium::syntax {
+
+struct Value {
+  enum class Kind { null, boolean, number, name, string, array, dictionary, reference, keyword };
+  Kind kind = Kind::null;
+  double number = 0;
+  std::string text;  // names (escapes undone), strings, keywords
+  std::vector<Value> items;
+  std::vector<std::pair<std::string, Value>> entries;
+  uint32_t object = 0;  // a reference's object number
+
+  bool is(Kind k) const { return kind == k; }
+  // The entry under `key` of a dictionary, or null.
+  const Value* find(std::string_view key) const;
+};
+
+// Parses one object at `at`; `at` moves past it. Nothing on a syntax error.
+std::optional<Value> parse(std::string_view bytes, size_t& at);
+
+// Skips white space and comments from `at`.
+size_t skip_space(std::string_view bytes, size_t at);
+
+// The objects of a file by number, from their "N G obj" headers (the last definition wins) and
+// from object streams, read when first needed. Streams inside object streams cannot exist, so a
+// stream is always one of the headed objects.
+class Objects {
+ public:
+  explicit Objects(std::string_view bytes);
+  // The object's value, or nothing when it cannot be found or parsed.
+  const Value* get(uint32_t number);
+  // A reference followed (a few steps); anything else as it is.
+  const Value* resolve(const Value& value);
+  // The document catalog named by the last trailer or cross-reference stream.
+  const Value* catalog();
+
+ private:
+  void index_headers();
+  void index_object_streams();
+  std::string_view bytes_;
+  bool headers_indexed_ = false;
+  bool streams_indexed_ = false;
+  std::map<uint32_t, size_t> offsets_;                    // where each headed object's value starts
+  std::map<uint32_t, std::pair<size_t, size_t>> packed_;  // (object stream, offset in it)
+  std::vector<std::string> unpacked_;                     // decoded object streams
+  std::map<uint32_t, std::unique_ptr<Value>> parsed_;
+};
+
+// A stream whose data starts at `data_start`: its dictionary, when the bytes before it are a
+// stream object's header.
+std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start);
+
+}  // namespace tessary::pdfium::syntax
