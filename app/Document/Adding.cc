@@ -1,11 +1,13 @@
 // Bringing outside files into the tab: PDF files appended (or opened into an empty tab), images
 // as new pages or as a new document.
+#include <QFileInfo>
 #include <QPointer>
 
 #include "Document/DocumentModel.h"
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/FilePanels.h"
+#include "Platform/FilePath.h"
 
 namespace tessary {
 
@@ -18,6 +20,18 @@ QList<EngineBytes> readAll(const QStringList& paths) {
   contents.reserve(paths.size());
   for (const QString& path : paths) contents.append(document::readWholeFile(path));
   return contents;
+}
+
+// `documents` merged in order; the first is the open document when `openFirst`, and every other
+// one is the file of `paths` at its place.
+EngineBytes mergeFiles(QList<EngineBytes> documents, const QStringList& paths, bool openFirst) {
+  QList<document::OutsidePdf> outside;
+  const qsizetype first = openFirst ? 1 : 0;
+  for (qsizetype index = first; index < documents.size(); ++index)
+    outside.append(
+        {platform::displayPath(QFileInfo(paths[index - first]).fileName()), documents[index]});
+  return document::namingLockedOutsideFiles(outside,
+                                            [&] { return PdfCoreBridge::merge(documents); });
 }
 
 const QList<platform::ContentType> kImageTypes{platform::ContentType::jpeg,
@@ -36,7 +50,7 @@ void DocumentModel::addFiles(const QStringList& paths, Completion completion) {
         [paths](const EngineBytes& pdf) {
           QList<EngineBytes> documents{pdf};
           documents.append(readAll(paths));
-          return PdfCoreBridge::merge(documents);
+          return mergeFiles(std::move(documents), paths, true);
         },
         [](const EngineBytes&, const EngineBytes&) { return L("PDF añadido/unido."); });
     return;
@@ -48,7 +62,7 @@ void DocumentModel::addFiles(const QStringList& paths, Completion completion) {
       [paths] {
         QList<EngineBytes> contents = readAll(paths);
         if (contents.size() == 1) return contents.first();
-        return PdfCoreBridge::merge(contents);
+        return mergeFiles(std::move(contents), paths, false);
       },
       single ? std::optional<QString>(paths.first()) : std::nullopt, !single,
       L("PDF añadido/unido."), std::move(completion));

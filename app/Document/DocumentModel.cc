@@ -180,6 +180,21 @@ EngineBytes readWholeFile(const QString& path) {
   return EngineBytes::fromByteArray(std::move(*contents));
 }
 
+EngineBytes namingLockedOutsideFiles(const QList<OutsidePdf>& outside,
+                                     const std::function<EngineBytes()>& work) {
+  try {
+    return work();
+  } catch (const PdfCoreError& error) {
+    if (error.kind() != PdfCoreError::Kind::ffi || error.code() != PDFCORE_ENCRYPTED) throw;
+    // Only on this failure: opening each file again costs a load of it.
+    for (const OutsidePdf& file : outside) {
+      if (PdfCoreBridge::pageCount(file.bytes) == -PDFCORE_ENCRYPTED)
+        throw UserFacingError(L("doc.add.needsPassword", file.name));
+    }
+    throw;
+  }
+}
+
 }  // namespace document
 
 }  // namespace tessary

@@ -179,8 +179,9 @@ class DocumentModel : public QObject {
   void runScalePages(float width, float height, bool stretch, Completion completion);
   void runNUp(uint32_t layout, int32_t orientation, float margin, float gutter, bool border,
               float borderWidth, Completion completion = {});
-  void runOverlay(EngineBytes overlayData, int32_t mode, float opacity, bool behind,
-                  int32_t position, bool scaleToFit,
+  // `overlayName` names the overlay's file in a failure that is its own.
+  void runOverlay(EngineBytes overlayData, QString overlayName, int32_t mode, float opacity,
+                  bool behind, int32_t position, bool scaleToFit,
                   std::function<void(std::optional<PdfCoreBridge::OverlayReport>)> completion);
   void runFlatten(bool forms, bool annotations,
                   std::function<void(std::optional<PdfCoreBridge::FlattenReport>)> completion);

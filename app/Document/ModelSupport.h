@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -45,5 +46,17 @@ QString describe(const std::exception_ptr& error);
 
 // The whole file, read once; throws UserFacingError with the system's reason.
 EngineBytes readWholeFile(const QString& path);
+
+// A PDF from outside the document (a file to append, an overlay) with the name it is shown by.
+struct OutsidePdf {
+  QString name;
+  EngineBytes bytes;
+};
+
+// Runs `work`, an engine call over the open document and `outside` PDFs. The engine refuses an
+// encrypted input without saying which: when an outside file needs a password, the failure names
+// it, so that the open document's own protection is not offered for removal in its place.
+EngineBytes namingLockedOutsideFiles(const QList<OutsidePdf>& outside,
+                                     const std::function<EngineBytes()>& work);
 
 }  // namespace tessary::document

@@ -40,13 +40,18 @@ void DocumentModel::openFile(const QString& path) {
   // Read whole, never mapped: a file changed or truncated by another program afterwards must not
   // change (or fault) the document held here.
   std::optional<EngineBytes> bytes;
+  QString readFailure;
   try {
     bytes = document::readWholeFile(path);
-  } catch (const document::UserFacingError&) {
+  } catch (const document::UserFacingError& failure) {
+    readFailure = failure.description();
   }
   platform::PdfDocumentRef document = bytes ? platform::PdfDocument::open(*bytes) : nullptr;
   if (!document) {
-    setStatusMessage(ToolRunState::failure(L("No se pudo abrir el PDF.")));
+    // The status may be shown on another tab's banner: it names the file it is about.
+    const QString name = platform::displayPath(QFileInfo(path).fileName());
+    setStatusMessage(ToolRunState::failure(bytes ? L("doc.open.notPdf", name)
+                                                 : L("doc.open.unreadable", name, readFailure)));
     return;
   }
   acceptedPassword_.reset();
@@ -58,7 +63,9 @@ void DocumentModel::openFile(const QString& path) {
 void DocumentModel::openData(EngineBytes bytes, std::optional<QString> sourcePath, bool unsaved) {
   platform::PdfDocumentRef document = platform::PdfDocument::open(bytes);
   if (!document) {
-    setStatusMessage(ToolRunState::failure(L("No se pudo abrir el PDF.")));
+    setStatusMessage(ToolRunState::failure(
+        sourcePath ? L("doc.open.notPdf", platform::displayPath(QFileInfo(*sourcePath).fileName()))
+                   : L("No se pudo abrir el PDF.")));
     return;
   }
   acceptedPassword_.reset();

@@ -219,16 +219,19 @@ void DocumentModel::runNUp(uint32_t layout, int32_t orientation, float margin, f
 }
 
 void DocumentModel::runOverlay(
-    EngineBytes overlayData, int32_t mode, float opacity, bool behind, int32_t position,
-    bool scaleToFit, std::function<void(std::optional<PdfCoreBridge::OverlayReport>)> completion) {
+    EngineBytes overlayData, QString overlayName, int32_t mode, float opacity, bool behind,
+    int32_t position, bool scaleToFit,
+    std::function<void(std::optional<PdfCoreBridge::OverlayReport>)> completion) {
   auto box = std::make_shared<ReportBox<PdfCoreBridge::OverlayReport>>();
   runBridge(
       handingOver(box, std::move(completion)), std::nullopt, std::nullopt,
       [=](const EngineBytes& pdf) {
-        auto result =
-            PdfCoreBridge::overlay(pdf, overlayData, mode, opacity, behind, position, scaleToFit);
-        box->value = result.report;
-        return result.pdf;
+        return document::namingLockedOutsideFiles({{overlayName, overlayData}}, [&] {
+          auto result =
+              PdfCoreBridge::overlay(pdf, overlayData, mode, opacity, behind, position, scaleToFit);
+          box->value = result.report;
+          return result.pdf;
+        });
       },
       [box](const EngineBytes&, const EngineBytes&) {
         return L("overlay.success", box->value ? box->value->pagesOverlaid : 0);

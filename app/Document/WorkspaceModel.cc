@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Localization/L10n.h"
-
 namespace tessary {
 
 namespace {
@@ -144,7 +142,10 @@ void WorkspaceModel::openInNewTab(const QString& path) {
   Tab doc = std::make_shared<DocumentModel>();
   doc->openFile(path);
   if (isEmpty(doc)) {
-    activeTab()->setStatusMessage(ToolRunState::failure(L("No se pudo abrir el PDF.")));
+    // Its failure, which names the file, is shown where the user is; a cancelled password
+    // question is no failure.
+    if (doc->statusMessage().kind() == ToolRunState::Kind::failure)
+      activeTab()->setStatusMessage(doc->statusMessage());
     return;
   }
   subscribe(doc);

@@ -99,7 +99,7 @@ class AlertDialog : public QDialog {
     for (qsizetype i = alert.buttons.size() - 1; i >= 0; --i) {
       auto* button = new QPushButton(buttonTitle(alert.buttons[i]), this);
       button->setAutoDefault(false);
-      if (i == 0) button->setDefault(true);
+      if (i == defaultIndex()) button->setDefault(true);
       connect(button, &QPushButton::clicked, this, [this, i] { choose(int(i)); });
       row->addWidget(button);
       buttons_.prepend(button);
@@ -128,6 +128,8 @@ class AlertDialog : public QDialog {
 
   AlertAnswer answer() const { return {chosen_, field_ ? field_->text() : QString()}; }
   QLineEdit* field() const { return field_; }
+  QPushButton* defaultButton() const { return buttons_.value(defaultIndex()); }
+  bool defaultIsTheAffirmative() const { return defaultIndex() == 0; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -165,6 +167,12 @@ class AlertDialog : public QDialog {
     return field_;
   }
 
+  int defaultIndex() const {
+    return alert_.defaultButton >= 0 && alert_.defaultButton < alert_.buttons.size()
+               ? alert_.defaultButton
+               : 0;
+  }
+
   void choose(int index) {
     chosen_ = index;
     done(QDialog::Accepted);
@@ -194,6 +202,8 @@ AlertAnswer Alerts::run(const Alert& alert) {
   if (dialog.field()) {
     dialog.field()->selectAll();
     dialog.field()->setFocus(Qt::OtherFocusReason);
+  } else if (!dialog.defaultIsTheAffirmative() && dialog.defaultButton()) {
+    dialog.defaultButton()->setFocus(Qt::OtherFocusReason);
   }
   dialog.exec();
   return dialog.answer();

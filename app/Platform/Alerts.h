@@ -26,7 +26,10 @@ struct Alert {
   Style style = Style::informational;
   QString message;
   QString informativeText;
-  QStringList buttons;    // first: the default, affirmative button
+  QStringList buttons;  // first: the affirmative button
+  // The button Return chooses. A question whose affirmative answer destroys (deleting) makes
+  // Cancel the default, which also takes the focus, so that neither Return nor Space destroys.
+  int defaultButton = 0;
   int escapeButton = -1;  // the button Escape chooses; -1: the last one
   int ctrlDButton = -1;   // the button Ctrl+D chooses, when any
   std::optional<AlertField> field;

@@ -126,7 +126,11 @@ FieldState fieldAt(const pdfium::Lock& lock, FPDF_FORMHANDLE form, FPDF_PAGE pag
 
 }  // namespace
 
-bool PdfDocument::hasForm() const { return !state_->locked && state_->core->form(); }
+// Every document has the environment that draws widgets; only an interactive form's fields take
+// input.
+bool PdfDocument::hasForm() const {
+  return !state_->locked && state_->core->form() && state_->core->document().has_interactive_form();
+}
 
 bool PdfDocument::handleFormInput(PdfPage& page, const PdfFormInput& input) {
   FPDF_FORMHANDLE form = hasForm() ? state_->core->form() : nullptr;

@@ -285,6 +285,9 @@ void MenuBar::buildEditMenu() {
     if (stepField(QApplication::focusWidget(), true)) return;
     if (DocumentModel* d = doc()) d->redo();
   });
+  // What a field can step changes as it is typed in and as the focus moves.
+  connect(edit, &QMenu::aboutToShow, this, &MenuBar::refreshSteps);
+  connect(qApp, &QApplication::focusChanged, this, &MenuBar::refreshSteps);
   edit->addSeparator();
   // Text fields take these keys themselves; the items reach them from the menu, and the PDF
   // view's text selection.
@@ -466,6 +469,18 @@ void MenuBar::follow(DocumentModel* d) {
   if (d) docConnection_ = connect(d, &DocumentModel::changed, this, [this] { refresh(); });
 }
 
+void MenuBar::refreshSteps() {
+  DocumentModel* d = doc();
+  QWidget* focus = QApplication::focusWidget();
+  // As the toolbar's: something to step back, and the document not busy; or typing in the
+  // focused field, which the items step first.
+  const bool documentIdle = d && !d->isBusy();
+  if (QAction* undo = action("Deshacer"))
+    undo->setEnabled(fieldCanStep(focus, false) || (documentIdle && d->canUndo()));
+  if (QAction* redo = action("menu.redo"))
+    redo->setEnabled(fieldCanStep(focus, true) || (documentIdle && d->canRedo()));
+}
+
 void MenuBar::refresh() {
   DocumentModel* d = doc();
   follow(d);
@@ -484,9 +499,7 @@ void MenuBar::refresh() {
   const bool results = pdf && !d->searchResults().isEmpty();
   enable("search.findNext", results);
   enable("search.findPrevious", results);
-  const bool steppable = !d || !d->isBusy();
-  enable("Deshacer", steppable);
-  enable("menu.redo", steppable);
+  refreshSteps();
 
   for (QAction* mode : displayModes_->actions()) {
     mode->setEnabled(pdf);

@@ -57,6 +57,8 @@ class MenuBar : public QObject {
   void retranslate();
   void follow(DocumentModel* doc);
   void refresh();
+  // Undo and redo, as the focused field and the document allow them.
+  void refreshSteps();
 
   DocumentModel* doc() const;
   bool hasPdf() const;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Icons.h"
 #include "Localization/L10n.h"
 
 namespace tessary {
@@ -183,6 +184,105 @@ void FormTextButton::paintEvent(QPaintEvent*) {
 void FormTextButton::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) update();
   QAbstractButton::changeEvent(event);
+}
+
+// ---- secondary button and picker ----
+
+namespace {
+
+// The shared box of the secondary controls: the surface, a border that turns primary with the
+// focus, a little darker while pressed.
+void paintControlBox(QPainter& painter, const QWidget& control, bool pressed) {
+  const QColor fill = TYColor::color(pressed ? ColorToken::surface2 : ColorToken::surface);
+  const bool focused = control.hasFocus();
+  const QColor border = TYColor::color(
+      focused ? ColorToken::primary
+              : (control.isEnabled() ? ColorToken::borderStrong : ColorToken::border));
+  fillRounded(painter, QRectF(control.rect()), 8, fill, border);
+  if (focused) {
+    painter.setPen(QPen(border, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(control.rect()).adjusted(1.5, 1.5, -1.5, -1.5), 7, 7);
+  }
+}
+
+ColorToken controlInk(const QWidget& control) {
+  return control.isEnabled() ? ColorToken::textDefault : ColorToken::textSubtle;
+}
+
+}  // namespace
+
+SecondaryButton::SecondaryButton(const QString& text, qreal fontSize, QWidget* parent)
+    : QPushButton(QString(text).replace('&', QLatin1String("&&")), parent) {
+  setFont(TYFont::system(fontSize, QFont::Medium));
+  setAutoDefault(false);
+  setCursor(Qt::PointingHandCursor);
+  setAccessibleName(text);
+}
+
+QSize SecondaryButton::sizeHint() const {
+  const QFontMetrics metrics(font());
+  // Measured as shown: the doubled ampersand is one character on screen.
+  const QString shown = QString(text()).replace(QLatin1String("&&"), QLatin1String("&"));
+  return {metrics.horizontalAdvance(shown) + 28, std::max(30, metrics.height() + 14)};
+}
+
+void SecondaryButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  paintControlBox(painter, *this, isDown());
+  painter.setFont(font());
+  painter.setPen(TYColor::color(controlInk(*this)));
+  const QString shown = QString(text()).replace(QLatin1String("&&"), QLatin1String("&"));
+  painter.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignCenter,
+                   QFontMetrics(font()).elidedText(shown, Qt::ElideRight, width() - 16));
+}
+
+namespace {
+constexpr int kPickerChevron = 12;
+constexpr int kPickerPadding = 10;
+}  // namespace
+
+PickerBox::PickerBox(QWidget* parent) : QComboBox(parent) {
+  setFont(TYFont::system(12));
+  setCursor(Qt::PointingHandCursor);
+}
+
+QSize PickerBox::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const int height = std::max(30, metrics.height() + 14);
+  if (sizeAdjustPolicy() != QComboBox::AdjustToContents &&
+      sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow)
+    return {QComboBox::sizeHint().width() + kPickerPadding, height};
+  // Room for the longest choice as it is drawn here, beside the chevron.
+  int longest = metrics.horizontalAdvance(QLatin1Char('x')) * minimumContentsLength();
+  for (int index = 0; index < count(); ++index)
+    longest = std::max(longest, metrics.horizontalAdvance(itemText(index)));
+  return {longest + 3 * kPickerPadding + kPickerChevron + 4, height};
+}
+
+QSize PickerBox::minimumSizeHint() const {
+  const QFontMetrics metrics(font());
+  return {QComboBox::minimumSizeHint().width(), std::max(30, metrics.height() + 14)};
+}
+
+void PickerBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  paintControlBox(painter, *this, false);
+  const bool rtl = layoutDirection() == Qt::RightToLeft;
+  const QColor ink = TYColor::color(controlInk(*this));
+  QRect chevron(0, (height() - kPickerChevron) / 2, kPickerChevron, kPickerChevron);
+  chevron.moveLeft(rtl ? kPickerPadding : width() - kPickerPadding - kPickerChevron);
+  painter.drawPixmap(chevron,
+                     TYIcon::pixmap(QStringLiteral("chevron.down"), kPickerChevron,
+                                    TYColor::color(ColorToken::textMuted), devicePixelRatioF()));
+  QRect text = rect().adjusted(kPickerPadding, 0, -(2 * kPickerPadding + kPickerChevron), 0);
+  if (rtl) text.translate(kPickerPadding + kPickerChevron, 0);
+  painter.setFont(font());
+  painter.setPen(ink);
+  painter.drawText(text, int(Qt::AlignVCenter | Qt::AlignLeading),
+                   QFontMetrics(font()).elidedText(currentText(), Qt::ElideRight, text.width()));
 }
 
 // ---- sliders ----

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSlider>
 #include <QString>
 #include <QStringList>
@@ -161,6 +163,34 @@ class FormTextButton : public QAbstractButton {
 
  private:
   ColorToken ink_;
+};
+
+// A secondary push button in the palette: a rounded box on the surface with a border, text in
+// the default colour, a primary ring while it has the focus. The plain buttons of the batch
+// window beside the styled ones.
+class SecondaryButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit SecondaryButton(const QString& text, qreal fontSize = 12, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// A drop-down list drawn in the palette as the other controls are: a rounded box on the
+// surface with a border, the chosen text and a chevron at the trailing edge. The list that
+// opens is the style's, in the palette's colours.
+class PickerBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit PickerBox(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 // A slider over a continuous range (or whole steps, with `step`), read as a double. Its

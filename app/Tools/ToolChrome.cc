@@ -564,20 +564,34 @@ QSize PrimaryActionButton::sizeHint() const {
 
 QSize PrimaryActionButton::minimumSizeHint() const { return {80, sizeHint().height()}; }
 
+namespace {
+bool darkScheme() {
+  return TYColor::currentScheme(AppPreferences::shared()).appearance == Appearance::dark;
+}
+}  // namespace
+
+// On the dark background the faded green still reads as a button that acts, dark ink or grey
+// on it alike: there a disabled button is a grey one, with a grey title. The light scheme's
+// faded fill with white on it is faded enough.
 QColor PrimaryActionButton::labelColor() const {
-  // Dark ink on the dark scheme's faded fill reads as a darker button that still acts; grey
-  // reads as one that cannot. White on the light scheme's faded fill is faded enough.
-  if (disabledByCaller_ &&
-      TYColor::currentScheme(AppPreferences::shared()).appearance == Appearance::dark)
-    return tokenColor(ColorToken::textMuted);
+  if (disabledByCaller_ && darkScheme()) return tokenColor(ColorToken::textSubtle);
   return tokenColor(ColorToken::primaryForeground);
+}
+
+QColor PrimaryActionButton::fillColor() const {
+  if (disabledByCaller_ && darkScheme()) return tokenColor(ColorToken::surface2);
+  return tokenColor(ColorToken::primaryInk, fillOpacity());
 }
 
 void PrimaryActionButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF bounds = rect();
-  painter.fillPath(roundedPath(bounds, 11), tokenColor(ColorToken::primaryInk, fillOpacity()));
+  painter.fillPath(roundedPath(bounds, 11), fillColor());
+  if (disabledByCaller_ && darkScheme()) {
+    painter.setPen(QPen(tokenColor(ColorToken::border), 1));
+    painter.drawPath(roundedPath(bounds.adjusted(0.5, 0.5, -0.5, -0.5), 10.5));
+  }
   if (isDown()) painter.fillPath(roundedPath(bounds, 11), QColor(0, 0, 0, 40));
   if (hasFocus()) {
     painter.setPen(QPen(tokenColor(ColorToken::primaryForeground, 0.7), 1.5));
@@ -700,11 +714,18 @@ void ResultBanner::present(const ToolRunState& state) {
     text_->setText(state.text());
     text_->setVisible(!state.text().isEmpty());
   }
-  // Idle and processing take no space. Showing a banner without a parent would make it a window.
+  // Idle and processing take no space. Showing a banner without a parent would make it a window:
+  // one made before its form's layout is shown when it gets its parent.
   if (!(success || failure))
     hide();
   else if (parentWidget())
     show();
+}
+
+bool ResultBanner::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ParentChange) present(state_);
+  return handled;
 }
 
 // ---- PrivacyBadge ----

@@ -245,8 +245,9 @@ class PrimaryActionButton : public QAbstractButton {
   bool isShowingSpinner() const { return state_.kind() == ToolRunState::Kind::processing; }
   QString shownTitle() const;
   qreal fillOpacity() const { return disabledByCaller_ ? 0.4 : 1.0; }
-  // The label's colour in the current scheme.
+  // The label's and the fill's colours in the current scheme.
   QColor labelColor() const;
+  QColor fillColor() const;
   qreal fontSize() const { return fontSize_; }
   int minHeight() const { return minHeight_; }
 
@@ -294,7 +295,7 @@ class Announcer {
 };
 
 // The outcome of the last run: a success in green, a failure in red, nothing (and no space)
-// while idle or processing; give it a parent, or it could not take its place. Each change of state
+// while idle or processing; one made without a parent shows once it gets one. Each change of state
 // after the first shown is announced: failures as important.
 class ResultBanner : public QWidget {
   Q_OBJECT
@@ -307,6 +308,9 @@ class ResultBanner : public QWidget {
   void follow(DocumentModel* doc);
   QLabel* textLabel() const { return text_; }
   SymbolView* symbolView() const { return symbol_; }
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void present(const ToolRunState& state);

@@ -645,6 +645,7 @@ void ToolsPanel::presentDeleteConfirmation() {
   alert.message = L("¿Borrar las páginas seleccionadas?");
   alert.informativeText = L("doc.scope.selectedPages", doc ? doc->selection().size() : 0);
   alert.buttons = {L("Borrar"), L("Cancelar")};
+  alert.defaultButton = 1;
   alert.escapeButton = 1;
   const platform::AlertAnswer answer = platform::Alerts::run(alert);
   if (!self) return;

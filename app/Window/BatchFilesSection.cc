@@ -23,13 +23,6 @@ namespace tessary {
 
 namespace {
 
-QPushButton* makeStandardButton(const QString& title) {
-  auto* button = new QPushButton(QString(title).replace('&', QLatin1String("&&")));
-  button->setFont(TYFont::system(12));
-  button->setAutoDefault(false);
-  return button;
-}
-
 bool isLocalFileDrag(const QMimeData* data) {
   if (!data || !data->hasUrls()) return false;
   for (const QUrl& url : data->urls())
@@ -251,7 +244,7 @@ void BatchFilesSection::showEmpty() {
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignCenter);
   column->addWidget(hint);
-  pick_ = makeStandardButton(L("batch.pickFiles"));
+  pick_ = new SecondaryButton(L("batch.pickFiles"));
   column->addWidget(pick_, 0, Qt::AlignHCenter);
   connect(pick_, &QAbstractButton::clicked, this, [this] { window_.model().pickInputs(); });
   boxColumn_->addWidget(content_);
@@ -316,7 +309,7 @@ BatchDestinationSection::BatchDestinationSection(BatchWindow& window, QWidget* p
   column->addWidget(makeSectionTitle(L("batch.step3")));
   auto* row = new QHBoxLayout;
   row->setSpacing(10);
-  choose_ = makeStandardButton(L("batch.chooseFolderButton"));
+  choose_ = new SecondaryButton(L("batch.chooseFolderButton"));
   connect(choose_, &QAbstractButton::clicked, this,
           [this] { window_.model().pickOutputDirectory(); });
   row->addWidget(choose_);
@@ -405,10 +398,20 @@ void BatchProgressSection::refresh() {
   const bool finished = !running && !results.isEmpty();
   summary_->setVisible(finished);
   if (finished) {
-    summarySymbol_->setSymbol(failed == 0 ? QStringLiteral("checkmark.circle.fill")
-                                          : QStringLiteral("exclamationmark.triangle.fill"));
-    summarySymbol_->setTint(failed == 0 ? ColorToken::successFg : ColorToken::dangerFg);
-    const QString text = L("batch.done", succeeded, failed);
+    // A cancelled run is no success, though nothing failed: it names the files it never reached.
+    const int notReached = std::max(0, runner.totalCount() - int(results.size()));
+    if (failed > 0) {
+      summarySymbol_->setSymbol(QStringLiteral("exclamationmark.triangle.fill"));
+      summarySymbol_->setTint(ColorToken::dangerFg);
+    } else if (notReached > 0) {
+      summarySymbol_->setSymbol(QStringLiteral("xmark.circle"));
+      summarySymbol_->setTint(ColorToken::textMuted);
+    } else {
+      summarySymbol_->setSymbol(QStringLiteral("checkmark.circle.fill"));
+      summarySymbol_->setTint(ColorToken::successFg);
+    }
+    QString text = L("batch.done", succeeded, failed);
+    if (notReached > 0) text += QStringLiteral(" · ") + L("batch.notReached", notReached);
     summaryText_->setText(text);
     reveal_->setVisible(window_.model().outputDirectory().has_value());
     if (announced_ != text) {

@@ -166,7 +166,7 @@ BatchStepRow::BatchStepRow(BatchWindow& window, int index, QWidget* parent)
   number->setFixedWidth(numberColumnWidth());
   head->addWidget(number);
 
-  toolPicker_ = new QComboBox;
+  toolPicker_ = new PickerBox;
   toolPicker_->setObjectName(QStringLiteral("tool"));
   takeWheelOnlyWhenFocused(toolPicker_);
   for (BatchTool tool : BatchTools::all()) toolPicker_->addItem(BatchTools::title(tool), int(tool));

@@ -32,9 +32,7 @@ BatchWindow::WatchedPaneFactory& watchedPaneFactory() {
 }
 
 QPushButton* makeFooterButton(const QString& title) {
-  auto* button = new QPushButton(QString(title).replace('&', QLatin1String("&&")));
-  button->setFont(TYFont::system(13));
-  button->setAutoDefault(false);
+  auto* button = new SecondaryButton(title, 13);
   button->setMinimumHeight(32);
   return button;
 }
@@ -294,6 +292,7 @@ void BatchWindow::confirmDeletion(const BatchPreset& preset) {
   alert.message = L("preset.delete.confirmTitle", preset.name);
   alert.informativeText = L("preset.delete.confirmMessage");
   alert.buttons = {L("preset.delete", preset.name), L("Cancelar")};
+  alert.defaultButton = 1;
   if (platform::Alerts::run(alert).button == 0) presets_.remove(preset);
 }
 

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
@@ -142,6 +143,7 @@ class CertificateSignWindow::Content : public QWidget {
   PrimaryActionButton* sign;
   ResultBanner* banner;
   QLabel* signedWith;
+  QPushButton* close;
   // The identities the picker lists, by fingerprint, to refill it only when they change.
   QStringList pickerIDs;
 };
@@ -257,7 +259,7 @@ CertificateSignWindow::Content::Content(CertificateSignWindow& window) {
   foundCount = makeLabel({}, TYFont::system(11), ColorToken::textMuted);
   scanRow->addWidget(foundCount, 1);
   scanRow->addStretch(0);
-  picker = new QComboBox;
+  picker = new PickerBox;
   picker->setAccessibleName(L("certSign.chooseIdentity"));
   picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   picker->setMinimumContentsLength(16);
@@ -318,6 +320,14 @@ CertificateSignWindow::Content::Content(CertificateSignWindow& window) {
   auto* panel = new OptionsPanel(L("certSign.optionsTitle"), controls, this);
   panel->setFixedWidth(300);
   columns->addWidget(panel, 0, Qt::AlignTop);
+
+  auto* footer = new QHBoxLayout;
+  footer->addStretch(1);
+  close = new SecondaryButton(L("Cerrar"), 13);
+  close->setMinimumHeight(32);
+  connect(close, &QAbstractButton::clicked, &window, &QWidget::close);
+  footer->addWidget(close);
+  outer->addLayout(footer);
 }
 
 // ---- the window ----
@@ -429,6 +439,9 @@ const SigningIdentity* CertificateSignWindow::selectedIdentity() const {
 }
 
 QString CertificateSignWindow::identityLabel(const SigningIdentity& identity) {
+  // A certificate that issued itself would name its holder twice.
+  if (identity.issuer && *identity.issuer == identity.subject)
+    return L("certSign.identitySelfSigned", identity.subject);
   if (identity.issuer) return L("certSign.identityLabel", identity.subject, *identity.issuer);
   return identity.subject;
 }
@@ -504,6 +517,7 @@ void CertificateSignWindow::forgetSelected() {
   alert.message = L("certSign.forget.title");
   alert.informativeText = L("certSign.forget.message", identityLabel(identity));
   alert.buttons = {L("certSign.forget.confirm"), L("Cancelar")};
+  alert.defaultButton = 1;  // forgetting deletes the keyring's item
   const platform::AlertAnswer answer = platform::Alerts::run(alert);
   if (answer.button != 0) return;
   forget(identity);
@@ -645,6 +659,16 @@ QLineEdit* CertificateSignWindow::locationField() const { return content_->locat
 PrimaryActionButton* CertificateSignWindow::signButton() const { return content_->sign; }
 ResultBanner* CertificateSignWindow::banner() const { return content_->banner; }
 QLabel* CertificateSignWindow::signedWithLabel() const { return content_->signedWith; }
+QPushButton* CertificateSignWindow::closeButton() const { return content_->close; }
+
+void CertificateSignWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void CertificateSignWindow::paintEvent(QPaintEvent*) {
   QPainter(this).fillRect(rect(), TYColor::color(ColorToken::pageBackground));

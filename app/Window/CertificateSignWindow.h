@@ -20,6 +20,7 @@
 #include "Signing/SigningIdentity.h"
 
 class QComboBox;
+class QPushButton;
 class QLineEdit;
 
 namespace tessary {
@@ -124,9 +125,12 @@ class CertificateSignWindow : public QWidget {
   PrimaryActionButton* signButton() const;
   ResultBanner* banner() const;
   QLabel* signedWithLabel() const;
+  QPushButton* closeButton() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // Escape closes the window, as its Close button does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class Content;

@@ -826,6 +826,7 @@ void ThumbnailRail::confirmDeleteSelection() {
   alert.message = L("¿Borrar las páginas seleccionadas?");
   alert.informativeText = L("doc.scope.selectedPages", int(doc->selection().size()));
   alert.buttons = {L("Borrar"), L("Cancelar")};
+  alert.defaultButton = 1;
   alert.escapeButton = 1;
   const platform::AlertAnswer answer = platform::Alerts::run(alert);
   // The dialog ran the event loop: the document may have changed meanwhile.

@@ -48,19 +48,21 @@ FormHandle::~FormHandle() {
 // ---- document
 
 Document::Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<Source> source,
-                   std::unique_ptr<FormHandle> form, bool form_refused)
+                   std::unique_ptr<FormHandle> form, bool form_refused, bool interactive_form)
     : api_(&api),
       handle_(handle),
       source_(std::move(source)),
       form_(std::move(form)),
-      form_refused_(form_refused) {}
+      form_refused_(form_refused),
+      interactive_form_(interactive_form) {}
 
 Document::Document(Document&& other) noexcept
     : api_(other.api_),
       handle_(std::exchange(other.handle_, nullptr)),
       source_(std::move(other.source_)),
       form_(std::move(other.form_)),
-      form_refused_(other.form_refused_) {}
+      form_refused_(other.form_refused_),
+      interactive_form_(other.interactive_form_) {}
 
 std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
                                        unsigned long& error, const char* password, Form form,
@@ -80,12 +82,13 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
   opened();
   std::unique_ptr<FormHandle> fill;
   bool refused = false;
-  if (form == Form::fill && api.FPDF_GetFormType(handle) != kFormTypeNone) {
+  const bool interactive = api.FPDF_GetFormType(handle) != kFormTypeNone;
+  if (form == Form::fill) {
     // Setting up the form goes through every field; one that cannot finish leaves it out.
     refused = !form_fields_walkable(bytes);
     if (!refused) fill = FormHandle::create(lock, handle);
   }
-  return Document(api, handle, std::move(source), std::move(fill), refused);
+  return Document(api, handle, std::move(source), std::move(fill), refused, interactive);
 }
 
 Document::~Document() {

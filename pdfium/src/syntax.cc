@@ -158,7 +158,7 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
       parse_name(bytes, at, key);
       Value value;
       if (!parse_into(bytes, at, value, depth + 1)) return false;
-      out.entries.emplace_back(std::move(key.text), std::move(value));
+      out.entries.push_back(Entry{std::move(key.text), std::move(value)});
     }
   }
   if (c == '<') return parse_hex(bytes, at, out);

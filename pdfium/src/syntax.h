@@ -15,18 +15,25 @@
 
 namespace tessary::pdfium::syntax {
 
+struct Entry;
+
 struct Value {
   enum class Kind { null, boolean, number, name, string, array, dictionary, reference, keyword };
   Kind kind = Kind::null;
   double number = 0;
   std::string text;  // names (escapes undone), strings, keywords
   std::vector<Value> items;
-  std::vector<std::pair<std::string, Value>> entries;
-  uint32_t object = 0;  // a reference's object number
+  std::vector<Entry> entries;  // a dictionary's, in their order
+  uint32_t object = 0;         // a reference's object number
 
   bool is(Kind k) const { return kind == k; }
   // The entry under `key` of a dictionary, or null.
   const Value* find(std::string_view key) const;
+};
+
+struct Entry {
+  std::string key;
+  Value value;
 };
 
 // Parses one object at `at`; `at` moves past it. Nothing on a syntax error.

@@ -58,7 +58,7 @@ TEST_F(Adding, FilesAppendedToAnOpenDocumentAreOneUndoableStep) {
 TEST_F(Adding, AFileThatIsNotAPdfLeavesTheTabEmpty) {
   EXPECT_EQ(addFiles({write("bad.pdf", "not a pdf")}), false);
   EXPECT_FALSE(model.pdfDocument());
-  EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("No se pudo abrir el PDF.")));
+  EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.open.notPdf", "bad.pdf")));
   EXPECT_EQ(addFiles({folder.filePath("missing.pdf")}), false);
   EXPECT_EQ(model.statusMessage().kind(), ToolRunState::Kind::failure);
 }
@@ -73,6 +73,45 @@ TEST_F(Adding, AFileOpenedMeanwhileIsNotReplacedByALateResult) {
   EXPECT_EQ(model.displayName(), "chosen.pdf");
   EXPECT_EQ(pageCountOf(*model.settledData()), 5);
   EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.staleResult")));
+}
+
+// The question about removing protection concerns the open document's own: an added file that
+// needs a password fails at once, named, and costs the open document nothing.
+TEST_F(Adding, AnAddedFileThatNeedsAPasswordFailsAtOnceWithItsName) {
+  const QString locked = writeEncrypted("locked extra.pdf", 1);
+  const QString plain = write("plain.pdf", fixture::pages_pdf(1));
+  const ToolRunState named = ToolRunState::failure(L("doc.add.needsPassword", "locked extra.pdf"));
+  int asked = 0;
+  model.confirmRemoveProtection = [&] { return ++asked, true; };
+
+  // Into an empty tab, among others to merge.
+  EXPECT_EQ(addFiles({plain, locked}), false);
+  EXPECT_FALSE(model.pdfDocument());
+  EXPECT_EQ(model.statusMessage(), named);
+
+  // Onto a plain document.
+  open(model, write("doc.pdf", fixture::pages_pdf(2)));
+  EXPECT_EQ(addFiles({plain, locked}), false);
+  EXPECT_EQ(model.statusMessage(), named);
+  EXPECT_FALSE(model.canUndo());
+
+  // Onto a document opened with its password: nothing asked, its protection kept.
+  answerPasswords({"user"});
+  open(model, writeEncrypted("doc locked.pdf", 2));
+  EXPECT_EQ(addFiles({locked}), false);
+  EXPECT_EQ(model.statusMessage(), named);
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(model.canUndo());
+  EXPECT_EQ(DocumentModelTestAccess::openPassword(model), QString("user"));
+
+  // With plain files only, the open document's protection is what is asked about.
+  EXPECT_EQ(addFiles({plain}), true);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(pageCountOf(*model.settledData()), 3);
+  EXPECT_EQ(model.statusMessage(), ToolRunState::success(L("PDF añadido/unido.")));
+  model.undo();
+  EXPECT_FALSE(fixture::open(stringOf(*model.settledData()))->isEncrypted());
+  EXPECT_EQ(pageCountOf(*model.settledData()), 2);
 }
 
 TEST_F(Adding, ImagesBecomePagesOrANewDocument) {

@@ -81,12 +81,17 @@ TEST_F(Opening, ACancelledPromptLeavesThePreviousDocument) {
   EXPECT_EQ(model.statusMessage(), ToolRunState::success("kept"));
 }
 
-TEST_F(Opening, NotAPdfIsAFailureThatChangesNothing) {
+TEST_F(Opening, AFileThatDoesNotOpenIsAFailureNamingItAndChangesNothing) {
   model.openFile(write("text.pdf", "hello"));
   EXPECT_FALSE(model.pdfDocument());
-  EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("No se pudo abrir el PDF.")));
+  EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.open.notPdf", "text.pdf")));
   model.openFile(folder.filePath("missing.pdf"));
   EXPECT_FALSE(model.pdfDocument());
+  // The system's reason comes after the name.
+  const QString failure = model.statusMessage().text();
+  EXPECT_EQ(model.statusMessage().kind(), ToolRunState::Kind::failure);
+  EXPECT_TRUE(failure.contains("missing.pdf")) << failure.toStdString();
+  EXPECT_NE(failure, L("doc.open.unreadable", "missing.pdf", QString()));
 }
 
 TEST_F(Opening, SavingWritesTheSettledBytesOverTheFile) {

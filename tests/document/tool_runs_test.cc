@@ -214,6 +214,18 @@ TEST_F(EncryptedRuns, DecliningTheRemovalIsAPlainFailure) {
   EXPECT_FALSE(model.canUndo());
 }
 
+TEST_F(EncryptedRuns, AnOverlayFileThatNeedsAPasswordIsNamedAndNothingAsked) {
+  bool asked = false;
+  model.confirmRemoveProtection = [&] { return asked = true; };
+  const EngineBytes overlay = bytesOf(fixture::encrypt(fixture::pages_pdf(1), "other", "owner"));
+  model.runOverlay(overlay, "stamp.pdf", 0, 1.0f, false, 0, true, {});
+  settle();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.add.needsPassword", "stamp.pdf")));
+  EXPECT_FALSE(model.canUndo());
+  EXPECT_EQ(Access::openPassword(model), QString("user"));
+}
+
 TEST_F(EncryptedRuns, AnEditWhileTheRemovalIsAskedAboutMakesTheRunStale) {
   model.confirmRemoveProtection = [this] {
     model.markChangedByPDFKit();  // the question ran the event loop

@@ -98,15 +98,17 @@ TEST_F(Workspace, AFileThatDoesNotOpenLeavesTheTabsAndSaysSoOnTheActiveTab) {
   ws.openInNewTab(broken);
   EXPECT_EQ(names(ws), (QStringList{"home", "a.pdf"}));
   EXPECT_EQ(ws.active(), a);
-  EXPECT_EQ(a->statusMessage(), ToolRunState::failure(L("No se pudo abrir el PDF.")));
+  // The active tab is another document's: the failure says which file it is about.
+  EXPECT_EQ(a->statusMessage(), ToolRunState::failure(L("doc.open.notPdf", "broken.pdf")));
 
-  // A cancelled password question counts as a failure too, and asks once.
+  // A cancelled password question opens nothing, asks once and is no failure.
   ws.activate(ws.tabs()[0]->id());
   const qsizetype before = alerts.size();
   ws.openInNewTab(writeEncrypted("locked.pdf", 1));  // the prompt is cancelled
   EXPECT_EQ(alerts.size(), before + 1);
   EXPECT_EQ(ws.tabs().size(), 2);
   EXPECT_EQ(ws.activeIndex(), 0);
+  EXPECT_EQ(ws.active()->statusMessage(), ToolRunState::idle());
 }
 
 TEST_F(Workspace, NewTabReshowsTheHomeTabAtTheLeftEnd) {

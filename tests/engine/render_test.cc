@@ -264,24 +264,29 @@ TEST_F(Render, PagesAreOpaqueAndTransparentContentIsWhite) {
   }
 }
 
-TEST_F(Render, AnnotationsAndFormFieldsAreDrawn) {
+// Also where the document has no interactive form: a merge drops it and keeps the filled-in
+// widgets on their pages, which other readers still show.
+TEST_F(Render, AnnotationsAndFormFieldsAreDrawnWithOrWithoutAForm) {
   // A square annotation and a text field, each with a green appearance on its own side.
   std::string appearance =
       fixture::stream("/Type /XObject /Subtype /Form /BBox [0 0 20 20]", "0 1 0 rg 0 0 20 20 re f");
-  std::string pdf = page_pdf(
-      "[0 0 100 40]", "", "/Annots [4 0 R 5 0 R]",
-      {"<< /Type /Annot /Subtype /Square /Rect [10 10 30 30] /AP << /N 6 0 R >> >>",
-       "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (x) /Rect [70 10 90 30] /P 3 0 R"
-       " /AP << /N 6 0 R >> >>",
-       appearance},
-      "/AcroForm << /Fields [5 0 R] >>");
-  Image image = decode(render_page(pdf, 0, 1.0f, 0).bytes);
-  for (int x : {20, 80}) {
-    const uint8_t* pixel = image.at(x, 20);
-    EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 3), (std::vector<uint8_t>{0, 255, 0})) << x;
+  for (const char* catalog : {"/AcroForm << /Fields [5 0 R] >>", ""}) {
+    SCOPED_TRACE(catalog);
+    std::string pdf = page_pdf(
+        "[0 0 100 40]", "", "/Annots [4 0 R 5 0 R]",
+        {"<< /Type /Annot /Subtype /Square /Rect [10 10 30 30] /AP << /N 6 0 R >> >>",
+         "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (x) /Rect [70 10 90 30] /P 3 0 R"
+         " /AP << /N 6 0 R >> >>",
+         appearance},
+        catalog);
+    Image image = decode(render_page(pdf, 0, 1.0f, 0).bytes);
+    for (int x : {20, 80}) {
+      const uint8_t* pixel = image.at(x, 20);
+      EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 3), (std::vector<uint8_t>{0, 255, 0})) << x;
+    }
+    const uint8_t* between = image.at(50, 20);
+    EXPECT_EQ(std::vector<uint8_t>(between, between + 3), (std::vector<uint8_t>{255, 255, 255}));
   }
-  const uint8_t* between = image.at(50, 20);
-  EXPECT_EQ(std::vector<uint8_t>(between, between + 3), (std::vector<uint8_t>{255, 255, 255}));
 }
 
 TEST_F(Render, ARunGivesTheImagesOfSinglePages) {

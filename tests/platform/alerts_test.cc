@@ -107,6 +107,25 @@ TEST_F(AlertsTest, KeysAndClicksChooseTheirButtons) {
   }
 }
 
+// A question that destroys on its first button: neither Return nor Space destroys.
+TEST_F(AlertsTest, ADestructiveQuestionMakesCancelTheDefaultAndGivesItTheFocus) {
+  Alert alert;
+  alert.style = Alert::Style::warning;
+  alert.message = "Delete the selected pages?";
+  alert.buttons = {"Delete", "Cancel"};
+  alert.defaultButton = 1;
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    bool cancelIsDefault = false;
+    whenModalOpens<QDialog>([&](QDialog* dialog) {
+      cancelIsDefault = buttonTitled(dialog, "Cancel")->isDefault() &&
+                        !buttonTitled(dialog, "Delete")->isDefault();
+      QTest::keyClick(dialog->focusWidget(), key);
+    });
+    EXPECT_EQ(Alerts::run(alert).button, 1) << key;
+    EXPECT_TRUE(cancelIsDefault);
+  }
+}
+
 TEST_F(AlertsTest, TheFieldTakesTheTypingAndGivesItBackAsTyped) {
   Alert alert = passwordPrompt();
   bool masked = false, focused = false;

@@ -106,6 +106,36 @@ TEST(PdfDocumentTest, MediaBoxThumbnailShowsWhatTheCropLeavesOut) {
   }
 }
 
+// A merge drops the interactive form and keeps the filled-in widgets on their pages: the page and
+// its thumbnail still show their values, and without a form the widgets take no input.
+TEST(PdfDocumentTest, WidgetsOfADocumentWithoutAFormAreDrawn) {
+  setUp();
+  const std::string green =
+      fixture::stream("/Type /XObject /Subtype /Form /BBox [0 0 40 20]", "0 1 0 rg 0 0 40 20 re f");
+  for (bool withForm : {true, false}) {
+    SCOPED_TRACE(withForm);
+    auto document = open(fixture::build_pdf({
+        withForm ? "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>"
+                 : "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Annots [4 0 R] >>",
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (typed) /Rect [100 40 140 60] /F 4"
+        " /P 3 0 R /AP << /N 5 0 R >> >>",
+        green,
+    }));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->hasForm(), withForm);
+    auto page = document->page(0);
+    const QImage image = page->render(1, QRect(0, 0, 200, 100));
+    const QRgb field = image.pixel(120, 50);
+    EXPECT_TRUE(qGreen(field) > 200 && qRed(field) < 60) << std::hex << field;
+    EXPECT_TRUE(isWhite(image.pixel(50, 50)));
+    const QImage thumbnail = page->thumbnail(QSize(100, 50));
+    const QRgb small = thumbnail.pixel(60, 25);
+    EXPECT_TRUE(qGreen(small) > 200 && qRed(small) < 60) << std::hex << small;
+  }
+}
+
 TEST(PdfDocumentTest, PagesKeepTheirIdentityAcrossRemoval) {
   auto document = open(fixture::pages_pdf(4));
   ASSERT_TRUE(document);

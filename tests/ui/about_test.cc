@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
+#include <QUrl>
 #include <set>
 
 #include "Localization/L10n.h"
@@ -65,8 +66,19 @@ TEST_F(AboutTest, ShowsTheVersionOfTheBuildAndTheFacts) {
   EXPECT_NE(L("about.spec.builtWith"), L("about.spec.builtWith").toUpper());
   EXPECT_EQ(window->findChildren<QLabel*>("specCheck").size(), 3);
   EXPECT_EQ(window->findChildren<QLabel*>("specValue")[1]->text(), L("about.spec.processed.value"));
-  // No web pages are configured, so no link row shows.
-  EXPECT_EQ(window->findChild<QWidget*>("links"), nullptr);
+  // The links row: the four web pages in order, each naming its address.
+  QWidget* links = window->findChild<QWidget*>("links");
+  ASSERT_NE(links, nullptr);
+  const auto buttons = links->findChildren<QAbstractButton*>();
+  ASSERT_EQ(buttons.size(), 4);
+  const char* titles[] = {"about.link.website", "about.link.privacy", "about.link.terms",
+                          "about.link.support"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(buttons[i]->text(), L(titles[i]));
+    const QUrl address(buttons[i]->toolTip());
+    EXPECT_EQ(address.scheme(), QStringLiteral("https")) << titles[i];
+    EXPECT_FALSE(address.host().isEmpty()) << titles[i];
+  }
 
   // In another language the window is made again.
   tessary::L10n::shared().setLanguageOverride(QStringLiteral("fr"));

@@ -379,6 +379,7 @@ TEST_F(BatchWindowTest, PresetsAreSavedUnderFreeNamesLoadedAndDeletedAfterConfir
   answer = [](const platform::Alert&) { return platform::AlertAnswer{1, {}}; };
   actions[3]->trigger();
   EXPECT_EQ(alerts.last().message, L("preset.delete.confirmTitle", L("preset.untitled")));
+  EXPECT_EQ(alerts.last().defaultButton, 1);  // Return does not delete
   EXPECT_EQ(presets->presets().size(), 2);
   answer = [](const platform::Alert&) { return platform::AlertAnswer{0, {}}; };
   actions[3]->trigger();
@@ -554,6 +555,30 @@ TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) 
   again.show();
   EXPECT_TRUE(again.progressSection()->summaryRow()->isVisible());
   EXPECT_EQ(again.progressSection()->shownFailures().size(), 1);
+}
+
+// A cancelled run is no success: its summary counts the files it never reached, without the
+// success check.
+TEST_F(BatchWindowTest, ACancelledRunSaysWhichFilesItNeverReached) {
+  const QString out = folder.filePath(QStringLiteral("out"));
+  QDir().mkpath(out);
+  QStringList inputs;
+  for (int i = 0; i < 6; ++i) inputs << pdf(QStringLiteral("in%1.pdf").arg(i), 40);
+  model->addInputs(inputs);
+  pickedFolder = out;
+  model->pickOutputDirectory();
+  click(window->runButton());
+  ASSERT_TRUE(window->cancelButton()->isVisible());
+  window->cancelButton()->click();  // while the first file is processed
+  awaitRun();
+
+  tessary::BatchProgressSection* progress = window->progressSection();
+  const int processed = int(model->runner().results().size());
+  ASSERT_LT(processed, 6) << "the run ended before the cancel reached it";
+  ASSERT_TRUE(progress->summaryRow()->isVisible());
+  EXPECT_EQ(progress->summaryLabel()->text(),
+            L("batch.done", processed, 0) + " · " + L("batch.notReached", 6 - processed));
+  EXPECT_NE(progress->summarySymbol()->symbol(), QStringLiteral("checkmark.circle.fill"));
 }
 
 TEST_F(BatchWindowTest, TheWatchedTabAppearsOnceItsPaneIsInstalled) {

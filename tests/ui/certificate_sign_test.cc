@@ -204,7 +204,8 @@ TEST_F(CertificateSignTest, EachKindOfPkcs12FileGivesASignatureThatPdfsigCallsVa
     EXPECT_EQ(window.state().text(),
               L("certSign.success", QStringLiteral("signed-%1.pdf").arg(bundle.name)));
     EXPECT_EQ(window.banner()->state(), window.state());
-    const QString label = L("certSign.identityLabel", "Ana Tester", "Ana Tester");
+    // Her certificate issued itself: her name once, not twice.
+    const QString label = L("certSign.identitySelfSigned", "Ana Tester");
     EXPECT_EQ(window.signedWith(), label);
     EXPECT_TRUE(window.signedWithLabel()->isVisible());
     EXPECT_EQ(window.signedWithLabel()->text(), L("certSign.signedWith", label));
@@ -453,6 +454,16 @@ TEST_F(CertificateSignTest, AnotherLanguageRebuildsTheWindowKeepingEverything) {
   EXPECT_TRUE(window.rememberToggle()->isChecked());
   EXPECT_EQ(window.p12NameLabel()->accessibleName(), QStringLiteral("id.p12"));
   EXPECT_FALSE(window.signButton()->isDisabledByCaller());
+}
+
+TEST_F(CertificateSignTest, EscapeOrTheCloseButtonClosesTheWindow) {
+  click(window.closeButton());
+  EXPECT_FALSE(window.isVisible());
+  window.show();
+  // From a field as well: the field does not keep the key.
+  window.reasonField()->setFocus();
+  QTest::keyClick(window.reasonField(), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(CertificateSignTest, TheApplicationOpensOneWindow) {

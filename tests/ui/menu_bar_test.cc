@@ -129,6 +129,10 @@ TEST_F(MenuBarTest, EveryActionIsTheWindowsOwnAndNoTwoShareAKey) {
 TEST_F(MenuBarTest, EveryShortcutFiresByAKeyPressWhileTheMenuBarIsHidden) {
   registerOtherWindows();
   openPdf();
+  // Something to undo and to redo: the items are enabled as the toolbar's are.
+  ASSERT_TRUE(workspace.active()->pushUndoSnapshot());
+  ASSERT_TRUE(workspace.active()->pushUndoSnapshot());
+  workspace.active()->undo();
   workspace.active()->performSearch("page");  // find next and previous need results
   QTRY_VERIFY(!workspace.active()->searchResults().isEmpty());
   workspace.active()->setReadingMode(true);
@@ -158,11 +162,12 @@ TEST_F(MenuBarTest, EveryShortcutFiresByAKeyPressWhileTheMenuBarIsHidden) {
 
 TEST_F(MenuBarTest, EnabledStatesFollowTheActiveTabAndTheToolsPanel) {
   // A home tab: the workspace items work, the document items wait for a PDF.
-  for (const char* key : {"tab.new", "Abrir…", "tab.close", "tab.next", "Deshacer", "menu.redo"})
+  for (const char* key : {"tab.new", "Abrir…", "tab.close", "tab.next"})
     EXPECT_TRUE(item(key)->isEnabled()) << key;
-  for (const char* key : {"Guardar", "Guardar como…", "Imprimir…", "search.find", "search.findNext",
-                          "view.mode.singlePage", "view.coverPage", "view.zoomIn", "view.fitWidth",
-                          "view.nextPage", "view.goToPage", "view.speak", "view.stopSpeaking"})
+  for (const char* key :
+       {"Deshacer", "menu.redo", "Guardar", "Guardar como…", "Imprimir…", "search.find",
+        "search.findNext", "view.mode.singlePage", "view.coverPage", "view.zoomIn", "view.fitWidth",
+        "view.nextPage", "view.goToPage", "view.speak", "view.stopSpeaking"})
     EXPECT_FALSE(item(key)->isEnabled()) << key;
   std::vector<std::string> enabledTools;
   for (ToolID tool : tessary::allTools()) {
@@ -182,9 +187,25 @@ TEST_F(MenuBarTest, EnabledStatesFollowTheActiveTabAndTheToolsPanel) {
     if (tool == ToolID::imageConvert) continue;
     EXPECT_TRUE(item(tessary::titleKey(tool))->isEnabled()) << tessary::titleKey(tool);
   }
-  // Find next and previous wait for results; undo waits while the document is busy.
+  // Find next and previous wait for results.
   EXPECT_FALSE(item("search.findNext")->isEnabled());
   EXPECT_FALSE(item("search.findPrevious")->isEnabled());
+  // Undo and redo wait, as the toolbar's undo does, for a step to take; typing in a field is
+  // one too.
+  tessary::DocumentModel* doc = workspace.active();
+  EXPECT_FALSE(item("Deshacer")->isEnabled());
+  EXPECT_FALSE(item("menu.redo")->isEnabled());
+  ASSERT_TRUE(doc->pushUndoSnapshot());
+  EXPECT_TRUE(item("Deshacer")->isEnabled());
+  EXPECT_FALSE(item("menu.redo")->isEnabled());
+  doc->undo();
+  EXPECT_FALSE(item("Deshacer")->isEnabled());
+  EXPECT_TRUE(item("menu.redo")->isEnabled());
+  field->setFocus();
+  QTest::keyClicks(field, "abc");
+  // Typing changes no state the items follow: the Edit menu looks again as it opens.
+  for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) emit menu->aboutToShow();
+  EXPECT_TRUE(item("Deshacer")->isEnabled());
 
   // The display mode's checkmark sits on the document's mode alone, and moves with it.
   item("view.mode.twoUp")->trigger();

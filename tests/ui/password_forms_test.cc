@@ -40,20 +40,24 @@ class PasswordFormTest : public EnglishModelTest {
 TEST_F(PasswordFormTest, EveryFieldIsMaskedAndNamedAndNoButtonWorksWithoutADocument) {
   ProtectForm protect(&doc);
   UnlockForm unlock(&doc);
+  // An empty field must not look typed in: no placeholder of dots; the one without a caption
+  // above it says what to type.
   const struct {
     PasswordField* field;
     QString name;
-  } fields[] = {{protect.userField(), L("Contraseña de usuario (obligatoria)")},
-                {protect.repeatField(), L("protect.repeatUserPassword")},
-                {protect.ownerField(), L("Contraseña de propietario (opcional)")},
-                {unlock.passwordField(), L("unlock.currentPassword")}};
+    QString placeholder;
+  } fields[] = {{protect.userField(), L("Contraseña de usuario (obligatoria)"), {}},
+                {protect.repeatField(), L("protect.repeatUserPassword"), {}},
+                {protect.ownerField(), L("Contraseña de propietario (opcional)"),
+                 L("igual que la de usuario")},
+                {unlock.passwordField(), L("unlock.currentPassword"), L("unlock.currentPassword")}};
   for (const auto& each : fields) {
     SCOPED_TRACE(each.name.toStdString());
     EXPECT_EQ(each.field->echoMode(), QLineEdit::Password);
     EXPECT_EQ(each.field->accessibleName(), each.name);
     EXPECT_TRUE(each.field->text().isEmpty());
+    EXPECT_EQ(each.field->placeholderText(), each.placeholder);
   }
-  EXPECT_EQ(protect.ownerField()->placeholderText(), L("igual que la de usuario"));
 
   protect.show();
   unlock.show();

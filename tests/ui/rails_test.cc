@@ -257,6 +257,7 @@ TEST_F(Rail, DeleteAsksFirstAndIsOfferedOnlyWhenAPageWouldRemain) {
   ASSERT_EQ(alerts.size(), 1);
   EXPECT_EQ(alerts[0].message, L("¿Borrar las páginas seleccionadas?"));
   EXPECT_EQ(alerts[0].informativeText, L("doc.scope.selectedPages", 1));
+  EXPECT_EQ(alerts[0].defaultButton, 1);  // Return does not delete
   EXPECT_EQ(doc.pdfDocument()->pageCount(), 3);
 
   answer = [](const platform::Alert&) { return platform::AlertAnswer{0, {}}; };

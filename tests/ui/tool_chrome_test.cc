@@ -130,7 +130,7 @@ TEST_F(ChromeTest, PrimaryButtonReactsOnlyWhenAllowedAndFadesOnlyForTheCaller) {
   }
 }
 
-TEST_F(ChromeTest, ADisabledPrimaryButtonInTheDarkSchemeHasAGreyTitleNotTheEnabledInk) {
+TEST_F(ChromeTest, ADisabledPrimaryButtonInTheDarkSchemeIsGreyNotAFadedGreen) {
   using Mode = tessary::AppPreferences::AppearanceMode;
   tessary::AppPreferences& preferences = tessary::AppPreferences::shared();
   // Whether any pixel of the picture is (nearly) `colour`.
@@ -152,7 +152,7 @@ TEST_F(ChromeTest, ADisabledPrimaryButtonInTheDarkSchemeHasAGreyTitleNotTheEnabl
   };
   const Case cases[] = {
       {Mode::dark, false, ColorToken::primaryForeground},
-      {Mode::dark, true, ColorToken::textMuted},
+      {Mode::dark, true, ColorToken::textSubtle},
       {Mode::light, false, ColorToken::primaryForeground},
       {Mode::light, true, ColorToken::primaryForeground},
   };
@@ -169,6 +169,15 @@ TEST_F(ChromeTest, ADisabledPrimaryButtonInTheDarkSchemeHasAGreyTitleNotTheEnabl
     EXPECT_TRUE(shows(picture, TYColor::color(c.title))) << where;
     if (c.mode == Mode::dark && c.disabled) {
       EXPECT_FALSE(shows(picture, TYColor::color(ColorToken::primaryForeground))) << where;
+      // No green at all, faded or not: the fill is the neutral surface.
+      QColor faded = TYColor::color(ColorToken::primaryInk);
+      const QColor behind = TYColor::color(ColorToken::pageBackground);
+      faded = QColor::fromRgbF(0.4 * faded.redF() + 0.6 * behind.redF(),
+                               0.4 * faded.greenF() + 0.6 * behind.greenF(),
+                               0.4 * faded.blueF() + 0.6 * behind.blueF());
+      EXPECT_FALSE(shows(picture, faded)) << where;
+      EXPECT_FALSE(shows(picture, TYColor::color(ColorToken::primaryInk))) << where;
+      EXPECT_TRUE(shows(picture, TYColor::color(ColorToken::surface2))) << where;
     }
   }
   preferences.setAppearanceMode(Mode::light);
@@ -358,6 +367,32 @@ TEST_F(ChromeTest, ResultBannerShowsEachOutcomeAndAnnouncesOnlyChanges) {
   EXPECT_FALSE(banner->textLabel()->isVisible());
   EXPECT_EQ(announcements.heard.size(), expected);
   EXPECT_EQ(banner->sizeHint().height() > 0, true);
+}
+
+// A form makes its banner before its layout: the status the document holds then (a save, an
+// earlier run) shows once the banner has its place, and a later run's outcome shows as well.
+TEST_F(ChromeTest, ABannerMadeBeforeItsFormShowsTheDocumentsStatus) {
+  Announcements announcements;
+  DocumentModel doc;
+  doc.setStatusMessage(ToolRunState::success("Guardado"));
+  auto* banner = new ResultBanner;
+  banner->follow(&doc);
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(banner);
+  window.show();
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(banner->textLabel()->text(), QStringLiteral("Guardado"));
+  EXPECT_TRUE(announcements.heard.isEmpty());
+
+  auto* idleFirst = new ResultBanner;
+  idleFirst->follow(&doc);
+  doc.setStatusMessage(ToolRunState::idle());
+  layout->addWidget(idleFirst);
+  EXPECT_FALSE(idleFirst->isVisible());
+  doc.setStatusMessage(ToolRunState::failure("No se pudo"));
+  EXPECT_TRUE(idleFirst->isVisible());
+  EXPECT_TRUE(banner->isVisible());
 }
 
 TEST_F(ChromeTest, AnnouncementsGoToTheKeyWindowElseTheApplication) {

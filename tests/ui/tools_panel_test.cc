@@ -313,6 +313,7 @@ TEST_F(ToolsPanelTest, DeleteConfirmationNamesTheSelectionAndOnlyDeletesWhenAgre
   EXPECT_EQ(alerts[0].message, L("¿Borrar las páginas seleccionadas?"));
   EXPECT_EQ(alerts[0].informativeText, L("doc.scope.selectedPages", 2));
   EXPECT_EQ(alerts[0].buttons, QStringList({L("Borrar"), L("Cancelar")}));
+  EXPECT_EQ(alerts[0].defaultButton, 1);
   EXPECT_FALSE(panel->showDeleteConfirm());
   EXPECT_EQ(doc.pdfDocument()->pageCount(), 4);
   EXPECT_FALSE(doc.isModified());

@@ -81,7 +81,11 @@ TEST_F(WindowShortcuts, EveryKeyFiresItsActionAlsoInReadingMode) {
   window->workspace()->openSmart(write("doc.pdf", fixture::pages_pdf(3)));
   tessary::DocumentModel* doc = window->activeDocument();
   ASSERT_TRUE(doc->pdfDocument());
-  doc->performSearch("page");  // find next and previous need results
+  // Undo and redo need a step to take, find next and previous need results.
+  ASSERT_TRUE(doc->pushUndoSnapshot());
+  ASSERT_TRUE(doc->pushUndoSnapshot());
+  doc->undo();
+  doc->performSearch("page");
   QTRY_VERIFY(!doc->searchResults().isEmpty());
 
   for (bool reading : {false, true}) {

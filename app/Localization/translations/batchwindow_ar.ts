@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>حدّد خيارًا واحدًا على الأقل، وإلا فلن تغيّر هذه الخطوة شيئًا.</translation>
+        <translation>حدّد خيارًا واحدًا على الأقل، وإلا فسيفشل كل ملف في هذه الخطوة.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -206,6 +206,17 @@
     <message>
         <source>Quitar</source>
         <translation>إزالة</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>أُلغي: لم يُعالَج %1 ملف</numerusform>
+            <numerusform>أُلغي: لم يُعالَج ملف واحد (%1)</numerusform>
+            <numerusform>أُلغي: لم يُعالَج ملفان (%1)</numerusform>
+            <numerusform>أُلغي: لم تُعالَج %1 ملفات</numerusform>
+            <numerusform>أُلغي: لم يُعالَج %1 ملفًا</numerusform>
+            <numerusform>أُلغي: لم يُعالَج %1 ملف</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

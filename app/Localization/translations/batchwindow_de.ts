@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Mindestens eine Option wählen, sonst ändert dieser Schritt nichts.</translation>
+        <translation>Mindestens eine Option wählen, sonst schlägt dieser Schritt bei jeder Datei fehl.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -190,6 +190,13 @@
     <message>
         <source>Quitar</source>
         <translation>Entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>abgebrochen: %1 Datei nicht verarbeitet</numerusform>
+            <numerusform>abgebrochen: %1 Dateien nicht verarbeitet</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

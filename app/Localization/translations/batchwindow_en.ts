@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Tick at least one option, or this step changes nothing.</translation>
+        <translation>Tick at least one option, or every file fails at this step.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -190,6 +190,13 @@
     <message>
         <source>Quitar</source>
         <translation>Remove</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>cancelled: %1 file not processed</numerusform>
+            <numerusform>cancelled: %1 files not processed</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

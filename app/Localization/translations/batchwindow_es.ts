@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Marca al menos una opción; si no, este paso no cambia nada.</translation>
+        <translation>Marca al menos una opción; si no, todos los archivos fallarán en este paso.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -190,6 +190,13 @@
     <message>
         <source>Quitar</source>
         <translation>Quitar</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>cancelado: %1 archivo sin procesar</numerusform>
+            <numerusform>cancelado: %1 archivos sin procesar</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Cochez au moins une option, sinon cette étape ne change rien.</translation>
+        <translation>Cochez au moins une option, sinon chaque fichier échouera à cette étape.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -190,6 +190,13 @@
     <message>
         <source>Quitar</source>
         <translation>Retirer</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>annulé : %1 fichier non traité</numerusform>
+            <numerusform>annulé : %1 fichiers non traités</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

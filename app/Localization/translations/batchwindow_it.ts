@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Seleziona almeno un’opzione, altrimenti questo passaggio non cambia nulla.</translation>
+        <translation>Seleziona almeno un’opzione, altrimenti ogni file non supererà questo passaggio.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -190,6 +190,13 @@
     <message>
         <source>Quitar</source>
         <translation>Rimuovi</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>annullato: %1 file non elaborato</numerusform>
+            <numerusform>annullato: %1 file non elaborati</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>少なくとも 1 つ選択してください。選択しないとこのステップは何も変更しません。</translation>
+        <translation>少なくとも 1 つ選択してください。選択しないと、すべてのファイルがこのステップで失敗します。</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -186,6 +186,12 @@
     <message>
         <source>Quitar</source>
         <translation>削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>キャンセル: %1 個は未処理</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

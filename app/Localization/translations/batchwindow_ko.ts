@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>하나 이상 선택하세요. 그렇지 않으면 이 단계는 아무것도 바꾸지 않습니다.</translation>
+        <translation>하나 이상 선택하세요. 그렇지 않으면 모든 파일이 이 단계에서 실패합니다.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -186,6 +186,12 @@
     <message>
         <source>Quitar</source>
         <translation>제거</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>취소됨: %1개 처리 안 됨</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Vink minstens één optie aan, anders verandert deze stap niets.</translation>
+        <translation>Vink minstens één optie aan, anders mislukt elk bestand bij deze stap.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -190,6 +190,13 @@
     <message>
         <source>Quitar</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>geannuleerd: %1 bestand niet verwerkt</numerusform>
+            <numerusform>geannuleerd: %1 bestanden niet verwerkt</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

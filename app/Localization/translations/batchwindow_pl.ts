@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Zaznacz co najmniej jedną opcję, inaczej ten krok niczego nie zmieni.</translation>
+        <translation>Zaznacz co najmniej jedną opcję, inaczej każdy plik zakończy się błędem na tym kroku.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -194,6 +194,14 @@
     <message>
         <source>Quitar</source>
         <translation>Usuń</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>anulowano: %1 plik nieprzetworzony</numerusform>
+            <numerusform>anulowano: %1 pliki nieprzetworzone</numerusform>
+            <numerusform>anulowano: %1 plików nieprzetworzonych</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

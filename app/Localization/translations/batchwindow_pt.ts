@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Marque pelo menos uma opção; caso contrário, este passo não altera nada.</translation>
+        <translation>Marque pelo menos uma opção; caso contrário, todos os ficheiros falham neste passo.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -190,6 +190,13 @@
     <message>
         <source>Quitar</source>
         <translation>Remover</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>cancelado: %1 ficheiro por processar</numerusform>
+            <numerusform>cancelado: %1 ficheiros por processar</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

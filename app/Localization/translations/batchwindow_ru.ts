@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>Отметьте хотя бы один вариант, иначе этот шаг ничего не изменит.</translation>
+        <translation>Отметьте хотя бы один вариант, иначе на этом шаге каждый файл завершится ошибкой.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -194,6 +194,14 @@
     <message>
         <source>Quitar</source>
         <translation>Убрать</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>отменено: %1 файл не обработан</numerusform>
+            <numerusform>отменено: %1 файла не обработаны</numerusform>
+            <numerusform>отменено: %1 файлов не обработано</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

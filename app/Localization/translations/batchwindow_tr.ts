@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>En az bir seçenek işaretleyin; aksi halde bu adım hiçbir şeyi değiştirmez.</translation>
+        <translation>En az bir seçenek işaretleyin; aksi halde her dosya bu adımda başarısız olur.</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -186,6 +186,12 @@
     <message>
         <source>Quitar</source>
         <translation>Kaldır</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>iptal edildi: %1 dosya işlenmedi</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

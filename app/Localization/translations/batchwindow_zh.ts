@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>batch.flattenNothing</source>
-        <translation>请至少勾选一项，否则此步骤不会做任何更改。</translation>
+        <translation>请至少勾选一项，否则每个文件都会在此步骤失败。</translation>
     </message>
     <message>
         <source>batch.step2</source>
@@ -186,6 +186,12 @@
     <message>
         <source>Quitar</source>
         <translation>移除</translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.notReached</source>
+        <translation>
+            <numerusform>已取消：%1 个文件未处理</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -170,5 +170,9 @@
         <source>suffix.signed</source>
         <translation>-موقّع</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (موقَّع ذاتيًا)</translation>
+    </message>
 </context>
 </TS>

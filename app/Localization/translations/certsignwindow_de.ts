@@ -166,5 +166,9 @@
         <source>suffix.signed</source>
         <translation>-signiert</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (selbst signiert)</translation>
+    </message>
 </context>
 </TS>

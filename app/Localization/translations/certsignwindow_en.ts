@@ -166,5 +166,9 @@
         <source>suffix.signed</source>
         <translation>-signed</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (self-signed)</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,9 @@
         <source>suffix.signed</source>
         <translation>-firmado</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (autofirmado)</translation>
+    </message>
 </context>
 </TS>

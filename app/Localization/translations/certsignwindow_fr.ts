@@ -166,5 +166,9 @@
         <source>suffix.signed</source>
         <translation>-signé</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (auto-signé)</translation>
+    </message>
 </context>
 </TS>

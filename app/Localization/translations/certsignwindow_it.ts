@@ -166,5 +166,9 @@
         <source>suffix.signed</source>
         <translation>-firmato</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (autofirmato)</translation>
+    </message>
 </context>
 </TS>

@@ -165,5 +165,9 @@
         <source>suffix.signed</source>
         <translation>-署名済み</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1（自己署名）</translation>
+    </message>
 </context>
 </TS>

@@ -165,5 +165,9 @@
         <source>suffix.signed</source>
         <translation>-서명됨</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1(자체 서명)</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,9 @@
         <source>suffix.signed</source>
         <translation>-ondertekend</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (zelfondertekend)</translation>
+    </message>
 </context>
 </TS>

@@ -167,5 +167,9 @@
         <source>suffix.signed</source>
         <translation>-podpisany</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (z podpisem własnym)</translation>
+    </message>
 </context>
 </TS>

@@ -166,5 +166,9 @@
         <source>suffix.signed</source>
         <translation>-assinado</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (autoassinado)</translation>
+    </message>
 </context>
 </TS>

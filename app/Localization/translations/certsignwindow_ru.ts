@@ -167,5 +167,9 @@
         <source>suffix.signed</source>
         <translation>-подписанный</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (самоподписанный)</translation>
+    </message>
 </context>
 </TS>

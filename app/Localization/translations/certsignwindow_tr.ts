@@ -165,5 +165,9 @@
         <source>suffix.signed</source>
         <translation>-imzalı</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1 (kendinden imzalı)</translation>
+    </message>
 </context>
 </TS>

@@ -165,5 +165,9 @@
         <source>suffix.signed</source>
         <translation>-已签名</translation>
     </message>
+    <message>
+        <source>certSign.identitySelfSigned</source>
+        <translation>%1（自签名）</translation>
+    </message>
 </context>
 </TS>

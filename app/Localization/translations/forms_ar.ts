@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>يُعاد بناء المستند: لا تُحفظ الروابط وحقول النماذج والإشارات المرجعية للصفحات الأصلية.</translation>
+        <translation>يُعاد بناء المستند: لا تُحفظ التعليقات التوضيحية والروابط وحقول النماذج والإشارات المرجعية للصفحات الأصلية.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

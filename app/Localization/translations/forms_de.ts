@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Das Dokument wird neu aufgebaut: Links, Formularfelder und Lesezeichen der ursprünglichen Seiten bleiben nicht erhalten.</translation>
+        <translation>Das Dokument wird neu aufgebaut: Anmerkungen, Links, Formularfelder und Lesezeichen der ursprünglichen Seiten bleiben nicht erhalten.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>The document is rebuilt: links, form fields and bookmarks of the original pages are not kept.</translation>
+        <translation>The document is rebuilt: annotations, links, form fields and bookmarks of the original pages are not kept.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>El documento se reconstruye: los enlaces, los campos de formulario y los marcadores de las páginas originales no se conservan.</translation>
+        <translation>El documento se reconstruye: las anotaciones, los enlaces, los campos de formulario y los marcadores de las páginas originales no se conservan.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Le document est reconstruit : les liens, les champs de formulaire et les signets des pages d’origine ne sont pas conservés.</translation>
+        <translation>Le document est reconstruit : les annotations, les liens, les champs de formulaire et les signets des pages d’origine ne sont pas conservés.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Il documento viene ricostruito: link, campi modulo e segnalibri delle pagine originali non vengono mantenuti.</translation>
+        <translation>Il documento viene ricostruito: annotazioni, link, campi modulo e segnalibri delle pagine originali non vengono mantenuti.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

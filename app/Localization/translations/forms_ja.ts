@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>文書は作り直されます。元のページのリンク、フォームフィールド、しおりは保持されません。</translation>
+        <translation>文書は作り直されます。元のページの注釈、リンク、フォームフィールド、しおりは保持されません。</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>문서가 새로 만들어집니다. 원래 페이지의 링크, 양식 필드, 책갈피는 유지되지 않습니다.</translation>
+        <translation>문서가 새로 만들어집니다. 원래 페이지의 주석, 링크, 양식 필드, 책갈피는 유지되지 않습니다.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Het document wordt opnieuw opgebouwd: koppelingen, formuliervelden en bladwijzers van de oorspronkelijke pagina’s blijven niet behouden.</translation>
+        <translation>Het document wordt opnieuw opgebouwd: aantekeningen, koppelingen, formuliervelden en bladwijzers van de oorspronkelijke pagina’s blijven niet behouden.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

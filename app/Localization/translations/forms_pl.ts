@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Dokument zostanie przebudowany: łącza, pola formularzy i zakładki stron oryginalnych nie zostaną zachowane.</translation>
+        <translation>Dokument zostanie przebudowany: adnotacje, łącza, pola formularzy i zakładki stron oryginalnych nie zostaną zachowane.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>O documento é reconstruído: as ligações, os campos de formulário e os marcadores das páginas originais não são mantidos.</translation>
+        <translation>O documento é reconstruído: as anotações, as ligações, os campos de formulário e os marcadores das páginas originais não são mantidos.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

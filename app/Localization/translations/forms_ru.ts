@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Документ создаётся заново: ссылки, поля форм и закладки исходных страниц не сохраняются.</translation>
+        <translation>Документ создаётся заново: аннотации, ссылки, поля форм и закладки исходных страниц не сохраняются.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>Belge yeniden oluşturulur: özgün sayfaların bağlantıları, form alanları ve yer imleri korunmaz.</translation>
+        <translation>Belge yeniden oluşturulur: özgün sayfaların ek açıklamaları, bağlantıları, form alanları ve yer imleri korunmaz.</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>common.rebuildWarning</source>
-        <translation>文档将被重建：原页面的链接、表单字段和书签不会保留。</translation>
+        <translation>文档将被重建：原页面的注释、链接、表单字段和书签不会保留。</translation>
     </message>
     <message>
         <source>nUp.cta</source>

@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>يغيّر ترتيب الصفحات أو يعكس المستند.</translation>
+        <translation>يغيّر ترتيب الصفحات.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>يحفظ نسخة غير مشفّرة من ملف PDF محمي.</translation>
+        <translation>يزيل كلمة المرور من المستند المفتوح.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>يزيل البرامج النصية والبيانات الوصفية والبيانات المخفية.</translation>
+        <translation>يزيل البرامج النصية والإجراءات التلقائية وسائر المحتوى النشط.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -678,6 +678,18 @@
     <message>
         <source>print.failed</source>
         <translation>تعذّرت طباعة المستند: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>يحتاج «%1» إلى كلمة مرور. افتحه وألغِ قفله أولًا.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>تعذّر فتح «%1»: ليس ملف PDF، أو أنه تالف.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>تعذّر فتح «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Ändert die Reihenfolge der Seiten oder kehrt sie um.</translation>
+        <translation>Ändert die Reihenfolge der Seiten.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Speichert eine unverschlüsselte Kopie eines geschützten PDFs.</translation>
+        <translation>Entfernt das Passwort aus dem geöffneten Dokument.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Entfernt Skripte, Metadaten und verborgene Daten.</translation>
+        <translation>Entfernt Skripte, automatische Aktionen und andere aktive Inhalte.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -630,6 +630,18 @@
     <message>
         <source>print.failed</source>
         <translation>Das Dokument konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>„%1“ benötigt ein Passwort. Öffnen und entsperren Sie die Datei zuerst.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Die Datei ist kein PDF oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Change the order of the pages or reverse the document.</translation>
+        <translation>Put the pages in a new order.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Save an unencrypted copy of a protected PDF.</translation>
+        <translation>Remove the password from the open document.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Remove scripts, metadata and hidden data.</translation>
+        <translation>Remove scripts, automatic actions and other active content.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -630,6 +630,18 @@
     <message>
         <source>print.failed</source>
         <translation>The document could not be printed: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>“%1” needs a password. Open it and unlock it first.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>“%1” could not be opened: it is not a PDF, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>“%1” could not be opened: %2</translation>
     </message>
 </context>
 </TS>

@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Cambia el orden de las páginas o invierte el documento.</translation>
+        <translation>Cambia el orden de las páginas.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Guarda una copia sin cifrar de un PDF protegido.</translation>
+        <translation>Quita la contraseña del documento abierto.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Elimina scripts, metadatos y datos ocultos.</translation>
+        <translation>Elimina scripts, acciones automáticas y otro contenido activo.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -630,6 +630,18 @@
     <message>
         <source>print.failed</source>
         <translation>No se pudo imprimir el documento: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>«%1» necesita una contraseña. Ábrelo y desbloquéalo primero.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>No se pudo abrir «%1»: no es un PDF o está dañado.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>No se pudo abrir «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Change l’ordre des pages ou inverse le document.</translation>
+        <translation>Change l’ordre des pages.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Enregistre une copie non chiffrée d’un PDF protégé.</translation>
+        <translation>Retire le mot de passe du document ouvert.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Supprime les scripts, les métadonnées et les données cachées.</translation>
+        <translation>Supprime les scripts, les actions automatiques et les autres contenus actifs.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -630,6 +630,18 @@
     <message>
         <source>print.failed</source>
         <translation>Impossible d’imprimer le document : %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>« %1 » nécessite un mot de passe. Ouvrez-le et déverrouillez-le d’abord.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>Impossible d’ouvrir « %1 » : ce n’est pas un PDF, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>Impossible d’ouvrir « %1 » : %2</translation>
     </message>
 </context>
 </TS>

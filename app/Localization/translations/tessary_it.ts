@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Cambia l’ordine delle pagine o inverte il documento.</translation>
+        <translation>Cambia l’ordine delle pagine.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Salva una copia non cifrata di un PDF protetto.</translation>
+        <translation>Rimuove la password dal documento aperto.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Elimina script, metadati e dati nascosti.</translation>
+        <translation>Elimina script, azioni automatiche e altri contenuti attivi.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -630,6 +630,18 @@
     <message>
         <source>print.failed</source>
         <translation>Impossibile stampare il documento: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>«%1» richiede una password. Aprilo e sbloccalo prima.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>Impossibile aprire «%1»: non è un PDF oppure è danneggiato.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>Impossibile aprire «%1»: %2</translation>
     </message>
 </context>
 </TS>

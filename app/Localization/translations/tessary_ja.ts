@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>ページの順序を変えるか、逆順にします。</translation>
+        <translation>ページの順序を変えます。</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>保護された PDF の暗号化されていないコピーを保存します。</translation>
+        <translation>開いている文書からパスワードを外します。</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>スクリプト、メタデータ、隠れたデータを削除します。</translation>
+        <translation>スクリプト、自動アクション、その他のアクティブコンテンツを削除します。</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -618,6 +618,18 @@
     <message>
         <source>print.failed</source>
         <translation>文書を印刷できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>「%1」にはパスワードが必要です。先に開いてロックを解除してください。</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>「%1」を開けませんでした。PDF ではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>「%1」を開けませんでした: %2</translation>
     </message>
 </context>
 </TS>

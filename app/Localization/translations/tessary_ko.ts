@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>페이지 순서를 바꾸거나 문서를 거꾸로 뒤집습니다.</translation>
+        <translation>페이지 순서를 바꿉니다.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>보호된 PDF의 암호화되지 않은 사본을 저장합니다.</translation>
+        <translation>열려 있는 문서에서 암호를 제거합니다.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>스크립트, 메타데이터, 숨겨진 데이터를 제거합니다.</translation>
+        <translation>스크립트, 자동 동작 및 기타 활성 콘텐츠를 제거합니다.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -618,6 +618,18 @@
     <message>
         <source>print.failed</source>
         <translation>문서를 인쇄할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>‘%1’에는 암호가 필요합니다. 먼저 열어서 잠금을 해제하세요.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>‘%1’ 파일을 열 수 없습니다. PDF가 아니거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>‘%1’ 파일을 열 수 없습니다: %2</translation>
     </message>
 </context>
 </TS>

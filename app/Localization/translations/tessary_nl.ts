@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Verandert de volgorde van de pagina’s of keert het document om.</translation>
+        <translation>Verandert de volgorde van de pagina’s.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Slaat een onversleutelde kopie van een beveiligde PDF op.</translation>
+        <translation>Verwijdert het wachtwoord uit het geopende document.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Verwijdert scripts, metagegevens en verborgen gegevens.</translation>
+        <translation>Verwijdert scripts, automatische acties en andere actieve inhoud.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -630,6 +630,18 @@
     <message>
         <source>print.failed</source>
         <translation>Het document kon niet worden afgedrukt: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>‘%1’ heeft een wachtwoord nodig. Open en ontgrendel het bestand eerst.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>‘%1’ kan niet worden geopend: het is geen PDF of het is beschadigd.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>‘%1’ kan niet worden geopend: %2</translation>
     </message>
 </context>
 </TS>

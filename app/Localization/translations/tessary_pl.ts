@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Zmienia kolejność stron lub odwraca dokument.</translation>
+        <translation>Zmienia kolejność stron.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Zapisuje nieszyfrowaną kopię chronionego pliku PDF.</translation>
+        <translation>Usuwa hasło z otwartego dokumentu.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Usuwa skrypty, metadane i ukryte dane.</translation>
+        <translation>Usuwa skrypty, akcje automatyczne i inną aktywną zawartość.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -642,6 +642,18 @@
     <message>
         <source>print.failed</source>
         <translation>Nie udało się wydrukować dokumentu: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>„%1” wymaga hasła. Najpierw otwórz go i odblokuj.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>Nie można otworzyć „%1”: to nie jest plik PDF albo jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>Nie można otworzyć „%1”: %2</translation>
     </message>
 </context>
 </TS>

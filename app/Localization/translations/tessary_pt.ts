@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Muda a ordem das páginas ou inverte o documento.</translation>
+        <translation>Muda a ordem das páginas.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Guarda uma cópia não encriptada de um PDF protegido.</translation>
+        <translation>Remove a palavra-passe do documento aberto.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Elimina scripts, metadados e dados ocultos.</translation>
+        <translation>Elimina scripts, ações automáticas e outro conteúdo ativo.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -630,6 +630,18 @@
     <message>
         <source>print.failed</source>
         <translation>Não foi possível imprimir o documento: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>«%1» precisa de uma palavra-passe. Abra-o e desbloqueie-o primeiro.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>Não foi possível abrir «%1»: não é um PDF ou está danificado.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>Não foi possível abrir «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Меняет порядок страниц или переворачивает документ.</translation>
+        <translation>Меняет порядок страниц.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Сохраняет незашифрованную копию защищённого PDF.</translation>
+        <translation>Снимает пароль с открытого документа.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Удаляет скрипты, метаданные и скрытые данные.</translation>
+        <translation>Удаляет скрипты, автоматические действия и другое активное содержимое.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -642,6 +642,18 @@
     <message>
         <source>print.failed</source>
         <translation>Не удалось напечатать документ: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>Для «%1» нужен пароль. Сначала откройте и разблокируйте его.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>Не удалось открыть «%1»: это не PDF или файл повреждён.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>Не удалось открыть «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>Sayfaların sırasını değiştirir veya belgeyi ters çevirir.</translation>
+        <translation>Sayfaların sırasını değiştirir.</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>Korumalı bir PDF’nin şifresiz bir kopyasını kaydeder.</translation>
+        <translation>Açık belgedeki parolayı kaldırır.</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>Betikleri, meta verileri ve gizli verileri kaldırır.</translation>
+        <translation>Betikleri, otomatik eylemleri ve diğer etkin içeriği kaldırır.</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -618,6 +618,18 @@
     <message>
         <source>print.failed</source>
         <translation>Belge yazdırılamadı: %1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>“%1” bir parola gerektiriyor. Önce açıp kilidini kaldırın.</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>“%1” açılamadı: bir PDF değil ya da hasarlı.</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>“%1” açılamadı: %2</translation>
     </message>
 </context>
 </TS>

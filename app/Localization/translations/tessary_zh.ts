@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>tool.reorder.subtitle</source>
-        <translation>更改页面顺序或将文档倒序。</translation>
+        <translation>更改页面顺序。</translation>
     </message>
     <message>
         <source>tool.crop.title</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>tool.unlock.subtitle</source>
-        <translation>保存受保护 PDF 的未加密副本。</translation>
+        <translation>移除当前文档的密码。</translation>
     </message>
     <message>
         <source>tool.compress.title</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>tool.sanitize.subtitle</source>
-        <translation>移除脚本、元数据和隐藏数据。</translation>
+        <translation>移除脚本、自动操作和其他活动内容。</translation>
     </message>
     <message>
         <source>tool.remove-annotations.title</source>
@@ -618,6 +618,18 @@
     <message>
         <source>print.failed</source>
         <translation>无法打印文档：%1</translation>
+    </message>
+    <message>
+        <source>doc.add.needsPassword</source>
+        <translation>“%1”需要密码。请先打开并解锁。</translation>
+    </message>
+    <message>
+        <source>doc.open.notPdf</source>
+        <translation>无法打开“%1”：它不是 PDF，或已损坏。</translation>
+    </message>
+    <message>
+        <source>doc.open.unreadable</source>
+        <translation>无法打开“%1”：%2</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ int NUpForm::sheetCount(int pages, uint32_t layout) {
 NUpForm::NUpForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::nUp, new QWidget, parent), doc_(doc) {
   auto* layoutCaption = makeLabel(L("nUp.layout"), TYFont::system(11), ColorToken::textMuted);
-  layoutPicker_ = new QComboBox;
+  layoutPicker_ = new PickerBox;
   takeWheelOnlyWhenFocused(layoutPicker_);
   for (uint32_t n : layouts) layoutPicker_->addItem(L("nUp.layoutOption", qlonglong(n)), n);
   layoutPicker_->setAccessibleName(L("nUp.layout"));

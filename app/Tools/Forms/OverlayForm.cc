@@ -5,6 +5,7 @@
 
 #include "Localization/L10n.h"
 #include "Platform/FilePanels.h"
+#include "Platform/FilePath.h"
 
 namespace tessary {
 
@@ -22,7 +23,7 @@ OverlayForm::OverlayForm(DocumentModel* doc, QWidget* parent)
 
   opacity_ = new OpacityControl("overlay.opacityLabel", 1.0);
 
-  positionPicker_ = new QComboBox;
+  positionPicker_ = new PickerBox;
   for (const char* key : {LKey("overlay.positionCenter"), LKey("overlay.positionTopLeft"),
                           LKey("overlay.positionTopRight"), LKey("overlay.positionBottomLeft"),
                           LKey("overlay.positionBottomRight")})
@@ -111,7 +112,8 @@ void OverlayForm::run() {
     if (!self->doc_) return;
     if (reportUnreadableFiles(self->doc_, read.unreadable) || read.files.isEmpty()) return;
     // The options as they are now: the user may have changed them while the file was read.
-    self->doc_->runOverlay(EngineBytes::fromByteArray(std::move(read.files.first().data)),
+    const QString name = platform::displayPath(QFileInfo(read.files.first().path).fileName());
+    self->doc_->runOverlay(EngineBytes::fromByteArray(std::move(read.files.first().data)), name,
                            self->mode_, float(self->opacity_->value()), self->behind_->isChecked(),
                            self->position(), self->scaleToFit_->isChecked(),
                            [self](std::optional<PdfCoreBridge::OverlayReport> report) {

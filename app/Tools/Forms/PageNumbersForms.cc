@@ -22,7 +22,7 @@ Stepper* makeFontSizeStepper(int initial) {
 }
 
 QComboBox* makeAlignPicker(const QString& side) {
-  auto* picker = new QComboBox;
+  auto* picker = new PickerBox;
   takeWheelOnlyWhenFocused(picker);
   const char* labels[] = {LKey("align.left"), LKey("align.center"), LKey("align.right")};
   for (int index = 0; index < 3; ++index)
@@ -43,7 +43,7 @@ PageNumbersForm::PageNumbersForm(DocumentModel* doc, QWidget* parent)
   const QString initialTemplate = QStringLiteral("{page} / {total}");
   template_ = makeTextField(initialTemplate, initialTemplate, L("Plantilla"));
 
-  positionPicker_ = new QComboBox;
+  positionPicker_ = new PickerBox;
   takeWheelOnlyWhenFocused(positionPicker_);
   const char* labels[] = {LKey("position.topLeft"),      LKey("position.topCenter"),
                           LKey("position.topRight"),     LKey("position.bottomLeft"),

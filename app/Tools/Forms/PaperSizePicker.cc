@@ -19,7 +19,7 @@ constexpr const char* presetKeys[] = {
 }  // namespace
 
 PaperSizePicker::PaperSizePicker(const QString& accessibleName, QWidget* parent)
-    : QComboBox(parent) {
+    : PickerBox(parent) {
   setAccessibleName(accessibleName);
   setSizeAdjustPolicy(QComboBox::AdjustToContents);
   takeWheelOnlyWhenFocused(this);

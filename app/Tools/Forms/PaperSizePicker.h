@@ -4,16 +4,16 @@
 // Main thread only.
 #pragma once
 
-#include <QComboBox>
 #include <QList>
 #include <QString>
 #include <optional>
 
 #include "PdfCoreBridge.h"
+#include "Tools/FormPieces.h"
 
 namespace tessary {
 
-class PaperSizePicker : public QComboBox {
+class PaperSizePicker : public PickerBox {
   Q_OBJECT
  public:
   using Preset = PdfCoreBridge::PagePreset;

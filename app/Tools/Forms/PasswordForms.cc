@@ -7,10 +7,6 @@
 
 namespace tessary {
 
-namespace {
-QString bullets() { return QString(8, QChar(0x2022)); }
-}  // namespace
-
 PasswordField::PasswordField(const QString& placeholder, const QString& accessibleName,
                              QWidget* parent)
     : QLineEdit(parent) {
@@ -35,9 +31,11 @@ ProtectForm::ProtectForm(DocumentModel* doc, QWidget* parent)
   const QString userLabel = L("Contraseña de usuario (obligatoria)");
   const QString repeatLabel = L("protect.repeatUserPassword");
   const QString ownerLabel = L("Contraseña de propietario (opcional)");
-  user_ = new PasswordField(bullets(), userLabel);
+  // No placeholder: a row of dots would look like a password already typed. The captions above
+  // say what goes in.
+  user_ = new PasswordField({}, userLabel);
   // Typed twice: a slip in a masked field would lock the user out of the saved file.
-  repeat_ = new PasswordField(bullets(), repeatLabel);
+  repeat_ = new PasswordField({}, repeatLabel);
   mismatch_ = new WarningLine(L("protect.passwordsDiffer"));
   owner_ = new PasswordField(L("igual que la de usuario"), ownerLabel);
   runButton_ =
@@ -83,7 +81,8 @@ void ProtectForm::run() {
 
 UnlockForm::UnlockForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::unlock, new QWidget, parent), doc_(doc) {
-  password_ = new PasswordField(bullets(), L("unlock.currentPassword"));
+  // It has no caption above it: the placeholder says what to type, and dots would look typed.
+  password_ = new PasswordField(L("unlock.currentPassword"), L("unlock.currentPassword"));
   runButton_ = makeRunButton(L("Desbloquear PDF"), L("Descifrando…"), doc,
                              [this] { return password_->text().isEmpty(); });
   auto* banner = new ResultBanner;

@@ -17,7 +17,7 @@ namespace tessary {
 RotateForm::RotateForm(DocumentModel* doc, QWidget* parent)
     : ToolOptionsContainer(ToolID::rotate, new QWidget, parent), doc_(doc) {
   auto* caption = makeLabel(L("Ángulo"), TYFont::system(11), ColorToken::textMuted);
-  picker_ = new QComboBox;
+  picker_ = new PickerBox;
   takeWheelOnlyWhenFocused(picker_);
   for (int angle : angles) picker_->addItem(QString::number(angle) + QChar(0x00B0), angle);
   picker_->setCurrentIndex(3);  // 90

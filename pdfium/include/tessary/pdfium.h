@@ -301,14 +301,15 @@ class TESSARY_PDFIUM_API FormHandle {
 // An open document over bytes that the caller keeps alive and unchanged until it closes.
 class TESSARY_PDFIUM_API Document {
  public:
-  // Whether an interactive form gets its form-fill environment: a copy that is only read and
-  // drawn without its fields needs none.
+  // Whether the document gets its form-fill environment: a copy that is only read and drawn
+  // without its fields needs none.
   enum class Form { fill, none };
-  // The document, or nothing with PDFium's last-error code in `error`. A document with an
-  // interactive form gets its form-fill environment (unless `form` says none, or its fields
-  // cannot be gone through in bounded time), closed before the document. PDFium reads the bytes
-  // under `limits`: a stream that would decode past them reaches it as data that decodes to
-  // nothing.
+  // The document, or nothing with PDFium's last-error code in `error`. Unless `form` says none
+  // (or the fields cannot be gone through in bounded time) it gets its form-fill environment,
+  // closed before the document: also without an interactive form, since only that environment
+  // draws widgets, and a merge keeps the widgets of its inputs' fields on their pages though it
+  // drops their form. PDFium reads the bytes under `limits`: a stream that would decode past
+  // them reaches it as data that decodes to nothing.
   static std::optional<Document> open(const Lock& lock, std::string_view bytes,
                                       unsigned long& error, const char* password = nullptr,
                                       Form form = Form::fill, const Limits& limits = {});
@@ -326,15 +327,18 @@ class TESSARY_PDFIUM_API Document {
   const Api& api() const { return *api_; }
   FPDF_DOCUMENT get() const { return handle_; }
   const FormHandle* form() const { return form_.get(); }
+  // Whether the document has an interactive form, whose fields take input.
+  bool has_interactive_form() const { return interactive_form_; }
 
  private:
   Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<Source> source,
-           std::unique_ptr<FormHandle> form, bool form_refused);
+           std::unique_ptr<FormHandle> form, bool form_refused, bool interactive_form);
   const Api* api_;
   FPDF_DOCUMENT handle_;
   std::unique_ptr<Source> source_;  // PDFium reads through it until the document closes
   std::unique_ptr<FormHandle> form_;
   bool form_refused_ = false;
+  bool interactive_form_ = false;
 };
 
 // A bitmap of 4 bytes per pixel over memory of its own, which outlives PDFium's handle.
