@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 
@@ -127,6 +128,19 @@ QColor TYColor::resolve(Token token, ColorScheme scheme) {
   const bool high = scheme.contrast == Contrast::high;
   if (scheme.appearance == Appearance::dark) return QColor(high ? values.darkHigh : values.dark);
   return QColor(high ? values.lightHigh : values.light);
+}
+
+double TYColor::contrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& color) {
+    const auto channel = [](double c) {
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+  };
+  const double first = luminance(a) + 0.05, second = luminance(b) + 0.05;
+  return std::max(first, second) / std::min(first, second);
 }
 
 QColor TYColor::color(Token token) {

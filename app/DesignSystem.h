@@ -64,6 +64,9 @@ class TYColor {
   static QColor resolve(Token token, ColorScheme scheme);
   // The token's value in the current scheme of the shared preferences.
   static QColor color(Token token);
+  // How far apart two colours stand for the eye: the ratio of their relative luminances (each
+  // plus 0.05), from 1 (the same) to 21 (black and white).
+  static double contrastRatio(const QColor& a, const QColor& b);
 
   // The scheme `mode` gives: light and dark as they are; system from the desktop's answer,
   // else dark when the window colour is dark.

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include "Localization/L10n.h"
@@ -10,6 +13,72 @@
 namespace tessary {
 
 using Token = TYColor::Token;
+
+namespace {
+
+// Fusion, with every control edged in the scheme's border where that border is strong enough
+// to be seen (the desktop asked for more contrast): Fusion's own outlines are a shade of the
+// window colour, which leaves fields, sliders and boxes barely visible on it.
+class EdgedStyle : public QProxyStyle {
+ public:
+  explicit EdgedStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+      case PE_FrameLineEdit:
+      case PE_PanelButtonCommand:
+      case PE_IndicatorCheckBox:
+        edge(option->palette, QRectF(option->rect), painter, 2);
+        break;
+      case PE_IndicatorRadioButton:
+        edge(option->palette, QRectF(option->rect), painter, option->rect.height() / 2.0);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    switch (control) {
+      case CC_Slider: {
+        const QRect groove = subControlRect(control, option, SC_SliderGroove, widget);
+        edge(option->palette, QRectF(groove), painter, 2);
+        break;
+      }
+      case CC_ComboBox:
+      case CC_SpinBox:
+        edge(option->palette, QRectF(option->rect), painter, 2);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The scheme's border, when it stands out from the window by at least 3:1.
+  static std::optional<QColor> strongEdge(const QPalette& palette) {
+    const QColor border = palette.color(QPalette::Midlight);
+    if (TYColor::contrastRatio(border, palette.color(QPalette::Window)) < 3) return std::nullopt;
+    return border;
+  }
+
+ private:
+  static void edge(const QPalette& palette, const QRectF& rect, QPainter* painter, qreal radius) {
+    const std::optional<QColor> border = strongEdge(palette);
+    if (!border || rect.isEmpty()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(*border, 1));
+    painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter->restore();
+  }
+};
+
+}  // namespace
 
 Theme& Theme::shared() {
   static Theme* theme = new Theme;  // Lives as long as the application's windows.
@@ -56,7 +125,7 @@ QPalette Theme::paletteFor(ColorScheme scheme) {
 void Theme::start(QApplication& app, AppPreferences& preferences) {
   app_ = &app;
   preferences_ = &preferences;
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  app.setStyle(makeStyle());
   TYFont::registerFonts();
   QFont interfaceFont = TYFont::system(13);
   app.setFont(interfaceFont);
@@ -84,6 +153,11 @@ void Theme::apply() {
   applied_ = true;
   app_->setPalette(paletteFor(scheme));
   emit schemeChanged();
+}
+
+QStyle* Theme::makeStyle() {
+  QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+  return new EdgedStyle(fusion);
 }
 
 void castShadow(QWidget* widget, qreal opacity, qreal radius, qreal dy) {

@@ -13,6 +13,7 @@
 #include "DesignSystem.h"
 
 class QApplication;
+class QStyle;
 class QWidget;
 
 namespace tessary {
@@ -29,6 +30,8 @@ class Theme : public QObject {
   // The widget palette of `scheme`: windows and bases from the surface tokens, text from the
   // text tokens, highlight and links from the primary colour.
   static QPalette paletteFor(ColorScheme scheme);
+  // Fusion, with every control edged in the palette's border where the scheme makes it strong.
+  static QStyle* makeStyle();
 
  signals:
   // The palette has been replaced for a new scheme.

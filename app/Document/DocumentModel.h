@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "AppPreferences.h"
 #include "PdfCoreBridge.h"
@@ -28,6 +29,8 @@
 #include "Platform/EngineBytes.h"
 #include "Platform/PdfDocument.h"
 #include "Platform/PdfView.h"
+
+class QPrinter;
 
 namespace tessary::platform {
 class SpeechSynthesizer;
@@ -134,7 +137,17 @@ class DocumentModel : public QObject {
   void saveAs();
   void confirmDiscardIfNeeded(std::function<void()> openInNewWindow,
                               std::function<void()> onProceed);
+  // Shows the print dialog, then prints the chosen pages.
   void printDocument();
+  // Prints what `printer` was set to without a dialog: the chosen pages of the settled bytes,
+  // handed on as PDF (written to the printer's output file, or queued on its printer). A document
+  // the engine refuses prints as page images through the view. `completion` hears whether the
+  // pages went out; a cancelled job writes and queues nothing.
+  void print(QPrinter& printer, Completion completion = {});
+  // The pages of `pdf` (0-based, ascending) as a document, each turned to fit paper of the given
+  // orientation when there is one: a page the file turns is turned back, others clockwise.
+  static EngineBytes printableBytes(const EngineBytes& pdf, const std::vector<int>& pages,
+                                    std::optional<bool> landscapePaper);
 
   // ---- undo ----
   // Pushes the document as it is now, the cheap way (see Snapshot); false without a document.

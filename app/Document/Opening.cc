@@ -1,5 +1,5 @@
-// Opening files and bytes (asking for the open password), saving, the unsaved-changes question
-// and printing.
+// Opening files and bytes (asking for the open password), saving and the unsaved-changes
+// question.
 #include <QFileInfo>
 
 #include "Document/DocumentModel.h"
@@ -211,17 +211,6 @@ void DocumentModel::confirmDiscardIfNeeded(std::function<void()> openInNewWindow
     case Choice::cancel:
       break;
   }
-}
-
-void DocumentModel::printDocument() {
-  if (!pdfDocument_) return;
-  if (pdfView_) {
-    pdfView_->printDocument(true);
-    return;
-  }
-  platform::PdfView view;
-  view.setDocument(pdfDocument_);
-  view.printDocument(true);
 }
 
 }  // namespace tessary

@@ -83,7 +83,12 @@ class AlertDialog : public QDialog {
     message->setFont(bold);
     texts->addWidget(message);
     if (!alert.informativeText.isEmpty()) texts->addWidget(textLabel(alert.informativeText, this));
-    if (alert.field) texts->addWidget(makeField(*alert.field), 0, Qt::AlignLeading);
+    if (alert.field) {
+      texts->addWidget(makeField(*alert.field), 0, Qt::AlignLeading);
+      // The question names the field for a screen reader.
+      message->setBuddy(field_);
+      field_->setAccessibleName(alert.message);
+    }
     body->addLayout(texts, 1);
 
     // Trailing edge first: the default button ends the row, as on the desktop's own dialogs,

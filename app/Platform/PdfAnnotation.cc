@@ -316,6 +316,40 @@ bool PdfInternals::updateAnnotation(const pdfium::Lock& lock, DocumentCore&, FPD
   return true;
 }
 
+void PdfInternals::drawMissingAppearances(const pdfium::Lock& lock, FPDF_DOCUMENT document,
+                                          FPDF_PAGE page) {
+  const auto& api = lock.api();
+  constexpr int kHidden = 2;
+  constexpr int kNormalAppearance = 0;
+  const int count = api.FPDFPage_GetAnnotCount(page);
+  for (int i = 0; i < count; ++i) {
+    FPDF_ANNOTATION annot = api.FPDFPage_GetAnnot(page, i);
+    if (!annot) continue;
+    const bool ink = kindOf(api.FPDFAnnot_GetSubtype(annot)) == Kind::ink;
+    float h = 0, v = 0, width = 1;
+    const bool hasBorder = api.FPDFAnnot_GetBorder(annot, &h, &v, &width);
+    // Without an appearance PDFium draws ink itself, unless its line has no width.
+    const bool unusable = api.FPDFAnnot_HasKey(annot, "AP") || (hasBorder && width <= 0);
+    if (ink && !(api.FPDFAnnot_GetFlags(annot) & kHidden) && unusable &&
+        api.FPDFAnnot_GetAP(annot, kNormalAppearance, nullptr, 0) <= 2) {
+      PdfAnnotationRef read = readAnnotation(lock, nullptr, document, annot);
+      AnnotationState& state = *read->state_;
+      if (!state.color.isValid()) {  // no colour: nothing to draw with
+        api.FPDFPage_CloseAnnot(annot);
+        continue;
+      }
+      // A zero width is the thinnest line the device can draw.
+      state.borderWidth = hasBorder ? std::max(width, 0.f) : 1;
+      const QString content = appearanceContent(PageGeometry{}, state);
+      if (!content.isEmpty()) {
+        std::u16string ap = wide(content);
+        api.FPDFAnnot_SetAP(annot, kNormalAppearance, wideData(ap));
+      }
+    }
+    api.FPDFPage_CloseAnnot(annot);
+  }
+}
+
 bool PdfInternals::writeAnnotation(const pdfium::Lock& lock, DocumentCore& core, FPDF_PAGE page,
                                    const PageGeometry& geometry,
                                    const PdfAnnotation::State& state) {

@@ -54,7 +54,8 @@ bool printPages(PdfDocument& document, QPrinter& printer, bool autoRotate, int f
                        std::max(1, int(std::ceil(size.height() * pixelsPerPoint))));
     painter.save();
     painter.translate(paper.center());
-    if (rotate) painter.rotate(90);
+    // A page its file turns goes back the way it came; one wide by its shape turns clockwise.
+    if (rotate) painter.rotate(page->rotation() == 90 ? -90 : 90);
     painter.scale(fit / pixelsPerPoint, fit / pixelsPerPoint);
     painter.translate(-pixels.width() / 2.0, -pixels.height() / 2.0);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

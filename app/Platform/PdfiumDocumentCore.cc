@@ -93,6 +93,7 @@ pdfium::Page* DocumentCore::load(const pdfium::Lock& lock, Holder& holder, uint6
   auto page = pdfium::Page::load(lock, *holder.document, index);
   noteRefusals(lock, id, before);
   if (!page) return nullptr;
+  PdfInternals::drawMissingAppearances(lock, holder.document->get(), page->get());
   holder.loaded.push_front(Loaded{id, std::move(*page)});
   // Evict the least recently used, never the kept page nor the one just loaded.
   while (holder.loaded.size() > kLoadedPages + (keep ? 1 : 0)) {

@@ -241,6 +241,10 @@ struct PdfInternals {
                               const PageGeometry& geometry, const PdfAnnotation::State& state);
   static bool updateAnnotation(const pdfium::Lock& lock, DocumentCore& core, FPDF_ANNOTATION annot,
                                const PageGeometry& geometry, const PdfAnnotation::State& state);
+  // Gives the page's ink annotations that the file asks to be drawn but that PDFium would leave
+  // out (an appearance that names no stream, a zero-width line) an appearance of our own.
+  static void drawMissingAppearances(const pdfium::Lock& lock, FPDF_DOCUMENT document,
+                                     FPDF_PAGE page);
 };
 using PageState = PdfInternals::PageState;
 using AnnotationState = PdfInternals::AnnotationState;

@@ -192,6 +192,17 @@ void MenuBar::build() {
   buildWindowMenu();
   buildHelpMenu();
 
+  // F10 opens the first menu, as elsewhere on the desktop.
+  auto* openMenus = new QAction(this);
+  openMenus->setShortcut(Qt::Key_F10);
+  openMenus->setShortcutContext(Qt::WindowShortcut);
+  connect(openMenus, &QAction::triggered, this, [this] {
+    QMenuBar* bar = window_.menuBar();
+    if (bar->isVisible() && !bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+  });
+  window_.addAction(openMenus);
+  actions_.append(openMenus);
+
   connect(&L10n::shared(), &L10n::languageChanged, this, [this] { retranslate(); });
   if (workspace_) {
     connect(workspace_, &WorkspaceModel::changed, this, [this] { refresh(); });
@@ -389,7 +400,7 @@ void MenuBar::buildViewMenu() {
 }
 
 void MenuBar::buildToolsMenu() {
-  QMenu* tools = addMenu(LKey("Herramientas"));
+  QMenu* tools = addMenu(LKey("menu.tools"));
   for (const auto& group : toolGroups()) {
     for (const ToolItem& item : group) {
       const QKeySequence keys =

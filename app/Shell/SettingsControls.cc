@@ -58,13 +58,14 @@ SelectableRow::SelectableRow(const QString& label, const QString& sublabel, QWid
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFocusPolicy(Qt::StrongFocus);
+  // Screen readers hear a toggle that is on or off; the choice sets it, not the click.
+  setCheckable(true);
 }
 
 void SelectableRow::setSelected(bool selected) {
   if (selected == selected_) return;
   selected_ = selected;
-  // Screen readers hear the state through the description, as the row is a plain button.
-  setAccessibleDescription(selected ? L("Seleccionado") : QString());
+  setChecked(selected);
   update();
 }
 

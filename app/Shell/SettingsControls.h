@@ -40,6 +40,7 @@ class SelectableRow : public QAbstractButton {
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
+  void nextCheckState() override {}
   void paintEvent(QPaintEvent*) override;
 
  private:

@@ -260,6 +260,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
 SettingsWindow::SettingsWindow(AppPreferences& preferences, ZiveziZidevar& updates, QWidget* parent)
     : QWidget(parent), preferences_(preferences), updates_(updates) {
   setObjectName("settingsWindow");
+  makeStandaloneWindow(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   rebuild();
@@ -281,8 +282,6 @@ void SettingsWindow::rebuild() {
   content_ = new Content(preferences_, updates_);
   content_->installEventFilter(this);
   QScrollArea* scroll = verticalScroller(content_);
-  // Tab goes from control to control; the area follows the focus.
-  scroll->setFocusPolicy(Qt::NoFocus);
   replaceWindowContent(this, scroll);
   fitHeight();
 }

@@ -783,6 +783,20 @@ void PrivacyBadge::resizeEvent(QResizeEvent* event) {
 // ---- shapes
 // --------------------------------------------------------------------------------------
 
+void drawFocusRing(QPainter& painter, const QRectF& shape, qreal radius, bool onPrimaryFill) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = onPrimaryFill ? 3 : 1;
+  painter.setPen(
+      QPen(tokenColor(onPrimaryFill ? ColorToken::primaryForeground : ColorToken::primary),
+           onPrimaryFill ? 1.5 : 2));
+  painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset),
+                          std::max<qreal>(radius - inset + 1, 0),
+                          std::max<qreal>(radius - inset + 1, 0));
+  painter.restore();
+}
+
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
                  std::optional<QColor> border) {
   painter.setRenderHint(QPainter::Antialiasing);
@@ -808,6 +822,8 @@ class Segment : public QAbstractButton {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Screen readers hear a toggle that is on or off; the choice sets it, not the click.
+    setCheckable(true);
   }
   bool filled = false;
   QSize sizeHint() const override {
@@ -817,15 +833,11 @@ class Segment : public QAbstractButton {
   QSize minimumSizeHint() const override { return sizeHint(); }
 
  protected:
+  void nextCheckState() override {}
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (filled) fillRounded(painter, rect(), 11, tokenColor(ColorToken::primaryInk));
-    if (hasFocus() && !filled) {
-      QPainterPath ring;
-      ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-      painter.setPen(QPen(tokenColor(ColorToken::primary), 1.5));
-      painter.drawPath(ring);
-    }
+    if (hasFocus()) drawFocusRing(painter, rect(), 11, filled);
     painter.setFont(TYFont::system(12, QFont::Medium));
     painter.setPen(tokenColor(filled ? ColorToken::primaryForeground : ColorToken::textDefault));
     const QFontMetrics metrics(painter.font());
@@ -855,7 +867,7 @@ void SegmentedChoice::setSelected(int index) {
   for (int i = 0; i < segments_.size(); ++i) {
     auto* segment = static_cast<Segment*>(segments_[i]);
     segment->filled = i == index;
-    segment->setAccessibleDescription(i == index ? L("Seleccionado") : QString());
+    segment->setChecked(i == index);
     segment->update();
   }
 }

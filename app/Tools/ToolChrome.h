@@ -338,6 +338,12 @@ class PrivacyBadge : public RoundedBox {
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
                  std::optional<QColor> border = std::nullopt);
 
+// The keyboard's focus ring around `shape`: the primary colour on the page's ground, or, on a
+// control filled with the primary ink, the control's own text colour just inside its edge, so
+// that it shows on both.
+void drawFocusRing(QPainter& painter, const QRectF& shape, qreal radius,
+                   bool onPrimaryFill = false);
+
 // Equal segments in a strip, one of them filled.
 class SegmentedChoice : public QWidget {
   Q_OBJECT

@@ -96,6 +96,26 @@ class ToolRowButton : public QAbstractButton {
     QAbstractButton::changeEvent(event);
   }
 
+  // Return opens the row, as a click does; Up and Down walk the listed rows.
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        click();
+        return;
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        if (auto* panel = findParentPanel()) {
+          panel->focusRowBeside(this, event->key() == Qt::Key_Down ? 1 : -1);
+          return;
+        }
+        break;
+      default:
+        break;
+    }
+    QAbstractButton::keyPressEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (underMouse() || isDown()) {
@@ -110,6 +130,13 @@ class ToolRowButton : public QAbstractButton {
   }
 
  private:
+  ToolsPanel* findParentPanel() const {
+    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+      if (auto* panel = qobject_cast<ToolsPanel*>(widget)) return panel;
+    }
+    return nullptr;
+  }
+
   ToolID tool_;
   QLabel* title_;
   SymbolView* chevron_;
@@ -169,6 +196,23 @@ QLabel* hintLabel(const QString& text, qreal size, ColorToken token, QMargins ma
   return label;
 }
 
+// The controls in `form` that Tab reaches, in the order it reaches them.
+QList<QWidget*> tabStops(QWidget* form) {
+  QList<QWidget*> stops;
+  for (QWidget* at = form->nextInFocusChain(); at && at != form; at = at->nextInFocusChain()) {
+    if (form->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) && !at->focusProxy())
+      stops << at;
+  }
+  return stops;
+}
+
+QWidget* firstFocusable(QWidget* form) {
+  for (QWidget* at : tabStops(form)) {
+    if (at->isVisibleTo(form) && at->isEnabled()) return at;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // ---- one row: its button, its form while open, and a divider ----
@@ -195,6 +239,12 @@ class ToolsPanel::Row : public QWidget {
     formDocument_ = document;
     form->setParent(this);
     column_->insertWidget(1, form);
+    // Its controls follow the row in the Tab order, not the rows made before it.
+    QWidget* previous = button_;
+    for (QWidget* stop : tabStops(form)) {
+      QWidget::setTabOrder(previous, stop);
+      previous = stop;
+    }
     if (animated) fade(form, 0, 1, false);
   }
 
@@ -260,6 +310,8 @@ ToolsPanel::ToolsPanel(DocumentModel* doc, ToolsPanelState* panelState, QWidget*
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll_->viewport()->setAutoFillBackground(false);
+  // The rows take the focus, not the list around them.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   content_ = new QWidget(scroll_);
   content_->setAutoFillBackground(false);
   column_ = new QVBoxLayout(content_);
@@ -322,7 +374,7 @@ QWidget* ToolsPanel::makeSearchField() {
   auto* outer = new QWidget(this);
   auto* outerLayout = new QVBoxLayout(outer);
   outerLayout->setContentsMargins(12, 10, 12, 10);
-  auto* box = new RoundedBox({ColorToken::surface2, std::nullopt, 11}, outer);
+  auto* box = new RoundedBox({ColorToken::surface2, ColorToken::border, 11}, outer);
   outerLayout->addWidget(box);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(10, 7, 10, 7);
@@ -353,7 +405,8 @@ void ToolsPanel::retranslate() {
   if (title_) title_->setText(L("Herramientas"));
   if (hide_) {
     hide_->setToolTip(L("Ocultar panel de herramientas"));
-    hide_->setAccessibleName(L("Ocultar panel de herramientas"));
+    // Heard apart from the toolbar's button that shows and hides the panel.
+    hide_->setAccessibleName(L("toolsPanel.close"));
     hide_->setAccessibleDescription(L("tools.togglePanel.hint"));
   }
   if (searchField_) {
@@ -522,8 +575,12 @@ void ToolsPanel::stateChanged() {
     if (auto found = rows_.find(*selected); found != rows_.end())
       found->second->button()->setExpanded(true);
   }
+  // Opened from the menu or a shortcut, the tool's first control takes the focus; a row
+  // opened in the panel keeps it.
+  QWidget* focused = QApplication::focusWidget();
+  const bool fromOutside = !focused || !isAncestorOf(focused);
   syncForms();
-  if (selected && shown_) scrollToRow(*selected);
+  if (selected && shown_) scrollToRow(*selected, fromOutside);
 }
 
 void ToolsPanel::syncForms() {
@@ -544,12 +601,17 @@ void ToolsPanel::syncForms() {
   }
 }
 
-void ToolsPanel::scrollToRow(ToolID tool) {
+void ToolsPanel::scrollToRow(ToolID tool, bool focusForm) {
   // After the layout has taken the new form in, so that the row's place and the list's length
   // are known.
-  QTimer::singleShot(0, this, [this, tool] {
+  QTimer::singleShot(0, this, [this, tool, focusForm] {
     auto found = rows_.find(tool);
     if (found == rows_.end()) return;
+    if (focusForm) {
+      QWidget* form = found->second->form();
+      QWidget* target = form ? firstFocusable(form) : nullptr;
+      (target ? target : found->second->button())->setFocus(Qt::TabFocusReason);
+    }
     // Pending layouts first, the window's included: the list's length depends on them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar* bar = scroll_->verticalScrollBar();
@@ -617,7 +679,36 @@ void ToolsPanel::hideEvent(QHideEvent* event) {
   syncForms();
 }
 
+void ToolsPanel::focusRowBeside(QAbstractButton* row, int step) {
+  const std::vector<ToolID> tools = listedTools();
+  for (size_t i = 0; i < tools.size(); ++i) {
+    if (rowButton(tools[i]) != row) continue;
+    const std::ptrdiff_t next = std::ptrdiff_t(i) + step;
+    if (next < 0) {
+      searchField_->setFocus(Qt::BacktabFocusReason);
+    } else if (size_t(next) < tools.size()) {
+      rowButton(tools[size_t(next)])
+          ->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return;
+  }
+}
+
 bool ToolsPanel::eventFilter(QObject* watched, QEvent* event) {
+  // From the search, Down goes into the results and Return opens the first of them.
+  if (watched == searchField_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const std::vector<ToolID> tools = listedTools();
+    if (key == Qt::Key_Down && !tools.empty()) {
+      rowButton(tools.front())->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && searchMode_ && !tools.empty()) {
+      rowButton(tools.front())->setFocus(Qt::TabFocusReason);
+      if (panelState_) panelState_->setSelectedTool(tools.front());
+      return true;
+    }
+  }
   const bool escape =
       watched == searchField_ &&
       (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&

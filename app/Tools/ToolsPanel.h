@@ -57,6 +57,8 @@ class ToolsPanel : public QWidget {
   QAbstractButton* clearButton() const;
   QAbstractButton* hideButton() const;
   QScrollArea* list() const { return scroll_; }
+  // Moves the focus to the listed row `step` rows from `row` (the search field above the first).
+  void focusRowBeside(QAbstractButton* row, int step);
 
   // Whether changes are shown without animation: the desktop asked for no interface effects.
   static bool reduceMotion();
@@ -71,6 +73,7 @@ class ToolsPanel : public QWidget {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
   void changeEvent(QEvent* event) override;
 
  private:
@@ -84,7 +87,8 @@ class ToolsPanel : public QWidget {
   void clearList(bool keepRows);
   void stateChanged();
   void syncForms();
-  void scrollToRow(ToolID tool);
+  // Scrolls the row to the top; `focusForm` puts the focus on its form's first control.
+  void scrollToRow(ToolID tool, bool focusForm = false);
   void retranslate();
   void presentDeleteConfirmation();
   void keepEdgeClear();

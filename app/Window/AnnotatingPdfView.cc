@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "Localization/L10n.h"
+#include "Tools/ToolChrome.h"
 
 namespace tessary {
 
@@ -42,8 +43,29 @@ class InkPreviewOverlay : public QWidget {
   }
 };
 
+// The keyboard's focus ring around the pages, over them.
+class FocusFrame : public QWidget {
+ public:
+  explicit FocusFrame(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFocusRing(painter, QRectF(rect()), 2);
+  }
+};
+
 AnnotatingPdfView::AnnotatingPdfView(QWidget* parent) : platform::PdfView(parent) {
   setFocusPolicy(Qt::StrongFocus);
+  // The canvas outlives a change of language: its name follows.
+  const auto name = [this] { setAccessibleName(L("viewer.pagesArea")); };
+  name();
+  connect(&L10n::shared(), &L10n::languageChanged, this, name);
 }
 
 AnnotatingPdfView::~AnnotatingPdfView() = default;
@@ -334,6 +356,20 @@ void AnnotatingPdfView::modelChanged() {
 void AnnotatingPdfView::resizeEvent(QResizeEvent* event) {
   platform::PdfView::resizeEvent(event);
   if (inkPreview_) inkPreview_->setGeometry(viewport()->rect());
+  if (focusFrame_) focusFrame_->setGeometry(viewport()->rect());
+}
+
+void AnnotatingPdfView::focusInEvent(QFocusEvent* event) {
+  platform::PdfView::focusInEvent(event);
+  if (!focusFrame_) focusFrame_ = new FocusFrame(viewport());
+  focusFrame_->setGeometry(viewport()->rect());
+  focusFrame_->show();
+  focusFrame_->raise();
+}
+
+void AnnotatingPdfView::focusOutEvent(QFocusEvent* event) {
+  platform::PdfView::focusOutEvent(event);
+  if (focusFrame_) focusFrame_->hide();
 }
 
 }  // namespace tessary

@@ -46,6 +46,8 @@ class AnnotatingPdfView : public platform::PdfView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool annotating() const;
@@ -72,6 +74,7 @@ class AnnotatingPdfView : public platform::PdfView {
   QList<QPointF> inkPoints_;
   std::weak_ptr<platform::PdfPage> inkPage_;
   InkPreviewOverlay* inkPreview_ = nullptr;
+  QWidget* focusFrame_ = nullptr;
 
   std::weak_ptr<platform::PdfAnnotation> selectedAnnotation_;
   std::weak_ptr<platform::PdfPage> selectedPage_;

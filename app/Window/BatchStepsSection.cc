@@ -173,6 +173,8 @@ BatchStepRow::BatchStepRow(BatchWindow& window, int index, QWidget* parent)
   toolPicker_->setCurrentIndex(int(BatchTools::all().indexOf(tool_)));
   toolPicker_->setMaximumWidth(260);
   toolPicker_->setAccessibleName(L("batch.stepNumber", index + 1));
+  // A screen reader names a list box by its label, and its own name by the value shown.
+  number->setBuddy(toolPicker_);
   connect(toolPicker_, &QComboBox::activated, this, [this](int picked) {
     const BatchTool tool = BatchTools::all().at(picked);
     edit([tool](BatchStep& step) { step.tool = tool; });

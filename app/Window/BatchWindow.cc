@@ -122,6 +122,8 @@ BatchWindow::Content::Content(BatchWindow& window) {
     tabChoice = new SegmentedChoice({L("batch.tabRun"), L("batch.tabWatched")});
     tabChoice->setObjectName(QStringLiteral("batchTabs"));
     tabChoice->setSelected(0);
+    // Heard apart from the Run button below: the tab is the batch itself.
+    tabChoice->segment(0)->setAccessibleName(L("batch.title"));
     // Equal segments, each wide enough for the longer label.
     tabChoice->setMinimumWidth(std::max(320, tabChoice->sizeHint().width()));
     connect(tabChoice, &SegmentedChoice::chosen, this, [this](int index) {
@@ -175,6 +177,7 @@ BatchWindow::BatchWindow(QWidget* parent)
 BatchWindow::BatchWindow(BatchModel& model, PresetStore& presets, QWidget* parent)
     : QWidget(parent), model_(model), presets_(presets) {
   setObjectName(QStringLiteral("batchWindow"));
+  makeStandaloneWindow(this);
   setMinimumSize(620, 600);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

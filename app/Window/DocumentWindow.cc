@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@
 #include "Window/Scenes.h"
 #include "Window/SearchBar.h"
 #include "Window/TabStrip.h"
+#include "Window/WindowContent.h"
 #include "Window/WindowDetailArea.h"
 #include "Window/WindowOverlays.h"
 #include "Window/WindowToolbar.h"
@@ -317,6 +319,13 @@ void DocumentWindow::rebuildContent() {
   // tabs would drive those instead of the ones they show.
   p.building = true;
   // The canvases keep their place and zoom: they move into the new content.
+  // The focus comes back to the same control in the new content, or stays on its canvas.
+  QPointer<QWidget> focused = QApplication::focusWidget();
+  std::optional<std::vector<int>> inContent, inToolbar;
+  if (focused && isAncestorOf(focused)) {
+    if (p.content) inContent = focusPath(p.content);
+    if (p.toolbar) inToolbar = focusPath(p.toolbar);
+  }
   WindowDetailArea::Canvases kept =
       p.detail ? p.detail->takeCanvases() : WindowDetailArea::Canvases{};
   WindowToolbar* oldToolbar = std::exchange(p.toolbar, nullptr);
@@ -330,6 +339,11 @@ void DocumentWindow::rebuildContent() {
   delete oldToolbar;
   delete oldContent.data();
   buildContent(kept);
+  // A kept canvas is still there; any other control is found again in its new place.
+  QWidget* again = focused && isAncestorOf(focused) ? focused.data() : nullptr;
+  if (!again && inToolbar) again = followPath(p.toolbar, *inToolbar);
+  if (!again && inContent) again = followPath(p.content, *inContent);
+  if (again) again->setFocus(Qt::OtherFocusReason);
   if (menuBuilder()) {
     menuBar()->clear();
     menuBuilder()(*this);
@@ -411,6 +425,7 @@ void DocumentWindow::syncOnce() {
   const bool readingToggled =
       reading != p.seenReading && !activeChanged && hasDocument == p.seenHasDocument;
   const bool slide = isVisible() && !ToolsPanel::reduceMotion();
+  const bool pagesChanged = activeChanged || hasDocument != p.seenHasDocument;
   if (activeChanged) {
     p.leftRail->setDocument(active);
     p.toolsPanel->setDocument(active);
@@ -439,6 +454,15 @@ void DocumentWindow::syncOnce() {
   slideVisible(p.toolsPanel, hasDocument && !collapsed && !reading, Qt::Horizontal,
                (panelToggled || readingToggled) && slide);
   p.detail->showOverlays(active);
+  // A tab brought forward or a document opened: the pages take the focus, unless it is at work
+  // in the toolbar or the tools panel.
+  if (pagesChanged && hasDocument && active->pdfView() && isActiveWindow()) {
+    QWidget* focused = QApplication::focusWidget();
+    const bool atWork = focused && focused->isVisible() &&
+                        ((p.toolbar && p.toolbar->isAncestorOf(focused)) ||
+                         (p.toolsPanel && p.toolsPanel->isAncestorOf(focused)));
+    if (!atWork) active->pdfView()->setFocus(Qt::OtherFocusReason);
+  }
 
   setWindowTitle(hasDocument ? active->displayName() + QStringLiteral("[*]")
                              : QStringLiteral("Tessary[*]"));

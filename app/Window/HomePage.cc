@@ -12,6 +12,7 @@
 
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
+#include "Tools/ToolChrome.h"
 #include "Window/HomeCards.h"
 #include "Window/Scenes.h"
 
@@ -199,11 +200,7 @@ class OpenButton : public QAbstractButton {
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(shape, radius, radius);
-    if (hasFocus()) {
-      painter.setBrush(Qt::NoBrush);
-      painter.setPen(QPen(TYColor::color(Token::primary), 2));
-      painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
-    }
+    if (hasFocus()) drawFocusRing(painter, shape, radius, true);
     painter.setPen(TYColor::color(Token::primaryForeground));
     painter.setFont(labelFont());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());

@@ -57,6 +57,7 @@ class Segment : public QAbstractButton {
       painter.setBrush(hover);
       painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 6, 6);
     }
+    if (hasFocus()) drawFocusRing(painter, QRectF(rect()), 7);
     painter.setFont(font());
     painter.setPen(TYColor::color(isChecked() ? Token::textDefault : Token::textMuted));
     const QString shown = QFontMetrics(font()).elidedText(text(), Qt::ElideRight, width() - 8);

@@ -612,6 +612,7 @@ ThumbnailRail::ThumbnailRail(DocumentModel* doc, QWidget* parent)
 
   parts_->model = new PageListModel(*parts_->cache, this);
   parts_->list = new PageList(this);
+  parts_->list->setAccessibleName(L("rail.pageList"));
   parts_->list->setModel(parts_->model);
   parts_->list->setItemDelegate(new RowDelegate(parts_->list, parts_->clock));
   parts_->list->setUniformItemSizes(true);

@@ -1,19 +1,76 @@
 #include "Window/WindowContent.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QLayout>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "Tools/ToolChrome.h"
 
 namespace tessary {
 
+namespace {
+
+constexpr const char* kStandalone = "tessaryStandaloneWindow";
+
+QAccessibleInterface* standaloneAccessible(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget || !widget->isWindow() || !widget->property(kStandalone).toBool()) return nullptr;
+  return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+}  // namespace
+
+void makeStandaloneWindow(QWidget* window) {
+  static const bool installed = [] {
+    QAccessible::installFactory(standaloneAccessible);
+    return true;
+  }();
+  (void)installed;
+  window->setProperty(kStandalone, true);
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* shortcut = new QShortcut(key, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+  }
+}
+
+std::optional<std::vector<int>> focusPath(QWidget* root) {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || !root->isAncestorOf(focused)) return std::nullopt;
+  std::vector<int> path;
+  for (QWidget* at = focused; at != root; at = at->parentWidget()) {
+    const QList<QWidget*> siblings =
+        at->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    path.insert(path.begin(), int(siblings.indexOf(at)));
+  }
+  return path;
+}
+
+QWidget* followPath(QWidget* root, const std::vector<int>& path) {
+  QWidget* at = root;
+  for (int index : path) {
+    const QList<QWidget*> children = at->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (index < 0 || index >= children.size()) return nullptr;
+    at = children[index];
+  }
+  return at;
+}
+
 void replaceWindowContent(QWidget* window, QWidget* content) {
   QLayout* layout = window->layout();
+  std::optional<std::vector<int>> focused;
   if (QLayoutItem* old = layout->takeAt(0)) {
     if (QWidget* widget = old->widget()) {
+      focused = focusPath(widget);
       widget->hide();
       widget->deleteLater();
     }
@@ -21,6 +78,10 @@ void replaceWindowContent(QWidget* window, QWidget* content) {
   }
   layout->addWidget(content);
   if (window->isVisible()) content->show();
+  // The same content made anew: the focus stays on the control it was on.
+  if (focused) {
+    if (QWidget* again = followPath(content, *focused)) again->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 QScrollArea* verticalScroller(QWidget* content) {
@@ -28,6 +89,8 @@ QScrollArea* verticalScroller(QWidget* content) {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab goes from control to control; the area follows the focus.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
   scroll->setWidget(content);

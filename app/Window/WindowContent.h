@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QScrollArea;
 class QVBoxLayout;
@@ -23,9 +24,19 @@ class SelectedFileRow;
 // never seen empty.
 void replaceWindowContent(QWidget* window, QWidget* content);
 
+// Where the focused control sits under `root` (its index among its parent's child widgets at
+// each level down), so that the same control can be found in content made anew; nothing when
+// the focus is elsewhere.
+std::optional<std::vector<int>> focusPath(QWidget* root);
+QWidget* followPath(QWidget* root, const std::vector<int>& path);
+
 // `content` in a scroll area without a frame that scrolls it vertically only and lets the
 // window's background through: a small window scrolls rather than squeezing its controls.
 QScrollArea* verticalScroller(QWidget* content);
+
+// Makes `window` one of the program's own windows beside the documents: Escape and Ctrl+W close
+// it, as they close a dialog or a tab, and assistive technology hears a window, not a pane.
+void makeStandaloneWindow(QWidget* window);
 
 // The row of a window's one chosen file. `show` puts the row of `path` at `index` of `column`
 // (made anew when the file changed), its remove button next after `pickButton` in the Tab

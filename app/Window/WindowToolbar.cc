@@ -159,6 +159,8 @@ QAction* WindowToolbar::addEntry(const QString& text, const QString& tooltip) {
   action->setToolTip(tooltip);
   // The menu actions own every key.
   action->setShortcutContext(Qt::WidgetShortcut);
+  // Reached by Tab like the toolbar's other buttons.
+  if (QWidget* button = widgetForAction(action)) button->setFocusPolicy(Qt::TabFocus);
   return action;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,16 +149,20 @@ TEST_F(AlertsTest, TheFieldTakesTheTypingAndGivesItBackAsTyped) {
   alert.field = AlertField{false, {80, 24}, "", "12", true};
   Qt::Alignment alignment;
   int width = 0;
+  QString name;
   whenModalOpens<QDialog>([&](QDialog* dialog) {
     auto* field = dialog->findChild<QLineEdit*>();
     alignment = field->alignment();
     width = field->width();
+    // A screen reader hears the question as the field's name.
+    name = QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
     QTest::keyClicks(dialog->focusWidget(), "7");
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   answer = Alerts::run(alert);
   EXPECT_TRUE(alignment & Qt::AlignHCenter);
   EXPECT_EQ(width, 80);
+  EXPECT_EQ(name, alert.message);
   EXPECT_EQ(answer.button, 1);
   EXPECT_EQ(answer.text, "7");
 }

@@ -319,3 +319,37 @@ TEST(PdfAnnotationTest, MovedMarkupAndInkTakeTheirPointsAlong) {
     EXPECT_FALSE(shows(pixel(150, 399), red)) << int(renderer);
   }
 }
+
+// Ink the file asks to be drawn shows even when its appearance names no stream or its line has
+// no width; ink without a colour, or hidden, stays undrawn.
+TEST(PdfAnnotationTest, InkWithoutAUsableAppearanceIsDrawnFromItsStrokes) {
+  const std::string stroke =
+      "/Type /Annot /Subtype /Ink /Rect [40 40 260 360] /C [1 0 0] "
+      "/InkList [[50 50 250 350] [50 350 250 50]] ";
+  struct Case {
+    const char* what;
+    std::string extra;
+    bool drawn;
+  };
+  for (const Case& c : {Case{"appearance without its state", "/F 4 /AP << /N << >> >>", true},
+                        Case{"zero-width border", "/F 4 /Border [0 0 0]", true},
+                        Case{"no appearance", "/F 4 /BS << /W 4 >>", true},
+                        Case{"hidden", "/F 2 /AP << /N << >> >>", false}}) {
+    SCOPED_TRACE(c.what);
+    auto document = open(fixture::one_page_pdf("/MediaBox [0 0 300 400] /Annots [4 0 R]",
+                                               {"<< " + stroke + c.extra + " >>"}));
+    ASSERT_TRUE(document);
+    auto page = document->page(0);
+    const QImage image = page->render(1, QRect(0, 0, 300, 400));
+    ASSERT_FALSE(image.isNull());
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (shows(image.pixel(x, y), QColor(255, 0, 0))) ++red;
+    if (c.drawn) {
+      EXPECT_GT(red, 150);
+    } else {
+      EXPECT_EQ(red, 0);
+    }
+  }
+}

@@ -543,6 +543,40 @@ TEST_F(Window, ANewLanguageOrAppearanceKeepsEveryTabAndThePanelState) {
   preferences.setAppearanceMode(tessary::AppPreferences::AppearanceMode::light);
 }
 
+// The focus is never lost: a tab brought forward or a file opened puts it on the pages, and a
+// new language leaves it on the same control.
+TEST_F(Window, TheFocusFollowsTheTabsAndOutlivesANewLanguage) {
+  DocumentWindow* window = makeWindow();
+  WorkspaceModel* workspace = window->workspace();
+  workspace->openSmart(pdf("a.pdf"));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window->activeDocument()->pdfView());
+  EXPECT_EQ(QApplication::focusWidget(), window->activeDocument()->pdfView());
+  workspace->openSmart(pdf("b.pdf", 2));
+  QCoreApplication::processEvents();
+  DocumentModel* second = window->activeDocument();
+  EXPECT_EQ(QApplication::focusWidget(), second->pdfView());
+  workspace->nextTab();  // what Ctrl+Tab does
+  QCoreApplication::processEvents();
+  ASSERT_NE(window->activeDocument(), second);
+  EXPECT_EQ(QApplication::focusWidget(), window->activeDocument()->pdfView());
+
+  // On a toolbar button and on the canvas, through a change of language.
+  QWidget* zoomIn = button(window, window->toolbar()->zoomInAction());
+  ASSERT_NE(zoomIn, nullptr);
+  for (const char* language : {"de", "fr"}) {
+    zoomIn = button(window, window->toolbar()->zoomInAction());
+    zoomIn->setFocus(Qt::TabFocusReason);
+    tessary::L10n::shared().setLanguageOverride(QString::fromLatin1(language));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), button(window, window->toolbar()->zoomInAction()));
+  }
+  window->activeDocument()->pdfView()->setFocus(Qt::TabFocusReason);
+  tessary::L10n::shared().setLanguageOverride(std::nullopt);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), window->activeDocument()->pdfView());
+}
+
 // A language change rebuilds every window at once, utility windows included. Afterwards every
 // tab of every window must still drive the canvas it shows: navigation and zoom reach the pages
 // on screen and the page indicator follows them.

@@ -110,7 +110,7 @@ TEST_F(MenuBarTest, EveryActionIsTheWindowsOwnAndNoTwoShareAKey) {
                          << it->second.toStdString();
     }
   }
-  EXPECT_EQ(withKeys, 55);
+  EXPECT_EQ(withKeys, 56);  // with F10, which opens the menus
   // The keys the other platform spelt with Option and Shift stay distinct commands here too.
   EXPECT_EQ(item("tool.images-to-pdf.title")->shortcut(), QKeySequence("Ctrl+Shift+I"));
   EXPECT_EQ(item("tool.image-convert.title")->shortcut(), QKeySequence("Ctrl+Alt+I"));
@@ -151,7 +151,7 @@ TEST_F(MenuBarTest, EveryShortcutFiresByAKeyPressWhileTheMenuBarIsHidden) {
       ++pressed;
     }
   }
-  EXPECT_EQ(pressed, 56);  // zoom in has two keys
+  EXPECT_EQ(pressed, 57);  // zoom in has two keys; F10 opens the menus
 
   // With Shift, the keyboard sends Tab as Backtab.
   QAction* previous = item("tab.previous");
@@ -326,14 +326,48 @@ TEST_F(MenuBarTest, OpenRecentListsTheRecentFilesAndClearsThem) {
 TEST_F(MenuBarTest, TitlesFollowTheInterfaceLanguage) {
   openPdf();
   L10n::shared().setLanguageOverride(QStringLiteral("de"));
-  EXPECT_EQ(window->menuBar()->actions()[0]->text(), "Datei");
+  EXPECT_EQ(window->menuBar()->actions()[0]->text(), "&Datei");
   EXPECT_EQ(item("Guardar")->text(), "Speichern");
   EXPECT_EQ(item("tool.merge.title")->text(), tessary::L("tool.merge.title"));
   EXPECT_EQ(item("view.speak")->text(), "Vorlesen");
   // The state is kept: the items still follow the document.
   EXPECT_TRUE(item("Guardar")->isEnabled());
   L10n::shared().setLanguageOverride(QStringLiteral("es"));
-  EXPECT_EQ(window->menuBar()->actions()[0]->text(), "Archivo");
+  EXPECT_EQ(window->menuBar()->actions()[0]->text(), "&Archivo");
+}
+
+// Each menu title has an access key of its own in every language, and Alt with it or F10 opens
+// a menu from the keyboard.
+TEST_F(MenuBarTest, MenusOpenFromTheKeyboardByAccessKeysInEveryLanguage) {
+  openPdf();
+  for (const auto& offered : L10n::supportedLanguages()) {
+    const QString language = QString::fromLatin1(offered.code);
+    SCOPED_TRACE(language.toStdString());
+    L10n::shared().setLanguageOverride(language);
+    QSet<QKeySequence> keys;
+    for (QAction* menu : window->menuBar()->actions()) {
+      const QKeySequence key = QKeySequence::mnemonic(menu->text());
+      EXPECT_FALSE(key.isEmpty()) << menu->text().toStdString();
+      EXPECT_FALSE(keys.contains(key)) << menu->text().toStdString();
+      keys.insert(key);
+    }
+  }
+  L10n::shared().setLanguageOverride(QStringLiteral("en"));
+  QMenuBar* bar = window->menuBar();
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
+  QTest::qWait(50);
+  ASSERT_TRUE(bar->activeAction());
+  EXPECT_EQ(bar->activeAction(), bar->actions()[2]);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                    : static_cast<QWidget*>(bar),
+                  Qt::Key_Escape);
+  QTest::qWait(50);
+  QTest::keyClick(window.get(), Qt::Key_F10);
+  QTest::qWait(50);
+  ASSERT_TRUE(bar->activeAction());
+  EXPECT_EQ(bar->activeAction(), bar->actions()[0]);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Shell/SettingsControls.h"
 #include "Shell/SettingsWindow.h"
 #include "Shell/ZiveziZidevar.h"
+#include "Tools/ToolChrome.h"
 #include "document/model_support.h"
 
 namespace {
@@ -251,6 +252,23 @@ TEST_F(SettingsTest, ChoosingALanguageStoresItAndRebuildsTheWindowInIt) {
   EXPECT_EQ(content()->findChild<tessary::LanguageDropdown*>()->currentName(), L("Sistema"));
 }
 
+// The window made anew in another language keeps the focus on the control it was on.
+TEST_F(SettingsTest, ANewLanguageKeepsTheFocusOnTheSameControl) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* appearance = content()->findChild<tessary::SegmentedChoice*>("appearance");
+  ASSERT_TRUE(appearance);
+  appearance->segment(2)->setFocus(Qt::TabFocusReason);
+  prefs->setLanguageOverride(QStringLiteral("de"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  auto* again = content()->findChild<tessary::SegmentedChoice*>("appearance");
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, appearance);
+  EXPECT_EQ(QApplication::focusWidget(), again->segment(2));
+  prefs->setLanguageOverride(std::nullopt);
+}
+
 TEST_F(SettingsTest, AStoredLanguageOutsideTheTableShowsTheSystemEntryWithNothingChecked) {
   prefs->setLanguageOverride(QStringLiteral("xx"));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -276,3 +294,16 @@ TEST_F(SettingsTest, TheUpdatesSectionShowsOnlyWhileTheUpdaterIsActive) {
 }
 
 }  // namespace
+
+// The window closes from the keyboard, with the focus on a control or with nothing focused.
+TEST_F(SettingsTest, EscapeAndControlWCloseTheWindow) {
+  for (const QKeyCombination key :
+       {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                    key.key(), key.keyboardModifiers());
+    EXPECT_FALSE(window->isVisible()) << QKeySequence(key).toString().toStdString();
+  }
+}

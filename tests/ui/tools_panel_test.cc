@@ -387,3 +387,42 @@ TEST_F(ToolsPanelTest, InARightToLeftInterfaceEveryTitleReadsRightToLeft) {
 }
 
 }  // namespace
+
+// From the search, Down reaches the results and Return opens the first; the open form's
+// controls follow their row in the Tab order; a tool opened from the menu takes the focus to its
+// first control.
+TEST_F(ToolsPanelTest, TheKeyboardReachesFoundToolsAndTheOpenFormFollowsItsRow) {
+  panel->activateWindow();
+  QApplication::setActiveWindow(panel.get());
+  type("gir");
+  ASSERT_TRUE(panel->showsSearchResults());
+  const std::vector<ToolID> found = panel->listedTools();
+  ASSERT_FALSE(found.empty());
+  QTest::keyClick(panel->searchField(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), panel->rowButton(found.front()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), panel->searchField());
+  QTest::keyClick(panel->searchField(), Qt::Key_Return);
+  EXPECT_EQ(state.selectedTool(), found.front());
+
+  panel->searchField()->clear();
+  state.setSelectedTool(std::nullopt);
+  click(ToolID::rotate);
+  QCoreApplication::processEvents();
+  ASSERT_NE(rotateForm(), nullptr);
+  QAbstractButton* row = panel->rowButton(ToolID::rotate);
+  row->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(row, Qt::Key_Tab);
+  EXPECT_TRUE(rotateForm()->isAncestorOf(QApplication::focusWidget()))
+      << "Tab went to " << QApplication::focusWidget()->metaObject()->className();
+  // Return on a row opens and closes it, as a click does.
+  row->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(row, Qt::Key_Return);
+  EXPECT_FALSE(state.selectedTool());
+
+  QApplication::focusWidget()->clearFocus();
+  state.openTool(ToolID::rotate);
+  QTest::qWait(20);
+  ASSERT_NE(rotateForm(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), rotateForm()->run);
+}

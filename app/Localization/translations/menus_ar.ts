@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>ملف</translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>تحرير</translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>عرض</translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>نافذة</translation>
+        <translation>&amp;نافذة</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>مساعدة</translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>إنهاء على أي حال</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;الأدوات</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Fenster</translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Werkzeuge</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Edit</translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>View</translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Window</translation>
+        <translation>&amp;Window</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Quit Anyway</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Tools</translation>
     </message>
 </context>
 </TS>

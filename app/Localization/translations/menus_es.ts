@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Edición</translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Visualización</translation>
+        <translation>&amp;Visualización</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Ventana</translation>
+        <translation>Ve&amp;ntana</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Ayuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Salir igualmente</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Herramientas</translation>
     </message>
 </context>
 </TS>

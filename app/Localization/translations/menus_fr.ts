@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Édition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Affichage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Fenêtre</translation>
+        <translation>F&amp;enêtre</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Outils</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>File</translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Modifica</translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Vista</translation>
+        <translation>&amp;Vista</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Finestra</translation>
+        <translation>F&amp;inestra</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Aiuto</translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Strumenti</translation>
     </message>
 </context>
 </TS>

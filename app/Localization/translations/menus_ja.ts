@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>ファイル</translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>編集</translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>表示</translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>ウインドウ</translation>
+        <translation>ウインドウ(&amp;W)</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>ヘルプ</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>終了する</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>ツール(&amp;T)</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>파일</translation>
+        <translation>파일(&amp;F)</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>편집</translation>
+        <translation>편집(&amp;E)</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>보기</translation>
+        <translation>보기(&amp;V)</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>창</translation>
+        <translation>창(&amp;W)</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>도움말</translation>
+        <translation>도움말(&amp;H)</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>그래도 종료</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>도구(&amp;T)</translation>
     </message>
 </context>
 </TS>

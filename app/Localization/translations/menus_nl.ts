@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Bestand</translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Bewerken</translation>
+        <translation>B&amp;ewerken</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Beeld</translation>
+        <translation>Bee&amp;ld</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Venster</translation>
+        <translation>&amp;Venster</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Help</translation>
+        <translation>Hel&amp;p</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Toch afsluiten</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Hulpmiddelen</translation>
     </message>
 </context>
 </TS>

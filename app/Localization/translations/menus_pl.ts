@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Plik</translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Edycja</translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Widok</translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Okno</translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Pomoc</translation>
+        <translation>Po&amp;moc</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Zakończ mimo to</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Narzędzia</translation>
     </message>
 </context>
 </TS>

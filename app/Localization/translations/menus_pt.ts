@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Ficheiro</translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Editar</translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Ver</translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Janela</translation>
+        <translation>&amp;Janela</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Ajuda</translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>Fe&amp;rramentas</translation>
     </message>
 </context>
 </TS>

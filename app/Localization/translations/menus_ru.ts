@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Файл</translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Правка</translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Вид</translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Окно</translation>
+        <translation>&amp;Окно</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Справка</translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Всё равно выйти</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Инструменты</translation>
     </message>
 </context>
 </TS>

@@ -5,23 +5,23 @@
     <name>L</name>
     <message>
         <source>menu.file</source>
-        <translation>Dosya</translation>
+        <translation>&amp;Dosya</translation>
     </message>
     <message>
         <source>menu.edit</source>
-        <translation>Düzen</translation>
+        <translation>Dü&amp;zen</translation>
     </message>
     <message>
         <source>menu.view</source>
-        <translation>Görünüm</translation>
+        <translation>&amp;Görünüm</translation>
     </message>
     <message>
         <source>menu.window</source>
-        <translation>Pencere</translation>
+        <translation>&amp;Pencere</translation>
     </message>
     <message>
         <source>menu.help</source>
-        <translation>Yardım</translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>menu.newWindow</source>
@@ -166,6 +166,10 @@
     <message>
         <source>quit.batchRunning.quit</source>
         <translation>Yine de çık</translation>
+    </message>
+    <message>
+        <source>menu.tools</source>
+        <translation>&amp;Araçlar</translation>
     </message>
 </context>
 </TS>

@@ -74,5 +74,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>هل تريد حذف الصفحات المحددة؟</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>إغلاق لوحة الأدوات</translation>
+    </message>
 </context>
 </TS>

@@ -70,5 +70,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Ausgewählte Seiten löschen?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Werkzeugbereich schließen</translation>
+    </message>
 </context>
 </TS>

@@ -70,5 +70,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Delete the selected pages?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Close the tools panel</translation>
+    </message>
 </context>
 </TS>

@@ -70,5 +70,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>¿Borrar las páginas seleccionadas?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Cerrar el panel de herramientas</translation>
+    </message>
 </context>
 </TS>

@@ -70,5 +70,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Supprimer les pages sélectionnées ?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Fermer le panneau des outils</translation>
+    </message>
 </context>
 </TS>

@@ -70,5 +70,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Eliminare le pagine selezionate?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Chiudi il pannello degli strumenti</translation>
+    </message>
 </context>
 </TS>

@@ -69,5 +69,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>選択したページを削除しますか？</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>ツールパネルを閉じる</translation>
+    </message>
 </context>
 </TS>

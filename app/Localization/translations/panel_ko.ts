@@ -69,5 +69,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>선택한 페이지를 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>도구 패널 닫기</translation>
+    </message>
 </context>
 </TS>

@@ -70,5 +70,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Geselecteerde pagina’s verwijderen?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Het gereedschapspaneel sluiten</translation>
+    </message>
 </context>
 </TS>

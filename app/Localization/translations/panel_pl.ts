@@ -71,5 +71,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Usunąć zaznaczone strony?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Zamknij panel narzędzi</translation>
+    </message>
 </context>
 </TS>

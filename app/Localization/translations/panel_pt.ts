@@ -70,5 +70,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Eliminar as páginas selecionadas?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Fechar o painel de ferramentas</translation>
+    </message>
 </context>
 </TS>

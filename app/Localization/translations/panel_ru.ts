@@ -71,5 +71,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Удалить выбранные страницы?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Закрыть панель инструментов</translation>
+    </message>
 </context>
 </TS>

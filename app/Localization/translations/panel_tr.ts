@@ -69,5 +69,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>Seçili sayfalar silinsin mi?</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>Araçlar panelini kapat</translation>
+    </message>
 </context>
 </TS>

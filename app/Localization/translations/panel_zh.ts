@@ -69,5 +69,9 @@
         <source>¿Borrar las páginas seleccionadas?</source>
         <translation>删除所选页面？</translation>
     </message>
+    <message>
+        <source>toolsPanel.close</source>
+        <translation>关闭工具面板</translation>
+    </message>
 </context>
 </TS>

@@ -126,5 +126,9 @@
         <source>Volver al inicio</source>
         <translation>العودة إلى الرئيسية</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>مصغّرات الصفحات</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,9 @@
         <source>Volver al inicio</source>
         <translation>Zurück zur Startseite</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Seitenminiaturen</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,9 @@
         <source>Volver al inicio</source>
         <translation>Back to home</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Page thumbnails</translation>
+    </message>
 </context>
 </TS>

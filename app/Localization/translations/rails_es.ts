@@ -122,5 +122,9 @@
         <source>Volver al inicio</source>
         <translation>Volver al inicio</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Miniaturas de las páginas</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,9 @@
         <source>Volver al inicio</source>
         <translation>Revenir à l’accueil</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Miniatures des pages</translation>
+    </message>
 </context>
 </TS>

@@ -122,5 +122,9 @@
         <source>Volver al inicio</source>
         <translation>Torna alla home</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Miniature delle pagine</translation>
+    </message>
 </context>
 </TS>

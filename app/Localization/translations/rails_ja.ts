@@ -121,5 +121,9 @@
         <source>Volver al inicio</source>
         <translation>ホームに戻る</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>ページのサムネイル</translation>
+    </message>
 </context>
 </TS>

@@ -121,5 +121,9 @@
         <source>Volver al inicio</source>
         <translation>홈으로 돌아가기</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>페이지 미리보기</translation>
+    </message>
 </context>
 </TS>

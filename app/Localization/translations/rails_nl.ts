@@ -122,5 +122,9 @@
         <source>Volver al inicio</source>
         <translation>Terug naar start</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Paginaminiaturen</translation>
+    </message>
 </context>
 </TS>

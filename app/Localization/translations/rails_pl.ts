@@ -123,5 +123,9 @@
         <source>Volver al inicio</source>
         <translation>Wróć do startu</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Miniatury stron</translation>
+    </message>
 </context>
 </TS>

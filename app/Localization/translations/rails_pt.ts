@@ -122,5 +122,9 @@
         <source>Volver al inicio</source>
         <translation>Voltar ao início</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Miniaturas das páginas</translation>
+    </message>
 </context>
 </TS>

@@ -123,5 +123,9 @@
         <source>Volver al inicio</source>
         <translation>Вернуться на главную</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Миниатюры страниц</translation>
+    </message>
 </context>
 </TS>

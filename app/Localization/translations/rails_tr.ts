@@ -121,5 +121,9 @@
         <source>Volver al inicio</source>
         <translation>Ana sayfaya dön</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>Sayfa küçük resimleri</translation>
+    </message>
 </context>
 </TS>

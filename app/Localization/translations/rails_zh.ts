@@ -121,5 +121,9 @@
         <source>Volver al inicio</source>
         <translation>返回主页</translation>
     </message>
+    <message>
+        <source>rail.pageList</source>
+        <translation>页面缩略图</translation>
+    </message>
 </context>
 </TS>

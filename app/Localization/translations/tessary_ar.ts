@@ -668,6 +668,18 @@
         <translation>أُزيلت الحماية؛ ولم تجد الأداة شيئًا آخر لتغييره.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>لم تُختر أي صفحة للطباعة.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>جارٍ تجهيز الصفحات للطباعة…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>تعذّرت طباعة المستند: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>يحتاج «%1» إلى كلمة مرور. افتحه وألغِ قفله أولًا.</translation>
     </message>

@@ -620,6 +620,18 @@
         <translation>Der Schutz wurde entfernt; das Werkzeug fand sonst nichts zu ändern.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>Es wurden keine Seiten zum Drucken gewählt.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Seiten werden für den Druck vorbereitet …</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Das Dokument konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>„%1“ benötigt ein Passwort. Öffnen und entsperren Sie die Datei zuerst.</translation>
     </message>

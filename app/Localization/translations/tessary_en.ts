@@ -620,6 +620,18 @@
         <translation>The protection was removed; the tool found nothing else to change.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>No pages were chosen to print.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Preparing the pages for printing…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>The document could not be printed: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>“%1” needs a password. Open it and unlock it first.</translation>
     </message>

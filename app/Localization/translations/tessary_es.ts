@@ -620,6 +620,18 @@
         <translation>Se quitó la protección; la herramienta no encontró nada más que cambiar.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>No se eligió ninguna página para imprimir.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Preparando las páginas para imprimir…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>No se pudo imprimir el documento: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>«%1» necesita una contraseña. Ábrelo y desbloquéalo primero.</translation>
     </message>

@@ -620,6 +620,18 @@
         <translation>La protection a été supprimée ; l’outil n’a rien trouvé d’autre à modifier.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>Aucune page n’a été choisie pour l’impression.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Préparation des pages pour l’impression…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Impossible d’imprimer le document : %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>« %1 » nécessite un mot de passe. Ouvrez-le et déverrouillez-le d’abord.</translation>
     </message>

@@ -620,6 +620,18 @@
         <translation>La protezione è stata rimossa; lo strumento non ha trovato altro da modificare.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>Nessuna pagina scelta da stampare.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Preparazione delle pagine per la stampa…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Impossibile stampare il documento: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>«%1» richiede una password. Aprilo e sbloccalo prima.</translation>
     </message>

@@ -608,6 +608,18 @@
         <translation>保護を解除しました。ツールが変更する箇所はほかにありませんでした。</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>印刷するページが選ばれていません。</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>印刷するページを準備しています…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>文書を印刷できませんでした: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>「%1」にはパスワードが必要です。先に開いてロックを解除してください。</translation>
     </message>

@@ -608,6 +608,18 @@
         <translation>보호가 해제되었습니다. 도구가 더 바꿀 내용은 없었습니다.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>인쇄할 페이지를 선택하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>인쇄할 페이지를 준비하는 중…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>문서를 인쇄할 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>‘%1’에는 암호가 필요합니다. 먼저 열어서 잠금을 해제하세요.</translation>
     </message>

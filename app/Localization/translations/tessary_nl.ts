@@ -620,6 +620,18 @@
         <translation>De beveiliging is verwijderd; het hulpmiddel vond verder niets om te wijzigen.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>Er zijn geen pagina’s gekozen om af te drukken.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Pagina’s worden voorbereid voor afdrukken…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Het document kon niet worden afgedrukt: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>‘%1’ heeft een wachtwoord nodig. Open en ontgrendel het bestand eerst.</translation>
     </message>

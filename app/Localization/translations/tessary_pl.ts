@@ -632,6 +632,18 @@
         <translation>Usunięto zabezpieczenie; narzędzie nie znalazło nic więcej do zmiany.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>Nie wybrano stron do wydruku.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Przygotowywanie stron do wydruku…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Nie udało się wydrukować dokumentu: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>„%1” wymaga hasła. Najpierw otwórz go i odblokuj.</translation>
     </message>

@@ -620,6 +620,18 @@
         <translation>A proteção foi removida; a ferramenta não encontrou mais nada para alterar.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>Nenhuma página foi escolhida para imprimir.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>A preparar as páginas para impressão…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Não foi possível imprimir o documento: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>«%1» precisa de uma palavra-passe. Abra-o e desbloqueie-o primeiro.</translation>
     </message>

@@ -632,6 +632,18 @@
         <translation>Защита снята; больше инструменту нечего было изменить.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>Не выбраны страницы для печати.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Подготовка страниц к печати…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Не удалось напечатать документ: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>Для «%1» нужен пароль. Сначала откройте и разблокируйте его.</translation>
     </message>

@@ -608,6 +608,18 @@
         <translation>Koruma kaldırıldı; araç değiştirecek başka bir şey bulamadı.</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>Yazdırmak için sayfa seçilmedi.</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>Sayfalar yazdırmaya hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>Belge yazdırılamadı: %1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>“%1” bir parola gerektiriyor. Önce açıp kilidini kaldırın.</translation>
     </message>

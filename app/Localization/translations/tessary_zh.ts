@@ -608,6 +608,18 @@
         <translation>已移除保护；工具没有发现其他需要更改的内容。</translation>
     </message>
     <message>
+        <source>print.noPages</source>
+        <translation>未选择要打印的页面。</translation>
+    </message>
+    <message>
+        <source>print.progress</source>
+        <translation>正在准备要打印的页面…</translation>
+    </message>
+    <message>
+        <source>print.failed</source>
+        <translation>无法打印文档：%1</translation>
+    </message>
+    <message>
         <source>doc.add.needsPassword</source>
         <translation>“%1”需要密码。请先打开并解锁。</translation>
     </message>

@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>أخضر</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>صفحات المستند</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

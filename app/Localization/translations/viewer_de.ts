@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>Grün</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Dokumentseiten</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

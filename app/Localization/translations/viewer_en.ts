@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>Green</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Document pages</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>Vert</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Pages du document</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

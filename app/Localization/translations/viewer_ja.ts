@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>緑</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>文書のページ</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

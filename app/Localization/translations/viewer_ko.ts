@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>초록색</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>문서 페이지</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>Groen</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Documentpagina’s</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

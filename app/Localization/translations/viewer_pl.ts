@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>Zielony</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Strony dokumentu</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>Verde</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Páginas do documento</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>Зелёный</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Страницы документа</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

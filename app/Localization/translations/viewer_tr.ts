@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>Yeşil</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>Belge sayfaları</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

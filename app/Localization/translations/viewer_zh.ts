@@ -107,6 +107,10 @@
         <source>Verde</source>
         <translation>绿色</translation>
     </message>
+    <message>
+        <source>viewer.pagesArea</source>
+        <translation>文档页面</translation>
+    </message>
     <message numerus="yes">
         <source>search.searching</source>
         <translation>

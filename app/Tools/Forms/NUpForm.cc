@@ -19,6 +19,8 @@ NUpForm::NUpForm(DocumentModel* doc, QWidget* parent)
   takeWheelOnlyWhenFocused(layoutPicker_);
   for (uint32_t n : layouts) layoutPicker_->addItem(L("nUp.layoutOption", qlonglong(n)), n);
   layoutPicker_->setAccessibleName(L("nUp.layout"));
+  // A screen reader names a list box by its label, and its own name by the value shown.
+  layoutCaption->setBuddy(layoutPicker_);
 
   auto* orientationCaption =
       makeLabel(L("nUp.orientation"), TYFont::system(11), ColorToken::textMuted);

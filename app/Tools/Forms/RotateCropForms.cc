@@ -22,6 +22,8 @@ RotateForm::RotateForm(DocumentModel* doc, QWidget* parent)
   for (int angle : angles) picker_->addItem(QString::number(angle) + QChar(0x00B0), angle);
   picker_->setCurrentIndex(3);  // 90
   picker_->setAccessibleName(L("Ángulo"));
+  // A screen reader names a list box by its label, and its own name by the value shown.
+  caption->setBuddy(picker_);
   runButton_ = makeRunButton(L("Rotar PDF"), L("Rotando…"), doc);
   auto* banner = new ResultBanner;
   banner->follow(doc);

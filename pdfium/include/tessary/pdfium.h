@@ -159,6 +159,11 @@ struct FPDF_FILEWRITE {
   X(unsigned long, FPDFAnnot_GetAP,                                                                \
     (FPDF_ANNOTATION annot, int appearance_mode, unsigned short* buffer, unsigned long buflen))    \
   X(int, FPDFAnnot_SetFlags, (FPDF_ANNOTATION annot, int flags))                                   \
+  X(int, FPDFAnnot_GetFlags, (FPDF_ANNOTATION annot))                                              \
+  X(int, FPDFAnnot_HasKey, (FPDF_ANNOTATION annot, const char* key))                               \
+  X(int, FPDFAnnot_GetBorder,                                                                      \
+    (FPDF_ANNOTATION annot, float* horizontal_radius, float* vertical_radius,                      \
+     float* border_width))                                                                         \
   X(int, FPDFAnnot_SetBorder,                                                                      \
     (FPDF_ANNOTATION annot, float horizontal_radius, float vertical_radius, float border_width))   \
   X(int, FPDFAnnot_AppendAttachmentPoints, (FPDF_ANNOTATION annot, const FS_QUADPOINTSF* quad))    \
