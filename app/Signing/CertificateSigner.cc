@@ -1,7 +1,7 @@
 #include "Signing/CertificateSigner.h"
 
-#include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 #include "PdfCoreBridge.h"
 #include "Signing/OpenSslSupport.h"
@@ -20,33 +20,43 @@ void checkSignature(const SigningIdentity& identity, const QByteArray& tbs,
     throw SigningIdentityError::signatureMismatch();
 }
 
+// One attempt. `roomAsked` is set when the engine refused for want of room for the signature:
+// to the size it named, or to 0 when it named none.
 EngineBytes signOnce(const EngineBytes& pdf, const SigningIdentity& identity,
-                     const PadesSignRequest& request) {
-  PadesSignSession session(pdf, request);
-  const QByteArray tbs = session.tbs();
+                     const PadesSignRequest& request, std::optional<qsizetype>& roomAsked) {
+  roomAsked.reset();
+  std::optional<PadesSignSession> session;
+  try {
+    session.emplace(pdf, request);
+  } catch (const PdfCoreError& error) {
+    if (error.kind() == PdfCoreError::Kind::ffi &&
+        CertificateSigner::roomOutOfRange(request.contentsSize))
+      roomAsked = 0;
+    throw;
+  }
+  const QByteArray tbs = session->tbs();
   const QByteArray signature = identity.sign(tbs);
   checkSignature(identity, tbs, signature);
-  session.setSignature(signature);
-  return session.finish();
+  session->setSignature(signature);
+  try {
+    return session->finish();
+  } catch (const PdfCoreError&) {
+    if (const qsizetype needed = session->neededContentsSize(); needed > 0) roomAsked = needed;
+    throw;
+  }
 }
 
 }  // namespace
 
-bool CertificateSigner::needsMoreRoom(const QString& message) {
-  const QString lower = message.toLower();
-  return lower.contains(QLatin1String("contents_size")) ||
-         lower.contains(QLatin1String("contents size"));
+bool CertificateSigner::roomOutOfRange(qsizetype contentsSize) {
+  return contentsSize != 0 &&
+         (contentsSize < PDFCORE_SIGN_CONTENTS_MIN || contentsSize > PDFCORE_SIGN_CONTENTS_MAX);
 }
 
-qsizetype CertificateSigner::retrySize(qsizetype contentsSize, const QString& message) {
+qsizetype CertificateSigner::retrySize(qsizetype contentsSize, qsizetype neededByEngine) {
   const qsizetype doubled = 2 * (contentsSize == 0 ? engineDefaultContentsSize : contentsSize);
-  // The engine names the size it needs ("contents_size >= N"); a chain larger than twice the
-  // first room would fail again on doubling alone.
-  static const QRegularExpression hint(QStringLiteral("contents_size\\s*>=\\s*(\\d+)"));
-  const QRegularExpressionMatch match = hint.match(message);
-  bool ok = false;
-  const qsizetype needed = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
-  return ok ? std::max(doubled, needed) : doubled;
+  // A chain larger than twice the first room would fail again on doubling alone.
+  return std::max(doubled, neededByEngine);
 }
 
 EngineBytes CertificateSigner::sign(const EngineBytes& pdf, const SigningIdentity& identity,
@@ -56,13 +66,14 @@ EngineBytes CertificateSigner::sign(const EngineBytes& pdf, const SigningIdentit
   completed.chainDER = identity.chainDER;
   completed.algorithm = identity.algorithm;
   if (!completed.signerName) completed.signerName = identity.subject;
+  std::optional<qsizetype> roomAsked;
   try {
-    return signOnce(pdf, identity, completed);
-  } catch (const PdfCoreError& error) {
-    if (error.kind() != PdfCoreError::Kind::ffi || !needsMoreRoom(error.message())) throw;
+    return signOnce(pdf, identity, completed, roomAsked);
+  } catch (const PdfCoreError&) {
+    if (!roomAsked) throw;
     PadesSignRequest larger = completed;
-    larger.contentsSize = retrySize(completed.contentsSize, error.message());
-    return signOnce(pdf, identity, larger);
+    larger.contentsSize = retrySize(completed.contentsSize, *roomAsked);
+    return signOnce(pdf, identity, larger, roomAsked);
   }
 }
 

@@ -4,7 +4,7 @@
 // did not fit.
 #pragma once
 
-#include <QString>
+#include <QtGlobal>
 #include <optional>
 
 #include "Platform/EngineBytes.h"
@@ -24,11 +24,11 @@ class CertificateSigner {
   static EngineBytes sign(const EngineBytes& pdf, const SigningIdentity& identity,
                           const std::optional<PadesSignRequest>& request = std::nullopt);
 
-  // Whether an engine message asks for more reserved room for the signature.
-  static bool needsMoreRoom(const QString& message);
+  // Whether the engine would refuse this reserved size before preparing anything.
+  static bool roomOutOfRange(qsizetype contentsSize);
   // The reserved size for the second attempt: twice the first (0 counting as 16384), or the
-  // size the engine's message names when that is larger.
-  static qsizetype retrySize(qsizetype contentsSize, const QString& message);
+  // size the engine said it needs (0: none said) when that is larger.
+  static qsizetype retrySize(qsizetype contentsSize, qsizetype neededByEngine);
 };
 
 }  // namespace tessary

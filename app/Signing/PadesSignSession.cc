@@ -137,4 +137,8 @@ void PadesSignSession::setSignature(const QByteArray& signature) {
 
 EngineBytes PadesSignSession::finish() { return consume(pdfcore_sign_finish(session_)); }
 
+qsizetype PadesSignSession::neededContentsSize() const {
+  return static_cast<qsizetype>(pdfcore_sign_contents_needed(session_));
+}
+
 }  // namespace tessary

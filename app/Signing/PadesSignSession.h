@@ -84,6 +84,9 @@ class PadesSignSession {
   void setSignature(const QByteArray& signature);
   // The complete signed document: the input unchanged, then an incremental update.
   EngineBytes finish();
+  // After finish failed because the signature did not fit: the room a new session needs.
+  // 0 after any other outcome.
+  qsizetype neededContentsSize() const;
 
  private:
   PdfSignSession* session_ = nullptr;

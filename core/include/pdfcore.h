@@ -246,10 +246,13 @@ typedef struct PdfSignRequest {
   float rect_y;
   float rect_width;
   float rect_height;
-  size_t contents_size; /* 0 = 16384 */
+  size_t contents_size; /* 0 = 16384, else PDFCORE_SIGN_CONTENTS_MIN..PDFCORE_SIGN_CONTENTS_MAX */
   int64_t signing_time; /* Unix seconds; 0 = now */
   int32_t algorithm;    /* 0 RSA PKCS#1 v1.5 SHA-256, 1 ECDSA SHA-256 */
 } PdfSignRequest;
+
+#define PDFCORE_SIGN_CONTENTS_MIN 2048
+#define PDFCORE_SIGN_CONTENTS_MAX 262144
 
 typedef struct PdfSignSession PdfSignSession;
 
@@ -260,6 +263,9 @@ PDFCORE_API PdfBuffer pdfcore_sign_tbs(PdfSignSession* session);
 PDFCORE_API PdfBuffer pdfcore_sign_set_signature(PdfSignSession* session, const uint8_t* signature,
                                                  size_t signature_len);
 PDFCORE_API PdfBuffer pdfcore_sign_finish(PdfSignSession* session);
+/* After a finish that failed because the signature did not fit its reserved room: the
+   contents_size a new session needs. 0 otherwise, and for a NULL session. */
+PDFCORE_API size_t pdfcore_sign_contents_needed(const PdfSignSession* session);
 PDFCORE_API void pdfcore_sign_free(PdfSignSession* session);
 
 #ifdef __cplusplus

@@ -81,17 +81,31 @@ std::string zero_bomb(const std::string& prefix, uint64_t zeros) {
 
 // A one-page document whose catalog, page tree and page are read from object
 // streams (objects 5 on), each inflating to `inflated` bytes: its objects, then zeros.
+// Objects from kFiller on are small dictionaries that the catalog lists, so that any number
+// of streams must be read to write the document.
 struct Packed {
   std::vector<int> objects;
   uint64_t inflated;
 };
+constexpr int kFiller = 100;
 
 std::string object_stream_pdf(const std::vector<Packed>& streams) {
-  const std::map<int, std::string> bodies = {
-      {1, "<< /Type /Catalog /Pages 2 0 R >>"},
+  std::string fillers;
+  int last_filler = 0;
+  for (const Packed& packed : streams)
+    for (int n : packed.objects)
+      if (n >= kFiller) {
+        fillers += " " + std::to_string(n) + " 0 R";
+        last_filler = std::max(last_filler, n);
+      }
+  std::map<int, std::string> bodies = {
+      {1, "<< /Type /Catalog /Pages 2 0 R" +
+              (fillers.empty() ? std::string() : " /Fillers [" + fillers + " ]") + " >>"},
       {2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"},
       {3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents 4 0 R >>"},
   };
+  for (int n = kFiller; n <= last_filler; ++n)
+    bodies[n] = "<< /Filler " + std::to_string(n) + " >>";
   std::string out = "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n";
   std::map<int, size_t> offsets;
   std::map<int, std::pair<int, int>> packed_in;
@@ -126,16 +140,19 @@ std::string object_stream_pdf(const std::vector<Packed>& streams) {
     table += static_cast<char>(field3 & 0xFF);
   };
   entry(0, 0, 65535);
-  for (int n = 1; n <= xref; ++n) {
+  const int size = std::max(xref, last_filler) + 1;
+  for (int n = 1; n < size; ++n) {
     if (packed_in.count(n))
       entry(2, static_cast<uint32_t>(packed_in[n].first),
             static_cast<uint16_t>(packed_in[n].second));
-    else
+    else if (offsets.count(n))
       entry(1, static_cast<uint32_t>(offsets.at(n)), 0);
+    else
+      entry(0, 0, 0);
   }
   out += std::to_string(xref) + " 0 obj\n" +
-         fixture::stream(
-             "/Type /XRef /Size " + std::to_string(xref + 1) + " /W [1 4 2] /Root 1 0 R", table) +
+         fixture::stream("/Type /XRef /Size " + std::to_string(size) + " /W [1 4 2] /Root 1 0 R",
+                         table) +
          "\nendobj\nstartxref\n" + std::to_string(offsets[xref]) + "\n%%EOF\n";
   return out;
 }
@@ -182,6 +199,22 @@ TEST(DecompressionBudget, EachCallGetsTheWholeBudget) {
     QPDFObjectHandle page = document->getAllPages().at(0);
     EXPECT_EQ(page.getKey("/Rotate").getIntValue(), 90);
   }
+}
+
+TEST(DecompressionBudget, AnEntryPointStopsWhenItsStreamsTogetherPassTheCallsBudget) {
+  // Five object streams, each under the per-stream cap, that together decode to more than
+  // the call's 1 GiB: the last finds less than a tenth of a stream left.
+  const uint64_t each = 250 * kMiB;
+  std::string pdf = object_stream_pdf({{{1, 2, 3}, kMiB},
+                                       {{100}, each},
+                                       {{101}, each},
+                                       {{102}, each},
+                                       {{103}, each},
+                                       {{104}, each}});
+  auto result = rotate(pdf);
+  EXPECT_EQ(result.status, 6);
+  EXPECT_EQ(result.message, limit_message(pdfutil::kCallBudget - kMiB - 4 * each));
+  EXPECT_TRUE(result.bytes.empty());
 }
 
 TEST(DecompressionBudget, StreamsShareTheCallsBudgetUntilItRunsOut) {

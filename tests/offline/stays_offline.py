@@ -58,13 +58,16 @@ CALL = re.compile(r"^(\w+)\((.*)\)\s+=\s+(-?\d+|\?)(.*)$", re.S)
 RESUMED = re.compile(r"^<\.\.\. (\w+) resumed>(.*)$", re.S)
 
 
-def calls(trace):
-    """(pid, name, arguments, result) of every finished call, unfinished ones joined up."""
+def calls(trace, unread):
+    """(pid, name, arguments, result) of every finished call, unfinished ones joined up; every
+    line that is none of these goes to `unread`, so that a changed trace format cannot pass as
+    a quiet program."""
     pending = {}
     with open(trace, errors="replace") as f:
         for raw in f:
             match = LINE.match(raw.rstrip("\n"))
             if not match:
+                unread.append(raw.rstrip("\n"))
                 continue
             pid, text = int(match.group(1)), match.group(2)
             if text.startswith("+++") or text.startswith("---"):
@@ -78,6 +81,8 @@ def calls(trace):
             call = CALL.match(text)
             if call:
                 yield pid, call.group(1), call.group(2), call.group(3)
+            else:
+                unread.append(raw.rstrip("\n"))
 
 
 def family_of(arguments):
@@ -108,6 +113,8 @@ class Run:
         self.families = collections.Counter()
         self.local_paths = collections.Counter()
         self.faults = []
+        self.recognised = 0  # every call read from the trace, sockets or not
+        self.unread = []  # trace lines that could not be read
 
 
 def socket_id(arguments):
@@ -132,7 +139,8 @@ def nscd_request(arguments):
 def judge(run, trace):
     programs = {}
     nscd = set()  # the sockets connected to the name-service cache
-    for pid, name, arguments, result in calls(trace):
+    for pid, name, arguments, result in calls(trace, run.unread):
+        run.recognised += 1
         program = programs.get(pid, "?")
         if name in ("execve", "execveat"):
             path = re.search(r'"([^"]*)"', arguments)
@@ -193,6 +201,57 @@ def summary(run):
         log(f"    local connection to {path} ({n})")
     for fault in run.faults:
         log(f"    NETWORK: {fault}")
+
+
+def check_readable(run, local_sockets_expected):
+    """A trace that was not understood proves nothing: fail rather than pass on it."""
+    problems = []
+    if run.unread:
+        problems.append(f"{len(run.unread)} trace lines could not be read, e.g. {run.unread[0]!r}")
+    if run.recognised == 0:
+        problems.append("no call was read from the trace")
+    local = run.families["AF_UNIX"] + run.families["AF_LOCAL"]
+    if local_sockets_expected and local == 0:
+        problems.append("no local socket call was read, though this run talks to the display "
+                        "or the session bus")
+    if problems:
+        raise SystemExit(f"{run.name}: " + "; ".join(problems))
+
+
+# A program that does what the check must catch, on this machine only: a connection to an
+# internet address (the loopback one, nothing listening), a name query to the resolver's
+# loopback address, and a connection to the system resolver's local socket.
+OFFENDER = r"""
+import socket
+s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+s.settimeout(1)
+s.connect_ex(("127.0.0.1", 9))
+query = b"\x12\x34\x01\x00\x00\x01\x00\x00\x00\x00\x00\x00\x07example\x07invalid\x00\x00\x01\x00\x01"
+u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+u.sendto(query, ("127.0.0.53", 53))
+r = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+try:
+    r.connect("/run/systemd/resolve/io.systemd.Resolve")
+except OSError:
+    pass
+"""
+
+
+def offender_is_caught(work):
+    """The tracer and the judge, as every run below uses them, must see a known offender."""
+    trace = os.path.join(work, "offender.trace")
+    subprocess.run(traced(trace, [sys.executable, "-c", OFFENDER]), check=True, timeout=60)
+    run = Run("a known offender")
+    judge(run, trace)
+    check_readable(run, local_sockets_expected=True)
+    wanted = {"an internet socket", "a connection to an internet address",
+              "a name-resolver socket"}
+    seen = {what for what in wanted if any(f.endswith(": " + what) for f in run.faults)}
+    if seen != wanted or not any(": sendto(" in f for f in run.faults):
+        summary(run)
+        raise SystemExit("the check does not catch a known offender: missed "
+                         + ", ".join(sorted(wanted - seen) or ["the name query"]))
+    log(f"a known offender is caught: {len(run.faults)} network calls seen")
 
 
 # ---- the runs ----
@@ -276,6 +335,7 @@ def main():
     work = tempfile.mkdtemp(prefix="tessary-offline-")
     runs = []
     try:
+        offender_is_caught(work)
         env = private_home(work)
         offscreen = dict(env, QT_QPA_PLATFORM="offscreen")
 
@@ -322,6 +382,9 @@ def main():
 
     for run in runs:
         summary(run)
+    for run in runs:
+        # The actions run without a display or a bus and make no socket at all.
+        check_readable(run, local_sockets_expected=not run.name.startswith("action "))
     faults = sum(len(run.faults) for run in runs)
     if faults:
         raise SystemExit(f"{faults} network calls seen")

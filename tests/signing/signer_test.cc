@@ -185,25 +185,43 @@ TEST_F(Signer, TheSessionRefusesAnEmptySignatureAndAFinishWithoutOne) {
   EXPECT_THROW(session.finish(), PdfCoreError);
 }
 
-TEST(SignerRoom, WhichMessagesAskForRoomAndHowMuchTheRetryTakes) {
-  EXPECT_TRUE(CertificateSigner::needsMoreRoom("el CMS ocupa 20000 bytes: contents_size >= 21024"));
-  EXPECT_TRUE(CertificateSigner::needsMoreRoom("Not enough CONTENTS SIZE"));
-  EXPECT_FALSE(CertificateSigner::needsMoreRoom("contents-size"));
-  EXPECT_FALSE(CertificateSigner::needsMoreRoom("el PDF de entrada está vacío"));
+TEST(SignerRoom, WhichSizesTheEngineRefusesAndHowMuchTheRetryTakes) {
+  EXPECT_FALSE(CertificateSigner::roomOutOfRange(0));
+  EXPECT_FALSE(CertificateSigner::roomOutOfRange(2048));
+  EXPECT_FALSE(CertificateSigner::roomOutOfRange(262144));
+  EXPECT_TRUE(CertificateSigner::roomOutOfRange(2047));
+  EXPECT_TRUE(CertificateSigner::roomOutOfRange(262145));
   const struct {
     qsizetype first;
-    const char* message;
+    qsizetype needed;
     qsizetype retry;
-  } cases[] = {{0, "contents size", 32768},
-               {20000, "contents_size", 40000},
-               {1000, "contents_size fuera de rango: 1000 (debe estar entre 2048 y 262144)", 2000},
-               {0,
-                "el CMS ocupa 49000 bytes y solo se reservaron 16384: repite la firma con "
-                "contents_size >= 50024",
-                50024},
-               {0, "contents_size >= 100", 32768}};
+  } cases[] = {
+      {0, 0, 32768}, {20000, 0, 40000}, {1000, 0, 2000}, {0, 50024, 50024}, {0, 100, 32768}};
   for (const auto& c : cases)
-    EXPECT_EQ(CertificateSigner::retrySize(c.first, c.message), c.retry) << c.message;
+    EXPECT_EQ(CertificateSigner::retrySize(c.first, c.needed), c.retry)
+        << c.first << " " << c.needed;
+}
+
+TEST_F(Signer, TheSessionSaysHowMuchRoomASignatureThatDidNotFitNeeds) {
+  const SigningIdentity chained = identity("chained", Encryption::modern, {"bigRoot", "bigMiddle"});
+  PadesSignRequest request;
+  request.certificateDER = chained.certificateDER;
+  request.chainDER = chained.chainDER;
+  PadesSignSession session(signtest::onePagePdf(), request);
+  EXPECT_EQ(session.neededContentsSize(), 0);
+  session.setSignature(chained.sign(session.tbs()));
+  try {
+    session.finish();
+    ADD_FAILURE() << "a chain over 16 KiB fitted the default room";
+  } catch (const PdfCoreError& error) {
+    EXPECT_EQ(error.code(), 1);
+    // The room the engine asks for is the one its message names.
+    EXPECT_TRUE(error.message().contains(QString::number(session.neededContentsSize())))
+        << error.message().toStdString();
+  }
+  qsizetype chainBytes = 0;
+  for (const QByteArray& der : chained.chainDER) chainBytes += der.size();
+  EXPECT_GT(session.neededContentsSize(), chainBytes);
 }
 
 }  // namespace

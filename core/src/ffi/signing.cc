@@ -133,6 +133,10 @@ PDFCORE_API PdfBuffer pdfcore_sign_finish(PdfSignSession* session) {
   return finish(guarded([&] { return session_arg(session).session.finish(); }));
 }
 
+PDFCORE_API size_t pdfcore_sign_contents_needed(const PdfSignSession* session) {
+  return session ? session->session.needed_contents_size() : 0;
+}
+
 PDFCORE_API void pdfcore_sign_free(PdfSignSession* session) {
   if (!session) return;
   guarded([&] {

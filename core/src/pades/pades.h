@@ -3,6 +3,8 @@
 // and the engine embeds the CMS signature it builds around that value.
 #pragma once
 
+#include <pdfcore.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -35,8 +37,8 @@ struct SignParams {
 enum class Stage { Prepared, TbsIssued, Signed, Finished };
 
 inline constexpr size_t kDefaultContentsSize = 16384;
-inline constexpr size_t kMinContentsSize = 2048;
-inline constexpr size_t kMaxContentsSize = 262144;
+inline constexpr size_t kMinContentsSize = PDFCORE_SIGN_CONTENTS_MIN;
+inline constexpr size_t kMaxContentsSize = PDFCORE_SIGN_CONTENTS_MAX;
 
 class SignSession {
  public:
@@ -50,6 +52,8 @@ class SignSession {
   void set_signature(std::string_view signature);
   // The signed document.
   Bytes finish();
+  // Set when finish failed for want of room: the contents_size that would hold the signature.
+  size_t needed_contents_size() const { return needed_contents_size_; }
 
  private:
   SignSession() = default;
@@ -58,6 +62,7 @@ class SignSession {
   std::array<uint64_t, 4> byte_range_{};
   size_t gap_offset_ = 0;  // first hexadecimal digit of /Contents
   size_t contents_size_ = 0;
+  size_t needed_contents_size_ = 0;
   std::string digest_;                     // SHA-256 of the byte range
   std::vector<Certificate> certificates_;  // the signer's first
   SignatureAlgorithm algorithm_ = SignatureAlgorithm::RsaPkcs1Sha256;

@@ -142,10 +142,12 @@ Bytes SignSession::finish() {
         "`set_signature`");
   std::string cms = signed_data(signed_attributes_, signature_,
                                 algorithm_ == SignatureAlgorithm::EcdsaSha256, certificates_);
-  if (cms.size() > contents_size_)
+  if (cms.size() > contents_size_) {
+    needed_contents_size_ = cms.size() + 1024;
     throw PdfCoreError::invalid_argument(fmt::format(
         "el CMS ocupa {} bytes y solo se reservaron {}: repite la firma con contents_size >= {}",
-        cms.size(), contents_size_, cms.size() + 1024));
+        cms.size(), contents_size_, needed_contents_size_));
+  }
   std::string hex = hex_upper(cms);
   document_.replace(gap_offset_, hex.size(), hex);
   stage_ = Stage::Finished;
