@@ -4,9 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "sound_inputs.h"
+
 namespace {
 
 void drop(PdfBuffer buffer) { pdfcore_buffer_free(buffer); }
+
+const uint8_t* bytes(const char* text) { return reinterpret_cast<const uint8_t*>(text); }
 
 }  // namespace
 
@@ -38,5 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   drop(pdfcore_flatten(data, size, 1, 1, &flattened));
   drop(flattened);
   drop(pdfcore_count_flatten_targets(data, size));
+  drop(pdfcore_read_page_sizes(data, size));
+  // As the base and as the overlay; an overlay brings its layers along.
+  const size_t plain_len = sizeof fuzz::kPlainDocument - 1;
+  drop(pdfcore_overlay(data, size, bytes(fuzz::kPlainDocument), plain_len, 0, 0.5f, 0, 3, 1,
+                       nullptr));
+  drop(pdfcore_overlay(bytes(fuzz::kPlainDocument), plain_len, data, size, 1, 1, 1, 0, 0, nullptr));
+  drop(pdfcore_sign(data, size, fuzz::kTinyPng, sizeof fuzz::kTinyPng, 1, 10, 10, 40, 20));
+  const uint8_t password[] = "clave";
+  drop(pdfcore_protect(data, size, password, 5, nullptr, 0));
   return 0;
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "sound_inputs.h"
+
 // PDFium keeps its fonts (FreeType faces) in process-wide caches until exit, which the leak
 // checker reports after each input; whether our handles close is tested by counting them.
 extern "C" const char* __lsan_default_suppressions() {
@@ -17,11 +19,7 @@ void drop(PdfBuffer buffer) { pdfcore_buffer_free(buffer); }
 const uint8_t* text(const char* value) { return reinterpret_cast<const uint8_t*>(value); }
 
 // A small sound document to carry edits between, both ways.
-const char kPlain[] =
-    "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-    "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-    "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 9 9]>>endobj\n"
-    "trailer<</Root 1 0 R>>\n%%EOF\n";
+constexpr const auto& kPlain = fuzz::kPlainDocument;
 
 }  // namespace
 

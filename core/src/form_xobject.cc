@@ -157,8 +157,8 @@ std::optional<PreparedForm> prepare(QPDFObjectHandle page, const std::optional<B
   return form;
 }
 
-// A value of another document (or of this one) as a value of `target`; what
-// it refers to is copied with it, once however often it is met.
+}  // namespace
+
 QPDFObjectHandle carried(QPDF& target, QPDFObjectHandle value) {
   if (value.isIndirect())
     return value.getOwningQPDF() == &target ? value : target.copyForeignObject(value);
@@ -174,6 +174,8 @@ QPDFObjectHandle carried(QPDF& target, QPDFObjectHandle value) {
   }
   return value.shallowCopy();
 }
+
+namespace {
 
 EmbeddedForm create(QPDF& target, const PreparedForm& form) {
   QPDFObjectHandle stream = target.newStream(form.data);

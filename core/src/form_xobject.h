@@ -67,6 +67,11 @@ std::vector<std::optional<EmbeddedForm>> embed_pages_as_forms(QPDF& target, QPDF
 std::optional<EmbeddedForm> embed_page_as_form(QPDF& target, QPDF& source, uint32_t number,
                                                const std::optional<Box>& clip, bool apply_rotation);
 
+// A value of another document (or of this one) as a value of `target`; what it refers to is
+// copied with it, once however often it is met, so a later call meets the copies that
+// embedded forms already refer to.
+QPDFObjectHandle carried(QPDF& target, QPDFObjectHandle value);
+
 // q, [gs], cm (scale and translation), Do, Q.
 pdfutil::ContentOperations draw_form_ops(std::string_view form_name, const Placement& placement,
                                          std::optional<std::string_view> gstate_name);

@@ -84,6 +84,10 @@ Binding load(const std::string& path) {
 std::string default_path() {
   if (const char* value = std::getenv("PDFCORE_PDFIUM_PATH"); value && valid_utf8(value))
     return value;
+  return library_file();
+}
+
+const char* library_file() {
 #ifdef __APPLE__
   return "libpdfium.dylib";
 #else

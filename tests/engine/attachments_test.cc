@@ -329,6 +329,31 @@ TEST(Attachments, RemovesFromTreeAnnotationsAndAssociatedFiles) {
   }
 }
 
+TEST(Attachments, ARemovedAttachmentAnnotationTakesItsPopupAndNothingOfItStays) {
+  std::string pdf = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Annots [4 0 R 5 0 R 6 0 R] >>",
+      "<< /Type /Annot /Subtype /FileAttachment /Rect [0 0 10 10] /FS 7 0 R /T (Autora secreta)"
+      " /Contents (nota secreta) /Popup 5 0 R >>",
+      "<< /Type /Annot /Subtype /Popup /Rect [10 10 100 100] /Parent 4 0 R >>",
+      "<< /Type /Annot /Subtype /Text /Rect [50 50 60 60] /IRT 4 0 R /Contents (respuesta) >>",
+      "<< /Type /Filespec /F (informe.txt) /EF << /F 8 0 R >> >>",
+      fixture::stream("/Type /EmbeddedFile", "datos"),
+  });
+  auto removed = remove(pdf, {"informe.txt"});
+  ASSERT_EQ(removed.result.status, 0) << removed.result.message;
+  auto document = open(removed.result.bytes);
+  QPDFObjectHandle page = document->getAllPages().at(0);
+  QPDFObjectHandle annots = page.getKey("/Annots");
+  ASSERT_EQ(annots.getArrayNItems(), 1);
+  EXPECT_EQ(annots.getArrayItem(0).getKey("/Contents").getUTF8Value(), "respuesta");
+  EXPECT_TRUE(annots.getArrayItem(0).getKey("/IRT").isNull());
+  std::string left = everything_in(removed.result.bytes);
+  EXPECT_EQ(left.find("secret"), std::string::npos) << left;
+  EXPECT_EQ(left.find("/Popup"), std::string::npos) << left;
+}
+
 TEST(Attachments, EditsRefuseATreeReadOnlyInPart) {
   struct Case {
     int entries, depth;

@@ -133,6 +133,22 @@ TEST(PdfInfo, ReadsWhatItCanOfAFileThatNeedsAPassword) {
 
   auto broken = take(pdfcore_pdf_info(ptr(std::string("%PDF-1.4 nothing")), 16));
   EXPECT_EQ(broken.status, 2);
+
+  // The engine's own protected file keeps even its catalog in enciphered object streams: what
+  // shows without the password is the header and the size, and that it is protected.
+  std::string plain = described_pdf();
+  const std::string password = "usuario";
+  auto own =
+      take(pdfcore_protect(ptr(plain), plain.size(), ptr(password), password.size(), nullptr, 0));
+  ASSERT_EQ(own.status, 0) << own.message;
+  EXPECT_EQ(
+      info(own.bytes),
+      "{\"version\":\"1.7\",\"pageCount\":0,\"fileSize\":" + std::to_string(own.bytes.size()) +
+          ",\"encrypted\":true,\"hasXmpMetadata\":false,\"formFieldCount\":0,"
+          "\"hasJavaScript\":false,\"hasOpenAction\":false,\"annotationCount\":0,"
+          "\"pageSizes\":[],\"attachments\":[],\"metadata\":{\"title\":null,"
+          "\"author\":null,\"subject\":null,\"keywords\":null,\"creator\":null,"
+          "\"producer\":null,\"creationDate\":null,\"modificationDate\":null}}");
 }
 
 TEST(StripMetadata, RemovesTheChosenFieldsAndLeavesNoTraceOfThem) {
@@ -447,4 +463,34 @@ TEST(ExtractText, GivesTheChosenPagesAsUtf8) {
   std::string broken = "%PDF-1.4 broken";
   EXPECT_EQ(take(pdfcore_extract_text(ptr(broken), broken.size(), nullptr, 0)).status, 2);
   EXPECT_EQ(tessary::pdfium::open_handles(), 0);
+}
+
+TEST(CarryAnnotations, AnAnnotationTheViewerRemovedTakesItsPopupAndLeavesNothingBehind) {
+  // A comment with its pop-up and a reply; the viewer removed the comment from the page's
+  // list and left the pop-up, whose /Parent, like the reply's /IRT, still names it.
+  std::string original = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Annots [4 0 R 5 0 R 6 0 R] >>",
+      "<< /Type /Annot /Subtype /Text /Rect [10 10 30 30] /T (Autora secreta) "
+      "/Contents (Texto secreto) /Popup 5 0 R >>",
+      "<< /Type /Annot /Subtype /Popup /Rect [30 30 130 130] /Parent 4 0 R >>",
+      "<< /Type /Annot /Subtype /Text /Rect [40 10 60 30] /IRT 4 0 R /Contents (respuesta) >>",
+  });
+  auto edited = open(original);
+  QPDFObjectHandle page = edited->getAllPages().at(0);
+  QPDFObjectHandle annots = page.getKey("/Annots");
+  page.replaceKey("/Annots",
+                  QPDFObjectHandle::newArray({annots.getArrayItem(1), annots.getArrayItem(2)}));
+  auto result = carry(original, rewritten_by_library(*edited));
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto document = open(result.bytes);
+  QPDFObjectHandle result_page = document->getAllPages().at(0);
+  QPDFObjectHandle kept = result_page.getKey("/Annots");
+  ASSERT_EQ(kept.getArrayNItems(), 1);
+  EXPECT_EQ(kept.getArrayItem(0).getKey("/Contents").getUTF8Value(), "respuesta");
+  EXPECT_TRUE(kept.getArrayItem(0).getKey("/IRT").isNull());
+  const std::string all = everything_in(result.bytes);
+  EXPECT_EQ(all.find("secret"), std::string::npos) << all;
+  EXPECT_EQ(all.find("/Popup"), std::string::npos) << all;
 }

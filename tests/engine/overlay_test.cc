@@ -324,3 +324,40 @@ TEST(Overlay, EntryPointChecksItsArgumentsInOrderAndReportsAlike) {
   ASSERT_EQ(without.status, 0) << without.message;
   EXPECT_EQ(without.bytes, with_report.result.bytes);
 }
+
+TEST(Overlay, WhatTheOverlayHidesInALayerStaysHidden) {
+  // A letterhead: green shown, red in a draft layer that is off.
+  std::string layer = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R 6 0 R] /D << /OFF [5 0 R]"
+      " /Order [5 0 R 6 0 R] >> >> >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << /Properties << /Draft "
+      "5 0 R /Head 6 0 R >> >> /Contents 4 0 R >>",
+      fixture::stream("", "/OC /Draft BDC " + fill("1 0 0", 0, 0, 50, 100) + " EMC /OC /Head BDC " +
+                              fill("0 1 0", 50, 0, 50, 100) + " EMC"),
+      "<< /Type /OCG /Name (Borrador) >>",
+      "<< /Type /OCG /Name (Membrete) >>",
+  });
+  // Bases without layers, and with a layer of their own under a default of off.
+  std::string plain = base_pages(1);
+  std::string layered = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R] /D << /BaseState /OFF /ON "
+      "[5 0 R] >> >> >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Resources << /Properties << /Own "
+      "5 0 R >> >> /Contents 4 0 R >>",
+      fixture::stream("", "/OC /Own BDC " + fill("0 0 0", 0, 0, 20, 20) + " EMC"),
+      "<< /Type /OCG /Name (Propia) >>",
+  });
+  for (const std::string& base : {plain, layered}) {
+    auto [result, report] = call(base, layer, {.position = 3});
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto picture = fixture::render(result.bytes);
+    EXPECT_EQ(picture.at(25, 50), fixture::kWhite);
+    EXPECT_EQ(picture.at(75, 50), fixture::kGreen);
+    EXPECT_EQ(picture.at(10, 10), (fixture::Rgb{0, 0, 0}));  // the base's own layer still shows
+    auto document = fixture::open(result.bytes);
+    QPDFObjectHandle properties = document->getRoot().getKey("/OCProperties");
+    EXPECT_EQ(properties.getKey("/OCGs").getArrayNItems(), base == plain ? 2 : 3);
+  }
+}

@@ -344,12 +344,14 @@ TEST(RenderDeathTest, AMissingLibraryFailsEveryCallForTheLifeOfTheProcess) {
     const std::string missing = "/nonexistent/lib\"pdfium\".so";
     setenv("PDFCORE_PDFIUM_PATH", missing.c_str(), 1);
     const std::string start =
-        "argumento inválido: no se pudo cargar libpdfium desde "
+        "argumento inválido: no se pudo cargar PDFium desde "
         "\"/nonexistent/lib\\\"pdfium\\\".so\": ";
     if (pdfcore_page_count(ptr(pdf), pdf.size()) != -1) std::exit(1);
     auto one = render_page(pdf, 0, 1.0f, 0);
     if (one.status != 1 || one.message.rfind(start, 0) != 0 ||
-        one.message.find("Define PDFCORE_PDFIUM_PATH") == std::string::npos)
+        one.message.find("Coloca libpdfium.so ahí, o define PDFCORE_PDFIUM_PATH") ==
+            std::string::npos ||
+        one.message.find(".dylib") != std::string::npos)
       std::exit(2);
     // The scale is checked before the binding.
     if (render_page(pdf, 0, 0.0f, 0).message.find("scale debe ser") == std::string::npos)

@@ -8,6 +8,7 @@
 
 #include "engine/expect_error.h"
 #include "engine/layout_fixtures.h"
+#include "pdfutil/document.h"
 #include "support/pdf_builder.h"
 #include "support/render.h"
 
@@ -113,12 +114,33 @@ TEST(ScalePages, RefusesUnknownPresetsAndSizesThatAreNoSize) {
   }
   // The document is read before the target is judged.
   EXPECT_EQ(scale("not a pdf", -10, 500).status, 2);
-  // A first page too wide for a float gives no size to match either.
+  // A first page too wide for a float has no usable box: it is the default page, and the
+  // others are scaled to that.
   const std::string far = "3" + std::string(38, '0') + ".0";
   std::string huge =
       sized_pages({"/MediaBox [-" + far + " 0 " + far + " 100]", "/MediaBox [0 0 10 10]"});
-  EXPECT_EQ(scale(huge, 0, 0).message,
-            "argumento inválido: tamaño de página inválido: inf x 100 puntos");
+  auto matched = scale(huge, 0, 0);
+  ASSERT_EQ(matched.status, 0) << matched.message;
+  for (auto& page : fixture::result_pages(matched.bytes))
+    EXPECT_EQ(pdfcore::pdfutil::page_media_box(page), (pdfcore::pdfutil::Box{0, 0, 595, 842}));
+}
+
+TEST(PageSizes, BoxesWiderThanAFloatCanSayAreNoBoxAndEveryReportStaysJson) {
+  const std::string far = "3" + std::string(38, '0') + ".0";
+  std::string pdf = sized_pages({"/MediaBox [-" + far + " 0 " + far + " 100]",
+                                 "/MediaBox [0 0 612 792] /CropBox [-" + far + " 0 " + far + " 9]",
+                                 "/MediaBox [0 0 " + far + " 100]"});
+  auto sizes = take(pdfcore_read_page_sizes(ptr(pdf), pdf.size()));
+  auto info = take(pdfcore_pdf_info(ptr(pdf), pdf.size()));
+  for (auto* report : {&sizes, &info}) {
+    ASSERT_EQ(report->status, 0) << report->message;
+    EXPECT_EQ(report->bytes.find("inf"), std::string::npos) << report->bytes;
+    EXPECT_EQ(report->bytes.find("NaN"), std::string::npos) << report->bytes;
+  }
+  // The unusable media box is the default page; an unusable crop box leaves the media box.
+  EXPECT_NE(sizes.bytes.find("\"width\":595,\"height\":842"), std::string::npos) << sizes.bytes;
+  EXPECT_NE(sizes.bytes.find("\"width\":612,\"height\":792"), std::string::npos) << sizes.bytes;
+  EXPECT_NE(info.bytes.find("{\"page\":3,\"width\":3000000"), std::string::npos) << info.bytes;
 }
 
 TEST(ScalePages, FitsOrStretchesEachPageOrientedLikeIt) {

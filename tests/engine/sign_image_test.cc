@@ -78,3 +78,46 @@ TEST(SignImage, RefusesBadPlacementsAndImages) {
   std::string locked = fixture::encrypt(pdf, "u", "o");
   EXPECT_EQ(sign(locked, image, 1, 0, 0, 10, 10).status, 4);
 }
+
+TEST(SignImage, StandsUprightAsThePageIsShownOnEveryTurnAndCrop) {
+  // Red on the left half, green top right, blue bottom right: any turn or mirror shows.
+  pdfcore::codec::Raster marked;
+  marked.width = 8;
+  marked.height = 4;
+  marked.channels = 3;
+  marked.pixels.assign(8 * 4 * 3, 0);
+  for (uint32_t y = 0; y < 4; ++y)
+    for (uint32_t x = 0; x < 8; ++x)
+      marked.pixels[(y * 8 + x) * 3 + (x < 4 ? 0 : y < 2 ? 1 : 2)] = 255;
+  const std::string image = fixture::png(marked);
+  // The rectangle as shown, 2:1 like the image; the page 200 x 300 before turning.
+  const float x = 20, y = 30, w = 80, h = 40;
+  for (int rotation : {0, 90, 180, 270}) {
+    for (bool cropped : {false, true}) {
+      const float W = rotation % 180 ? 300 : 200, H = rotation % 180 ? 200 : 300;
+      // Into the unturned page, as the placement preview converts it.
+      float px = x, py = y, pw = w, ph = h;
+      if (rotation == 90) px = H - y - h, py = x, pw = h, ph = w;
+      if (rotation == 180) px = W - x - w, py = H - y - h;
+      if (rotation == 270) px = y, py = W - x - w, pw = h, ph = w;
+      std::string entries = "/MediaBox [0 0 200 300] /Rotate " + std::to_string(rotation);
+      if (cropped) entries += " /CropBox [10 10 190 290]";
+      std::string pdf = fixture::build_pdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                                            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                            "<< /Type /Page /Parent 2 0 R " + entries + " >>"});
+      auto result = sign(pdf, image, 1, px, py, pw, ph);
+      ASSERT_EQ(result.status, 0) << result.message;
+      auto shown = fixture::render(result.bytes);
+      const int shift = cropped ? 10 : 0;  // the crop's margin is 10 on every side
+      auto at = [&](float u, float v) {
+        return shown.at(static_cast<int>(x + u * w) - shift, static_cast<int>(y + v * h) - shift);
+      };
+      const std::string where = std::to_string(rotation) + (cropped ? " cropped" : "");
+      EXPECT_EQ(at(0.25f, 0.5f), fixture::kRed) << where;
+      EXPECT_EQ(at(0.75f, 0.75f), fixture::kGreen) << where;
+      EXPECT_EQ(at(0.75f, 0.25f), fixture::kBlue) << where;
+      EXPECT_EQ(at(0.5f, 1.2f), fixture::kWhite) << where;
+      EXPECT_EQ(at(1.1f, 0.5f), fixture::kWhite) << where;
+    }
+  }
+}

@@ -14,6 +14,7 @@
 #include <memory>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <regex>
+#include <set>
 
 #include "support/pdf_builder.h"
 #include "support/test_signer.h"
@@ -459,5 +460,28 @@ TEST(Signing, AnEcdsaValueGivenAsRawRAndSIsEncodedForTheCms) {
   ASSERT_EQ(session.set(raw).status, 0);
   auto result = session.finish();
   ASSERT_EQ(result.status, 0) << result.message;
+  EXPECT_TRUE(valid(pdfsig(result.bytes).at(0)));
+}
+
+TEST(Signing, ThePageWrittenAnewKeepsNamesThatHoldAHash) {
+  // The font "F#41", written /F#2341: read back as /F#41 it would be the font "FA".
+  std::string pdf = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Resources << /Font << /F#2341 4 0 R"
+      " /#23Sqt#20x 4 0 R >> >> >>",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+  });
+  auto request = request_for(rsa());
+  request.page = 1;
+  request.rect_width = 50;
+  request.rect_height = 20;
+  auto result = sign(pdf, rsa(), request);
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto document = open(result.bytes);
+  QPDFObjectHandle page = document->getAllPages().at(0);
+  ASSERT_TRUE(page.hasKey("/Annots"));
+  EXPECT_EQ(page.getKey("/Resources").getKey("/Font").getKeys(),
+            (std::set<std::string>{"/F#41", "/#Sqt x"}));
   EXPECT_TRUE(valid(pdfsig(result.bytes).at(0)));
 }

@@ -251,6 +251,26 @@ TEST_F(InspectFormsTest, TheReportShowsTheDocumentAndTheStripControlsComeWithIt)
       << "the choice is kept across reports";
 }
 
+TEST_F(InspectFormsTest, AFileTheProgramProtectedIsReportedAsProtectedNotDamaged) {
+  const std::string plain = fixture::pages_pdf(3);
+  const std::string password = "user";
+  auto locked = fixture::take(pdfcore_protect(fixture::ptr(plain), plain.size(),
+                                              fixture::ptr(password), password.size(), nullptr, 0));
+  ASSERT_EQ(locked.status, 0) << locked.message;
+  DocumentModel doc;
+  answerPasswords({QStringLiteral("user")});
+  open(doc, write(QStringLiteral("protected.pdf"), locked.bytes));
+  PdfInfoForm form(&doc);
+  form.show();
+  settle();
+  ASSERT_TRUE(form.report()) << doc.statusMessage().text().toStdString();
+  EXPECT_NE(doc.statusMessage().kind(), ToolRunState::Kind::failure);
+  EXPECT_TRUE(rowTexts<ReportFlagRow>(form.reportBox()).contains(L("pdfInfo.encrypted")));
+  // The pages the report cannot see without the password are those of the open document.
+  EXPECT_TRUE(rowTexts<ReportValueRow>(form.reportBox()).contains("Pages: 3"))
+      << rowTexts<ReportValueRow>(form.reportBox()).join(" | ").toStdString();
+}
+
 TEST_F(InspectFormsTest, AttachmentsAreListedAndMissingOrEmptyMetadataSaySo) {
   DocumentModel doc;
   open(doc, write(QStringLiteral("attached.pdf"), attachmentsPdf()));

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>هذه الصفحة مُدارة بمقدار %1°: تدور صورة التوقيع معها وقد تظهر على جانبها.</translation>
+        <translation>هذه الصفحة مُدارة بمقدار %1°: يوضع التوقيع كما تظهر الصفحة هنا ويبقى مستقيمًا.</translation>
     </message>
     <message>
         <source>sign.cta</source>

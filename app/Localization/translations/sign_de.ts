@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Diese Seite ist um %1° gedreht: Das Bild der Unterschrift dreht sich mit und kann seitlich liegen.</translation>
+        <translation>Diese Seite ist um %1° gedreht: Die Unterschrift wird so platziert, wie die Seite hier erscheint, und steht aufrecht.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>This page is rotated %1°: the signature picture turns with it and may end up sideways.</translation>
+        <translation>This page is rotated %1°: the signature is placed as the page is shown here and stays upright.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Esta página está girada %1°: la imagen de la firma gira con ella y puede quedar de lado.</translation>
+        <translation>Esta página está girada %1°: la firma se coloca tal como se ve la página aquí y queda derecha.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Cette page est pivotée de %1° : l’image de la signature pivote avec elle et peut se retrouver de côté.</translation>
+        <translation>Cette page est pivotée de %1° : la signature est placée telle que la page s’affiche ici et reste droite.</translation>
     </message>
     <message>
         <source>sign.cta</source>

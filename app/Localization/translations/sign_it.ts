@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Questa pagina è ruotata di %1°: l’immagine della firma ruota con essa e può risultare di lato.</translation>
+        <translation>Questa pagina è ruotata di %1°: la firma viene posta come la pagina appare qui e resta diritta.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>このページは %1° 回転しています。署名の画像もページと一緒に回転し、横向きになることがあります。</translation>
+        <translation>このページは %1° 回転しています。署名はここに表示されているとおりの位置に、正しい向きで配置されます。</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>이 페이지는 %1° 회전되어 있습니다. 서명 이미지도 페이지와 함께 회전하여 옆으로 놓일 수 있습니다.</translation>
+        <translation>이 페이지는 %1° 회전되어 있습니다. 서명은 여기에 보이는 대로 놓이며 똑바로 유지됩니다.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Deze pagina is %1° gedraaid: de afbeelding van de handtekening draait mee en kan op zijn kant komen te staan.</translation>
+        <translation>Deze pagina is %1° gedraaid: de handtekening komt te staan zoals de pagina hier wordt getoond, rechtop.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Ta strona jest obrócona o %1°: obraz podpisu obróci się razem z nią i może leżeć bokiem.</translation>
+        <translation>Ta strona jest obrócona o %1°: podpis zostanie umieszczony tak, jak strona jest tu pokazana, i pozostanie prosto.</translation>
     </message>
     <message>
         <source>sign.cta</source>

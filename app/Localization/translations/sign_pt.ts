@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Esta página está rodada %1°: a imagem da assinatura roda com ela e pode ficar de lado.</translation>
+        <translation>Esta página está rodada %1°: a assinatura é colocada tal como a página aparece aqui e fica direita.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Эта страница повёрнута на %1°: изображение подписи повернётся вместе с ней и может оказаться боком.</translation>
+        <translation>Эта страница повёрнута на %1°: подпись будет размещена так, как страница показана здесь, и останется прямой.</translation>
     </message>
     <message>
         <source>sign.cta</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>Bu sayfa %1° döndürülmüş: imza görüntüsü sayfayla birlikte döner ve yan durabilir.</translation>
+        <translation>Bu sayfa %1° döndürülmüş: imza, sayfa burada nasıl görünüyorsa öyle yerleştirilir ve dik durur.</translation>
     </message>
     <message>
         <source>sign.cta</source>

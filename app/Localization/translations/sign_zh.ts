@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>sign.rotationWarning</source>
-        <translation>此页面旋转了 %1°：签名图像会随页面一起旋转，可能变成侧向。</translation>
+        <translation>此页面旋转了 %1°：签名将按此处显示的页面放置，并保持正向。</translation>
     </message>
     <message>
         <source>sign.cta</source>

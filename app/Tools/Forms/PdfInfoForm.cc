@@ -198,7 +198,12 @@ void PdfInfoForm::showReport() {
                                warning ? ReportFlagRow::Kind::warning : ReportFlagRow::Kind::note));
   };
   value(L("pdfInfo.version"), report.version);
-  value(L("pdfInfo.pages"), QString::number(report.pageCount));
+  // A protected file may keep its page tree where only the password reads it; the open
+  // document was opened with it.
+  int pages = int(report.pageCount);
+  if (report.encrypted && pages == 0 && doc_ && doc_->pdfDocument())
+    pages = doc_->pdfDocument()->pageCount();
+  value(L("pdfInfo.pages"), QString::number(pages));
   value(L("pdfInfo.fileSize"), byteCountText(report.fileSize));
   if (!report.pageSizes.isEmpty())
     value(L("pdfInfo.pageSize"), pageSizeLabel(report.pageSizes.first()));

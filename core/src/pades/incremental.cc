@@ -13,6 +13,7 @@
 
 #include "error.h"
 #include "pdfutil/numbers.h"
+#include "pdfutil/syntax.h"
 
 namespace pdfcore::pades {
 
@@ -208,8 +209,7 @@ std::string trailer_entries(QPDF& document, QPDFObjGen root) {
   QPDFObjectHandle trailer = document.getTrailer();
   std::string entries = "/Root " + reference(root);
   QPDFObjectHandle info = trailer.getKey("/Info");
-  if (info.isDictionary())
-    entries += "/Info " + (info.isIndirect() ? reference(info.getObjGen()) : info.unparse());
+  if (info.isDictionary()) entries += "/Info " + pdfutil::object_text(info);
   std::string fresh = random_id();
   std::string first = fresh;
   QPDFObjectHandle id = trailer.getKey("/ID");
@@ -224,7 +224,7 @@ std::optional<std::string> array_with(UpdateWriter& update, QPDFObjectHandle cur
                                       QPDFObjGen item) {
   std::string body = "[";
   if (current.isArray())
-    for (auto& element : current.aitems()) body += element.unparse() + " ";
+    for (auto& element : current.aitems()) body += pdfutil::object_text(element) + " ";
   body += reference(item) + "]";
   if (current.isArray() && current.isIndirect()) {
     update.object(current.getObjGen(), body);
@@ -243,7 +243,7 @@ std::string dict_with(QPDFObjectHandle dict,
     copy.removeKey(key);
     added += key + " " + value + " ";
   }
-  std::string text = copy.unparse();  // "<< ... >>"
+  std::string text = pdfutil::object_text(copy);  // "<<...>>"
   text.insert(text.size() - 2, added);
   return text;
 }

@@ -16,6 +16,7 @@
 #include "pdfutil/budget.h"
 #include "pdfutil/document.h"
 #include "pdfutil/numbers.h"
+#include "pdfutil/syntax.h"
 
 namespace pdfcore::pdfutil {
 
@@ -94,7 +95,7 @@ void append_operand(std::string& out, QPDFObjectHandle value) {
       return;
     }
     case ::ot_name:
-      out += value.unparse();
+      append_name(out, value.getName());
       return;
     case ::ot_string: {
       static const char* digits = "0123456789ABCDEF";
@@ -120,7 +121,7 @@ void append_operand(std::string& out, QPDFObjectHandle value) {
     case ::ot_dictionary: {
       out += "<<";
       for (auto& [key, item] : value.ditems()) {
-        out += QPDFObjectHandle::newName(key).unparse();
+        append_name(out, key);
         out += ' ';
         append_operand(out, item);
         out += ' ';

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <qpdf/QPDFExc.hh>
 #include <unordered_set>
 
@@ -70,16 +71,43 @@ bool is_tree_node(QPDFObjectHandle kid) {
   return kid.getKey("/Kids").isArray();
 }
 
+// A kid that the file defines but that reads as null: the PDF library makes an object it
+// cannot parse (nested too deeply, broken) null. A page there would be lost by a rewrite, so
+// it is refused instead of skipped.
+class LostPages {
+ public:
+  LostPages() = default;
+  explicit LostPages(QPDF& document) : document_(&document) {}
+  void check(QPDFObjectHandle kid) {
+    if (!kid.isNull()) return;
+    if (!defined_) {
+      defined_.emplace();
+      for (auto& [og, entry] : document_->getXRefTable()) defined_->insert(og);
+    }
+    if (!defined_->count(kid.getObjGen())) return;  // a reference to nothing: nothing to lose
+    if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
+    throw PdfCoreError::parse(fmt::format("página ilegible: el objeto {} no se puede leer",
+                                          kid.getObjGen().unparse(' ')));
+  }
+
+ private:
+  QPDF* document_ = nullptr;
+  std::optional<std::unordered_set<QPDFObjGen, ObjGenHash>> defined_;
+};
+
 // Depth first through /Kids. Each node is entered once, so a cycle neither
 // loops nor repeats pages; the visits are bounded by the object count.
 struct PageWalk {
+  LostPages lost;
   size_t visit_limit = 0;
   size_t visits = 0;
   std::unordered_set<QPDFObjGen, ObjGenHash> nodes;
   std::vector<QPDFObjGen> pages;
 
   void kid(QPDFObjectHandle kid, int depth) {
-    if (!kid.isIndirect() || ++visits > visit_limit || !kid.isDictionary()) return;
+    if (!kid.isIndirect() || ++visits > visit_limit) return;
+    lost.check(kid);
+    if (!kid.isDictionary()) return;
     if (!is_tree_node(kid)) {
       pages.push_back(kid.getObjGen());
     } else if (depth < 255 && nodes.insert(kid.getObjGen()).second) {
@@ -118,6 +146,7 @@ QPDFObjectHandle tree_root(QPDF& document) {
 
 PageMap collect_pages(QPDF& document) {
   PageWalk walk;
+  walk.lost = LostPages(document);
   walk.visit_limit = object_count(document);
   try {
     QPDFObjectHandle root = tree_root(document);
@@ -152,10 +181,12 @@ PageMap get_pages_or_err(QPDF& document, std::string_view bytes) {
     std::vector<Entry> frontier;
     for (auto& item : root.getKey("/Kids").aitems())
       if (item.isIndirect()) frontier.push_back({item.getObjGen(), false});
+    LostPages lost(document);
     for (int level = 0; level < 4 && frontier.size() < 4 * kSlices; ++level) {
       std::vector<Entry> next;
       for (auto& entry : frontier) {
         QPDFObjectHandle kid = document.getObject(entry.og);
+        if (!entry.page) lost.check(kid);
         if (entry.page || !kid.isDictionary()) {
           if (entry.page) next.push_back(entry);
         } else if (!is_tree_node(kid)) {
@@ -175,6 +206,7 @@ PageMap get_pages_or_err(QPDF& document, std::string_view bytes) {
     parallel_for(walks.size(), [&](size_t slice) {
       auto reader = open_document(bytes, true);
       PageWalk& walk = walks[slice];
+      walk.lost = LostPages(*reader);
       walk.visit_limit = object_count(*reader);
       walk.nodes = top_nodes;
       size_t end = std::min(frontier.size(), (slice + 1) * per_slice);
@@ -237,6 +269,8 @@ std::optional<Box> box_of(QPDFObjectHandle object) {
     if (!value || !std::isfinite(*value)) return std::nullopt;
     box[static_cast<size_t>(i)] = *value;
   }
+  // Corners a float holds can still be further apart than one can say.
+  if (!std::isfinite(box[2] - box[0]) || !std::isfinite(box[3] - box[1])) return std::nullopt;
   return box;
 }
 

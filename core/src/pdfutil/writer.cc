@@ -10,6 +10,7 @@
 
 #include "error.h"
 #include "pdfutil/parallel.h"
+#include "pdfutil/syntax.h"
 
 namespace pdfcore::pdfutil {
 
@@ -23,21 +24,6 @@ void append_number(Out& out, long long value) {
   char text[24];
   auto end = std::to_chars(text, text + sizeof text, value).ptr;
   out.append(text, static_cast<size_t>(end - text));
-}
-
-bool is_regular(unsigned char ch) {
-  if (ch < 0x21 || ch > 0x7e) return false;
-  return !std::strchr("()<>[]{}/%#", ch);
-}
-
-void append_name(std::string& out, const std::string& name) {
-  bool plain = name.size() > 1 && name[0] == '/';
-  for (size_t i = 1; plain && i < name.size(); ++i) plain = is_regular(name[i]);
-  if (plain) {
-    out += name;
-  } else {
-    out += QPDFObjectHandle::newName(name).unparse();
-  }
 }
 
 void append_body(Template& t, uint32_t source, QPDFObjectHandle value);

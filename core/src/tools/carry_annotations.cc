@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "error.h"
 #include "pdfutil/budget.h"
@@ -175,10 +176,34 @@ bool carry_fields(QPDF& original, QPDF& edited, Sameness& sameness, pdfutil::Doc
   return changed;
 }
 
+using ObjectSet = std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash>;
+
+// The annotations the edited copy lists on its pages.
+ObjectSet listed_annotations(const pdfutil::PageMap& pages) {
+  ObjectSet listed;
+  for (auto& page : pages)
+    for (auto& entry : pdfutil::annots_entries(page))
+      if (entry.isIndirect()) listed.insert(entry.getObjGen());
+  return listed;
+}
+
+bool is_popup(QPDFObjectHandle annotation) {
+  return annotation.getKey("/Subtype").isNameAndEquals("/Popup");
+}
+
+// A pop-up whose annotation the user removed: a viewer that removes an annotation leaves its
+// pop-up behind, whose /Parent would bring the removed one back.
+bool orphaned_popup(QPDFObjectHandle annotation, const ObjectSet& listed) {
+  if (!is_popup(annotation)) return false;
+  QPDFObjectHandle parent = annotation.getKey("/Parent");
+  return parent.isIndirect() && parent.isDictionary() && !listed.count(parent.getObjGen());
+}
+
 // Each page's comments, marks, stamps and the rest from the edited copy; its links and
 // widgets stay the original's.
 bool carry_page_annotations(const pdfutil::PageMap& pages, const pdfutil::PageMap& edited_pages,
-                            Sameness& sameness, pdfutil::DocumentEdit& edit) {
+                            const ObjectSet& listed, Sameness& sameness,
+                            pdfutil::DocumentEdit& edit) {
   bool changed = false;
   for (size_t i = 0; i < pages.size(); ++i) {
     std::vector<QPDFObjectHandle> kept, markups, edited_markups;
@@ -191,7 +216,7 @@ bool carry_page_annotations(const pdfutil::PageMap& pages, const pdfutil::PageMa
     for (auto& entry : pdfutil::annots_entries(edited_pages[i])) {
       auto annotation = pdfutil::resolve(entry);
       if (annotation && annotation->isDictionary() && !is_link(*annotation) &&
-          !is_widget(*annotation))
+          !is_widget(*annotation) && !orphaned_popup(*annotation, listed))
         edited_markups.push_back(entry);
     }
     bool same = markups.size() == edited_markups.size();
@@ -231,10 +256,11 @@ Bytes carry_annotations(std::string_view original, std::string_view edited) {
 
   pdfutil::DocumentEdit edit({document.get(), edited_document.get()});
   Sameness sameness(pages, edited_pages);
+  const ObjectSet listed = listed_annotations(edited_pages);
   bool changed = false;
   try {
     changed = carry_fields(*document, *edited_document, sameness, edit);
-    changed = carry_page_annotations(pages, edited_pages, sameness, edit) || changed;
+    changed = carry_page_annotations(pages, edited_pages, listed, sameness, edit) || changed;
   } catch (const PdfCoreError&) {
     throw;
   } catch (const std::exception& failure) {
@@ -247,12 +273,17 @@ Bytes carry_annotations(std::string_view original, std::string_view edited) {
 
   for (size_t i = 0; i < pages.size(); ++i)
     edit.alias({kEdited, edited_pages[i].getObjGen()}, {kOriginal, pages[i].getObjGen()});
-  // What the carried annotations lead to in the edited copy, except its structure and form.
-  edit.set_fate([](uint32_t source, QPDFObjectHandle object) {
+  // What the carried annotations lead to in the edited copy, except its structure and form,
+  // and the annotations the user removed (which a reply's /IRT still names).
+  edit.set_fate([&listed](uint32_t source, QPDFObjectHandle object) {
     if (source != kEdited || !object.isDictionary()) return pdfutil::Fate::Keep;
     QPDFObjectHandle type = object.getKey("/Type");
     if (type.isNameAndEquals("/Catalog") || type.isNameAndEquals("/Pages") ||
         type.isNameAndEquals("/Page") || is_widget(object))
+      return pdfutil::Fate::Null;
+    const bool annotation = type.isNameAndEquals("/Annot") ||
+                            (object.getKey("/Subtype").isName() && object.hasKey("/Rect"));
+    if (annotation && !is_popup(object) && !listed.count(object.getObjGen()))
       return pdfutil::Fate::Null;
     return pdfutil::Fate::Keep;
   });

@@ -5,6 +5,7 @@
 #include "error.h"
 #include "pdfutil/page_tree.h"
 #include "pdfutil/parallel.h"
+#include "pdfutil/syntax.h"
 #include "pdfutil/writer.h"
 #include "tools/page_tools.h"
 
@@ -53,7 +54,7 @@ void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
   catalog.text += "/D<<";
   QPDFObjectHandle first = configs.front().second.getKey("/D");
   if (first.getKey("/BaseState").isName())
-    catalog.text += "/BaseState " + first.getKey("/BaseState").unparse();
+    catalog.text += "/BaseState" + pdfutil::name_text(first.getKey("/BaseState").getName());
   join("/ON", defaults);
   join("/OFF", defaults);
   join("/Order", defaults);

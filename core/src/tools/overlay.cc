@@ -77,6 +77,63 @@ Placement placement_on(QPDFObjectHandle page, const EmbeddedForm& form,
   return {llx + (width - placed_width) * 0.5f, lly + (height - placed_height) * 0.5f, scale, scale};
 }
 
+// Whether the configuration shows a group: its base state, unless a list names it.
+bool shown_by(QPDFObjectHandle config, QPDFObjectHandle group) {
+  auto listed = [&](const char* key) {
+    QPDFObjectHandle list = config.getKey(key);
+    if (!list.isArray() || !group.isIndirect()) return false;
+    for (auto& item : list.aitems())
+      if (item.isIndirect() && item.getObjGen() == group.getObjGen()) return true;
+    return false;
+  };
+  if (config.getKey("/BaseState").isNameAndEquals("/OFF")) return listed("/ON");
+  return !listed("/OFF");
+}
+
+// `into`[key] extended by `more`'s items, carried into `base`.
+void append_items(QPDF& base, QPDFObjectHandle into, const char* key, QPDFObjectHandle more) {
+  if (!more.isArray()) return;
+  QPDFObjectHandle list = QPDFObjectHandle::newArray();
+  if (QPDFObjectHandle current = into.getKey(key); current.isArray())
+    for (auto& item : current.aitems()) list.appendItem(item);
+  for (auto& item : more.aitems()) list.appendItem(form_xobject::carried(base, item));
+  into.replaceKey(key, list);
+}
+
+// The overlay's optional-content groups and their states, so that what it hides (a draft or
+// print-only layer) stays hidden on the pages it is drawn on.
+void carry_optional_content(QPDF& base, QPDF& layer) {
+  QPDFObjectHandle theirs = layer.getRoot().getKey("/OCProperties");
+  if (!theirs.isDictionary()) return;
+  QPDFObjectHandle catalog = base.getRoot();
+  QPDFObjectHandle ours = catalog.getKey("/OCProperties");
+  if (!ours.isDictionary()) {
+    catalog.replaceKey("/OCProperties", form_xobject::carried(base, theirs));
+    return;
+  }
+  QPDFObjectHandle groups = theirs.getKey("/OCGs");
+  QPDFObjectHandle their_config = theirs.getKey("/D");
+  if (!groups.isArray()) return;
+  if (!their_config.isDictionary()) their_config = QPDFObjectHandle::newDictionary();
+
+  QPDFObjectHandle merged = ours.shallowCopy();
+  QPDFObjectHandle config = ours.getKey("/D").isDictionary() ? ours.getKey("/D").shallowCopy()
+                                                             : QPDFObjectHandle::newDictionary();
+  const bool base_off = config.getKey("/BaseState").isNameAndEquals("/OFF");
+  QPDFObjectHandle differ = QPDFObjectHandle::newArray();
+  for (auto& group : groups.aitems())
+    if (shown_by(their_config, group) == base_off) differ.appendItem(group);
+  append_items(base, merged, "/OCGs", groups);
+  append_items(base, config, base_off ? "/ON" : "/OFF", differ);
+  if (their_config.getKey("/Order").isArray() && !config.getKey("/Order").isArray())
+    config.replaceKey("/Order", ours.getKey("/OCGs").isArray() ? ours.getKey("/OCGs").shallowCopy()
+                                                               : QPDFObjectHandle::newArray());
+  for (const char* key : {"/Order", "/RBGroups", "/Locked", "/AS"})
+    append_items(base, config, key, their_config.getKey(key));
+  merged.replaceKey("/D", config);
+  catalog.replaceKey("/OCProperties", merged);
+}
+
 }  // namespace
 
 std::string OverlayReport::to_json() const {
@@ -110,6 +167,8 @@ OverlayResult overlay(std::string_view base_bytes, std::string_view overlay_byte
           "la página del overlay está en blanco: no hay nada que superponer");
     forms.push_back(*form);
   }
+
+  carry_optional_content(*base, *layer);
 
   const bool translucent = options.opacity < 1;
   QPDFObjectHandle state;

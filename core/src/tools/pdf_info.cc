@@ -1,5 +1,6 @@
 #include "tools/pdf_info.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_set>
@@ -37,6 +38,17 @@ std::string without_encryption(std::string_view input) {
     if (end == copy.size() || is_delimiter(copy[end])) copy[end - 1] = '_';
   }
   return copy;
+}
+
+// The version the header gives, as the PDF library reads it: in the first kilobyte.
+std::string header_version(std::string_view input) {
+  size_t at = input.substr(0, 1024).find("%PDF-");
+  if (at == std::string_view::npos) return "1.0";
+  size_t end = at + 5;
+  while (end < input.size() && end < at + 9 &&
+         (std::isdigit(static_cast<unsigned char>(input[end])) || input[end] == '.'))
+    ++end;
+  return end > at + 5 ? std::string(input.substr(at + 5, end - at - 5)) : "1.0";
 }
 
 double shown(float value) { return std::strtod(pdfutil::format_real(value).c_str(), nullptr); }
@@ -147,6 +159,26 @@ void describe(QPDF& document, PdfInfo& info, bool strings_readable) {
   info.metadata = read_metadata(document);
 }
 
+// A file that needs a password, read as far as it can be without one. Its objects may lie in
+// enciphered object streams, the catalog among them: then only the header and the size show.
+PdfInfo inspect_enciphered(std::string_view input, std::string_view readable) {
+  PdfInfo info;
+  info.file_size = input.size();
+  info.encrypted = true;
+  try {
+    auto document = pdfutil::load_document(readable);
+    describe(*document, info, false);
+  } catch (const std::exception& failure) {
+    PdfCoreError reason = PdfCoreError::from(failure);
+    if (reason.kind() != error::Kind::Parse) throw reason;
+    info = PdfInfo{};
+    info.file_size = input.size();
+    info.encrypted = true;
+    info.version = header_version(input);
+  }
+  return info;
+}
+
 }  // namespace
 
 PdfInfo inspect_pdf(std::string_view input) {
@@ -154,18 +186,16 @@ PdfInfo inspect_pdf(std::string_view input) {
   info.file_size = input.size();
   pdfutil::LoadedDocument document;
   std::string readable;  // read by the document for its whole life
-  bool strings_readable = true;
   try {
     document = pdfutil::load_document(input);
   } catch (const PdfCoreError& failure) {
     if (failure.kind() != error::Kind::Encrypted) throw;
     readable = without_encryption(input);
-    document = pdfutil::load_document(readable);
-    strings_readable = false;
+    return inspect_enciphered(input, readable);
   }
-  info.encrypted = !strings_readable || pdfutil::is_encrypted(*document);
+  info.encrypted = pdfutil::is_encrypted(*document);
   try {
-    describe(*document, info, strings_readable);
+    describe(*document, info, true);
   } catch (const PdfCoreError&) {
     throw;
   } catch (const std::exception& failure) {

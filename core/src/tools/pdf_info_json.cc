@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "pdfutil/numbers.h"
 #include "tools/pdf_info.h"
@@ -41,7 +43,11 @@ void json_field_num(std::string& out, std::string_view key, bool first, double v
   if (!first) out += ',';
   json_string(out, key);
   out += ':';
-  if (std::isfinite(value) && std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+  // JSON has no word for these: the nearest number it can say.
+  if (std::isnan(value)) value = 0;
+  value =
+      std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+  if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
     out += fmt::format("{}", static_cast<long long>(value));
   } else {
     out += pdfutil::format_double(value);

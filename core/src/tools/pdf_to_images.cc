@@ -49,11 +49,21 @@ std::string quoted(std::string_view text) {
 
 const pdfium::Api& bound_pdfium() {
   const pdfium::Binding& binding = pdfium::bind(default_pdfium_path());
-  if (!binding.api)
+  if (!binding.api) {
+    const std::string file = pdfium::library_file();
+    // A bare name is searched for by the system loader, a path is taken as it is.
+    const std::string where =
+        binding.path.find('/') == std::string::npos
+            ? fmt::format(
+                  "{} (buscado en LD_LIBRARY_PATH y en las carpetas de bibliotecas del "
+                  "sistema)",
+                  quoted(binding.path))
+            : quoted(binding.path);
     throw PdfCoreError::invalid_argument(fmt::format(
-        "no se pudo cargar libpdfium desde {}: {}. Define PDFCORE_PDFIUM_PATH con la ruta absoluta "
-        "al binario, o coloca el .dylib/.dll vendorizado (véase pdfium/README.md).",
-        quoted(binding.path), binding.failure));
+        "no se pudo cargar PDFium desde {}: {}. Coloca {} ahí, o define PDFCORE_PDFIUM_PATH con la "
+        "ruta absoluta de {}.",
+        where, binding.failure, file, file));
+  }
   return *binding.api;
 }
 

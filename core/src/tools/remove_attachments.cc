@@ -7,6 +7,7 @@
 #include "error.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/writer.h"
+#include "tools/annotations.h"
 #include "tools/attachment_files.h"
 #include "tools/pdf_info.h"
 
@@ -83,6 +84,7 @@ RemoveAttachmentsResult remove_attachments(std::string_view input,
   auto document = pdfutil::load_document(input);
   if (pdfutil::is_encrypted(*document)) throw PdfCoreError::encrypted_input();
   RemoveAttachmentsResult result;
+  annotations::ObjectSet removed_annotations;
   try {
     auto pages = pdfutil::collect_pages(*document);
     EmbeddedFiles files = embedded_files(*document);
@@ -135,18 +137,29 @@ RemoveAttachmentsResult remove_attachments(std::string_view input,
 
     if (std::count(tree_removed.begin(), tree_removed.end(), true) > 0)
       rewrite_tree(*pdfutil::resolve(document->getRoot().getKey("/Names")), files, tree_removed);
+    for (size_t i = 0; i < annotations.size(); ++i)
+      if (annotation_removed[i] && annotations[i].annotation.isIndirect())
+        removed_annotations.insert(annotations[i].annotation.getObjGen());
+    // The pop-ups of removed annotations go with them: a pop-up's /Parent would keep the
+    // annotation, its author and its text in the file.
+    annotations::ObjectSet popups = annotations::popups_of(pages, removed_annotations);
     for (size_t p = 0; p < pages.size(); ++p) {
       std::set<size_t> dropped;
       for (size_t i = 0; i < annotations.size(); ++i)
         if (annotation_removed[i] && annotations[i].info.page == p + 1)
           dropped.insert(annotations[i].annotation_index);
-      if (dropped.empty()) continue;
-      auto annots = pdfutil::resolve(pages[p].getKey("/Annots"));
-      QPDFObjectHandle kept = QPDFObjectHandle::newArray();
-      for (int i = 0; i < annots->getArrayNItems(); ++i)
-        if (!dropped.count(static_cast<size_t>(i))) kept.appendItem(annots->getArrayItem(i));
-      pages[p].replaceKey("/Annots", kept);
+      if (!dropped.empty()) {
+        auto annots = pdfutil::resolve(pages[p].getKey("/Annots"));
+        QPDFObjectHandle kept = QPDFObjectHandle::newArray();
+        for (int i = 0; i < annots->getArrayNItems(); ++i)
+          if (!dropped.count(static_cast<size_t>(i))) kept.appendItem(annots->getArrayItem(i));
+        pages[p].replaceKey("/Annots", kept);
+      }
+      annotations::drop_from_page(pages[p], [&](QPDFObjectHandle stored) {
+        return annotations::names_one_of(stored, popups);
+      });
     }
+    removed_annotations.merge(popups);
     drop_associated_files(document->getRoot(), removed_specs);
     for (auto& page : pages) drop_associated_files(page, removed_specs);
   } catch (const PdfCoreError&) {
@@ -154,7 +167,7 @@ RemoveAttachmentsResult remove_attachments(std::string_view input,
   } catch (const std::exception& failure) {
     throw PdfCoreError::from(failure);
   }
-  result.bytes = pdfutil::standard_save(*document);
+  result.bytes = annotations::save_without(*document, removed_annotations);
   result.removed_bytes =
       static_cast<int64_t>(input.size()) - static_cast<int64_t>(result.bytes.size());
   return result;

@@ -29,6 +29,7 @@ constexpr float kUniformTolerance = 0.5f;
 // To hundredths, halves away from zero, in single precision as the sizes are.
 float hundredths(float value) {
   const float scaled = value * 100.0f;
+  if (!std::isfinite(scaled)) return value;  // so large that it has no hundredths
   return std::trunc(scaled + std::copysign(0.49999997f, scaled)) / 100.0f;
 }
 

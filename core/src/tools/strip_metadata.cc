@@ -124,6 +124,7 @@ Bytes strip_metadata(std::string_view input,
                      const std::optional<std::vector<MetadataField>>& fields, bool strip_xmp) {
   auto document = pdfutil::load_document(input);
   if (pdfutil::is_encrypted(*document)) throw PdfCoreError::encrypted_input();
+  pdfutil::collect_pages(*document);  // refuses a page the reader lost, which the save would drop
   const std::vector<MetadataField> chosen =
       fields ? *fields
              : std::vector<MetadataField>(std::begin(kInformationFields),

@@ -249,6 +249,8 @@ struct Binding {
 // PDFCORE_PDFIUM_PATH when set to valid UTF-8 (even empty), else the platform's file name for a
 // library called "pdfium", left to the loader's search.
 TESSARY_PDFIUM_API std::string default_path();
+// The library's file name on this system, which the loader's search looks for.
+TESSARY_PDFIUM_API const char* library_file();
 
 // The first call loads PDFium from `path`, resolves the functions above and initialises the
 // library; concurrent first calls wait for it. Every later call returns that same outcome,
