@@ -218,7 +218,8 @@ TEST_F(WatchedStoreTest, NewPdfsAreProcessedIntoTheSubfolderAndFailuresAreRetrie
 
   // A file that fails is tried again three times, four runs in all, and each run says so.
   int runs = 0;
-  QObject::connect(store.get(), &WatchedFolderStore::changed, [&] {
+  QObject counting;  // ends the connection before the locals it reads
+  QObject::connect(store.get(), &WatchedFolderStore::changed, &counting, [&] {
     if (store->lastActivity() == L("watch.processed", 0, dir)) ++runs;
   });
   placeFile(dir + "/broken.pdf", "%PDF-1.4 not really");
