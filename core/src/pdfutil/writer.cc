@@ -10,6 +10,7 @@
 
 #include "error.h"
 #include "pdfutil/parallel.h"
+#include "pdfutil/raw_file.h"
 #include "pdfutil/syntax.h"
 
 namespace pdfcore::pdfutil {
@@ -217,6 +218,8 @@ struct Writer::Part {
 
 Writer::Writer(std::vector<QPDF*> sources) : sources_(std::move(sources)) {}
 
+Writer::Writer(const RawFile& file) : sources_{nullptr}, raw_(&file) {}
+
 ObjectKey Writer::add_synthetic(Template object) {
   synthetic_.push_back(std::make_shared<const Template>(std::move(object)));
   return {kSynthetic, QPDFObjGen(static_cast<int>(synthetic_.size()), 0)};
@@ -242,6 +245,16 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
     info = info_object.isIndirect() ? ObjectKey{0, info_object.getObjGen()}
                                     : add_synthetic(*make_template(0, info_object));
   }
+  std::string first_id;
+  if (id.isArray() && id.getArrayNItems() >= 1 && id.getArrayItem(0).isString()) {
+    std::string original = id.getArrayItem(0).getStringValue();
+    if (!original.empty()) first_id = QPDFObjectHandle::newString(original).unparse();
+  }
+  return write(root, info, first_id, version);
+}
+
+Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::string& first_id,
+                    const std::string& version) {
   std::vector<Part> parts(sources_.size());
   for (uint32_t s = 0; s < parts.size(); ++s) parts[s].source = s;
   auto add_root = [&](ObjectKey key) {
@@ -255,11 +268,15 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   for (auto& [from, to] : aliases_) add_root(to);
 
   // Walk each source from its roots; the sources are independent documents.
+  auto raw_object = [this](QPDFObjGen og) {
+    auto found = replaced_.find(og);
+    return found != replaced_.end() ? found->second : raw_->object(og);
+  };
   parallel_for(
       parts.size(),
       [&](size_t index) {
         Part& part = parts[index];
-        QPDF& document = *sources_[part.source];
+        QPDF* document = sources_[part.source];
         TemplateCache* cache = caches_.count(part.source) ? caches_.at(part.source) : nullptr;
         std::deque<QPDFObjGen> queue;
         auto reach = [&](QPDFObjGen og) {
@@ -268,8 +285,13 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
             part.state[og] = 0;  // written as the alias target, which is a root
             return;
           }
-          QPDFObjectHandle object = document.getObject(og);
-          Fate fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
+          Fate fate = Fate::Keep;
+          if (raw_) {
+            if (!raw_object(og)) fate = Fate::Null;
+          } else {
+            QPDFObjectHandle object = document->getObject(og);
+            fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
+          }
           if (fate != Fate::Keep) {
             part.state[og] = fate == Fate::Null ? 0 : -1;
             return;
@@ -282,9 +304,11 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
         while (!queue.empty()) {
           QPDFObjGen og = queue.front();
           queue.pop_front();
-          std::shared_ptr<const Template> object = cache ? cache->find(og) : nullptr;
+          std::shared_ptr<const Template> object = raw_    ? raw_object(og)
+                                                   : cache ? cache->find(og)
+                                                           : nullptr;
           if (!object) {
-            object = make_template(part.source, document.getObject(og));
+            object = make_template(part.source, document->getObject(og));
             if (cache) cache->add(og, object);
           }
           part.kept[part.state[og] - 1].second = object;
@@ -458,11 +482,7 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   uint64_t hash_a = std::_Hash_bytes(out.data(), out.size(), 0x9e3779b9);
   uint64_t hash_b = std::_Hash_bytes(out.data(), out.size(), 0x7f4a7c15);
   std::string fresh = hex_id(hash_a, hash_b);
-  std::string first = fresh;
-  if (id.isArray() && id.getArrayNItems() >= 1 && id.getArrayItem(0).isString()) {
-    std::string original = id.getArrayItem(0).getStringValue();
-    if (!original.empty()) first = QPDFObjectHandle::newString(original).unparse();
-  }
+  const std::string& first = first_id.empty() ? fresh : first_id;
 
   open_object(xref_number);
   out += "<</Type/XRef/Size ";
@@ -498,12 +518,15 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   return out;
 }
 
-std::string save_version(QPDF& document) {
-  std::string version = document.getPDFVersion();
+std::string save_version(QPDF& document) { return save_version(document.getPDFVersion()); }
+
+std::string save_version(const std::string& version, bool encrypted) {
   bool valid = version.size() >= 3 && std::isdigit(static_cast<unsigned char>(version[0])) &&
                version[1] == '.';
-  if (!valid) return "1.5";
-  return (version < "1.5" && version[0] == '1') ? "1.5" : version;
+  if (!valid) return encrypted ? "1.7" : "1.5";
+  if (version[0] != '1') return version;
+  if (encrypted && version < "1.7") return "1.7";
+  return version < "1.5" ? "1.5" : version;
 }
 
 Bytes standard_save(QPDF& document, bool compress_plain_streams, const Encryption* encryption) {
@@ -514,8 +537,7 @@ Bytes standard_save(QPDF& document, bool compress_plain_streams, const Encryptio
   QPDFObjectHandle root = trailer.getKey("/Root");
   ObjectKey root_key = root.isIndirect() ? ObjectKey{0, root.getObjGen()}
                                          : writer.add_synthetic(*make_template(0, root));
-  std::string version = save_version(document);
-  if (encryption && version[0] == '1' && version < "1.7") version = "1.7";
+  std::string version = save_version(document.getPDFVersion(), encryption != nullptr);
   return writer.write(root_key, trailer.getKey("/Info"), trailer.getKey("/ID"), version);
 }
 
