@@ -141,6 +141,68 @@ TEST(Rotate, RefusesOtherAnglesBeforeReadingAndTurnsRepeatedPagesTwice) {
   EXPECT_EQ(missing.message, "argumento inválido: la página 4 no existe en el PDF");
 }
 
+namespace {
+
+// `pdf` with an update appended that gives object `number` the text `body`.
+std::string updated(const std::string& pdf, int number, const std::string& body) {
+  size_t mark = pdf.rfind("startxref\n") + 10;
+  std::string previous = pdf.substr(mark, pdf.find('\n', mark) - mark);
+  size_t size = std::stoul(pdf.substr(pdf.find("/Size ") + 6));
+  std::string out = pdf;
+  size_t at = out.size();
+  out += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+  size_t xref = out.size();
+  char line[32];
+  snprintf(line, sizeof line, "%010zu 00000 n \n", at);
+  out += "xref\n" + std::to_string(number) + " 1\n" + line + "trailer\n<< /Size " +
+         std::to_string(size) + " /Root 1 0 R /Prev " + previous + " >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  return out;
+}
+
+}  // namespace
+
+// However a file lays its objects out, and whether or not it needs repairing, every page
+// turns and keeps its content.
+TEST(Rotate, TurnsEveryLayoutOfAFileAlike) {
+  const std::string plain = fixture::pages_pdf(3);
+  std::string shifted = plain;
+  shifted.insert(shifted.find("1 0 obj"), "x\n");  // every offset two bytes short
+  const std::string packed = rotate(plain, 0).bytes;
+  struct Case {
+    const char* layout;
+    std::string pdf;
+    std::vector<long long> turned;
+  } cases[] = {
+      {"table", plain, {90, 90, 90}},
+      {"object and cross-reference streams", packed, {90, 90, 90}},
+      {"an update that turns page 2",
+       updated(plain, 6,
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents 7 0 R"
+               " /Resources << /Font << /F1 3 0 R >> >> /Rotate 180 >>"),
+       {90, 270, 90}},
+      {"offsets that need repair", shifted, {90, 90, 90}},
+      {"bytes before the header", "junk\n" + plain, {90, 90, 90}},
+      {"comments between tokens",
+       fixture::build_pdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                           "<< /Type /Pages %>> /Kids [9 0 R]\n /Kids [3 0 R] /Count 1 >>",
+                           "<< /Type /Page /Parent 2 0 R %/Rotate 90\n/Contents 4 0 R >>",
+                           fixture::stream("", "BT (page 1) Tj ET")}),
+       {90}},
+  };
+  for (auto& c : cases) {
+    auto result = rotate(c.pdf, 90);
+    ASSERT_EQ(result.status, 0) << c.layout << ": " << result.message;
+    auto pages = pages_of(result.bytes);
+    ASSERT_EQ(pages.size(), c.turned.size()) << c.layout;
+    for (size_t i = 0; i < pages.size(); ++i)
+      EXPECT_EQ(pages[i].getKey("/Rotate").getIntValue(), c.turned[i]) << c.layout << " " << i;
+    std::vector<std::string> numbers;
+    for (size_t i = 1; i <= c.turned.size(); ++i) numbers.push_back(std::to_string(i));
+    EXPECT_EQ(texts(result.bytes), numbers) << c.layout;
+  }
+}
+
 TEST(Crop, WritesTheBoxAndRefusesEmptyOrInfiniteRectangles) {
   std::string pdf = fixture::pages_pdf(2);
   auto result = take(pdfcore_crop(ptr(pdf), pdf.size(), nullptr, 0, 10, 20.5f, 150, 250, 1));
