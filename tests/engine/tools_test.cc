@@ -163,8 +163,8 @@ std::string updated(const std::string& pdf, int number, const std::string& body)
 }  // namespace
 
 // However a file lays its objects out, and whether or not it needs repairing, every page
-// turns and keeps its content.
-TEST(Rotate, TurnsEveryLayoutOfAFileAlike) {
+// turns, a range splits off, and the pages keep their content.
+TEST(Layouts, EveryLayoutOfAFileTurnsAndSplitsAlike) {
   const std::string plain = fixture::pages_pdf(3);
   std::string shifted = plain;
   shifted.insert(shifted.find("1 0 obj"), "x\n");  // every offset two bytes short
@@ -200,6 +200,12 @@ TEST(Rotate, TurnsEveryLayoutOfAFileAlike) {
     std::vector<std::string> numbers;
     for (size_t i = 1; i <= c.turned.size(); ++i) numbers.push_back(std::to_string(i));
     EXPECT_EQ(texts(result.bytes), numbers) << c.layout;
+
+    auto last = split(c.pdf, static_cast<uint32_t>(numbers.size()),
+                      static_cast<uint32_t>(numbers.size()));
+    ASSERT_EQ(last.status, 0) << c.layout << ": " << last.message;
+    EXPECT_EQ(texts(last.bytes), std::vector<std::string>{numbers.back()}) << c.layout;
+    EXPECT_EQ(unreferenced(*open(last.bytes)), 0u) << c.layout;
   }
 }
 

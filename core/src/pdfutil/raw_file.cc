@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -1118,12 +1120,7 @@ std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
   return pages;
 }
 
-Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>> changed,
-               const Encryption* encryption, const std::string* version) {
-  Writer writer(file);
-  writer.encrypt(encryption);
-  for (auto& [og, object] : changed)
-    writer.replace(og, std::make_shared<const Template>(std::move(object)));
+Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::string& version) {
   std::optional<ObjectKey> info;
   if (auto indirect = file.info()) {
     if (auto text = file.text(*indirect); text && direct_dictionary(*text)) info = {0, *indirect};
@@ -1131,11 +1128,140 @@ Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>>
     if (auto made = RawFile::make(*direct)) info = writer.add_synthetic(std::move(*made));
   }
   try {
-    return writer.write({0, *file.root()}, info, file.first_id(),
-                        version ? *version : save_version(file.version()));
+    return writer.write(root, info, file.first_id(), version);
   } catch (const std::exception& failure) {
     throw PdfCoreError::write(failure.what());
   }
+}
+
+Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>> changed,
+               const Encryption* encryption, const std::string* version) {
+  Writer writer(file);
+  writer.encrypt(encryption);
+  for (auto& [og, object] : changed)
+    writer.replace(og, std::make_shared<const Template>(std::move(object)));
+  return raw_write(writer, file, {0, *file.root()},
+                   version ? *version : save_version(file.version()));
+}
+
+void append_template(Template& into, const Template& piece) {
+  auto at = static_cast<uint32_t>(into.text.size());
+  for (auto slot : piece.slots) {
+    slot.at += at;
+    into.slots.push_back(slot);
+  }
+  into.text += piece.text;
+}
+
+std::optional<QPDFObjGen> RawFile::page_tree() const {
+  auto catalog = root_ ? text(*root_) : std::nullopt;
+  auto entries = catalog ? raw_entries(*catalog) : std::nullopt;
+  if (!entries) return std::nullopt;
+  return raw_reference(entry_value(*entries, "/Pages").value_or(""));
+}
+
+std::string raw_type(const RawFile& file, QPDFObjGen og) {
+  auto text = file.text(og);
+  if (!text || !direct_dictionary(*text)) return "";
+  // Most dictionaries say their type early; reading every entry of each is not needed to
+  // find it.
+  auto entries = raw_entries(*text);
+  if (!entries) return "";
+  auto type = entry_value(*entries, "/Type");
+  if (!type) return "";
+  if (auto reference = raw_reference(*type)) {
+    auto target = file.text(*reference);
+    return target ? raw_name(*target).value_or("") : "";
+  }
+  return raw_name(*type).value_or("");
+}
+
+namespace {
+
+enum class BoxKind { Usable, Unusable, Unknown };
+
+// A box as the library's reader takes it: four direct numbers a float holds, whose sides a
+// float holds too.
+BoxKind raw_box(std::string_view value) {
+  if (value.empty() || value.front() != '[')
+    return raw_reference(value) ? BoxKind::Unknown : BoxKind::Unusable;
+  Scan scan;
+  if (!whole_value(value, &scan)) return BoxKind::Unknown;
+  if (!scan.references.empty()) return BoxKind::Unknown;
+  Lexer lex(value, 1);
+  std::vector<float> numbers;
+  for (Token token = lex.next(); token.kind != Tok::ArrayClose; token = lex.next()) {
+    if (token.kind != Tok::Integer && token.kind != Tok::Number) return BoxKind::Unusable;
+    numbers.push_back(std::strtof(
+        std::string(value.substr(token.begin, token.end - token.begin)).c_str(), nullptr));
+  }
+  if (numbers.size() != 4) return BoxKind::Unusable;
+  for (float n : numbers)
+    if (!std::isfinite(n)) return BoxKind::Unusable;
+  if (!std::isfinite(numbers[2] - numbers[0]) || !std::isfinite(numbers[3] - numbers[1]))
+    return BoxKind::Unusable;
+  return BoxKind::Usable;
+}
+
+}  // namespace
+
+std::optional<std::string> raw_leaf_page(const RawFile& file, QPDFObjGen page, QPDFObjGen parent) {
+  constexpr int kLevels = 64;
+  // The page and its ancestors, as far as the library's lookups would go.
+  std::vector<std::pair<std::string_view, std::vector<RawEntry>>> chain;
+  std::optional<QPDFObjGen> node = page;
+  while (node && chain.size() < kLevels + 1) {
+    auto text = file.text(*node);
+    if (!text) {
+      if (chain.empty()) return std::nullopt;
+      break;  // a parent that is no dictionary ends every lookup
+    }
+    auto entries = raw_entries(*text);
+    if (!entries) return std::nullopt;
+    for (auto& entry : *entries)
+      if (entry.value == "null") return std::nullopt;
+    node.reset();
+    if (auto up = entry_value(*entries, "/Parent")) {
+      if (!(node = raw_reference(*up))) return std::nullopt;
+    }
+    chain.emplace_back(*text, std::move(*entries));
+  }
+  auto [text, entries] = chain.front();
+  std::string out(text);
+  auto set = [&](std::string_view key, std::string_view value) {
+    auto current = raw_entries(out);
+    if (!current) return false;
+    out = raw_with_entry(out, *current, key, value);
+    return true;
+  };
+  for (const char* key : {"/Resources", "/Rotate"}) {
+    if (entry_value(entries, key)) continue;
+    for (size_t level = 1; level < chain.size() && level <= kLevels; ++level) {
+      if (auto value = entry_value(chain[level].second, key)) {
+        if (!set(key, *value)) return std::nullopt;
+        break;
+      }
+    }
+  }
+  for (const char* key : {"/MediaBox", "/CropBox"}) {
+    auto own = entry_value(entries, key);
+    BoxKind kind = own ? raw_box(*own) : BoxKind::Unusable;
+    if (kind == BoxKind::Unknown) return std::nullopt;
+    if (kind == BoxKind::Usable) continue;
+    for (size_t level = 1; level < chain.size() && level < kLevels; ++level) {
+      auto value = entry_value(chain[level].second, key);
+      BoxKind found = value ? raw_box(*value) : BoxKind::Unusable;
+      if (found == BoxKind::Unknown) return std::nullopt;
+      if (found == BoxKind::Usable) {
+        if (!set(key, *value)) return std::nullopt;
+        break;
+      }
+    }
+  }
+  if (!set("/Parent",
+           std::to_string(parent.getObj()) + " " + std::to_string(parent.getGen()) + " R"))
+    return std::nullopt;
+  return out;
 }
 
 }  // namespace pdfcore::pdfutil

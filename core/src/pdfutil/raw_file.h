@@ -65,6 +65,8 @@ class RawFile {
   const std::string& version() const { return version_; }
   size_t object_count() const { return defined_; }
 
+  // The catalog's /Pages.
+  std::optional<QPDFObjGen> page_tree() const;
   // The pages in page-tree order, the way the PDF library's walk finds them; nothing when the
   // tree holds anything this reader would have to guess at. Never empty.
   std::optional<std::vector<QPDFObjGen>> pages() const;
@@ -85,6 +87,20 @@ class RawFile {
   std::string version_;
   size_t defined_ = 0;
 };
+
+// A template's text and references added to another's.
+void append_template(Template& into, const Template& piece);
+
+// A page's text as a leaf page under `parent`: /Resources, /Rotate, /MediaBox and /CropBox that
+// it inherits made its own, as the library's leaf copy makes them; nothing when that would
+// need what this reader leaves to the library.
+std::optional<std::string> raw_leaf_page(const RawFile& file, QPDFObjGen page, QPDFObjGen parent);
+
+// The /Type of a dictionary object, or "".
+std::string raw_type(const RawFile& file, QPDFObjGen og);
+
+// Writes through `writer` from `root`, with the file's /Info and /ID.
+Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::string& version);
 
 // Writes a file read as text, with `changed` objects in place of their originals (keyed by
 // object id, source 0), the way the standard save writes it.

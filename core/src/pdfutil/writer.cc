@@ -287,7 +287,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
           }
           Fate fate = Fate::Keep;
           if (raw_) {
-            if (!raw_object(og)) fate = Fate::Null;
+            fate = !raw_object(og) ? Fate::Null : raw_fate_ ? raw_fate_(og) : Fate::Keep;
           } else {
             QPDFObjectHandle object = document->getObject(og);
             fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);

@@ -88,6 +88,8 @@ class Writer {
   explicit Writer(std::vector<QPDF*> sources);
   // The objects of a file read as text, as source 0.
   explicit Writer(const RawFile& file);
+  // What becomes of that file's objects (all are kept without one).
+  void set_raw_fate(std::function<Fate(QPDFObjGen)> fate) { raw_fate_ = std::move(fate); }
   // Of that file, `og` is written as `object` in its place.
   void replace(QPDFObjGen og, std::shared_ptr<const Template> object) {
     replaced_[og] = std::move(object);
@@ -121,6 +123,7 @@ class Writer {
 
   std::vector<QPDF*> sources_;
   const RawFile* raw_ = nullptr;
+  std::function<Fate(QPDFObjGen)> raw_fate_;
   std::unordered_map<QPDFObjGen, std::shared_ptr<const Template>, ObjGenHash> replaced_;
   std::vector<std::shared_ptr<const Template>> synthetic_;
   std::unordered_map<ObjectKey, ObjectKey, ObjectKeyHash> aliases_;
