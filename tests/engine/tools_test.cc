@@ -201,8 +201,8 @@ TEST(Layouts, EveryLayoutOfAFileTurnsAndSplitsAlike) {
     for (size_t i = 1; i <= c.turned.size(); ++i) numbers.push_back(std::to_string(i));
     EXPECT_EQ(texts(result.bytes), numbers) << c.layout;
 
-    auto last = split(c.pdf, static_cast<uint32_t>(numbers.size()),
-                      static_cast<uint32_t>(numbers.size()));
+    auto last =
+        split(c.pdf, static_cast<uint32_t>(numbers.size()), static_cast<uint32_t>(numbers.size()));
     ASSERT_EQ(last.status, 0) << c.layout << ": " << last.message;
     EXPECT_EQ(texts(last.bytes), std::vector<std::string>{numbers.back()}) << c.layout;
     EXPECT_EQ(unreferenced(*open(last.bytes)), 0u) << c.layout;
