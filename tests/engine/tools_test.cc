@@ -582,11 +582,12 @@ fixture::Result protect_and_unlock(const std::string& pdf) {
 }  // namespace
 
 TEST(Names, ThoseWithHashesDelimitersOrSpacesReadBackTheSameAfterEveryRewrite) {
-  // The font "F#41" (written /F#2341, not the font "FA") and the form "Im (1)".
+  // The font "F#41" (written /F#2341, not the font "FA"), the form "Im (1)" and the form with
+  // the empty name.
   std::string pdf = fixture::build_pdf({
       "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Resources << /Font << /F#2341 5 0 R "
-      ">> /XObject << /Im#20#281#29 6 0 R >> >> /Contents 4 0 R >>",
+      ">> /XObject << /Im#20#281#29 6 0 R / 6 0 R >> >> /Contents 4 0 R >>",
       fixture::stream("", "BT /F#2341 12 Tf 10 10 Td (sharp) Tj ET /Im#20#281#29 Do"),
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
       fixture::stream("/Type /XObject /Subtype /Form /BBox [0 0 1 1] /Resources << /Font << "
@@ -609,9 +610,9 @@ TEST(Names, ThoseWithHashesDelimitersOrSpacesReadBackTheSameAfterEveryRewrite) {
     ASSERT_EQ(result.status, 0) << name << ": " << result.message;
     ASSERT_NE(result.bytes, pdf) << name;
     std::set<std::string> keys = keys_in(result.bytes);
-    for (const char* kept : {"/F#41", "/Im (1)", "/#Sqt"})
+    for (const char* kept : {"/F#41", "/Im (1)", "/#Sqt", "/"})
       EXPECT_TRUE(keys.count(kept)) << name << " lost " << kept;
-    for (const char* misread : {"/FA", "/Im#20#281#29"})
+    for (const char* misread : {"/FA", "/Im#20#281#29", "/6"})
       EXPECT_FALSE(keys.count(misread)) << name << " has " << misread;
   }
 }

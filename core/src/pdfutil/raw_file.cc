@@ -400,16 +400,17 @@ bool regular_byte(char c) { return kClasses[static_cast<unsigned char>(c)] == kR
 
 // A template of `text` with the spans in `removed` left out, written token by token with no
 // more space than the syntax needs.
-Template make_template_of(std::string_view text, const Scan& scan, bool stream,
+Template make_template_of(uint32_t source, std::string_view text, const Scan& scan, bool stream,
                           const std::vector<Span>& removed) {
   Template t;
   t.stream = stream;
   t.text.reserve(text.size());
-  bool after_slot = false;  // a reference's text ends in a regular character
+  // A reference's text, like an empty name's "/", takes a space before what follows it.
+  bool open_end = false;
   auto separate = [&](char first) {
-    bool regular_before = after_slot || (!t.text.empty() && regular_byte(t.text.back()));
+    bool regular_before = open_end || (!t.text.empty() && regular_byte(t.text.back()));
     if (regular_before && regular_byte(first)) t.text += ' ';
-    after_slot = false;
+    open_end = false;
   };
   size_t next_reference = 0;
   size_t next_removed = 0;
@@ -429,13 +430,14 @@ Template make_template_of(std::string_view text, const Scan& scan, bool stream,
       const auto& reference = scan.references[next_reference];
       separate('0');
       t.slots.push_back(
-          {static_cast<uint32_t>(t.text.size()), {0, reference.og}, reference.element});
-      after_slot = true;
+          {static_cast<uint32_t>(t.text.size()), {source, reference.og}, reference.element});
+      open_end = true;
       lex = Lexer(text, reference.end);
       continue;
     }
     std::string_view written = text.substr(token.begin, token.end - token.begin);
     separate(written.front());
+    if (written == "/") open_end = true;
     if (stream && token.kind == Tok::String)
       t.strings.push_back({static_cast<uint32_t>(t.text.size()),
                            static_cast<uint32_t>(written.size()), decoded_string(written)});
@@ -746,8 +748,9 @@ std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEnt
 RawFile::RawFile() = default;
 RawFile::~RawFile() = default;
 
-std::unique_ptr<RawFile> RawFile::open(std::string_view bytes) {
+std::unique_ptr<RawFile> RawFile::open(std::string_view bytes, uint32_t source) {
   std::unique_ptr<RawFile> file(new RawFile);
+  file->source_ = source;
   try {
     if (!file->read_xref(bytes) || !file->read_objects(bytes)) return nullptr;
   } catch (const PdfCoreError&) {
@@ -987,7 +990,7 @@ bool RawFile::read_objects(std::string_view bytes) {
           made[n] = 0;
           continue;
         }
-        *t = make_template_of(slot.text, scan, true, removed);
+        *t = make_template_of(source_, slot.text, scan, true, removed);
         t->has_filter = filter && (raw_name(*filter) ||
                                    (filter->front() == '[' && trimmed(filter->substr(1)) != "]"));
         t->data = std::make_shared<Buffer>(
@@ -997,9 +1000,9 @@ bool RawFile::read_objects(std::string_view bytes) {
         if (auto sorted = sorted_dictionary(slot.text)) {
           Scan again;
           whole_value(*sorted, &again);
-          *t = make_template_of(*sorted, again, false, removed);
+          *t = make_template_of(source_, *sorted, again, false, removed);
         } else {
-          *t = make_template_of(slot.text, scan, false, removed);
+          *t = make_template_of(source_, slot.text, scan, false, removed);
         }
       }
       slot.made = std::move(t);
@@ -1043,10 +1046,10 @@ static std::optional<std::string> sorted_dictionary(std::string_view text) {
   return out;
 }
 
-std::optional<Template> RawFile::make(std::string_view text) {
+std::optional<Template> RawFile::make(std::string_view text) const {
   Scan scan;
   if (!whole_value(text, &scan)) return std::nullopt;
-  return make_template_of(text, scan, false, {});
+  return make_template_of(source_, text, scan, false, {});
 }
 
 std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
@@ -1123,9 +1126,10 @@ std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
 Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::string& version) {
   std::optional<ObjectKey> info;
   if (auto indirect = file.info()) {
-    if (auto text = file.text(*indirect); text && direct_dictionary(*text)) info = {0, *indirect};
+    if (auto text = file.text(*indirect); text && direct_dictionary(*text))
+      info = {file.source(), *indirect};
   } else if (auto direct = file.direct_info()) {
-    if (auto made = RawFile::make(*direct)) info = writer.add_synthetic(std::move(*made));
+    if (auto made = file.make(*direct)) info = writer.add_synthetic(std::move(*made));
   }
   try {
     return writer.write(root, info, file.first_id(), version);
@@ -1136,10 +1140,10 @@ Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::
 
 Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>> changed,
                const Encryption* encryption, const std::string* version) {
-  Writer writer(file);
+  Writer writer({&file});
   writer.encrypt(encryption);
   for (auto& [og, object] : changed)
-    writer.replace(og, std::make_shared<const Template>(std::move(object)));
+    writer.replace({0, og}, std::make_shared<const Template>(std::move(object)));
   return raw_write(writer, file, {0, *file.root()},
                    version ? *version : save_version(file.version()));
 }

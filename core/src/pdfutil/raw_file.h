@@ -46,14 +46,16 @@ std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEnt
 class RawFile {
  public:
   // Nothing when the file is not one this reader takes; a decoding limit passed throws.
-  static std::unique_ptr<RawFile> open(std::string_view bytes);
+  // Its objects' references are to objects of writer source `source`.
+  static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source = 0);
 
   // The template of an object: null for one the file does not hold, or holds as null.
   std::shared_ptr<const Template> object(QPDFObjGen og) const;
   // The text of a non-stream object, or nothing.
   std::optional<std::string_view> text(QPDFObjGen og) const;
   // A template made from the text of a non-stream object (one the tool has changed).
-  static std::optional<Template> make(std::string_view text);
+  std::optional<Template> make(std::string_view text) const;
+  uint32_t source() const { return source_; }
 
   // From the newest trailer.
   std::optional<QPDFObjGen> root() const { return root_; }
@@ -86,6 +88,7 @@ class RawFile {
   std::string first_id_;
   std::string version_;
   size_t defined_ = 0;
+  uint32_t source_ = 0;
 };
 
 // A template's text and references added to another's.

@@ -218,7 +218,8 @@ struct Writer::Part {
 
 Writer::Writer(std::vector<QPDF*> sources) : sources_(std::move(sources)) {}
 
-Writer::Writer(const RawFile& file) : sources_{nullptr}, raw_(&file) {}
+Writer::Writer(std::vector<const RawFile*> files)
+    : sources_(files.size(), nullptr), raw_(std::move(files)) {}
 
 ObjectKey Writer::add_synthetic(Template object) {
   synthetic_.push_back(std::make_shared<const Template>(std::move(object)));
@@ -268,9 +269,9 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   for (auto& [from, to] : aliases_) add_root(to);
 
   // Walk each source from its roots; the sources are independent documents.
-  auto raw_object = [this](QPDFObjGen og) {
-    auto found = replaced_.find(og);
-    return found != replaced_.end() ? found->second : raw_->object(og);
+  auto raw_object = [this](const ObjectKey& key) {
+    auto found = replaced_.find(key);
+    return found != replaced_.end() ? found->second : raw_[key.source]->object(key.og);
   };
   parallel_for(
       parts.size(),
@@ -286,8 +287,9 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
             return;
           }
           Fate fate = Fate::Keep;
-          if (raw_) {
-            fate = !raw_object(og) ? Fate::Null : raw_fate_ ? raw_fate_(og) : Fate::Keep;
+          if (!raw_.empty()) {
+            ObjectKey key{part.source, og};
+            fate = !raw_object(key) ? Fate::Null : raw_fate_ ? raw_fate_(key) : Fate::Keep;
           } else {
             QPDFObjectHandle object = document->getObject(og);
             fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
@@ -304,9 +306,9 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
         while (!queue.empty()) {
           QPDFObjGen og = queue.front();
           queue.pop_front();
-          std::shared_ptr<const Template> object = raw_    ? raw_object(og)
-                                                   : cache ? cache->find(og)
-                                                           : nullptr;
+          std::shared_ptr<const Template> object = !raw_.empty() ? raw_object({part.source, og})
+                                                   : cache       ? cache->find(og)
+                                                                 : nullptr;
           if (!object) {
             object = make_template(part.source, document->getObject(og));
             if (cache) cache->add(og, object);

@@ -86,13 +86,13 @@ std::shared_ptr<const Template> make_template(uint32_t source, QPDFObjectHandle 
 class Writer {
  public:
   explicit Writer(std::vector<QPDF*> sources);
-  // The objects of a file read as text, as source 0.
-  explicit Writer(const RawFile& file);
-  // What becomes of that file's objects (all are kept without one).
-  void set_raw_fate(std::function<Fate(QPDFObjGen)> fate) { raw_fate_ = std::move(fate); }
-  // Of that file, `og` is written as `object` in its place.
-  void replace(QPDFObjGen og, std::shared_ptr<const Template> object) {
-    replaced_[og] = std::move(object);
+  // The objects of files read as text, source i being files[i].
+  explicit Writer(std::vector<const RawFile*> files);
+  // What becomes of those files' objects (all are kept without one).
+  void set_raw_fate(std::function<Fate(ObjectKey)> fate) { raw_fate_ = std::move(fate); }
+  // An object of those files written as `object` in its place.
+  void replace(ObjectKey key, std::shared_ptr<const Template> object) {
+    replaced_[key] = std::move(object);
   }
 
   void set_fate(std::function<Fate(uint32_t source, QPDFObjectHandle object)> fate) {
@@ -122,9 +122,9 @@ class Writer {
   ObjectKey final_key(ObjectKey key) const;
 
   std::vector<QPDF*> sources_;
-  const RawFile* raw_ = nullptr;
-  std::function<Fate(QPDFObjGen)> raw_fate_;
-  std::unordered_map<QPDFObjGen, std::shared_ptr<const Template>, ObjGenHash> replaced_;
+  std::vector<const RawFile*> raw_;
+  std::function<Fate(ObjectKey)> raw_fate_;
+  std::unordered_map<ObjectKey, std::shared_ptr<const Template>, ObjectKeyHash> replaced_;
   std::vector<std::shared_ptr<const Template>> synthetic_;
   std::unordered_map<ObjectKey, ObjectKey, ObjectKeyHash> aliases_;
   std::unordered_map<uint32_t, TemplateCache*> caches_;

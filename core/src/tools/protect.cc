@@ -46,8 +46,7 @@ std::optional<Bytes> protect_as_written(std::string_view input,
   }
   for (auto& entry : *entries)
     if (entry.key == "/Extensions" && pdfutil::raw_reference(entry.value)) return std::nullopt;
-  auto made = pdfutil::RawFile::make(
-      pdfutil::raw_with_entry(*catalog, *entries, "/Extensions", extensions));
+  auto made = file->make(pdfutil::raw_with_entry(*catalog, *entries, "/Extensions", extensions));
   if (!made) return std::nullopt;
   std::vector<std::pair<QPDFObjGen, pdfutil::Template>> changed;
   changed.emplace_back(*file->root(), std::move(*made));

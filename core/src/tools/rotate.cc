@@ -69,8 +69,8 @@ std::optional<Bytes> rotate_as_written(std::string_view input, long long step,
   for (QPDFObjGen page : order) {
     std::string_view text = *file->text(page);
     std::string value = std::to_string(turned[page]);
-    auto made = pdfutil::RawFile::make(
-        pdfutil::raw_with_entry(text, *pdfutil::raw_entries(text), "/Rotate", value));
+    auto made =
+        file->make(pdfutil::raw_with_entry(text, *pdfutil::raw_entries(text), "/Rotate", value));
     if (!made) return std::nullopt;
     changed.emplace_back(page, std::move(*made));
   }

@@ -32,7 +32,7 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
   if (!pages || !tree) return std::nullopt;
   check_last_page(to_page, pages->size());
 
-  pdfutil::Writer writer(*file);
+  pdfutil::Writer writer({file.get()});
   std::vector<ObjectKey> kept;
   std::unordered_map<QPDFObjGen, std::shared_ptr<const pdfutil::Template>, pdfutil::ObjGenHash>
       leaves;
@@ -41,10 +41,10 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
     kept.push_back({0, page});
     if (leaves.count(page)) continue;
     auto leaf = pdfutil::raw_leaf_page(*file, page, *tree);
-    auto made = leaf ? pdfutil::RawFile::make(*leaf) : std::nullopt;
+    auto made = leaf ? file->make(*leaf) : std::nullopt;
     if (!made) return std::nullopt;
     leaves[page] = std::make_shared<const pdfutil::Template>(std::move(*made));
-    writer.replace(page, leaves[page]);
+    writer.replace({0, page}, leaves[page]);
   }
   ObjectKey root = pdfutil::add_pages_node(
       writer, kept, [&leaves](const ObjectKey& key) { return *leaves.at(key.og); });
@@ -59,7 +59,7 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
     auto reference = pdfutil::raw_reference(entry.value);
     auto text = reference ? file->text(*reference) : std::optional<std::string_view>(entry.value);
     if (!text || text->substr(0, 2) != "<<") continue;
-    auto value = pdfutil::RawFile::make(entry.value);
+    auto value = file->make(entry.value);
     if (!value) return std::nullopt;
     catalog.text += "/OCProperties ";
     pdfutil::append_template(catalog, *value);
@@ -68,7 +68,8 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
   ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
 
   std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash> all(pages->begin(), pages->end());
-  writer.set_raw_fate([&](QPDFObjGen og) {
+  writer.set_raw_fate([&](ObjectKey key) {
+    QPDFObjGen og = key.og;
     if (leaves.count(og)) return pdfutil::Fate::Keep;
     if (all.count(og)) return pdfutil::Fate::Null;
     std::string type = pdfutil::raw_type(*file, og);
