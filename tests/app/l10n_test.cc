@@ -195,8 +195,8 @@ TEST(StringTables, APhraseForALaterCountBelongsToItsText) {
     EXPECT_EQ(placeholders(phrase.forms.value(0)), std::set<QString>{placeholder}) << show(key);
   }
   // The file counts of a batch, the sheets of n-up, the parts of a split, the flattened items,
-  // the sizes before and after compressing.
-  EXPECT_GE(phrases, 6);
+  // the sizes before and after compressing, the page counts of an overlay.
+  EXPECT_GE(phrases, 8);
 }
 
 // A menu text as read: without the "&" that marks its access key ("&&" is an ampersand).
@@ -392,6 +392,19 @@ TEST_F(L10nTest, EachCountOfATextChoosesItsOwnForms) {
     L10n::shared().setLanguageOverride(QString::fromLatin1(c.language));
     EXPECT_EQ(L(c.key, c.first, c.second).remove(QChar(0x2060)), QString::fromUtf8(c.text))
         << c.language << " " << c.key << " " << c.first << " " << c.second;
+  }
+
+  // Three counts, each with its own forms: pages overlaid, pages of the document, pages of the
+  // overlay.
+  const std::pair<const char*, const char*> overlay[] = {
+      {"ru", "Наложение получила только 1 из 21 страницы; в PDF наложения 3 страницы."},
+      {"ar", "لم يُطبَّق التراكب إلا على صفحة واحدة من ٢١ صفحة؛ عدد صفحات ملف التراكب: ٣."},
+      {"en", "Only 1 of 21 pages received the overlay; the overlay PDF has 3 pages."},
+      {"es", "Solo 1 de las 21 páginas recibió la superposición; páginas del PDF superpuesto: 3."},
+  };
+  for (const auto& [language, text] : overlay) {
+    L10n::shared().setLanguageOverride(QString::fromLatin1(language));
+    EXPECT_EQ(L("overlay.pageMismatch", 1, 21, 3), QString::fromUtf8(text)) << language;
   }
 }
 
