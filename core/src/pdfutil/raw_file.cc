@@ -982,8 +982,9 @@ bool RawFile::read_objects(std::string_view bytes) {
           made[n] = 0;
           continue;
         }
-        if (auto length = find_entry(*entries, "/Length"))
-          removed.push_back({(*entries)[*length].begin, (*entries)[*length].end});
+        for (auto& entry : *entries)
+          if (entry.key == "/Length" || entry.value == "null")
+            removed.push_back({entry.begin, entry.end});
         removed.push_back({slot.text.size() - 2, slot.text.size()});
         auto filter = entry_value(*entries, "/Filter");
         if (filter && raw_reference(*filter)) {
@@ -1139,9 +1140,11 @@ Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::
 }
 
 Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>> changed,
-               const Encryption* encryption, const std::string* version) {
+               const Encryption* encryption, const std::string* version,
+               bool compress_plain_streams) {
   Writer writer({&file});
   writer.encrypt(encryption);
+  writer.compress_plain_streams(compress_plain_streams);
   for (auto& [og, object] : changed)
     writer.replace({0, og}, std::make_shared<const Template>(std::move(object)));
   return raw_write(writer, file, {0, *file.root()},

@@ -341,11 +341,14 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   for (auto& part : parts)
     for (auto& [og, object] : part.kept) objects.push_back(object.get());
 
-  std::vector<std::string> texts(objects.size());
-  std::vector<std::string> packed_data(objects.size());
+  // Texts and new data of the streams, by their place in `loose`.
+  std::vector<std::string> texts;
+  std::vector<std::string> packed_data;
   std::vector<size_t> loose;  // streams, by index
   std::vector<size_t> packed;
   for (size_t i = 0; i < objects.size(); ++i) (objects[i]->stream ? loose : packed).push_back(i);
+  texts.resize(loose.size());
+  packed_data.resize(loose.size());
 
   const size_t batches = (packed.size() + kObjectsPerStream - 1) / kObjectsPerStream;
   std::vector<std::string> batch_data(batches), batch_header(batches);
@@ -357,24 +360,24 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
         size_t i = loose[w];
         const Template& t = *objects[i];
         if (encryption_) {
-          render_encrypted(t, number, *encryption_, texts[i]);
+          render_encrypted(t, number, *encryption_, texts[w]);
         } else {
-          render(t, number, texts[i]);
+          render(t, number, texts[w]);
         }
         if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
           if (!dense) dense = std::make_unique<Deflater>(9);
           auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
           std::string deflated = (*dense)(raw, t.data->getSize());
           if (deflated.size() + 19 < t.data->getSize()) {
-            packed_data[i] = std::move(deflated);
-            texts[i] += "/Filter/FlateDecode";
+            packed_data[w] = std::move(deflated);
+            texts[w] += "/Filter/FlateDecode";
           }
         }
         if (encryption_) {
-          std::string_view plain = packed_data[i];
+          std::string_view plain = packed_data[w];
           if (plain.empty() && t.data)
             plain = {reinterpret_cast<const char*>(t.data->getBuffer()), t.data->getSize()};
-          packed_data[i] = aes256_encrypt(encryption_->file_key, plain);
+          packed_data[w] = aes256_encrypt(encryption_->file_key, plain);
         }
       } else {
         size_t b = w - loose.size();
@@ -406,8 +409,9 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   std::vector<std::pair<uint32_t, uint32_t>> in_stream(objects.size(), {0, 0});
   Bytes out;
   size_t estimate = 64 * 1024;
-  for (size_t i : loose)
-    estimate += texts[i].size() + (objects[i]->data ? objects[i]->data->getSize() : 0) + 64;
+  for (size_t w = 0; w < loose.size(); ++w)
+    estimate +=
+        texts[w].size() + (objects[loose[w]]->data ? objects[loose[w]]->data->getSize() : 0) + 64;
   for (auto& data : batch_data) estimate += data.size() + 128;
   out.reserve(estimate);
   out += "%PDF-";
@@ -418,12 +422,13 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     append_number(out, n);
     out += " 0 obj\n";
   };
-  for (size_t i : loose) {
+  for (size_t w = 0; w < loose.size(); ++w) {
+    size_t i = loose[w];
     const Template& t = *objects[i];
-    const std::string& deflated = packed_data[i];
+    const std::string& deflated = packed_data[w];
     size_t length = !deflated.empty() ? deflated.size() : (t.data ? t.data->getSize() : 0);
     open_object(static_cast<long long>(i + 1));
-    out += texts[i];
+    out += texts[w];
     out += "/Length ";
     append_number(out, static_cast<long long>(length));
     out += ">>\nstream\n";
@@ -433,7 +438,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
       out.append(reinterpret_cast<const char*>(t.data->getBuffer()), length);
     }
     out += "\nendstream\nendobj\n";
-    std::string().swap(texts[i]);
+    std::string().swap(texts[w]);
   }
   for (size_t b = 0; b < batches; ++b) {
     long long n = object_count + static_cast<long long>(b) + 1;
