@@ -79,7 +79,8 @@ std::optional<Bytes> merge_as_written(const std::vector<std::string_view>& sourc
     if (!input.file) return;
     input.pages = input.file->pages();
     input.tree = input.file->page_tree();
-    auto catalog = pdfutil::raw_entries(*input.file->text(*input.file->root()));
+    auto catalog_text = input.file->text(*input.file->root());
+    auto catalog = catalog_text ? pdfutil::raw_entries(*catalog_text) : std::nullopt;
     input.plain = input.pages && input.tree && catalog;
     for (auto& entry : catalog.value_or(std::vector<pdfutil::RawEntry>{}))
       if (entry.key == "/OCProperties") input.plain = false;
