@@ -30,7 +30,7 @@ struct RawFile::Slot {
   uint64_t offset = 0;    // Plain or Stream before reading: where "n g obj" starts
   std::string_view text;  // the value; a stream's dictionary
   std::string_view data;  // a stream's data as stored
-  std::shared_ptr<const Template> made;
+  mutable std::shared_ptr<const Template> made;
 };
 
 namespace {
@@ -748,9 +748,10 @@ std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEnt
 RawFile::RawFile() = default;
 RawFile::~RawFile() = default;
 
-std::unique_ptr<RawFile> RawFile::open(std::string_view bytes, uint32_t source) {
+std::unique_ptr<RawFile> RawFile::open(std::string_view bytes, uint32_t source, bool eager) {
   std::unique_ptr<RawFile> file(new RawFile);
   file->source_ = source;
+  file->eager_ = eager;
   try {
     if (!file->read_xref(bytes) || !file->read_objects(bytes)) return nullptr;
   } catch (const PdfCoreError&) {
@@ -955,68 +956,64 @@ bool RawFile::read_objects(std::string_view bytes) {
   });
   if (std::find(read.begin(), read.end(), 0) != read.end()) return false;
 
-  // Templates for every object, side by side.
+  // Which objects are null; for a whole-file tool, templates for every object side by side.
+  for (auto& slot : slots_) {
+    if (slot.kind == Slot::Missing) continue;
+    if (slot.text.empty()) return false;  // listed in an object stream that does not hold it
+    if (slot.kind != Slot::Stream && slot.text == "null") slot.kind = Slot::Null;
+  }
+  if (!eager_) return true;
   std::vector<char> made(slots_.size(), 1);
   parallel_for((slots_.size() + 255) / 256, [&](size_t chunk) {
     for (size_t n = chunk * 256; n < std::min(slots_.size(), chunk * 256 + 256); ++n) {
       Slot& slot = slots_[n];
-      if (slot.kind == Slot::Missing) continue;
-      if (slot.text.empty()) {
-        made[n] = 0;  // listed in an object stream that does not hold it
-        continue;
-      }
-      if (slot.kind != Slot::Stream && slot.text == "null") {
-        slot.kind = Slot::Null;
-        continue;
-      }
-      Scan scan;
-      if (!whole_value(slot.text, &scan)) {
-        made[n] = 0;
-        continue;
-      }
-      std::vector<Span> removed;
-      auto t = std::make_shared<Template>();
-      if (slot.kind == Slot::Stream) {
-        auto entries = raw_entries(slot.text);
-        if (!entries) {
-          made[n] = 0;
-          continue;
-        }
-        for (auto& entry : *entries)
-          if (entry.key == "/Length" || entry.value == "null")
-            removed.push_back({entry.begin, entry.end});
-        removed.push_back({slot.text.size() - 2, slot.text.size()});
-        auto filter = entry_value(*entries, "/Filter");
-        if (filter && raw_reference(*filter)) {
-          made[n] = 0;
-          continue;
-        }
-        *t = make_template_of(source_, slot.text, scan, true, removed);
-        t->has_filter = filter && (raw_name(*filter) ||
-                                   (filter->front() == '[' && trimmed(filter->substr(1)) != "]"));
-        t->data = std::make_shared<Buffer>(
-            reinterpret_cast<unsigned char*>(const_cast<char*>(slot.data.data())),
-            slot.data.size());
-      } else {
-        if (auto sorted = sorted_dictionary(slot.text)) {
-          Scan again;
-          whole_value(*sorted, &again);
-          *t = make_template_of(source_, *sorted, again, false, removed);
-        } else {
-          *t = make_template_of(source_, slot.text, scan, false, removed);
-        }
-      }
-      slot.made = std::move(t);
+      if (slot.kind == Slot::Missing || slot.kind == Slot::Null) continue;
+      slot.made = build(slot);
+      made[n] = slot.made != nullptr;
     }
   });
   return std::find(made.begin(), made.end(), 0) == made.end();
+}
+
+std::shared_ptr<const Template> RawFile::build(const Slot& slot) const {
+  Scan scan;
+  if (!whole_value(slot.text, &scan)) return nullptr;
+  std::vector<Span> removed;
+  auto t = std::make_shared<Template>();
+  if (slot.kind == Slot::Stream) {
+    auto entries = raw_entries(slot.text);
+    if (!entries) return nullptr;
+    for (auto& entry : *entries)
+      if (entry.key == "/Length" || entry.value == "null")
+        removed.push_back({entry.begin, entry.end});
+    removed.push_back({slot.text.size() - 2, slot.text.size()});
+    auto filter = entry_value(*entries, "/Filter");
+    if (filter && raw_reference(*filter)) return nullptr;
+    *t = make_template_of(source_, slot.text, scan, true, removed);
+    t->has_filter = filter && (raw_name(*filter) ||
+                               (filter->front() == '[' && trimmed(filter->substr(1)) != "]"));
+    t->data = std::make_shared<Buffer>(
+        reinterpret_cast<unsigned char*>(const_cast<char*>(slot.data.data())), slot.data.size());
+  } else if (auto sorted = sorted_dictionary(slot.text)) {
+    Scan again;
+    whole_value(*sorted, &again);
+    *t = make_template_of(source_, *sorted, again, false, removed);
+  } else {
+    *t = make_template_of(source_, slot.text, scan, false, removed);
+  }
+  return t;
 }
 
 std::shared_ptr<const Template> RawFile::object(QPDFObjGen og) const {
   auto n = static_cast<size_t>(og.getObj());
   if (og.getObj() <= 0 || n >= slots_.size()) return nullptr;
   const Slot& slot = slots_[n];
-  if (slot.generation != og.getGen()) return nullptr;
+  if (slot.generation != og.getGen() || slot.kind == Slot::Missing || slot.kind == Slot::Null)
+    return nullptr;
+  if (!slot.made) {
+    slot.made = build(slot);
+    if (!slot.made) throw NotPlain();
+  }
   return slot.made;
 }
 
@@ -1024,7 +1021,8 @@ std::optional<std::string_view> RawFile::text(QPDFObjGen og) const {
   auto n = static_cast<size_t>(og.getObj());
   if (og.getObj() <= 0 || n >= slots_.size()) return std::nullopt;
   const Slot& slot = slots_[n];
-  if (slot.generation != og.getGen() || !slot.made || slot.kind == Slot::Stream)
+  if (slot.generation != og.getGen() || slot.kind == Slot::Missing || slot.kind == Slot::Null ||
+      slot.kind == Slot::Stream)
     return std::nullopt;
   return slot.text;
 }

@@ -46,8 +46,12 @@ std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEnt
 class RawFile {
  public:
   // Nothing when the file is not one this reader takes; a decoding limit passed throws.
-  // Its objects' references are to objects of writer source `source`.
-  static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source = 0);
+  // Its objects' references are to objects of writer source `source`. Templates are made for
+  // every object at once, side by side, unless not `eager`: then as each is asked for, on one
+  // thread, and one that cannot be made throws NotPlain.
+  static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source = 0,
+                                       bool eager = true);
+  struct NotPlain {};
 
   // The template of an object: null for one the file does not hold, or holds as null.
   std::shared_ptr<const Template> object(QPDFObjGen og) const;
@@ -80,6 +84,7 @@ class RawFile {
   RawFile();
   bool read_xref(std::string_view bytes);
   bool read_objects(std::string_view bytes);
+  std::shared_ptr<const Template> build(const Slot& slot) const;
 
   std::vector<Slot> slots_;           // by object number
   std::vector<std::string> decoded_;  // object streams' contents
@@ -89,6 +94,7 @@ class RawFile {
   std::string version_;
   size_t defined_ = 0;
   uint32_t source_ = 0;
+  bool eager_ = true;
 };
 
 // A template's text and references added to another's.

@@ -26,7 +26,8 @@ void check_last_page(uint32_t to_page, size_t count) {
 // nothing for a file left to the PDF library.
 std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page,
                                       uint32_t to_page) {
-  auto file = pdfutil::RawFile::open(input);
+  // A few pages of a long file: only the objects they reach are made templates.
+  auto file = pdfutil::RawFile::open(input, 0, false);
   auto pages = file ? file->pages() : std::nullopt;
   auto tree = file ? file->page_tree() : std::nullopt;
   if (!pages || !tree) return std::nullopt;
@@ -76,7 +77,11 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
     return type == "/Page" || type == "/Pages" || type == "/Catalog" ? pdfutil::Fate::Null
                                                                      : pdfutil::Fate::Keep;
   });
-  return pdfutil::raw_write(writer, *file, catalog_key, pdfutil::save_version(file->version()));
+  try {
+    return pdfutil::raw_write(writer, *file, catalog_key, pdfutil::save_version(file->version()));
+  } catch (const pdfutil::RawFile::NotPlain&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
