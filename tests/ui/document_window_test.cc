@@ -1,9 +1,42 @@
 // The document window: its columns and bars by the active tab's state, reading and annotation
 // mode, the status toast, the floating bars and the slides that show and hide them.
+#include <QAnimationDriver>
+#include <QVariantAnimation>
+
 #include "ui/document_window_support.h"
 
 namespace doctest {
 namespace {
+
+// Qt's animations on a clock that only the test moves, so that where a slide stands at a given
+// moment is known, however loaded the machine.
+class SteppedAnimations : public QAnimationDriver {
+ public:
+  SteppedAnimations() { install(); }
+  ~SteppedAnimations() override { uninstall(); }
+  qint64 elapsed() const override { return now_; }
+
+  // Moves the clock on in frames of a sixtieth of a second; the layouts follow each frame.
+  void advance(int milliseconds) {
+    QCoreApplication::processEvents();  // animations just started join at the next frame
+    for (int left = milliseconds; left > 0; left -= 16) {
+      now_ += std::min(left, 16);
+      advanceAnimation();
+      QCoreApplication::processEvents();
+    }
+  }
+
+ private:
+  qint64 now_ = 0;
+};
+
+// The slides still under way in the window; once there are none, nothing moves any more.
+qsizetype slidesUnderWay(QWidget* window) {
+  qsizetype running = 0;
+  for (auto* animation : window->findChildren<QAbstractAnimation*>())
+    if (animation->state() == QAbstractAnimation::Running) ++running;
+  return running;
+}
 
 TEST_F(Window, ColumnsAndBarsFollowTheActiveTab) {
   DocumentWindow* window = makeWindow();
@@ -266,19 +299,28 @@ TEST_F(Window, ThePanelAndReadingModeSlideWhenTheDesktopAnimates) {
   QWidget* panel = window->toolsPanel();
   ASSERT_TRUE(shown(panel));
 
+  // A slide takes 0.18 s; these are moments well inside it and well past it.
+  constexpr int kPartWay = 90, kPastTheEnd = 200;
+  SteppedAnimations clock;
   QApplication::setEffectEnabled(Qt::UI_General, true);
   click(button(window, toolbar->panelToggleAction()));
   EXPECT_TRUE(shown(panel)) << "it is on its way out";
-  QTRY_VERIFY(!shown(panel));
+  clock.advance(kPartWay);
+  EXPECT_TRUE(shown(panel)) << "it is still on its way out";
+  EXPECT_LT(panel->maximumWidth(), tessary::ToolsPanel::minimumPanelWidth);
+  clock.advance(kPastTheEnd - kPartWay);
+  EXPECT_FALSE(shown(panel));
   click(button(window, toolbar->panelToggleAction()));
   EXPECT_TRUE(shown(panel));
   EXPECT_LT(panel->maximumWidth(), tessary::ToolsPanel::minimumPanelWidth);
-  QTRY_COMPARE(panel->maximumWidth(), tessary::ToolsPanel::maximumPanelWidth);
+  clock.advance(kPastTheEnd);
+  EXPECT_EQ(panel->maximumWidth(), tessary::ToolsPanel::maximumPanelWidth);
   EXPECT_EQ(panel->minimumWidth(), tessary::ToolsPanel::minimumPanelWidth);
   // Toggled twice quickly: it ends where the second press sent it.
   click(button(window, toolbar->panelToggleAction()));
   click(button(window, toolbar->panelToggleAction()));
-  QTest::qWait(400);
+  clock.advance(2 * kPastTheEnd);
+  EXPECT_EQ(slidesUnderWay(window), 0);
   EXPECT_TRUE(shown(panel));
   EXPECT_GE(panel->width(), tessary::ToolsPanel::minimumPanelWidth);
 
@@ -287,14 +329,15 @@ TEST_F(Window, ThePanelAndReadingModeSlideWhenTheDesktopAnimates) {
   const int toolbarHeight = window->toolbar()->height();
   click(button(window, toolbar->readingModeAction()));
   EXPECT_TRUE(shown(window->toolbar())) << "it is on its way out";
-  QTRY_VERIFY(!shown(window->toolbar()) && !shown(window->tabStrip()) &&
+  clock.advance(kPastTheEnd);
+  EXPECT_TRUE(!shown(window->toolbar()) && !shown(window->tabStrip()) &&
               !shown(window->leftRail()) && !shown(panel));
   window->activeDocument()->setReadingMode(false);
   EXPECT_TRUE(shown(window->toolbar()) && shown(window->tabStrip()) && shown(window->leftRail()) &&
               shown(panel));
   EXPECT_LT(window->leftRail()->maximumWidth(), railWidth);
-  QTest::qWait(400);
-  QCoreApplication::processEvents();
+  clock.advance(kPastTheEnd);
+  EXPECT_EQ(slidesUnderWay(window), 0);
   EXPECT_EQ(window->leftRail()->width(), railWidth);
   EXPECT_EQ(window->toolbar()->height(), toolbarHeight);
   EXPECT_GE(panel->width(), tessary::ToolsPanel::minimumPanelWidth);
