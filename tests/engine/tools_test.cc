@@ -50,11 +50,12 @@ std::vector<std::string> texts(const std::string& pdf) {
   return out;
 }
 
-// The pages of a result; the document stays open for the rest of the run.
+// The pages of a result; the document stays open for the rest of the run, and is never freed:
+// at exit the PDF library's own state may be gone before it.
 std::vector<QPDFObjectHandle> pages_of(const std::string& pdf) {
-  static std::vector<std::unique_ptr<QPDF>> documents;
-  documents.push_back(open(pdf));
-  return documents.back()->getAllPages();
+  static auto* documents = new std::vector<std::unique_ptr<QPDF>>;
+  documents->push_back(open(pdf));
+  return documents->back()->getAllPages();
 }
 
 // Objects of the file that nothing reachable from the trailer refers to.

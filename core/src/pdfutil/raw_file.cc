@@ -1138,11 +1138,9 @@ Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::
 }
 
 Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>> changed,
-               const Encryption* encryption, const std::string* version,
-               bool compress_plain_streams) {
+               const Encryption* encryption, const std::string* version) {
   Writer writer({&file});
   writer.encrypt(encryption);
-  writer.compress_plain_streams(compress_plain_streams);
   for (auto& [og, object] : changed)
     writer.replace({0, og}, std::make_shared<const Template>(std::move(object)));
   return raw_write(writer, file, {0, *file.root()},

@@ -114,7 +114,6 @@ Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::
 // Writes a file read as text, with `changed` objects in place of their originals (keyed by
 // object id, source 0), the way the standard save writes it.
 Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>> changed,
-               const Encryption* encryption = nullptr, const std::string* version = nullptr,
-               bool compress_plain_streams = false);
+               const Encryption* encryption = nullptr, const std::string* version = nullptr);
 
 }  // namespace pdfcore::pdfutil
