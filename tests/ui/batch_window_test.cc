@@ -616,6 +616,17 @@ TEST_F(BatchWindowTest, ALanguageChangeRebuildsTheWindowAndKeepsTheWork) {
   EXPECT_NE(window->runButton()->shownTitle(), QStringLiteral("Run on 1 file"));
 }
 
+// The angles of a rotate step are numbers of the interface, written in its digits like every
+// other count, whatever the system's own locale.
+TEST_F(BatchWindowTest, StepAnglesAreWrittenInTheInterfaceLanguagesDigits) {
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("ar"));
+  flush();
+  setTool(0, BatchTool::rotate);
+  ASSERT_TRUE(row(0)->rotationChoice());
+  EXPECT_TRUE(row(0)->rotationChoice()->segment(0)->text().startsWith(QString::fromUtf8("٩٠°")))
+      << row(0)->rotationChoice()->segment(0)->text().toStdString();
+}
+
 TEST_F(BatchWindowTest, EveryControlIsNamedAndReachedByTab) {
   model->addInputs({pdf("a.pdf")});
   click(window->stepsSection()->addButton());
