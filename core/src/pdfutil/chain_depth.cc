@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <span>
 #include <string>
@@ -12,28 +11,12 @@
 #include <vector>
 
 #include "error.h"
+#include "pdfutil/characters.h"
 #include "pdfutil/objgen.h"
 
 namespace pdfcore::pdfutil {
 
 namespace {
-
-enum CharClass : unsigned char { kRegular, kSpace, kDelimiter };
-
-constexpr std::array<unsigned char, 256> kClasses = [] {
-  std::array<unsigned char, 256> classes{};
-  for (char c : {'\0', '\t', '\n', '\f', '\r', ' '})
-    classes[static_cast<unsigned char>(c)] = kSpace;
-  for (char c : std::string_view("()<>[]{}/%")) classes[static_cast<unsigned char>(c)] = kDelimiter;
-  return classes;
-}();
-
-int hex_value(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Just enough of the PDF syntax to find the references in a dictionary without
 // the library's parser, which is what would recurse.
@@ -139,23 +122,6 @@ class Scanner {
   size_t at_;
   size_t& allowance_;
 };
-
-// A name as written, with its #xx escapes undone.
-std::string decoded_name(std::string_view written) {
-  std::string name;
-  for (size_t i = 0; i < written.size(); ++i) {
-    if (written[i] == '#' && i + 2 < written.size() &&
-        hex_value(static_cast<unsigned char>(written[i + 1])) >= 0 &&
-        hex_value(static_cast<unsigned char>(written[i + 2])) >= 0) {
-      name += static_cast<char>(hex_value(static_cast<unsigned char>(written[i + 1])) << 4 |
-                                hex_value(static_cast<unsigned char>(written[i + 2])));
-      i += 2;
-    } else {
-      name += written[i];
-    }
-  }
-  return name;
-}
 
 // Entries that the library resolves while it parses a stream or opens an object stream.
 bool read_while_parsing(std::string_view written) {

@@ -1,0 +1,181 @@
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <unordered_set>
+
+#include "pdfutil/objgen.h"
+#include "pdfutil/raw_file.h"
+#include "pdfutil/raw_slot.h"
+#include "pdfutil/raw_syntax.h"
+
+namespace pdfcore::pdfutil {
+
+using namespace raw;
+
+std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
+  auto catalog = root_ ? text(*root_) : std::nullopt;
+  auto catalog_entries = catalog ? raw_entries(*catalog) : std::nullopt;
+  if (!catalog_entries) return std::nullopt;
+  auto tree = raw_reference(entry_value(*catalog_entries, "/Pages").value_or(""));
+  if (!tree) return std::nullopt;
+
+  const size_t visit_limit = defined_ + 1;
+  size_t visits = 0;
+  std::unordered_set<QPDFObjGen, ObjGenHash> nodes{*tree};
+  std::vector<QPDFObjGen> pages;
+  bool plain = true;
+  // Mirrors the walk over the PDF library's objects: a kid that is no dictionary is skipped,
+  // anything that walk would have to resolve or refuse is left to it.
+  auto kids_of = [&](const std::vector<RawEntry>& entries) -> std::vector<QPDFObjGen> {
+    auto kids = entry_value(entries, "/Kids");
+    if (!kids) return {};
+    auto ids = raw_reference_array(*kids);
+    if (!ids) plain = false;
+    return ids.value_or(std::vector<QPDFObjGen>{});
+  };
+  std::function<void(QPDFObjGen, int)> kid = [&](QPDFObjGen og, int depth) {
+    if (!plain || ++visits > visit_limit) {
+      plain = false;
+      return;
+    }
+    auto n = static_cast<size_t>(og.getObj());
+    if (n >= slots_.size() || slots_[n].kind == Slot::Missing ||
+        slots_[n].generation != og.getGen())
+      return;  // a reference to nothing
+    if (slots_[n].kind == Slot::Null) {
+      plain = false;
+      return;
+    }
+    if (slots_[n].kind == Slot::Stream || !direct_dictionary(slots_[n].text)) return;
+    auto entries = raw_entries(slots_[n].text);
+    if (!entries) {
+      plain = false;
+      return;
+    }
+    bool node = false;
+    if (auto type = entry_value(*entries, "/Type")) {
+      auto name = raw_name(*type);
+      if (!name) {
+        plain = false;
+        return;
+      }
+      if (*name == "/Pages") node = true;
+      if (*name != "/Pages" && *name != "/Page") {
+        auto kids = entry_value(*entries, "/Kids");
+        if (kids && kids->front() != '[') plain = false;
+        node = kids && kids->front() == '[';
+      }
+    } else if (auto kids = entry_value(*entries, "/Kids")) {
+      if (kids->front() != '[') plain = false;
+      node = kids->front() == '[';
+    }
+    if (!node) {
+      pages.push_back(og);
+    } else if (depth < 255 && nodes.insert(og).second) {
+      for (auto& item : kids_of(*entries)) kid(item, depth + 1);
+    }
+  };
+  auto root_text = text(*tree);
+  auto root_entries = root_text ? raw_entries(*root_text) : std::nullopt;
+  if (!root_entries) return std::nullopt;
+  for (auto& item : kids_of(*root_entries)) kid(item, 1);
+  if (!plain || pages.empty()) return std::nullopt;
+  return pages;
+}
+
+std::optional<QPDFObjGen> RawFile::page_tree() const {
+  auto catalog = root_ ? text(*root_) : std::nullopt;
+  auto entries = catalog ? raw_entries(*catalog) : std::nullopt;
+  if (!entries) return std::nullopt;
+  return raw_reference(entry_value(*entries, "/Pages").value_or(""));
+}
+
+namespace {
+
+enum class BoxKind { Usable, Unusable, Unknown };
+
+// A box as the library's reader takes it: four direct numbers a float holds, whose sides a
+// float holds too.
+BoxKind raw_box(std::string_view value) {
+  if (value.empty() || value.front() != '[')
+    return raw_reference(value) ? BoxKind::Unknown : BoxKind::Unusable;
+  Scan scan;
+  if (!whole_value(value, &scan)) return BoxKind::Unknown;
+  if (!scan.references.empty()) return BoxKind::Unknown;
+  Lexer lex(value, 1);
+  std::vector<float> numbers;
+  for (Token token = lex.next(); token.kind != Tok::ArrayClose; token = lex.next()) {
+    if (token.kind != Tok::Integer && token.kind != Tok::Number) return BoxKind::Unusable;
+    numbers.push_back(std::strtof(
+        std::string(value.substr(token.begin, token.end - token.begin)).c_str(), nullptr));
+  }
+  if (numbers.size() != 4) return BoxKind::Unusable;
+  for (float n : numbers)
+    if (!std::isfinite(n)) return BoxKind::Unusable;
+  if (!std::isfinite(numbers[2] - numbers[0]) || !std::isfinite(numbers[3] - numbers[1]))
+    return BoxKind::Unusable;
+  return BoxKind::Usable;
+}
+
+}  // namespace
+
+std::optional<std::string> raw_leaf_page(const RawFile& file, QPDFObjGen page, QPDFObjGen parent) {
+  constexpr int kLevels = 64;
+  // The page and its ancestors, as far as the library's lookups would go.
+  std::vector<std::pair<std::string_view, std::vector<RawEntry>>> chain;
+  std::optional<QPDFObjGen> node = page;
+  while (node && chain.size() < kLevels + 1) {
+    auto text = file.text(*node);
+    if (!text) {
+      if (chain.empty()) return std::nullopt;
+      break;  // a parent that is no dictionary ends every lookup
+    }
+    auto entries = raw_entries(*text);
+    if (!entries) return std::nullopt;
+    for (auto& entry : *entries)
+      if (entry.value == "null") return std::nullopt;
+    node.reset();
+    if (auto up = entry_value(*entries, "/Parent")) {
+      if (!(node = raw_reference(*up))) return std::nullopt;
+    }
+    chain.emplace_back(*text, std::move(*entries));
+  }
+  auto [text, entries] = chain.front();
+  std::string out(text);
+  auto set = [&](std::string_view key, std::string_view value) {
+    auto current = raw_entries(out);
+    if (!current) return false;
+    out = raw_with_entry(out, *current, key, value);
+    return true;
+  };
+  for (const char* key : {"/Resources", "/Rotate"}) {
+    if (entry_value(entries, key)) continue;
+    for (size_t level = 1; level < chain.size() && level <= kLevels; ++level) {
+      if (auto value = entry_value(chain[level].second, key)) {
+        if (!set(key, *value)) return std::nullopt;
+        break;
+      }
+    }
+  }
+  for (const char* key : {"/MediaBox", "/CropBox"}) {
+    auto own = entry_value(entries, key);
+    BoxKind kind = own ? raw_box(*own) : BoxKind::Unusable;
+    if (kind == BoxKind::Unknown) return std::nullopt;
+    if (kind == BoxKind::Usable) continue;
+    for (size_t level = 1; level < chain.size() && level < kLevels; ++level) {
+      auto value = entry_value(chain[level].second, key);
+      BoxKind found = value ? raw_box(*value) : BoxKind::Unusable;
+      if (found == BoxKind::Unknown) return std::nullopt;
+      if (found == BoxKind::Usable) {
+        if (!set(key, *value)) return std::nullopt;
+        break;
+      }
+    }
+  }
+  if (!set("/Parent",
+           std::to_string(parent.getObj()) + " " + std::to_string(parent.getGen()) + " R"))
+    return std::nullopt;
+  return out;
+}
+
+}  // namespace pdfcore::pdfutil

@@ -1,0 +1,302 @@
+#include "pdfutil/raw_syntax.h"
+
+#include <climits>
+#include <unordered_set>
+
+namespace pdfcore::pdfutil {
+
+namespace raw {
+
+namespace {
+
+// Nesting beyond this is left to the PDF library, which has its own rules for it.
+constexpr size_t kDeepest = 64;
+
+bool regular_byte(char c) { return kClasses[static_cast<unsigned char>(c)] == kRegular; }
+
+}  // namespace
+
+std::string decoded_string(std::string_view token) {
+  std::string out;
+  if (token.front() == '<') {
+    int high = -1;
+    for (unsigned char c : token.substr(1, token.size() - 2)) {
+      int v = hex_value(c);
+      if (v < 0) continue;
+      if (high < 0) {
+        high = v;
+      } else {
+        out += static_cast<char>(high << 4 | v);
+        high = -1;
+      }
+    }
+    if (high >= 0) out += static_cast<char>(high << 4);
+    return out;
+  }
+  std::string_view body = token.substr(1, token.size() - 2);
+  for (size_t i = 0; i < body.size(); ++i) {
+    char c = body[i];
+    if (c == '\r') {
+      out += '\n';
+      if (i + 1 < body.size() && body[i + 1] == '\n') ++i;
+    } else if (c != '\\') {
+      out += c;
+    } else if (++i < body.size()) {
+      char e = body[i];
+      switch (e) {
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case '\r':
+          if (i + 1 < body.size() && body[i + 1] == '\n') ++i;
+          break;
+        case '\n':
+          break;
+        default:
+          if (e >= '0' && e <= '7') {
+            int v = 0;
+            for (int k = 0; k < 3 && i < body.size() && body[i] >= '0' && body[i] <= '7'; ++k)
+              v = v * 8 + (body[i++] - '0');
+            --i;
+            out += static_cast<char>(v & 0xFF);
+          } else {
+            out += e;
+          }
+      }
+    }
+  }
+  return out;
+}
+
+bool walk_value(Lexer& lex, Scan* scan) {
+  struct Frame {
+    bool dict;
+    bool key_next;
+  };
+  std::vector<Frame> stack;
+  std::string_view text = lex.text();
+  while (true) {
+    Token token = lex.next();
+    if (!stack.empty() && stack.back().dict && stack.back().key_next) {
+      if (token.kind == Tok::DictClose) {
+        stack.pop_back();
+      } else if (token.kind == Tok::Name) {
+        stack.back().key_next = false;
+        continue;
+      } else {
+        return false;
+      }
+    } else {
+      switch (token.kind) {
+        case Tok::Integer: {
+          auto mark = lex.mark();
+          Token generation = lex.next();
+          Token r = generation.kind == Tok::Integer ? lex.next() : Token{};
+          if (is_word(text, r, "R")) {
+            if (token.value <= 0 || token.value > INT_MAX || generation.value > 65535) return false;
+            if (scan)
+              scan->references.push_back(
+                  {token.begin, r.end,
+                   QPDFObjGen(static_cast<int>(token.value), static_cast<int>(generation.value)),
+                   !stack.empty() && !stack.back().dict});
+          } else {
+            lex.reset(mark);
+          }
+          break;
+        }
+        case Tok::Number:
+        case Tok::Name:
+          break;
+        case Tok::String:
+          if (scan) scan->strings.push_back({token.begin, token.end});
+          break;
+        case Tok::Word:
+          if (!is_word(text, token, "true") && !is_word(text, token, "false") &&
+              !is_word(text, token, "null"))
+            return false;
+          break;
+        case Tok::DictOpen:
+        case Tok::ArrayOpen:
+          if (stack.size() >= kDeepest) return false;
+          stack.push_back({token.kind == Tok::DictOpen, true});
+          continue;
+        case Tok::ArrayClose:
+          if (stack.empty() || stack.back().dict) return false;
+          stack.pop_back();
+          break;
+        default:
+          return false;
+      }
+    }
+    // A value is complete.
+    if (stack.empty()) return true;
+    if (stack.back().dict) stack.back().key_next = true;
+  }
+}
+
+bool whole_value(std::string_view text, Scan* scan) {
+  Lexer lex(text, 0, scan ? &scan->comments : nullptr);
+  if (!walk_value(lex, scan)) return false;
+  return lex.next().kind == Tok::End;
+}
+
+Template make_template_of(uint32_t source, std::string_view text, const Scan& scan, bool stream,
+                          const std::vector<Span>& removed) {
+  Template t;
+  t.stream = stream;
+  t.text.reserve(text.size());
+  // A reference's text, like an empty name's "/", takes a space before what follows it.
+  bool open_end = false;
+  auto separate = [&](char first) {
+    bool regular_before = open_end || (!t.text.empty() && regular_byte(t.text.back()));
+    if (regular_before && regular_byte(first)) t.text += ' ';
+    open_end = false;
+  };
+  size_t next_reference = 0;
+  size_t next_removed = 0;
+  Lexer lex(text, 0);
+  for (Token token = lex.next(); token.kind != Tok::End; token = lex.next()) {
+    while (next_removed < removed.size() && removed[next_removed].end <= token.begin)
+      ++next_removed;
+    if (next_removed < removed.size() && removed[next_removed].begin <= token.begin) {
+      lex = Lexer(text, removed[next_removed].end);
+      continue;
+    }
+    while (next_reference < scan.references.size() &&
+           scan.references[next_reference].begin < token.begin)
+      ++next_reference;
+    if (next_reference < scan.references.size() &&
+        scan.references[next_reference].begin == token.begin) {
+      const auto& reference = scan.references[next_reference];
+      separate('0');
+      t.slots.push_back(
+          {static_cast<uint32_t>(t.text.size()), {source, reference.og}, reference.element});
+      open_end = true;
+      lex = Lexer(text, reference.end);
+      continue;
+    }
+    std::string_view written = text.substr(token.begin, token.end - token.begin);
+    separate(written.front());
+    if (written == "/") open_end = true;
+    if (stream && token.kind == Tok::String)
+      t.strings.push_back({static_cast<uint32_t>(t.text.size()),
+                           static_cast<uint32_t>(written.size()), decoded_string(written)});
+    t.text += written;
+  }
+  return t;
+}
+
+std::optional<size_t> find_entry(const std::vector<RawEntry>& entries, std::string_view key) {
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].key == key) return i;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> entry_value(const std::vector<RawEntry>& entries,
+                                            std::string_view key) {
+  auto found = find_entry(entries, key);
+  if (!found) return std::nullopt;
+  return entries[*found].value;
+}
+
+}  // namespace raw
+
+using namespace raw;
+
+std::optional<std::vector<RawEntry>> raw_entries(std::string_view dictionary) {
+  Lexer lex(dictionary, 0);
+  if (lex.next().kind != Tok::DictOpen) return std::nullopt;
+  std::vector<RawEntry> entries;
+  std::unordered_set<std::string> keys;
+  while (true) {
+    Token key = lex.next();
+    if (key.kind == Tok::DictClose) break;
+    if (key.kind != Tok::Name) return std::nullopt;
+    size_t start = lex.at();
+    if (!walk_value(lex, nullptr)) return std::nullopt;
+    RawEntry entry;
+    entry.key = decoded_name(dictionary.substr(key.begin, key.end - key.begin));
+    entry.value = trimmed(dictionary.substr(start, lex.at() - start));
+    entry.begin = key.begin;
+    entry.end = lex.at();
+    if (!keys.insert(entry.key).second) return std::nullopt;
+    entries.push_back(std::move(entry));
+  }
+  if (lex.next().kind != Tok::End) return std::nullopt;
+  return entries;
+}
+
+std::optional<QPDFObjGen> raw_reference(std::string_view value) {
+  Scan scan;
+  if (!whole_value(value, &scan) || scan.references.size() != 1 || scan.references[0].begin != 0 ||
+      scan.references[0].end != value.size())
+    return std::nullopt;
+  return scan.references[0].og;
+}
+
+std::optional<long long> raw_integer(std::string_view value) {
+  Lexer lex(value, 0);
+  Token token = lex.next();
+  if (token.kind != Tok::Integer || lex.next().kind != Tok::End) return std::nullopt;
+  return token.value;
+}
+
+std::optional<std::string> raw_name(std::string_view value) {
+  Lexer lex(value, 0);
+  Token token = lex.next();
+  if (token.kind != Tok::Name || lex.next().kind != Tok::End) return std::nullopt;
+  return decoded_name(value.substr(token.begin, token.end - token.begin));
+}
+
+std::optional<std::vector<QPDFObjGen>> raw_reference_array(std::string_view value) {
+  if (value.size() < 2 || value.front() != '[') return std::nullopt;
+  Scan scan;
+  if (!whole_value(value, &scan) || !scan.strings.empty()) return std::nullopt;
+  // Only references and the space between them.
+  Lexer lex(value, 1);
+  std::vector<QPDFObjGen> ids;
+  for (auto& reference : scan.references) {
+    Token token = lex.next();
+    if (token.begin != reference.begin) return std::nullopt;
+    lex = Lexer(value, reference.end);
+    ids.push_back(reference.og);
+  }
+  if (lex.next().kind != Tok::ArrayClose) return std::nullopt;
+  return ids;
+}
+
+std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEntry>& entries,
+                           std::string_view key, std::string_view value) {
+  std::string out;
+  out.reserve(dictionary.size() + key.size() + value.size() + 2);
+  auto found = find_entry(entries, key);
+  Lexer lex(dictionary, 0);
+  walk_value(lex, nullptr);
+  std::string_view body = dictionary.substr(0, lex.at() - 2);  // without the closing ">>"
+
+  if (found) {
+    out.append(body, 0, entries[*found].begin);
+    out.append(body, entries[*found].end, std::string_view::npos);
+  } else {
+    out = body;
+  }
+  out += key;
+  out += ' ';
+  out += value;
+  out += ">>";
+  return out;
+}
+
+}  // namespace pdfcore::pdfutil
