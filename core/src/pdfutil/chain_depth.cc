@@ -77,36 +77,11 @@ class Scanner {
  private:
   unsigned char byte(size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
 
-  void skip_regular() {
-    while (at_ < bytes_.size() && kClasses[byte(at_)] == kRegular) ++at_;
-  }
-
+  void skip_regular() { at_ = regular_end(bytes_, at_); }
   void skip_space() {
-    while (at_ < bytes_.size()) {
-      unsigned char c = byte(at_);
-      if (kClasses[c] == kSpace) {
-        ++at_;
-      } else if (c == '%') {
-        while (at_ < bytes_.size() && byte(at_) != '\n' && byte(at_) != '\r') ++at_;
-      } else {
-        break;
-      }
-    }
+    at_ = space_end(bytes_, at_, [](size_t, size_t) {});
   }
-
-  void skip_string() {
-    int depth = 0;
-    while (at_ < bytes_.size()) {
-      unsigned char c = byte(at_++);
-      if (c == '\\') {
-        ++at_;
-      } else if (c == '(') {
-        ++depth;
-      } else if (c == ')' && --depth == 0) {
-        return;
-      }
-    }
-  }
+  void skip_string() { skip_literal_string(bytes_, at_); }
 
   static bool integer(std::string_view word, long long& value) {
     if (word.empty() || word.size() > 18) return false;

@@ -1,8 +1,9 @@
-// The byte classes of PDF syntax and the #xx escapes of names, for the engine's own scanners
-// of file text.
+// The byte classes of PDF syntax, the scanning over them and the #xx escapes of names, for the
+// engine's own scanners of file text.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,47 @@ inline int hex_value(unsigned char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// Where the run of regular bytes from `at` ends.
+inline size_t regular_end(std::string_view text, size_t at) {
+  while (at < text.size() && kClasses[static_cast<unsigned char>(text[at])] == kRegular) ++at;
+  return at;
+}
+
+// Where the white space and comments from `at` end; `comment(begin, end)` hears of each comment.
+template <class Comment>
+size_t space_end(std::string_view text, size_t at, Comment comment) {
+  while (at < text.size()) {
+    auto c = static_cast<unsigned char>(text[at]);
+    if (kClasses[c] == kSpace) {
+      ++at;
+    } else if (c == '%') {
+      size_t start = at;
+      while (at < text.size() && text[at] != '\n' && text[at] != '\r') ++at;
+      comment(start, at);
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
+// Moves `at` from a literal string's "(" past its closing ")"; false when it never closes (then
+// `at` may stand one past the text after a final backslash).
+inline bool skip_literal_string(std::string_view text, size_t& at) {
+  int depth = 0;
+  while (at < text.size()) {
+    auto c = static_cast<unsigned char>(text[at++]);
+    if (c == '\\') {
+      ++at;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // A name as written, with its #xx escapes undone.

@@ -98,23 +98,12 @@ class Lexer {
     return at_ + ahead < text_.size() ? static_cast<int>(byte(at_ + ahead)) : -1;
   }
 
-  void regular() {
-    while (at_ < text_.size() && kClasses[byte(at_)] == kRegular) ++at_;
-  }
+  void regular() { at_ = regular_end(text_, at_); }
 
   void skip_space() {
-    while (at_ < text_.size()) {
-      unsigned char c = byte(at_);
-      if (kClasses[c] == kSpace) {
-        ++at_;
-      } else if (c == '%') {
-        size_t start = at_;
-        while (at_ < text_.size() && byte(at_) != '\n' && byte(at_) != '\r') ++at_;
-        if (comments_) comments_->push_back({start, at_});
-      } else {
-        break;
-      }
-    }
+    at_ = space_end(text_, at_, [this](size_t begin, size_t end) {
+      if (comments_) comments_->push_back({begin, end});
+    });
   }
 
   bool hex_string() {
@@ -129,20 +118,7 @@ class Lexer {
     return false;
   }
 
-  bool literal_string() {
-    int depth = 0;
-    while (at_ < text_.size()) {
-      unsigned char c = byte(at_++);
-      if (c == '\\') {
-        ++at_;
-      } else if (c == '(') {
-        ++depth;
-      } else if (c == ')' && --depth == 0) {
-        return true;
-      }
-    }
-    return false;
-  }
+  bool literal_string() { return skip_literal_string(text_, at_); }
 
   static Tok classify(std::string_view word, long long& value) {
     bool digits = !word.empty() && word.size() <= 18;
