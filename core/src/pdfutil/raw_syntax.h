@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <qpdf/QPDFObjGen.hh>
 #include <string>
