@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "decode.h"
+#include "work.h"
 
 namespace tessary::pdfium {
 
@@ -14,23 +15,6 @@ using syntax::Value;
 // Field visits a form may need before it counts as endless; real forms need a few thousand.
 constexpr uint64_t kMostFieldVisits = 100'000;
 constexpr int kDeepestField = 64;
-
-// A copy of the dictionary whose filter entries are direct, so that the decoders see them.
-Value with_direct_filters(const Value& dictionary, syntax::Objects& objects) {
-  Value copy = dictionary;
-  for (auto& [key, value] : copy.entries) {
-    if (key != "Filter" && key != "DecodeParms") continue;
-    if (const Value* direct = objects.resolve(value)) value = *direct;
-    for (Value& item : value.items)
-      if (const Value* direct = objects.resolve(item)) item = *direct;
-  }
-  return copy;
-}
-
-bool has_reference(const Value& value) {
-  if (value.is(Value::Kind::reference)) return true;
-  return std::any_of(value.items.begin(), value.items.end(), has_reference);
-}
 
 }  // namespace
 
@@ -57,9 +41,15 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
   // PDFium reads a stream's data in one piece from its first byte; smaller reads around objects
   // only parse their syntax.
   // A stream's data starts a line; most reads are cheaply seen not to.
-  if (size > 0 && position > 0 && (bytes_[position - 1] == '\n' || bytes_[position - 1] == '\r') &&
-      judged_.insert(position).second)
-    judge(position, size);
+  if (size > 0 && position > 0 && (bytes_[position - 1] == '\n' || bytes_[position - 1] == '\r')) {
+    auto [it, fresh] = judged_.try_emplace(position);
+    if (fresh) judge(position, size, it->second);
+    if (it->second.filtered && !refused_.count(position) && !charge(it->second)) {
+      std::memset(buffer, 0, size);
+      refused_limit_ = limits_.page_budget;
+      ++refusals_;
+    }
+  }
   if (refused_.empty()) return;
   size_t end = position + size;
   auto it = refused_.upper_bound(position);
@@ -74,23 +64,69 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
   }
 }
 
-void Source::judge(size_t start, size_t size) {
+void Source::judge(size_t start, size_t size, Stream& stream) {
   auto dictionary = syntax::stream_dictionary(bytes_, start);
-  if (!dictionary) return;
-  const Value* filter = dictionary->find("Filter");
-  if (!filter) return;
-  const Value* parms = dictionary->find("DecodeParms");
-  Value direct = has_reference(*filter) || (parms && has_reference(*parms))
-                     ? with_direct_filters(*dictionary, objects())
-                     : std::move(*dictionary);
+  if (!dictionary || !dictionary->find("Filter")) return;
+  stream.filtered = true;
+  stream.data = bytes_.substr(start, size);
+  stream.dictionary = objects().with_direct_filters(std::move(*dictionary));
   const uint64_t cap = limits_.stream_cap;
+  stream.bound = decode::most_produced(size, stream.dictionary);
   // A stream too short to pass the cap, whatever its data, is not worth decoding.
-  if (decode::most_produced(size, direct) <= cap) return;
-  if (decode::measure(bytes_.substr(start, size), direct, cap).over_cap) {
+  if (stream.bound <= cap) return;
+  decode::Outcome outcome = decode::measure(stream.data, stream.dictionary, cap);
+  if (outcome.over_cap) {
     refused_[start] = start + size;
     refused_limit_ = cap;
     ++refusals_;
+  } else {
+    stream.produced = outcome.produced;
   }
+}
+
+uint64_t Source::exact(Stream& stream) {
+  if (!stream.produced)
+    stream.produced = decode::measure(stream.data, stream.dictionary, limits_.stream_cap).produced;
+  return *stream.produced;
+}
+
+bool Source::charge(Stream& stream) {
+  const uint64_t budget = limits_.page_budget;
+  // What a stream can make at most costs nothing to know; only when those bounds together pass
+  // the budget is what the streams really make measured, once each.
+  uint64_t cost = window_exact_ ? exact(stream) : stream.produced.value_or(stream.bound);
+  if (!window_exact_ && (cost > budget || window_charged_ > budget - cost)) {
+    window_exact_ = true;
+    window_charged_ = 0;
+    for (Stream* earlier : window_) window_charged_ += exact(*earlier);
+    cost = exact(stream);
+  }
+  if (cost > budget || window_charged_ > budget - cost) return false;
+  window_charged_ += cost;
+  if (!window_exact_) window_.push_back(&stream);
+  return true;
+}
+
+void Source::begin_page() {
+  window_.clear();
+  window_charged_ = 0;
+  window_exact_ = false;
+}
+
+bool Source::admits_page(int index) {
+  auto [verdict, fresh] = page_verdicts_.try_emplace(index, true);
+  if (fresh) {
+    if (!work_)
+      work_ =
+          std::make_unique<work::PageWork>(objects(), limits_.page_operations, limits_.stream_cap);
+    std::optional<uint64_t> operations = work_->operations(index);
+    verdict->second = !operations || *operations <= limits_.page_operations;
+  }
+  if (!verdict->second) {
+    refused_operations_ = limits_.page_operations;
+    ++refusals_;
+  }
+  return verdict->second;
 }
 
 bool form_fields_walkable(std::string_view bytes) {

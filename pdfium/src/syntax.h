@@ -50,8 +50,12 @@ class Objects {
   explicit Objects(std::string_view bytes);
   // The object's value, or nothing when it cannot be found or parsed.
   const Value* get(uint32_t number);
+  // The raw data of a stream object, or nothing when the object is no stream.
+  std::optional<std::string_view> stream_data(uint32_t number);
   // A reference followed (a few steps); anything else as it is.
   const Value* resolve(const Value& value);
+  // The stream dictionary with its /Filter and /DecodeParms made direct, for the decoders.
+  Value with_direct_filters(Value dictionary);
   // The document catalog named by the last trailer or cross-reference stream.
   const Value* catalog();
 
