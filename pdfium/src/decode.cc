@@ -484,9 +484,8 @@ class Pass : public Sink {
 }  // namespace
 
 bool decode_into(std::string_view data, const Value& dictionary, uint64_t cap,
-                 const std::function<bool(std::string_view)>& each) {
+                 const std::function<bool(std::string_view)>& each, Outcome& outcome) {
   Pass pass(each);
-  Outcome outcome;
   return run(data, dictionary, cap, &pass, outcome) && !outcome.over_cap;
 }
 

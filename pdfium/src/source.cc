@@ -74,7 +74,10 @@ void Source::judge(size_t start, size_t size, Stream& stream) {
   stream.bound = decode::most_produced(size, stream.dictionary);
   // A stream too short to pass the cap, whatever its data, is not worth decoding.
   if (stream.bound <= cap) return;
-  decode::Outcome outcome = decode::measure(stream.data, stream.dictionary, cap);
+  auto known = measured_.find(start);
+  decode::Outcome outcome = known != measured_.end()
+                                ? known->second
+                                : decode::measure(stream.data, stream.dictionary, cap);
   if (outcome.over_cap) {
     refused_[start] = start + size;
     refused_limit_ = cap;
@@ -85,8 +88,13 @@ void Source::judge(size_t start, size_t size, Stream& stream) {
 }
 
 uint64_t Source::exact(Stream& stream) {
-  if (!stream.produced)
-    stream.produced = decode::measure(stream.data, stream.dictionary, limits_.stream_cap).produced;
+  if (stream.produced) return *stream.produced;
+  const size_t start = static_cast<size_t>(stream.data.data() - bytes_.data());
+  auto known = measured_.find(start);
+  stream.produced =
+      known != measured_.end()
+          ? known->second.produced
+          : decode::measure(stream.data, stream.dictionary, limits_.stream_cap).produced;
   return *stream.produced;
 }
 
@@ -117,8 +125,8 @@ bool Source::admits_page(int index) {
   auto [verdict, fresh] = page_verdicts_.try_emplace(index, true);
   if (fresh) {
     if (!work_)
-      work_ =
-          std::make_unique<work::PageWork>(objects(), limits_.page_operations, limits_.stream_cap);
+      work_ = std::make_unique<work::PageWork>(objects(), limits_.page_operations,
+                                               limits_.stream_cap, measured_);
     std::optional<uint64_t> operations = work_->operations(index);
     verdict->second = !operations || *operations <= limits_.page_operations;
   }

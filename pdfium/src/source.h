@@ -60,6 +60,7 @@ class Source {
   uint64_t window_charged_ = 0;
   bool window_exact_ = false;  // charging what the streams make, measured
   std::map<int, bool> page_verdicts_;
+  work::PageWork::Measured measured_;
   std::unique_ptr<syntax::Objects> objects_;
   std::unique_ptr<work::PageWork> work_;
 };

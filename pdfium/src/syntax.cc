@@ -15,15 +15,6 @@ constexpr size_t kLongestHeaderGap = 64;          // between an object's number 
 constexpr uint64_t kObjectStreamCap = 64u << 20;  // a packed object stream we decode
 constexpr size_t kObjectStreamsRead = 4096;
 
-bool is_space(char c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
-}
-bool is_delimiter(char c) {
-  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
-         c == '}' || c == '/' || c == '%';
-}
-bool is_regular(char c) { return !is_space(c) && !is_delimiter(c); }
-
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -246,6 +237,15 @@ std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
 }
 
 }  // namespace
+
+bool is_space(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
+}
+bool is_delimiter(char c) {
+  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
+         c == '}' || c == '/' || c == '%';
+}
+bool is_regular(char c) { return !is_space(c) && !is_delimiter(c); }
 
 const Value* Value::find(std::string_view key) const {
   for (auto& [name, value] : entries)

@@ -39,6 +39,11 @@ struct Entry {
 // Parses one object at `at`; `at` moves past it. Nothing on a syntax error.
 std::optional<Value> parse(std::string_view bytes, size_t& at);
 
+bool is_space(char c);
+bool is_delimiter(char c);
+// Neither white space nor a delimiter: part of a number, keyword or name.
+bool is_regular(char c);
+
 // Skips white space and comments from `at`.
 size_t skip_space(std::string_view bytes, size_t at);
 
@@ -56,6 +61,7 @@ class Objects {
   const Value* resolve(const Value& value);
   // The stream dictionary with its /Filter and /DecodeParms made direct, for the decoders.
   Value with_direct_filters(Value dictionary);
+  std::string_view bytes() const { return bytes_; }
   // The document catalog named by the last trailer or cross-reference stream.
   const Value* catalog();
 

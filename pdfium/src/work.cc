@@ -12,6 +12,8 @@ namespace tessary::pdfium::work {
 
 namespace {
 
+using syntax::is_regular;
+using syntax::is_space;
 using syntax::Objects;
 using syntax::Value;
 
@@ -24,15 +26,6 @@ constexpr uint64_t kFormDrawing = 50;
 constexpr uint64_t kBytesScanned = 16;  // of content, about as long to scan as one operator
 constexpr size_t kPieceKept = 1 << 20;  // decoded content scanned at a time
 constexpr size_t kLongestWord = 64;     // nearer the end than this, a token may go on
-
-bool is_space(char c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
-}
-bool is_delimiter(char c) {
-  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
-         c == '}' || c == '/' || c == '%';
-}
-bool is_regular(char c) { return !is_space(c) && !is_delimiter(c); }
 
 uint64_t plus(uint64_t a, uint64_t b, uint64_t cap) {
   return a > cap || b > cap - a ? cap + 1 : a + b;
@@ -86,8 +79,8 @@ const Value* page_at(Objects& objects, int index) {
 
 class Counter {
  public:
-  Counter(Objects& objects, uint64_t cap, uint64_t stream_cap)
-      : objects_(objects), cap_(cap), stream_cap_(stream_cap) {}
+  Counter(Objects& objects, uint64_t cap, uint64_t stream_cap, PageWork::Measured& measured)
+      : objects_(objects), cap_(cap), stream_cap_(stream_cap), measured_(measured) {}
 
   uint64_t page(const Value& page) {
     const Value* resources = inherited_resources(page);
@@ -176,21 +169,27 @@ class Counter {
     const Value* dictionary = objects_.get(number);
     auto data = objects_.stream_data(number);
     if (!dictionary || !data) return 0;
+    const size_t start = static_cast<size_t>(data->data() - objects_.bytes().data());
+    if (auto known = measured_.find(start); known != measured_.end() && known->second.over_cap)
+      return 0;
     Scan scan{resources, depth, 0, {}};
     std::string pending;
     // A token left whole for the next piece (a long string, say) waits until the pending text
     // has doubled, so that it is not scanned again for every piece.
     size_t scan_at = kPieceKept;
     uint64_t read = 0;
+    auto each = [&](std::string_view piece) {
+      read += piece.size();
+      pending.append(piece);
+      if (pending.size() < scan_at) return true;
+      pending.erase(0, operations(scan, pending, false));
+      scan_at = std::max(kPieceKept, 2 * pending.size());
+      return scan.total <= cap_;
+    };
+    decode::Outcome outcome;
     const bool decoded = decode::decode_into(*data, objects_.with_direct_filters(*dictionary),
-                                             stream_cap_, [&](std::string_view piece) {
-                                               read += piece.size();
-                                               pending.append(piece);
-                                               if (pending.size() < scan_at) return true;
-                                               pending.erase(0, operations(scan, pending, false));
-                                               scan_at = std::max(kPieceKept, 2 * pending.size());
-                                               return scan.total <= cap_;
-                                             });
+                                             stream_cap_, each, outcome);
+    if (outcome.over_cap || scan.total <= cap_) measured_[start] = outcome;
     // A stream PDFium is kept from decoding draws nothing.
     if (!decoded) return 0;
     if (scan.total <= cap_) operations(scan, pending, true);
@@ -292,12 +291,13 @@ class Counter {
   Objects& objects_;
   const uint64_t cap_;
   const uint64_t stream_cap_;  // beyond it PDFium gets nothing of a stream
+  PageWork::Measured& measured_;
   std::map<std::pair<uint32_t, const Value*>, uint64_t> memo_;
   std::set<uint32_t> drawing_;
 };
 
-PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap)
-    : objects_(objects), counter_(std::make_unique<Counter>(objects, cap, stream_cap)) {}
+PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured)
+    : objects_(objects), counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
 
 PageWork::~PageWork() = default;
 

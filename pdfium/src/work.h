@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
+#include "decode.h"
 #include "syntax.h"
 
 namespace tessary::pdfium::work {
@@ -19,8 +21,11 @@ class Counter;
 // `cap`, so anything above `cap` means "too much". What a form costs is remembered across pages.
 class PageWork {
  public:
+  // What a stream's filters make, by where its data starts in the file: found out by whoever
+  // decodes it whole first, so that neither this count nor the screen decodes it again.
+  using Measured = std::unordered_map<size_t, decode::Outcome>;
   // No stream beyond `stream_cap` decoded bytes is counted: PDFium is kept from all of it.
-  PageWork(syntax::Objects& objects, uint64_t cap, uint64_t stream_cap);
+  PageWork(syntax::Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured);
   ~PageWork();
   // Nothing when the page is not found.
   std::optional<uint64_t> operations(int index);
