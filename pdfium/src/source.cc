@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "decode.h"
 #include "work.h"
@@ -148,15 +150,27 @@ bool form_fields_walkable(std::string_view bytes) {
   if (!fields || !fields->is(Value::Kind::array)) return true;
   uint64_t visits = 0;
   // Every path counts, as a walk that does not remember where it has been goes down each one.
+  // PDFium may read any definition of a field (a damaged file can hold several), so the kids of
+  // all of them count.
+  auto add_kids = [&](const Value& field, std::vector<Value>& into) {
+    const Value* list = field.is(Value::Kind::dictionary) ? field.find("Kids") : nullptr;
+    list = list ? objects.resolve(*list) : nullptr;
+    if (list && list->is(Value::Kind::array))
+      into.insert(into.end(), list->items.begin(), list->items.end());
+  };
+  std::map<uint32_t, std::vector<Value>> kids_of;
+  auto kids = [&](uint32_t number) -> const std::vector<Value>& {
+    auto [found, fresh] = kids_of.try_emplace(number);
+    if (fresh)
+      for (const Value& field : objects.every_definition(number)) add_kids(field, found->second);
+    return found->second;
+  };
   auto walk = [&](auto& self, const Value& node, int depth) -> bool {
     if (++visits > kMostFieldVisits) return false;
     if (depth > kDeepestField) return true;
-    const Value* field = objects.resolve(node);
-    if (!field || !field->is(Value::Kind::dictionary)) return true;
-    const Value* kids = field->find("Kids");
-    kids = kids ? objects.resolve(*kids) : nullptr;
-    if (!kids || !kids->is(Value::Kind::array)) return true;
-    for (const Value& kid : kids->items)
+    std::vector<Value> direct;
+    if (!node.is(Value::Kind::reference)) add_kids(node, direct);
+    for (const Value& kid : node.is(Value::Kind::reference) ? kids(node.object) : direct)
       if (!self(self, kid, depth + 1)) return false;
     return true;
   };

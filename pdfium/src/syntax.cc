@@ -313,7 +313,10 @@ void Objects::index_headers() {
   headers_indexed_ = true;
   for (size_t at = bytes_.find("obj"); at != std::string_view::npos;
        at = bytes_.find("obj", at + 3)) {
-    if (auto header = header_before(bytes_, at)) offsets_[header->first] = at + 3;
+    if (auto header = header_before(bytes_, at)) {
+      offsets_[header->first] = at + 3;
+      earlier_[header->first].push_back(at + 3);
+    }
   }
 }
 
@@ -401,6 +404,19 @@ Value Objects::with_direct_filters(Value dictionary) {
       if (const Value* direct = resolve(item)) item = *direct;
   }
   return dictionary;
+}
+
+std::vector<Value> Objects::every_definition(uint32_t number) {
+  std::vector<Value> all;
+  if (const Value* current = get(number)) all.push_back(*current);
+  auto found = earlier_.find(number);
+  if (found == earlier_.end()) return all;
+  for (size_t offset : found->second) {
+    if (offset == offsets_[number]) continue;
+    size_t at = offset;
+    if (auto value = parse(bytes_, at)) all.push_back(std::move(*value));
+  }
+  return all;
 }
 
 const Value* Objects::resolve(const Value& value) {

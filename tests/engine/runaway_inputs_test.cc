@@ -30,13 +30,26 @@ TEST(RunawayInputs, FlatteningAFieldTreeThatSharesItsKidsDecidesEachFieldOnce) {
   EXPECT_FALSE(loaded->getRoot().hasKey("/AcroForm"));
 }
 
-TEST(RunawayInputs, AFieldTreeBehindADamagedDictionaryIsJudgedAsPdfiumReadsIt) {
-  // PDFium reads past the stray byte and finds the kids; so must the walk that bounds it.
-  const std::string pdf = shared_fields_pdf(40, "", 4);
-  auto text = take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0));
-  EXPECT_EQ(text.status, 0) << text.message;
-  EXPECT_EQ(text.bytes, "Shared fields\n");
-  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).status, 0);
+TEST(RunawayInputs, AFieldTreeIsJudgedAsPdfiumMayReadItWhereTheFileIsDamaged) {
+  const std::string shared = shared_fields_pdf(40);
+  const struct {
+    const char* name;
+    std::string pdf;
+  } cases[] = {
+      // PDFium reads past the stray byte and finds the kids; so must the walk that bounds it.
+      {"a stray byte in a field", shared_fields_pdf(40, "", 4)},
+      // A later, broken copy of a field after the end of the file, which the cross-reference
+      // table does not list: PDFium reads the first.
+      {"a broken later copy",
+       shared + "11 0 obj\n<< /T (f5) /Kids [12 0 R 12 0 R\x9B >>\nendobj\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto text = take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), nullptr, 0));
+    EXPECT_EQ(text.status, 0) << text.message;
+    EXPECT_EQ(text.bytes, "Shared fields\n");
+    EXPECT_EQ(take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), 0, 0.2f, 0)).status, 0);
+  }
 }
 
 }  // namespace
