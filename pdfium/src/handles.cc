@@ -103,6 +103,10 @@ int Document::page_count(const Lock& lock) const { return lock.api().FPDF_GetPag
 
 uint64_t Document::refusals(const Lock&) const { return source_ ? source_->refusals() : 0; }
 
+uint64_t Document::refused_operations(const Lock&) const {
+  return source_ ? source_->refused_operations() : 0;
+}
+
 uint64_t Document::refused_limit(const Lock&) const {
   return source_ ? source_->refused_limit() : 0;
 }
@@ -161,6 +165,10 @@ Page::Page(Page&& other) noexcept
 
 std::optional<Page> Page::load(const Lock& lock, const Document& document, int index) {
   const Api& api = lock.api();
+  if (document.source_) {
+    document.source_->begin_page();
+    if (!document.source_->admits_page(index)) return std::nullopt;
+  }
   FPDF_PAGE handle = api.FPDF_LoadPage(document.get(), index);
   if (!handle) return std::nullopt;
   opened();
