@@ -287,18 +287,22 @@ class DocumentModel : public QObject {
   void changed();
 
  private:
-  struct CarryKey {
-    int edits = 0;
+  // The content as it is at one moment: its version and the count of viewer-side edits. Work
+  // that starts from the content takes one, and its result is installed only while it is
+  // current; anything that changed the content meanwhile makes the result stale.
+  struct ContentStamp {
     int version = 0;
-    friend bool operator==(const CarryKey&, const CarryKey&) = default;
+    int edits = 0;
+    friend bool operator==(const ContentStamp&, const ContentStamp&) = default;
   };
+  ContentStamp contentStamp() const { return {documentVersion_, pdfKitEdits_}; }
+  bool isCurrent(const ContentStamp& stamp) const { return stamp == contentStamp(); }
   struct PendingDeletion {
     EngineBytes base;
     // The on-screen serialisation whose viewer edits are carried onto `base` before deleting.
     std::optional<EngineBytes> carryFrom;
     QList<uint32_t> pages;
-    int version = 0;
-    int edits = 0;
+    ContentStamp stamp;
   };
   // One step of history. After viewer-side edits the settled bytes cost a carry (seconds on a
   // long document), so such a snapshot keeps the on-screen serialisation with the engine bytes
@@ -403,7 +407,7 @@ class DocumentModel : public QObject {
   std::optional<QString> acceptedPassword_;
   std::optional<EngineBytes> engineBytes_;
   std::optional<EngineBytes> annotationBase_;
-  std::optional<std::pair<CarryKey, EngineBytes>> carriedCache_;
+  std::optional<std::pair<ContentStamp, EngineBytes>> carriedCache_;
   int pdfKitEdits_ = 0;
   // The calls that write files; replaced in tests to make a write fail.
   const FileSystemCalls* fileSystem_;

@@ -7,8 +7,7 @@ std::optional<DocumentModel::Snapshot> DocumentModel::snapshotNow() {
   finishPendingDeletion();
   if (engineBytes_) return Snapshot{*engineBytes_, std::nullopt};
   if (annotationBase_) {
-    const CarryKey key{pdfKitEdits_, documentVersion_};
-    if (carriedCache_ && carriedCache_->first == key) {
+    if (carriedCache_ && isCurrent(carriedCache_->first)) {
       return Snapshot{carriedCache_->second, std::nullopt};
     }
     if (std::optional<EngineBytes> edited = serialisation()) {

@@ -82,9 +82,8 @@ void DocumentModel::deleteSelectedPages() {
   ++documentVersion_;
 
   if (base) {
-    const int version = documentVersion_;
-    const int edits = pdfKitEdits_;
-    pendingDeletion_ = PendingDeletion{*base, carryFrom, pages, version, edits};
+    const ContentStamp stamp = contentStamp();
+    pendingDeletion_ = PendingDeletion{*base, carryFrom, pages, stamp};
     platform::Background::run(
         this,
         [base = *base, carryFrom, pages]() -> std::optional<EngineBytes> {
@@ -96,9 +95,9 @@ void DocumentModel::deleteSelectedPages() {
             return std::nullopt;
           }
         },
-        [this, version, edits](std::optional<EngineBytes> result) {
-          if (!result || !pendingDeletion_ || pendingDeletion_->version != version) return;
-          if (documentVersion_ != version || pdfKitEdits_ != edits || engineBytes_) return;
+        [this, stamp](std::optional<EngineBytes> result) {
+          if (!result || !pendingDeletion_ || pendingDeletion_->stamp != stamp) return;
+          if (!isCurrent(stamp) || engineBytes_) return;
           pendingDeletion_.reset();
           setEngineBytes(std::move(*result));
         });
