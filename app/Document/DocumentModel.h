@@ -310,6 +310,9 @@ class DocumentModel : public QObject {
   struct Snapshot {
     EngineBytes bytes;
     std::optional<EngineBytes> carryBase;  // set: `bytes` is a serialisation to carry onto it
+    // Set: these pages (1-based, ascending) are still to be deleted from that document, as a
+    // deletion the engine had not finished when the step was left.
+    QList<uint32_t> deletedPages;
   };
 
   // Settled bytes.
@@ -346,6 +349,12 @@ class DocumentModel : public QObject {
 
   // The snapshot to push now: what undo would need to come back here.
   std::optional<Snapshot> snapshotNow();
+  // The same for stepping through the history, which keeps a deletion the engine has not
+  // finished as what it deletes from what, instead of waiting for it.
+  std::optional<Snapshot> historySnapshot();
+  // Deletes `pages` (1-based) in the background from `base`, after carrying the viewer edits of
+  // `carryFrom` onto it when given; the on-screen document already lacks them.
+  void startDeletion(EngineBytes base, std::optional<EngineBytes> carryFrom, QList<uint32_t> pages);
   void pushSnapshot(Snapshot snapshot);
   // Opens a snapshot for restoring, asking for its password when needed; nothing when it cannot
   // be opened or the prompt was cancelled. `password` receives the one that opened it.
