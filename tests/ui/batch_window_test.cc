@@ -25,6 +25,7 @@
 #include "Batch/BatchPreset.h"
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
+#include "Platform/Announcer.h"
 #include "Platform/Desktop.h"
 #include "Tools/FormPieces.h"
 #include "Tools/Forms/PaperSizePicker.h"
@@ -505,8 +506,10 @@ TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) 
   pickedFolder = out;
   model->pickOutputDirectory();
   QList<QString> announced;
-  tessary::Announcer::setListener(
-      [&announced](const tessary::Announcer::Announcement& said) { announced << said.text; });
+  tessary::platform::Announcer::setObserver(
+      [&announced](const tessary::platform::Announcer::Announcement& said) {
+        announced << said.text;
+      });
   QStringList revealed;
   platform::Desktop::setShowItemsScript([&revealed](const QStringList& paths) {
     revealed = paths;
@@ -518,7 +521,7 @@ TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) 
   click(window->runButton());
   EXPECT_TRUE(window->progressSection()->isVisible());
   awaitRun();
-  tessary::Announcer::setListener({});
+  tessary::platform::Announcer::setObserver({});
 
   tessary::BatchProgressSection* progress = window->progressSection();
   EXPECT_FALSE(progress->progressBar()->isVisible());
@@ -611,6 +614,17 @@ TEST_F(BatchWindowTest, ALanguageChangeRebuildsTheWindowAndKeepsTheWork) {
   EXPECT_EQ(window->filesSection()->shownNames(), QStringList({"a.pdf"}));
   EXPECT_EQ(window->runButton()->shownTitle(), L("batch.runCount", 1));
   EXPECT_NE(window->runButton()->shownTitle(), QStringLiteral("Run on 1 file"));
+}
+
+// The angles of a rotate step are numbers of the interface, written in its digits like every
+// other count, whatever the system's own locale.
+TEST_F(BatchWindowTest, StepAnglesAreWrittenInTheInterfaceLanguagesDigits) {
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("ar"));
+  flush();
+  setTool(0, BatchTool::rotate);
+  ASSERT_TRUE(row(0)->rotationChoice());
+  EXPECT_TRUE(row(0)->rotationChoice()->segment(0)->text().startsWith(QString::fromUtf8("٩٠°")))
+      << row(0)->rotationChoice()->segment(0)->text().toStdString();
 }
 
 TEST_F(BatchWindowTest, EveryControlIsNamedAndReachedByTab) {
