@@ -85,7 +85,8 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
   const bool interactive = api.FPDF_GetFormType(handle) != kFormTypeNone;
   if (form == Form::fill) {
     // Setting up the form goes through every field; one that cannot finish leaves it out.
-    refused = !form_fields_walkable(bytes);
+    // Without a form there are no fields, and the walk, a parse of the whole file, is skipped.
+    refused = interactive && !form_fields_walkable(bytes);
     if (!refused) fill = FormHandle::create(lock, handle);
   }
   return Document(api, handle, std::move(source), std::move(fill), refused, interactive);
