@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "error.h"
+#include "pdfutil/content.h"
 #include "pdfutil/page_tree.h"
 #include "pdfutil/parallel.h"
 #include "pdfutil/raw_file.h"
@@ -25,7 +26,8 @@ struct Input {
   std::unique_ptr<pdfutil::RebuiltTree> tree;
 };
 
-// Each input's optional-content groups and settings, joined.
+// Each input's optional-content groups and settings, joined. Each input's default
+// configuration decides its own groups: the result shows every group but those hidden there.
 void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
   std::vector<std::pair<uint32_t, QPDFObjectHandle>> configs;
   for (uint32_t s = 0; s < inputs.size(); ++s) {
@@ -33,33 +35,34 @@ void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
     if (properties.isDictionary()) configs.emplace_back(s, properties);
   }
   if (configs.empty()) return;
-  auto join = [&](const char* key, QPDFObjectHandle (*from)(QPDFObjectHandle, const char*)) {
+  auto list = [&](const char* key, auto&& items_of) {
     catalog.text += key;
     catalog.text += '[';
-    for (auto& [source, properties] : configs) {
-      QPDFObjectHandle array = from(properties, key);
-      if (!array.isArray()) continue;
-      for (auto& item : array.aitems()) {
+    for (auto& [source, properties] : configs)
+      for (auto& item : items_of(properties)) {
         pdfutil::append_value(catalog, source, item, true);
         catalog.text += ' ';
       }
-    }
     catalog.text += ']';
   };
-  auto top = [](QPDFObjectHandle properties, const char* key) { return properties.getKey(key); };
-  auto defaults = [](QPDFObjectHandle properties, const char* key) {
-    return properties.getKey("/D").getKey(key);
+  auto items = [](QPDFObjectHandle array) {
+    return array.isArray() ? array.getArrayAsVector() : std::vector<QPDFObjectHandle>();
+  };
+  auto groups = [&](QPDFObjectHandle properties) { return items(properties.getKey("/OCGs")); };
+  auto hidden = [&](QPDFObjectHandle properties) {
+    std::vector<QPDFObjectHandle> off;
+    QPDFObjectHandle config = properties.getKey("/D");
+    for (auto& group : groups(properties))
+      if (!pdfutil::layer_shown(config, group)) off.push_back(group);
+    return off;
   };
   catalog.text += "/OCProperties<<";
-  join("/OCGs", top);
+  list("/OCGs", groups);
   catalog.text += "/D<<";
-  QPDFObjectHandle first = configs.front().second.getKey("/D");
-  if (first.getKey("/BaseState").isName())
-    catalog.text += "/BaseState" + pdfutil::name_text(first.getKey("/BaseState").getName());
-  join("/ON", defaults);
-  join("/OFF", defaults);
-  join("/Order", defaults);
-  join("/RBGroups", defaults);
+  list("/OFF", hidden);
+  for (const char* key : {"/Order", "/RBGroups", "/Locked", "/AS"})
+    list(key,
+         [&](QPDFObjectHandle properties) { return items(properties.getKey("/D").getKey(key)); });
   catalog.text += ">>>>";
 }
 
