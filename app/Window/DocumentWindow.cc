@@ -253,6 +253,11 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   WorkspaceModel* workspace = p.workspace.get();
   DocumentModel* active = workspace->active();
 
+  // Made first, so that Tab reaches it first, as it is seen first above everything else.
+  p.toolbar = new WindowToolbar(p.panelState.get(), this);
+  p.toolbar->setDocument(active);
+  addToolBar(Qt::TopToolBarArea, p.toolbar);
+
   auto* content = new QWidget;
   content->setObjectName("documentWindowContent");
   auto* column = new QVBoxLayout(content);
@@ -299,10 +304,6 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   setCentralWidget(content);
   // A content replaced on a window on screen shows at once, not on a later turn.
   if (isVisible()) content->show();
-
-  p.toolbar = new WindowToolbar(p.panelState.get(), this);
-  p.toolbar->setDocument(active);
-  addToolBar(Qt::TopToolBarArea, p.toolbar);
 
   // The view state starts over; the rules of a first showing apply.
   p.seenActiveID = QUuid();

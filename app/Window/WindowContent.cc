@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,37 @@ QAccessibleInterface* standaloneAccessible(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void placeBeforeInTabOrder(const QList<QWidget*>& pieces, QWidget* next) {
+  const auto reachable = [](QWidget* widget) { return bool(widget->focusPolicy() & Qt::TabFocus); };
+  const auto inPieces = [&pieces](QWidget* widget) {
+    return std::any_of(pieces.begin(), pieces.end(), [widget](QWidget* piece) {
+      return piece == widget || piece->isAncestorOf(widget);
+    });
+  };
+  QList<QWidget*> controls;
+  for (QWidget* piece : pieces) {
+    if (reachable(piece)) controls << piece;
+    for (QWidget* child : piece->findChildren<QWidget*>())
+      if (reachable(child)) controls << child;
+  }
+  if (controls.isEmpty()) return;
+  // The control reached just before `next`, outside the pieces and not holding `next`.
+  QWidget* previous = next->previousInFocusChain();
+  while (previous != next &&
+         (!reachable(previous) || inPieces(previous) || previous->isAncestorOf(next)))
+    previous = previous->previousInFocusChain();
+  if (previous == next) {
+    for (qsizetype i = 1; i < controls.size(); ++i)
+      QWidget::setTabOrder(controls[i - 1], controls[i]);
+    QWidget::setTabOrder(controls.last(), next);
+    return;
+  }
+  for (QWidget* control : controls) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
 
 void makeStandaloneWindow(QWidget* window) {
   static const bool installed = [] {
