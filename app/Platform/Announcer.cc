@@ -1,6 +1,7 @@
 #include "Platform/Announcer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -29,13 +30,25 @@ QLabel* announcerLabel(QWidget* window) {
   return label;
 }
 
+QWidget* announcingWindow() {
+  if (QWidget* key = QApplication::activeWindow()) return key;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->windowType() == Qt::Window) return widget;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Announcer::announce(const QString& text, bool important, QWidget* origin) {
   if (text.isEmpty()) return;
-  if (observer()) observer()(text, important);
-  if (!origin || !origin->window()) return;
-  QLabel* label = announcerLabel(origin->window());
+  QWidget* window = origin ? origin->window() : nullptr;
+  if (observer()) {
+    QObject* target = window ? static_cast<QObject*>(window) : qApp;
+    observer()({target, text, important ? 90 : 50});
+  }
+  if (!window) return;
+  QLabel* label = announcerLabel(window);
   // The same text twice is still said twice.
   if (label->accessibleName() == text) label->setAccessibleName(QString());
   label->setAccessibleName(text);
@@ -43,6 +56,10 @@ void Announcer::announce(const QString& text, bool important, QWidget* origin) {
     QAccessibleEvent alert(label, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
   }
+}
+
+void Announcer::announce(const QString& text, bool important) {
+  announce(text, important, announcingWindow());
 }
 
 void Announcer::setObserver(Observer observer) {

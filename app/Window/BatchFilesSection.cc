@@ -12,6 +12,7 @@
 
 #include "Batch/BatchModel.h"
 #include "Localization/L10n.h"
+#include "Platform/Announcer.h"
 #include "Platform/Desktop.h"
 #include "Platform/FilePath.h"
 #include "Tools/FormPieces.h"
@@ -416,7 +417,7 @@ void BatchProgressSection::refresh() {
     reveal_->setVisible(window_.model().outputDirectory().has_value());
     if (announced_ != text) {
       announced_ = text;
-      Announcer::announce(text, false);
+      platform::Announcer::announce(text, false);
     }
   } else {
     announced_.clear();

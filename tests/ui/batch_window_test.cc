@@ -25,6 +25,7 @@
 #include "Batch/BatchPreset.h"
 #include "Localization/L10n.h"
 #include "Platform/Alerts.h"
+#include "Platform/Announcer.h"
 #include "Platform/Desktop.h"
 #include "Tools/FormPieces.h"
 #include "Tools/Forms/PaperSizePicker.h"
@@ -505,8 +506,10 @@ TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) 
   pickedFolder = out;
   model->pickOutputDirectory();
   QList<QString> announced;
-  tessary::Announcer::setListener(
-      [&announced](const tessary::Announcer::Announcement& said) { announced << said.text; });
+  tessary::platform::Announcer::setObserver(
+      [&announced](const tessary::platform::Announcer::Announcement& said) {
+        announced << said.text;
+      });
   QStringList revealed;
   platform::Desktop::setShowItemsScript([&revealed](const QStringList& paths) {
     revealed = paths;
@@ -518,7 +521,7 @@ TEST_F(BatchWindowTest, AFinishedRunShowsItsCountsFailuresAndRevealsTheOutputs) 
   click(window->runButton());
   EXPECT_TRUE(window->progressSection()->isVisible());
   awaitRun();
-  tessary::Announcer::setListener({});
+  tessary::platform::Announcer::setObserver({});
 
   tessary::BatchProgressSection* progress = window->progressSection();
   EXPECT_FALSE(progress->progressBar()->isVisible());

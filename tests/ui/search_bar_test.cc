@@ -31,7 +31,9 @@ class SearchBarTest : public ModelTest {
     ModelTest::SetUp();
     tessary::L10n::shared().setLanguageOverride(QStringLiteral("en"));
     tessary::platform::Announcer::setObserver(
-        [this](const QString& text, bool) { announced.append(text); });
+        [this](const tessary::platform::Announcer::Announcement& said) {
+          announced.append(said.text);
+        });
     // "fox" five times over two pages.
     model.openData(fixture::textPdf({{"the fox and the fox", "a fox"}, {"fox again, fox"}}),
                    std::nullopt, false);

@@ -11,6 +11,7 @@
 
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Platform/Announcer.h"
 #include "Platform/Background.h"
 #include "Theme.h"
 #include "Tools/OptionForm.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-using tessary::Announcer;
 using tessary::ColorToken;
 using tessary::DocumentModel;
 using tessary::FileDropZone;
@@ -32,13 +32,14 @@ using tessary::SelectedFileRow;
 using tessary::ToolID;
 using tessary::ToolRunState;
 using tessary::TYColor;
+using tessary::platform::Announcer;
 
 // Every announcement made while it lives.
 struct Announcements {
   Announcements() {
-    Announcer::setListener([this](const Announcer::Announcement& a) { heard.append(a); });
+    Announcer::setObserver([this](const Announcer::Announcement& a) { heard.append(a); });
   }
-  ~Announcements() { Announcer::setListener({}); }
+  ~Announcements() { Announcer::setObserver({}); }
   QList<Announcer::Announcement> heard;
 };
 

@@ -28,12 +28,6 @@ QFont nameFont() { return TYFont::system(12); }
 QFont detailFont() { return TYFont::system(11); }
 QFont actionFont() { return TYFont::system(11, QFont::DemiBold); }
 
-QColor tokenColor(ColorToken token, qreal opacity = 1.0) {
-  QColor color = TYColor::color(token);
-  color.setAlphaF(color.alphaF() * opacity);
-  return color;
-}
-
 int rowHeightFor() {
   const int text = QFontMetrics(nameFont()).height() + 2 + QFontMetrics(detailFont()).height();
   return std::max(minimumRowHeight, text + 2 * verticalPadding);

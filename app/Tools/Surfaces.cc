@@ -1,0 +1,91 @@
+#include "Tools/Surfaces.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tessary {
+
+QPainterPath roundedPath(const QRectF& rect, qreal radius) {
+  const qreal r = radius < 0 ? std::min(rect.width(), rect.height()) / 2 : radius;
+  QPainterPath path;
+  path.addRoundedRect(rect, r, r);
+  return path;
+}
+
+Divider::Divider(int leadingIndent, QWidget* parent) : QWidget(parent), indent_(leadingIndent) {
+  setFixedHeight(1);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void Divider::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect line = rect();
+  if (layoutDirection() == Qt::LeftToRight)
+    line.setLeft(indent_);
+  else
+    line.setRight(width() - 1 - indent_);
+  painter.fillRect(line, tokenColor(ColorToken::border));
+}
+
+RoundedBox::RoundedBox(Look look, QWidget* parent) : QWidget(parent), look_(look) {}
+
+void RoundedBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF bounds = rect();
+  painter.fillPath(roundedPath(bounds, look_.radius), tokenColor(look_.fill));
+  if (!look_.stroke) return;
+  // An inner stroke: drawn inside the shape, so the box never grows.
+  const qreal half = look_.strokeWidth / 2;
+  QPen pen(tokenColor(*look_.stroke), look_.strokeWidth);
+  if (look_.dashed) pen.setDashPattern({6 / look_.strokeWidth, 6 / look_.strokeWidth});
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(roundedPath(bounds.adjusted(half, half, -half, -half),
+                               look_.radius < 0 ? -1 : std::max<qreal>(0, look_.radius - half)));
+}
+
+// ---- OptionsPanel ----
+
+OptionsPanel::OptionsPanel(const QString& title, QWidget* content, QWidget* parent)
+    : RoundedBox({ColorToken::surface, ColorToken::border, 14}, parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(16, 16, 16, 16);
+  column->setSpacing(12);
+  auto* titleLabel =
+      makeLabel(title, TYFont::display(15, QFont::Bold), ColorToken::textDefault, this);
+  titleLabel->setWordWrap(true);
+  column->addWidget(titleLabel);
+  if (content) column->addWidget(content);
+}
+
+void drawFocusRing(QPainter& painter, const QRectF& shape, qreal radius, bool onPrimaryFill) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = onPrimaryFill ? 3 : 1;
+  painter.setPen(
+      QPen(tokenColor(onPrimaryFill ? ColorToken::primaryForeground : ColorToken::primary),
+           onPrimaryFill ? 1.5 : 2));
+  painter.drawRoundedRect(shape.adjusted(inset, inset, -inset, -inset),
+                          std::max<qreal>(radius - inset + 1, 0),
+                          std::max<qreal>(radius - inset + 1, 0));
+  painter.restore();
+}
+
+void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,
+                 std::optional<QColor> border) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  // A one-pixel border is drawn inside the shape.
+  const QRectF shape = border ? rect.adjusted(0.5, 0.5, -0.5, -0.5) : rect;
+  path.addRoundedRect(shape, radius, radius);
+  painter.fillPath(path, fill);
+  if (border) {
+    painter.setPen(QPen(*border, 1));
+    painter.drawPath(path);
+  }
+}
+
+}  // namespace tessary
