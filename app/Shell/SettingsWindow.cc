@@ -16,6 +16,7 @@
 #include "Platform/FilePanels.h"
 #include "Shell/SettingsControls.h"
 #include "Shell/ZiveziZidevar.h"
+#include "Theme.h"
 #include "Tools/FormPieces.h"
 #include "Tools/ToolChrome.h"
 #include "Window/Scenes.h"
@@ -60,6 +61,8 @@ class FolderBox : public QWidget {
     painter.setPen(Qt::NoPen);
     painter.setBrush(TYColor::color(Token::surface2));
     painter.drawRoundedRect(rect(), 11, 11);
+    if (const std::optional<QColor> edge = Theme::strongEdge(palette()))
+      fillRounded(painter, rect(), 11, Qt::transparent, edge);
   }
 };
 

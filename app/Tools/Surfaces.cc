@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "Theme.h"
+
 namespace tessary {
 
 QPainterPath roundedPath(const QRectF& rect, qreal radius) {
@@ -35,7 +37,16 @@ void RoundedBox::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF bounds = rect();
   painter.fillPath(roundedPath(bounds, look_.radius), tokenColor(look_.fill));
-  if (!look_.stroke) return;
+  if (!look_.stroke) {
+    // Edged where the desktop asks for more contrast, as every control then is.
+    if (const std::optional<QColor> edge = Theme::strongEdge(palette())) {
+      painter.setPen(QPen(*edge, 1));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPath(roundedPath(bounds.adjusted(0.5, 0.5, -0.5, -0.5),
+                                   look_.radius < 0 ? -1 : std::max<qreal>(0, look_.radius - 0.5)));
+    }
+    return;
+  }
   // An inner stroke: drawn inside the shape, so the box never grows.
   const qreal half = look_.strokeWidth / 2;
   QPen pen(tokenColor(*look_.stroke), look_.strokeWidth);

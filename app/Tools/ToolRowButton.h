@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "Localization/L10n.h"
+#include "Theme.h"
 #include "Tools/ToolChrome.h"
 #include "Tools/ToolsPanel.h"
 
@@ -106,6 +107,12 @@ class ToolRowButton : public QAbstractButton {
     if (underMouse() || isDown()) {
       QColor hover = TYColor::color(ColorToken::surface2);
       painter.fillRect(rect(), hover);
+    }
+    // Where the desktop asks for more contrast each row shows its edge, as every control does.
+    if (const std::optional<QColor> edge = Theme::strongEdge(palette()); edge && !hasFocus()) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(QPen(*edge, 1));
+      painter.drawRoundedRect(QRectF(rect()).adjusted(4.5, 2.5, -4.5, -2.5), 8, 8);
     }
     if (hasFocus()) {
       painter.setRenderHint(QPainter::Antialiasing);

@@ -305,6 +305,10 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   // A content replaced on a window on screen shows at once, not on a later turn.
   if (isVisible()) content->show();
 
+  // A window shown for the first time would give the focus to the first control Tab reaches, on
+  // the toolbar, where it would keep the pages from taking it; it starts on the pages' area.
+  if (!focusWidget()) p.detail->setFocus(Qt::OtherFocusReason);
+
   // The view state starts over; the rules of a first showing apply.
   p.seenActiveID = QUuid();
   p.dropTargeted = false;
@@ -455,6 +459,13 @@ void DocumentWindow::syncOnce() {
   slideVisible(p.toolsPanel, hasDocument && !collapsed && !reading, Qt::Horizontal,
                (panelToggled || readingToggled) && slide);
   p.detail->showOverlays(active);
+  // Pages made after the tools panel would be reached after it; they, and the bars over them,
+  // come before it, as they are seen.
+  QList<QWidget*> pages{p.detail};
+  for (QWidget* bar : {static_cast<QWidget*>(p.detail->searchBar()),
+                       static_cast<QWidget*>(p.detail->annotationBar())})
+    if (bar) pages << bar;
+  placeBeforeInTabOrder(pages, p.toolsPanel);
   // A tab brought forward or a document opened: the pages take the focus, unless it is at work
   // in the toolbar or the tools panel.
   if (pagesChanged && hasDocument && active->pdfView() && isActiveWindow()) {

@@ -36,12 +36,12 @@ void placeBeforeInTabOrder(const QList<QWidget*>& pieces, QWidget* next) {
       return piece == widget || piece->isAncestorOf(widget);
     });
   };
+  // In the order Tab reaches them now, which keeps the pieces' own order among themselves.
+  QWidget* window = next->window();
   QList<QWidget*> controls;
-  for (QWidget* piece : pieces) {
-    if (reachable(piece)) controls << piece;
-    for (QWidget* child : piece->findChildren<QWidget*>())
-      if (reachable(child)) controls << child;
-  }
+  for (QWidget* widget = window->nextInFocusChain(); widget != window;
+       widget = widget->nextInFocusChain())
+    if (reachable(widget) && inPieces(widget)) controls << widget;
   if (controls.isEmpty()) return;
   // The control reached just before `next`, outside the pieces and not holding `next`.
   QWidget* previous = next->previousInFocusChain();

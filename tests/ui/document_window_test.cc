@@ -715,6 +715,33 @@ TEST_F(Window, TheFloatingBarsFollowThePagesInTabOrderAndNeverCoverEachOther) {
   EXPECT_GT(findControls.top(), annotationControls.bottom());
 }
 
+// Tab follows what is seen, top to bottom and leading to trailing: the toolbar, the tabs, the
+// left rail, the pages, the tools panel.
+TEST_F(Window, TabGoesFromTheToolbarDownAndAcross) {
+  DocumentWindow* window = makeWindow();
+  window->workspace()->openSmart(pdf("a.pdf", 2));
+  window->setLeftRailShown(true);
+  QCoreApplication::processEvents();
+  const QList<QWidget*> regions = {window->toolbar(), window->tabStrip(), window->leftRail(),
+                                   window->detailArea(), window->toolsPanel()};
+  auto regionOf = [&](QWidget* widget) {
+    for (qsizetype i = 0; i < regions.size(); ++i)
+      if (regions[i]->isAncestorOf(widget)) return int(i);
+    return -1;
+  };
+  QList<int> order;
+  QWidget* first = nullptr;
+  for (QWidget* widget = window->nextInFocusChain(); widget != window;
+       widget = widget->nextInFocusChain()) {
+    if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible() || !widget->isEnabled())
+      continue;
+    if (!first) first = widget;
+    if (order.isEmpty() || order.last() != regionOf(widget)) order << regionOf(widget);
+  }
+  EXPECT_EQ(order, (QList<int>{0, 1, 2, 3, 4}));
+  EXPECT_TRUE(window->toolbar()->isAncestorOf(first));
+}
+
 TEST_F(Window, HomePageToolStartsAskForTheirFiles) {
   DocumentWindow* window = makeWindow();
   // Merge with the panel cancelled: no tool stays chosen.
