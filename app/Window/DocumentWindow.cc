@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -356,6 +357,42 @@ void DocumentWindow::rebuildContent() {
   if (isVisible()) startUp();
 }
 
+bool DocumentWindow::focusNextPrevChild(bool next) {
+  Parts& p = *parts_;
+  if (!p.toolbar || !p.detail) return QMainWindow::focusNextPrevChild(next);
+  // Canvases and forms are made after the pieces beside them, so the focus chain alone would
+  // reach them out of place; within each part its own order holds.
+  const QList<QWidget*> parts = {p.toolbar,
+                                 p.tabStrip,
+                                 p.leftRail,
+                                 p.detail,
+                                 p.detail->searchBar(),
+                                 p.detail->annotationBar(),
+                                 p.toolsPanel};
+  const auto partOf = [&parts](QWidget* widget) {
+    for (qsizetype i = 0; i < parts.size(); ++i)
+      if (parts[i] && parts[i]->isAncestorOf(widget)) return i;
+    return parts.size();
+  };
+  QList<QWidget*> order;
+  for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this) &&
+        widget->isEnabled() && !widget->focusProxy() && widget->window() == this)
+      order << widget;
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](QWidget* a, QWidget* b) { return partOf(a) < partOf(b); });
+  if (order.isEmpty()) return QMainWindow::focusNextPrevChild(next);
+  QWidget* focused = QApplication::focusWidget();
+  qsizetype at = order.indexOf(focused);
+  for (qsizetype i = 0; at < 0 && focused && i < order.size(); ++i)
+    if (order[i]->isAncestorOf(focused)) at = i;
+  const qsizetype count = order.size();
+  const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+  order[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 void DocumentWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!parts_->started) {
@@ -459,13 +496,6 @@ void DocumentWindow::syncOnce() {
   slideVisible(p.toolsPanel, hasDocument && !collapsed && !reading, Qt::Horizontal,
                (panelToggled || readingToggled) && slide);
   p.detail->showOverlays(active);
-  // Pages made after the tools panel would be reached after it; they, and the bars over them,
-  // come before it, as they are seen.
-  QList<QWidget*> pages{p.detail};
-  for (QWidget* bar : {static_cast<QWidget*>(p.detail->searchBar()),
-                       static_cast<QWidget*>(p.detail->annotationBar())})
-    if (bar) pages << bar;
-  placeBeforeInTabOrder(pages, p.toolsPanel);
   // A tab brought forward or a document opened: the pages take the focus, unless it is at work
   // in the toolbar or the tools panel.
   if (pagesChanged && hasDocument && active->pdfView() && isActiveWindow()) {

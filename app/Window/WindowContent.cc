@@ -40,8 +40,16 @@ void placeBeforeInTabOrder(const QList<QWidget*>& pieces, QWidget* next) {
   QWidget* window = next->window();
   QList<QWidget*> controls;
   for (QWidget* widget = window->nextInFocusChain(); widget != window;
-       widget = widget->nextInFocusChain())
-    if (reachable(widget) && inPieces(widget)) controls << widget;
+       widget = widget->nextInFocusChain()) {
+    if (!reachable(widget) || !inPieces(widget)) continue;
+    // A control whose focus goes to a part of it moves with its parts: moved apart from it,
+    // they would tie the chain into a loop.
+    const bool partOfOne = std::any_of(controls.begin(), controls.end(), [widget](QWidget* whole) {
+      return whole->isAncestorOf(widget) && whole->focusProxy() &&
+             whole->isAncestorOf(whole->focusProxy());
+    });
+    if (!partOfOne) controls << widget;
+  }
   if (controls.isEmpty()) return;
   // The control reached just before `next`, outside the pieces and not holding `next`.
   QWidget* previous = next->previousInFocusChain();
