@@ -176,6 +176,8 @@ HeadElidedLabel::HeadElidedLabel(QWidget* parent) : QWidget(parent) {
 }
 
 void HeadElidedLabel::setText(const QString& text) {
+  // A name set again is read out again by a screen reader.
+  if (text == text_ && !text.isEmpty()) return;
   text_ = text;
   setToolTip(text);
   setAccessibleName(text);
