@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 
 #include "Batch/BatchModel.h"
 #include "Localization/L10n.h"
@@ -90,6 +92,30 @@ struct BatchRunner::Run {
   QString outputDirectory;
   qsizetype next = 0;
   bool cancelled = false;
+
+  // The file in progress, shared with the pool's thread: whether it is being worked on, and its
+  // result from when it is made until the main thread takes it.
+  std::mutex mutex;
+  std::condition_variable settled;
+  bool working = false;
+  std::optional<BatchItemResult> ready;
+
+  void put(BatchItemResult result) {
+    {
+      const std::lock_guard lock(mutex);
+      ready = std::move(result);
+      working = false;
+    }
+    settled.notify_all();
+  }
+  std::optional<BatchItemResult> take() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(ready, std::nullopt);
+  }
+  void awaitSettled() {
+    std::unique_lock lock(mutex);
+    settled.wait(lock, [this] { return !working; });
+  }
 };
 
 BatchRunner::BatchRunner(QObject* parent) : QObject(parent) {
@@ -128,7 +154,10 @@ bool BatchRunner::run(const QStringList& inputs, const BatchOperation& operation
   processedCount_ = 0;
   totalCount_ = int(inputs.size());
   currentFileName_.reset();
-  run_ = std::make_shared<Run>(Run{inputs, operation, outputDirectory});
+  run_ = std::make_shared<Run>();
+  run_->inputs = inputs;
+  run_->operation = operation;
+  run_->outputDirectory = outputDirectory;
   emit changed();
   emit activity().runningChanged();
   processNext();
@@ -148,18 +177,36 @@ void BatchRunner::processNext() {
   const QString input = current->inputs.at(current->next++);
   currentFileName_ = QFileInfo(input).fileName();
   emit changed();
+  {
+    const std::lock_guard lock(current->mutex);
+    current->working = true;
+  }
   platform::Background::run(
       this,
-      [input, operation = current->operation, folder = current->outputDirectory] {
-        return process(input, operation, folder);
+      [input, operation = current->operation, folder = current->outputDirectory, current] {
+        current->put(process(input, operation, folder));
+        return true;
       },
-      [this, current](BatchItemResult result) {
-        if (current != run_) return;
-        results_.append(std::move(result));
-        ++processedCount_;
-        emit changed();
-        processNext();
-      });
+      [this, current](bool) { takeResult(current); });
+}
+
+void BatchRunner::takeResult(const std::shared_ptr<Run>& current) {
+  if (current != run_) return;
+  // Already taken when the run was stopped and waited for.
+  std::optional<BatchItemResult> result = current->take();
+  if (!result) return;
+  results_.append(std::move(*result));
+  ++processedCount_;
+  emit changed();
+  processNext();
+}
+
+void BatchRunner::stopAndWait() {
+  if (!isRunning_ || !run_) return;
+  const std::shared_ptr<Run> current = run_;
+  current->cancelled = true;
+  current->awaitSettled();
+  takeResult(current);
 }
 
 void BatchRunner::finish() {

@@ -72,6 +72,9 @@ class BatchRunner : public QObject {
            const QString& outputDirectory);
   // Stops the run after the file in progress.
   void cancel();
+  // Stops the run after the file in progress and waits here for that file, without running the
+  // event loop: when it returns, the run has ended and `finished` has been signalled.
+  void stopAndWait();
 
   // Whether any runner that still exists is running.
   static bool anyRunning();
@@ -105,6 +108,8 @@ class BatchRunner : public QObject {
   bool wasCancelled_ = false;
 
   struct Run;
+  // Records the result of `current`'s file in progress once, and goes on to the next file.
+  void takeResult(const std::shared_ptr<Run>& current);
   std::shared_ptr<Run> run_;
 };
 

@@ -1,7 +1,6 @@
 #include "Batch/WatchedFolderStore.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,19 +103,10 @@ WatchedFolderStore::WatchedFolderStore(std::unique_ptr<QSettings> settings, Pres
 WatchedFolderStore::~WatchedFolderStore() {
   stopAll();
   // A run in progress ends after its current file and remembers what it wrote; otherwise a
-  // file whose result was already written would be processed again at the next start.
-  if (runners_.isEmpty()) return;
-  QEventLoop loop;
-  for (BatchRunner* runner : QSet<BatchRunner*>(runners_)) {
-    connect(
-        runner, &BatchRunner::finished, &loop,
-        [this, &loop] {
-          if (runners_.isEmpty()) loop.quit();
-        },
-        Qt::QueuedConnection);
-    runner->cancel();
-  }
-  if (!runners_.isEmpty()) loop.exec();
+  // file whose result was already written would be processed again at the next start. Each
+  // runner is waited for here, without an event loop that would run queued events during
+  // destruction.
+  for (BatchRunner* runner : QSet<BatchRunner*>(runners_)) runner->stopAndWait();
 }
 
 WatchedFolderStore& WatchedFolderStore::shared() {

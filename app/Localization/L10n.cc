@@ -93,6 +93,51 @@ QString primaryTag(const QString& code) {
   return code.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
 }
 
+// Fills %1, %2, … of `format` with `values`; where `phrases` holds a text for an argument, that
+// text stands in its place as the table wrote it (it is ours, not the user's: never isolated).
+QString fill(const QString& format, const std::vector<LArg>& values,
+             const std::vector<std::optional<QString>>& phrases, const QLocale& locale) {
+  const bool rightToLeft = locale.textDirection() == Qt::RightToLeft;
+  QString result;
+  result.reserve(format.size());
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    const QChar c = format[i];
+    if (c != QLatin1Char('%') || i + 1 == format.size()) {
+      result += c;
+      continue;
+    }
+    const QChar next = format[i + 1];
+    if (next == QLatin1Char('%')) {
+      result += c;
+      ++i;
+      continue;
+    }
+    // One or two digits: %1 to %99.
+    qsizetype end = i + 1;
+    int number = 0;
+    while (end < format.size() && end < i + 3 && format[end].isDigit()) {
+      number = number * 10 + format[end].digitValue();
+      ++end;
+    }
+    if (number < 1 || size_t(number) > values.size()) {
+      result += c;  // Not ours to fill: kept as written.
+      continue;
+    }
+    const size_t index = size_t(number) - 1;
+    const LArg& value = values[index];
+    if (index < phrases.size() && phrases[index])
+      result += *phrases[index];
+    else if (const auto* integer = std::get_if<qlonglong>(&value))
+      result += locale.toString(*integer);
+    else if (rightToLeft)
+      result += isolated(std::get<QString>(value));
+    else
+      result += std::get<QString>(value);
+    i = end - 1;
+  }
+  return result;
+}
+
 }  // namespace
 
 struct L10n::State {
@@ -199,56 +244,23 @@ std::optional<QString> L10n::entry(const QString& language, const char* key, int
   return std::nullopt;
 }
 
-QString L10n::text(const char* key, int count) const {
+std::optional<QString> L10n::textIfAny(const char* key, int count) const {
   const QString language = effectiveLanguage();
   if (auto found = entry(language, key, count)) {
     if (language == QLatin1String("ja") && mayWrap(*found) && !isVerbatim(key))
       return keepPhrasesTogether(*found);
     return *found;
   }
-  if (auto found = entry(QStringLiteral("en"), key, count)) return *found;
-  return QString::fromUtf8(key);
+  return entry(QStringLiteral("en"), key, count);
+}
+
+QString L10n::text(const char* key, int count) const {
+  return textIfAny(key, count).value_or(QString::fromUtf8(key));
 }
 
 QString L10n::format(const QString& format, std::initializer_list<LArg> args,
                      const QLocale& locale) {
-  const std::vector<LArg> values(args);
-  const bool rightToLeft = locale.textDirection() == Qt::RightToLeft;
-  QString result;
-  result.reserve(format.size());
-  for (qsizetype i = 0; i < format.size(); ++i) {
-    const QChar c = format[i];
-    if (c != QLatin1Char('%') || i + 1 == format.size()) {
-      result += c;
-      continue;
-    }
-    const QChar next = format[i + 1];
-    if (next == QLatin1Char('%')) {
-      result += c;
-      ++i;
-      continue;
-    }
-    // One or two digits: %1 to %99.
-    qsizetype end = i + 1;
-    int number = 0;
-    while (end < format.size() && end < i + 3 && format[end].isDigit()) {
-      number = number * 10 + format[end].digitValue();
-      ++end;
-    }
-    if (number < 1 || size_t(number) > values.size()) {
-      result += c;  // Not ours to fill: kept as written.
-      continue;
-    }
-    const LArg& value = values[size_t(number) - 1];
-    if (const auto* integer = std::get_if<qlonglong>(&value))
-      result += locale.toString(*integer);
-    else if (rightToLeft)
-      result += isolated(std::get<QString>(value));
-    else
-      result += std::get<QString>(value);
-    i = end - 1;
-  }
-  return result;
+  return fill(format, std::vector<LArg>(args), {}, locale);
 }
 
 QString isolated(const QString& text) {
@@ -262,19 +274,35 @@ QString userText(const QString& text) {
   return L10n::shared().locale().textDirection() == Qt::RightToLeft ? isolated(text) : text;
 }
 
+namespace {
+
+// Plural rules read magnitudes; -1 would mean "no count".
+int pluralCount(qlonglong number) {
+  return int(std::min<qlonglong>(qAbs(number), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 QString lookUp(const char* key, std::initializer_list<LArg> args) {
   L10n& l10n = L10n::shared();
+  const std::vector<LArg> values(args);
+  std::vector<std::optional<QString>> phrases(values.size());
   int count = -1;
-  for (const LArg& arg : args) {
-    if (const auto* integer = std::get_if<qlonglong>(&arg)) {
-      // Plural rules read magnitudes; -1 would mean "no count".
-      count = int(std::min<qlonglong>(qAbs(*integer), std::numeric_limits<int>::max()));
-      break;
+  for (size_t index = 0; index < values.size(); ++index) {
+    const auto* integer = std::get_if<qlonglong>(&values[index]);
+    if (!integer) continue;
+    if (count < 0) {
+      count = pluralCount(*integer);
+      continue;
     }
+    // A later count with forms of its own: its phrase, filled, stands in its place.
+    const QByteArray phraseKey = QByteArray(key) + "/%" + QByteArray::number(qulonglong(index + 1));
+    if (auto phrase = l10n.textIfAny(phraseKey.constData(), pluralCount(*integer)))
+      phrases[index] = fill(*phrase, values, {}, l10n.locale());
   }
   const QString text = l10n.text(key, count);
-  if (args.size() == 0) return text;
-  return L10n::format(text, args, l10n.locale());
+  if (values.empty()) return text;
+  return fill(text, values, phrases, l10n.locale());
 }
 
 }  // namespace tessary

@@ -3,7 +3,10 @@
 //
 // A key is an English dotted key ("save.failed") or a Spanish source text used as key
 // ("Guardar"). Texts mark their arguments %1, %2, … in the order given; "%%" is a percent
-// sign. The first integer argument is the count that chooses the plural form.
+// sign. The first integer argument is the count that chooses the plural form. A later count
+// %N chooses forms of its own when the tables hold the phrase "KEY/%N": its forms (chosen by
+// that count) then stand in the text's %N, so that "%1 files done · %2" can read "3 files done
+// · 1 failed" in every language's grammar.
 #pragma once
 
 #include <QLocale>
@@ -54,6 +57,8 @@ class L10n : public QObject {
   // The key's text in the effective language, else in English, else the key itself; `count`
   // chooses among plural forms.
   QString text(const char* key, int count = -1) const;
+  // As `text`, but nothing when neither the effective language nor English has the key.
+  std::optional<QString> textIfAny(const char* key, int count = -1) const;
   // The key's own entry in one language's table, without falling back; nothing when absent.
   static std::optional<QString> entry(const QString& language, const char* key, int count = -1);
 

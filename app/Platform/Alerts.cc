@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 
 #include "Platform/Desktop.h"
 
@@ -25,20 +26,28 @@ Alerts::Script& script() {
 // stretching the dialog across the screen.
 constexpr int kTextWidth = 380;
 
-// Word wrapping breaks only between words, and a long file name is one word: such runs get
-// invisible break opportunities after their separators and every few letters.
+// Word wrapping breaks only where the text allows a line to end, and a long file name allows
+// it nowhere: such runs get invisible break opportunities after their separators and every few
+// letters. A run ends at every break the text already has, so Chinese and Japanese, written
+// without spaces, keep their own breaks and the phrases they join stay whole.
 QString breakable(const QString& text) {
   constexpr int kLongestRun = 24;
+  QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
   QString shown;
   shown.reserve(text.size() + text.size() / 8);
   int run = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i > 0) {
+      lineBreaks.setPosition(i);
+      if (lineBreaks.isAtBoundary()) run = 0;
+    }
     const QChar c = text[i];
     shown.append(c);
-    run = c.isSpace() ? 0 : run + 1;
+    if (c.isSpace()) continue;
+    ++run;
     const bool nextContinues =
         i + 1 < text.size() && (text[i + 1].isLowSurrogate() || text[i + 1].isMark());
-    if (run == 0 || nextContinues || i + 1 == text.size()) continue;
+    if (nextContinues || i + 1 == text.size()) continue;
     const bool separator = QStringLiteral("_-./\\").contains(c);
     if ((separator && run >= kLongestRun / 2) || run >= kLongestRun) {
       shown.append(QChar(0x200B));

@@ -48,6 +48,35 @@ using Token = TYColor::Token;
 
 QColor tone(Token token) { return TYColor::color(token); }
 
+// The window's fixed width, and how far every section below the hero keeps from its sides.
+constexpr int kWindowWidth = 520;
+constexpr int kSectionInset = 28;
+// The width of a section's text between those insets.
+constexpr int kSectionTextWidth = kWindowWidth - 2 * kSectionInset;
+
+// The icon preview: the tile, and the room around it that its shadow falls into. The shadow drops
+// below the tile, so the room under it is the largest.
+constexpr int kTileSize = 112;
+constexpr qreal kTileRadius = 24;
+constexpr int kShadowRoomSide = 15;
+constexpr int kShadowRoomTop = 5;
+constexpr int kShadowRoomBottom = 25;
+
+// The hero: its insets, and the gaps between the tile, the name and the description as they
+// are seen, from the tile's edge rather than from the edge of the room its shadow takes.
+constexpr int kHeroInset = 36;
+constexpr int kHeroSpaceAboveTile = 40;
+constexpr int kHeroSpaceBelow = 28;
+constexpr int kTileToName = 22;
+constexpr int kNameToVersion = 4;
+constexpr int kVersionToDescription = 14;
+constexpr int kDescriptionWidth = 380;
+
+// A fact row: its label column and the gaps beside the label and beside the check mark.
+constexpr int kFactLabelWidth = 130;
+constexpr int kFactLabelGap = 16;
+constexpr int kCheckGap = 6;
+
 QLabel* text(const QString& content, const QFont& font, Token color, qreal spacing = 0) {
   auto* label = new QLabel(content);
   label->setTextFormat(Qt::PlainText);
@@ -78,24 +107,27 @@ QFont tabularFace(qreal size, QFont::Weight weight = QFont::Normal) {
 // The program has no icon file: its preview is drawn from the palette, a page on the accent.
 class IconPreview : public QWidget {
  public:
-  IconPreview() { setFixedSize(112 + 30, 112 + 30); }
+  IconPreview() {
+    setFixedSize(kShadowRoomSide + kTileSize + kShadowRoomSide,
+                 kShadowRoomTop + kTileSize + kShadowRoomBottom);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF tile(15, 5, 112, 112);
+    const QRectF tile(kShadowRoomSide, kShadowRoomTop, kTileSize, kTileSize);
     // The soft shadow under the tile, in the accent.
     for (int step = 6; step >= 1; --step) {
       QColor shadow = tone(Token::primary);
       shadow.setAlphaF(0.35 / 6);
       QPainterPath halo;
       halo.addRoundedRect(tile.translated(0, 10).adjusted(-step * 2, -step, step * 2, step * 2),
-                          24 + step * 2, 24 + step * 2);
+                          kTileRadius + step * 2, kTileRadius + step * 2);
       painter.fillPath(halo, shadow);
     }
     QPainterPath shape;
-    shape.addRoundedRect(tile, 24, 24);
+    shape.addRoundedRect(tile, kTileRadius, kTileRadius);
     QLinearGradient fill(tile.topLeft(), tile.bottomRight());
     fill.setColorAt(0, tone(Token::primary));
     fill.setColorAt(1, tone(Token::primaryInk));
@@ -115,15 +147,15 @@ class SpecRow : public QWidget {
     setObjectName(first ? "specRowFirst" : "specRow");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 11, 0, 11);
-    row->setSpacing(16);
+    row->setSpacing(kFactLabelGap);
     // Capitals by the text's own case mapping, the same in every locale.
     auto* name = text(label.toUpper(), tabularFace(10.5, QFont::DemiBold), Token::textSubtle, 0.84);
     name->setObjectName("specLabel");
     name->setContentsMargins(0, 2, 0, 0);
-    wrapAt(name, 130);
+    wrapAt(name, kFactLabelWidth);
     row->addWidget(name, 0, Qt::AlignTop);
     auto* values = new QHBoxLayout;
-    values->setSpacing(6);
+    values->setSpacing(kCheckGap);
     QLabel* mark = nullptr;
     if (checked) {
       mark = text(L("✓"), TYFont::system(12.5), Token::successFg);
@@ -132,7 +164,8 @@ class SpecRow : public QWidget {
     }
     auto* shown = text(value, TYFont::system(12.5), Token::textDefault);
     shown->setObjectName("specValue");
-    wrapAt(shown, 520 - 2 * 28 - 130 - 16 - (checked ? mark->sizeHint().width() + 6 : 0));
+    wrapAt(shown, kSectionTextWidth - kFactLabelWidth - kFactLabelGap -
+                      (checked ? mark->sizeHint().width() + kCheckGap : 0));
     values->addWidget(shown, 1);
     row->addLayout(values, 1);
   }
@@ -172,6 +205,132 @@ QWidget* link(const char* titleKey, const char* address) {
   return button;
 }
 
+// Icon, name, version and what the program is.
+QWidget* heroSection() {
+  auto* hero = new QWidget;
+  auto* column = new QVBoxLayout(hero);
+  // The preview's own room above the tile is part of the space above it.
+  column->setContentsMargins(kHeroInset, kHeroSpaceAboveTile - kShadowRoomTop, kHeroInset,
+                             kHeroSpaceBelow);
+  column->setSpacing(0);
+  column->addWidget(new IconPreview, 0, Qt::AlignHCenter);
+  auto* title = new QWidget;
+  // The name's two halves read in their own order in every language.
+  title->setLayoutDirection(Qt::LeftToRight);
+  auto* titleRow = new QHBoxLayout(title);
+  // The shadow's room under the tile already parts it from the name: the name moves up into it.
+  titleRow->setContentsMargins(0, kTileToName - kShadowRoomBottom, 0, kNameToVersion);
+  titleRow->setSpacing(0);
+  const QFont titleFont = TYFont::display(24, QFont::DemiBold);
+  titleRow->addWidget(text(L("Tess"), titleFont, Token::primaryInk, -0.48));
+  titleRow->addWidget(text(L("ary"), titleFont, Token::textDefault, -0.48));
+  column->addWidget(title, 0, Qt::AlignHCenter);
+  auto* version = text(AppVersion::aboutLine(), tabularFace(12), Token::textMuted, 0.48);
+  version->setObjectName("versionLine");
+  version->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  column->addWidget(version, 0, Qt::AlignHCenter);
+  column->addSpacing(kVersionToDescription);
+  auto* description = text(L("about.description"), TYFont::system(13), Token::textMuted);
+  description->setObjectName("description");
+  description->setAlignment(Qt::AlignHCenter);
+  wrapAt(description, kDescriptionWidth);
+  column->addWidget(description, 0, Qt::AlignHCenter);
+  return hero;
+}
+
+// The facts, one row each.
+QWidget* factsSection() {
+  auto* grid = new QWidget;
+  auto* column = new QVBoxLayout(grid);
+  column->setContentsMargins(kSectionInset, 6, kSectionInset, 6);
+  column->setSpacing(0);
+  struct Fact {
+    const char* label;
+    const char* value;
+    bool checked;
+  };
+  const Fact facts[] = {
+      {LKey("about.spec.builtWith"), LKey("about.spec.builtWith.value"), false},
+      {LKey("about.spec.processed"), LKey("about.spec.processed.value"), true},
+      {LKey("about.spec.files"), LKey("about.spec.files.value"), true},
+      {LKey("about.spec.tracking"), LKey("about.spec.tracking.value"), true},
+      {LKey("about.spec.tools"), LKey("about.spec.tools.value"), false},
+  };
+  bool first = true;
+  for (const Fact& fact : facts) {
+    column->addWidget(new SpecRow(L(fact.label), L(fact.value), fact.checked, first));
+    first = false;
+  }
+  return grid;
+}
+
+// Who makes it, and the button to the notices; `context` holds the button's connection.
+QWidget* publisherSection(QObject* context) {
+  auto* publisher = new QWidget;
+  auto* column = new QVBoxLayout(publisher);
+  column->setContentsMargins(kSectionInset, 16, kSectionInset, 16);
+  column->setSpacing(6);
+  const QLocale locale = L10n::shared().locale();
+  column->addWidget(text(locale.toUpper(L("about.publishedBy")), tabularFace(10.5, QFont::DemiBold),
+                         Token::textSubtle, 0.84));
+  column->addWidget(
+      text(L("Tessary contributors"), TYFont::system(13, QFont::Medium), Token::textDefault));
+  auto* madeWith = text(L("about.madeWith"), TYFont::system(11), Token::textMuted);
+  wrapAt(madeWith, kSectionTextWidth);
+  column->addWidget(madeWith);
+  auto* licences = new TextButton(L("about.link.licenses"));
+  licences->setObjectName("noticesButton");
+  licences->setFont(TYFont::system(11, QFont::Medium));
+  QObject::connect(licences, &QAbstractButton::clicked, context,
+                   [] { Scenes::open(QString::fromLatin1(ThirdPartyNoticesWindow::sceneId)); });
+  column->addSpacing(2);
+  column->addWidget(licences, 0, Qt::AlignLeading);
+  return publisher;
+}
+
+// The product's web pages, those the build was given; none when it was given none.
+QWidget* linksSection() {
+  QList<QWidget*> links;
+  for (QWidget* made : {link(LKey("about.link.website"), TESSARY_LINK_WEBSITE),
+                        link(LKey("about.link.privacy"), TESSARY_LINK_PRIVACY),
+                        link(LKey("about.link.terms"), TESSARY_LINK_TERMS),
+                        link(LKey("about.link.support"), TESSARY_LINK_SUPPORT)}) {
+    if (made) links.append(made);
+  }
+  if (links.isEmpty()) return nullptr;
+  auto* strip = new Strip;
+  strip->setObjectName("links");
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(kSectionInset, 14, kSectionInset, 18);
+  row->setSpacing(18);
+  for (QWidget* made : links) row->addWidget(made);
+  row->addStretch(1);
+  return strip;
+}
+
+QWidget* footerSection() {
+  auto* footer = new QWidget;
+  auto* row = new QHBoxLayout(footer);
+  row->setContentsMargins(kSectionInset, 10, kSectionInset, 10);
+  const QFont footerFont = tabularFace(11, QFont::Medium);
+  row->addWidget(text(L("© Tessary contributors"), footerFont, Token::textSubtle, 0.8));
+  row->addStretch(1);
+  row->addWidget(text(L10n::shared().locale().toUpper(L("about.footer.tag")), footerFont,
+                      Token::textSubtle, 0.8));
+  return footer;
+}
+
+// A label aligns by its own text's direction; the uncentred labels of `content` keep to the
+// window's leading edge even when their text is in Latin letters.
+void alignToLeadingEdge(QWidget* content, Qt::LayoutDirection direction) {
+  const Qt::Alignment leading = direction == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute
+                                                             : Qt::AlignLeft | Qt::AlignAbsolute;
+  for (QLabel* label : content->findChildren<QLabel*>()) {
+    if (label->alignment() & Qt::AlignHCenter) continue;
+    label->setAlignment(leading | (label->alignment() & Qt::AlignVertical_Mask));
+  }
+}
+
 }  // namespace
 
 // ---- AppVersion ---------------------------------------------------------------------------------
@@ -209,128 +368,22 @@ void AboutWindow::rebuild() {
   setLayoutDirection(QLocale(L10n::shared().effectiveLanguage()).textDirection());
   content_ = new QWidget;
   content_->setObjectName("aboutContent");
-  content_->setFixedWidth(520);
+  content_->setFixedWidth(kWindowWidth);
   auto* column = new QVBoxLayout(content_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-
-  // Hero: icon, name, version and what the program is.
-  auto* hero = new QWidget;
-  auto* heroColumn = new QVBoxLayout(hero);
-  heroColumn->setContentsMargins(36, 40 - 5, 36, 28);
-  heroColumn->setSpacing(0);
-  heroColumn->addWidget(new IconPreview, 0, Qt::AlignHCenter);
-  auto* title = new QWidget;
-  // The name's two halves read in their own order in every language.
-  title->setLayoutDirection(Qt::LeftToRight);
-  auto* titleRow = new QHBoxLayout(title);
-  titleRow->setContentsMargins(0, 22 - 25, 0, 4);
-  titleRow->setSpacing(0);
-  const QFont titleFont = TYFont::display(24, QFont::DemiBold);
-  titleRow->addWidget(text(L("Tess"), titleFont, Token::primaryInk, -0.48));
-  titleRow->addWidget(text(L("ary"), titleFont, Token::textDefault, -0.48));
-  heroColumn->addWidget(title, 0, Qt::AlignHCenter);
-  auto* version = text(AppVersion::aboutLine(), tabularFace(12), Token::textMuted, 0.48);
-  version->setObjectName("versionLine");
-  version->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  heroColumn->addWidget(version, 0, Qt::AlignHCenter);
-  heroColumn->addSpacing(14);
-  auto* description = text(L("about.description"), TYFont::system(13), Token::textMuted);
-  description->setObjectName("description");
-  description->setAlignment(Qt::AlignHCenter);
-  wrapAt(description, 380);
-  heroColumn->addWidget(description, 0, Qt::AlignHCenter);
-  column->addWidget(hero);
+  column->addWidget(heroSection());
   column->addWidget(new Divider);
-
-  // The facts.
-  auto* grid = new QWidget;
-  auto* gridColumn = new QVBoxLayout(grid);
-  gridColumn->setContentsMargins(28, 6, 28, 6);
-  gridColumn->setSpacing(0);
-  struct Fact {
-    const char* label;
-    const char* value;
-    bool checked;
-  };
-  const Fact facts[] = {
-      {LKey("about.spec.builtWith"), LKey("about.spec.builtWith.value"), false},
-      {LKey("about.spec.processed"), LKey("about.spec.processed.value"), true},
-      {LKey("about.spec.files"), LKey("about.spec.files.value"), true},
-      {LKey("about.spec.tracking"), LKey("about.spec.tracking.value"), true},
-      {LKey("about.spec.tools"), LKey("about.spec.tools.value"), false},
-  };
-  bool first = true;
-  for (const Fact& fact : facts) {
-    gridColumn->addWidget(new SpecRow(L(fact.label), L(fact.value), fact.checked, first));
-    first = false;
-  }
-  column->addWidget(grid);
+  column->addWidget(factsSection());
   column->addWidget(new Divider);
-
-  // Who makes it, and the notices.
-  auto* publisher = new QWidget;
-  auto* publisherColumn = new QVBoxLayout(publisher);
-  publisherColumn->setContentsMargins(28, 16, 28, 16);
-  publisherColumn->setSpacing(6);
-  const QLocale locale = L10n::shared().locale();
-  publisherColumn->addWidget(text(locale.toUpper(L("about.publishedBy")),
-                                  tabularFace(10.5, QFont::DemiBold), Token::textSubtle, 0.84));
-  publisherColumn->addWidget(
-      text(L("Tessary contributors"), TYFont::system(13, QFont::Medium), Token::textDefault));
-  auto* madeWith = text(L("about.madeWith"), TYFont::system(11), Token::textMuted);
-  wrapAt(madeWith, 520 - 2 * 28);
-  publisherColumn->addWidget(madeWith);
-  auto* licences = new TextButton(L("about.link.licenses"));
-  licences->setObjectName("noticesButton");
-  licences->setFont(TYFont::system(11, QFont::Medium));
-  connect(licences, &QAbstractButton::clicked, this,
-          [] { Scenes::open(QString::fromLatin1(ThirdPartyNoticesWindow::sceneId)); });
-  publisherColumn->addSpacing(2);
-  publisherColumn->addWidget(licences, 0, Qt::AlignLeading);
-  column->addWidget(publisher);
-
-  // The product's web pages, those the build was given.
-  QList<QWidget*> links;
-  for (QWidget* made : {link(LKey("about.link.website"), TESSARY_LINK_WEBSITE),
-                        link(LKey("about.link.privacy"), TESSARY_LINK_PRIVACY),
-                        link(LKey("about.link.terms"), TESSARY_LINK_TERMS),
-                        link(LKey("about.link.support"), TESSARY_LINK_SUPPORT)}) {
-    if (made) links.append(made);
-  }
-  if (!links.isEmpty()) {
+  column->addWidget(publisherSection(this));
+  if (QWidget* links = linksSection()) {
     column->addWidget(new Divider);
-    auto* strip = new Strip;
-    strip->setObjectName("links");
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(28, 14, 28, 18);
-    row->setSpacing(18);
-    for (QWidget* made : links) row->addWidget(made);
-    row->addStretch(1);
-    column->addWidget(strip);
+    column->addWidget(links);
   }
   column->addWidget(new Divider);
-
-  // Footer.
-  auto* footer = new QWidget;
-  auto* footerRow = new QHBoxLayout(footer);
-  footerRow->setContentsMargins(28, 10, 28, 10);
-  const QFont footerFont = tabularFace(11, QFont::Medium);
-  footerRow->addWidget(text(L("© Tessary contributors"), footerFont, Token::textSubtle, 0.8));
-  footerRow->addStretch(1);
-  footerRow->addWidget(
-      text(locale.toUpper(L("about.footer.tag")), footerFont, Token::textSubtle, 0.8));
-  column->addWidget(footer);
-
-  // A label aligns by its own text's direction; these keep to the window's leading edge even
-  // when their text is in Latin letters.
-  const Qt::Alignment leading = layoutDirection() == Qt::RightToLeft
-                                    ? Qt::AlignRight | Qt::AlignAbsolute
-                                    : Qt::AlignLeft | Qt::AlignAbsolute;
-  for (QLabel* label : content_->findChildren<QLabel*>()) {
-    if (label->alignment() & Qt::AlignHCenter) continue;
-    label->setAlignment(leading | (label->alignment() & Qt::AlignVertical_Mask));
-  }
+  column->addWidget(footerSection());
+  alignToLeadingEdge(content_, layoutDirection());
   replaceWindowContent(this, content_);
 }
 

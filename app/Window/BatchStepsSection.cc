@@ -69,8 +69,8 @@ class PresetMenuButton : public QToolButton {
 }  // namespace
 
 QLabel* makeSectionTitle(const QString& text) {
-  auto* title = new HeadingLabel(QLocale().toUpper(text), TYFont::system(11, QFont::Bold),
-                                 ColorToken::textMuted);
+  auto* title = new HeadingLabel(L10n::shared().locale().toUpper(text),
+                                 TYFont::system(11, QFont::Bold), ColorToken::textMuted);
   title->setAccessibleName(text);
   return title;
 }
@@ -266,7 +266,7 @@ QWidget* BatchStepRow::makeOptions() {
       QStringList labels;
       // The mark after the degree sign keeps it after the number in right-to-left text.
       for (int angle : rotationAngles)
-        labels << QLocale().toString(angle) + QStringLiteral("°\u200E");
+        labels << L10n::shared().locale().toString(angle) + QStringLiteral("°\u200E");
       rotation_ = new SegmentedChoice(labels);
       rotation_->setAccessibleName(L("Ángulo"));
       rotation_->setMaximumWidth(260);

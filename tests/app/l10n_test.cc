@@ -174,29 +174,29 @@ TEST(StringTables, CoverEveryLanguageAndEveryKeyWithMatchingPlaceholders) {
   }
 }
 
-// Only the first count of a text chooses its plural form. Where the Spanish keeps a later count
-// out of the sentence's grammar with a label ("hojas: %2"), every language with plural forms
-// does too, so that no word has to agree with that count ("١٬٢٠٨ ورقة").
-TEST(StringTables, ALaterCountStandsAfterALabel) {
+// A later count %N of a text chooses its own forms from the phrase "KEY/%N", which stands in
+// the text's %N. The phrase belongs to a text that holds %N in every form, and names that count
+// alone.
+TEST(StringTables, APhraseForALaterCountBelongsToItsText) {
   const std::map<QString, Catalogue> tables = readTables();
   const Catalogue& spanish = tables.at("es");
-  static const QRegularExpression labelled(QStringLiteral(":\\s*(%[2-9])"));
-  int checked = 0;
-  for (const auto& [key, source] : spanish.messages) {
-    if (!source.numerus) continue;
-    for (const auto& match : labelled.globalMatch(source.forms.value(0))) {
-      const QString placeholder = match.captured(1);
-      const QRegularExpression afterLabel("[:：]\\s*" + QRegularExpression::escape(placeholder));
-      ++checked;
-      for (const auto& [code, table] : tables) {
-        if (code == "ja" || code == "ko" || code == "zh" || code == "tr") continue;
-        for (const QString& form : table.messages.at(key).forms)
-          EXPECT_TRUE(form.contains(afterLabel))
-              << show(code) << " " << show(key) << ": " << show(form);
-      }
-    }
+  static const QRegularExpression phraseKey(QStringLiteral("^(.+)/(%[2-9])$"));
+  int phrases = 0;
+  for (const auto& [key, phrase] : spanish.messages) {
+    const QRegularExpressionMatch match = phraseKey.match(key);
+    if (!match.hasMatch()) continue;
+    ++phrases;
+    const QString placeholder = match.captured(2);
+    EXPECT_TRUE(phrase.numerus) << show(key);
+    const auto text = spanish.messages.find(match.captured(1));
+    ASSERT_NE(text, spanish.messages.end()) << show(key);
+    for (const QString& form : text->second.forms)
+      EXPECT_TRUE(form.contains(placeholder)) << show(key) << ": " << show(form);
+    EXPECT_EQ(placeholders(phrase.forms.value(0)), std::set<QString>{placeholder}) << show(key);
   }
-  EXPECT_GE(checked, 2);  // The sheet counts of the n-up tool, at least.
+  // The file counts of a batch, the sheets of n-up, the parts of a split, the flattened items,
+  // the sizes before and after compressing, the page counts of an overlay.
+  EXPECT_GE(phrases, 8);
 }
 
 // A menu text as read: without the "&" that marks its access key ("&&" is an ampersand).
@@ -345,6 +345,67 @@ TEST_F(L10nTest, CountsChoosePluralFormsAndNumbersFollowTheLocale) {
   L10n::shared().setLanguageOverride(QStringLiteral("ar"));
   for (const auto& [count, text] : arabic)
     EXPECT_EQ(L("search.matchCount", count), QString::fromUtf8(text)) << count;
+}
+
+TEST_F(L10nTest, EachCountOfATextChoosesItsOwnForms) {
+  struct Case {
+    const char* language;
+    const char* key;
+    long long first, second;
+    const char* text;
+  };
+  const Case cases[] = {
+      // Arabic's six forms for each count, the numbers in its own digits.
+      {"ar", "batch.done", 0, 0, "لم يكتمل أي ملف · لم يفشل أي ملف"},
+      {"ar", "batch.done", 1, 2, "اكتمل ملف واحد · فشل ملفان"},
+      {"ar", "batch.done", 2, 3, "اكتمل ملفان · فشلت ٣ ملفات"},
+      {"ar", "batch.done", 3, 11, "اكتملت ٣ ملفات · فشل ١١ ملفًا"},
+      {"ar", "batch.done", 11, 100, "اكتمل ١١ ملفًا · فشل ١٠٠ ملف"},
+      {"ar", "batch.done", 100, 1, "اكتمل ١٠٠ ملف · فشل ملف واحد"},
+      {"ar", "nUp.sheetsPreview", 2415, 1208, "٢٬٤١٥ صفحة ← ١٬٢٠٨ أوراق"},
+      {"ar", "nUp.sheetsPreview", 3, 2, "٣ صفحات ← ورقتان"},
+      // Polish and Russian: one, few (2–4 but not 12–14) and many, zero among the many.
+      {"pl", "batch.done", 0, 3, "0 plików gotowych · 3 nieudane"},
+      {"pl", "batch.done", 1, 11, "1 plik gotowy · 11 nieudanych"},
+      {"pl", "batch.done", 2, 1, "2 pliki gotowe · 1 nieudany"},
+      {"pl", "batch.done", 100, 22, "100 plików gotowych · 22 nieudane"},
+      {"pl", "nUp.sheetsPreview", 3, 2, "3 strony → 2 arkusze"},
+      {"pl", "nUp.sheetsPreview", 100, 25, "100 stron → 25 arkuszy"},
+      {"ru", "batch.done", 1, 2, "1 файл готов · 2 с ошибками"},
+      {"ru", "batch.done", 3, 1, "3 файла готово · 1 с ошибкой"},
+      {"ru", "batch.done", 11, 21, "11 файлов готово · 21 с ошибкой"},
+      {"ru", "nUp.sheetsPreview", 21, 11, "21 страница → 11 листов"},
+      {"ru", "nUp.sheetsPreview", 2, 1, "2 страницы → 1 лист"},
+      {"ru", "nUp.sheetsPreview", 100, 3, "100 страниц → 3 листа"},
+      // No plural forms: one text for every count.
+      {"ja", "batch.done", 3, 11, "完了 3 件・失敗 11 件"},
+      {"ja", "nUp.sheetsPreview", 100, 0, "100 ページ → 0 枚"},
+      {"en", "nUp.sheetsPreview", 2, 1, "2 pages → 1 sheet"},
+      {"en", "splitBySize.summary", 1, 2, "1 part · 2 pages in all"},
+      {"de", "flatten.success", 1, 3, "Reduziert: 1 Formularfeld und 3 Anmerkungen."},
+      {"ru", "doc.compress.success", 900, 21, "PDF сжат: с 900 до 21 байта."},
+      // The Spanish keeps its own wording, a label before the later count.
+      {"es", "nUp.sheetsPreview", 4, 1, "4 páginas → hojas: 1"},
+      {"es", "batch.done", 1, 0, "1 archivo listo · 0 con errores"},
+  };
+  for (const Case& c : cases) {
+    L10n::shared().setLanguageOverride(QString::fromLatin1(c.language));
+    EXPECT_EQ(L(c.key, c.first, c.second).remove(QChar(0x2060)), QString::fromUtf8(c.text))
+        << c.language << " " << c.key << " " << c.first << " " << c.second;
+  }
+
+  // Three counts, each with its own forms: pages overlaid, pages of the document, pages of the
+  // overlay.
+  const std::pair<const char*, const char*> overlay[] = {
+      {"ru", "Наложение получила только 1 из 21 страницы; в PDF наложения 3 страницы."},
+      {"ar", "لم يُطبَّق التراكب إلا على صفحة واحدة من ٢١ صفحة؛ عدد صفحات ملف التراكب: ٣."},
+      {"en", "Only 1 of 21 pages received the overlay; the overlay PDF has 3 pages."},
+      {"es", "Solo 1 de las 21 páginas recibió la superposición; páginas del PDF superpuesto: 3."},
+  };
+  for (const auto& [language, text] : overlay) {
+    L10n::shared().setLanguageOverride(QString::fromLatin1(language));
+    EXPECT_EQ(L("overlay.pageMismatch", 1, 21, 3), QString::fromUtf8(text)) << language;
+  }
 }
 
 // Where each character lands on a line laid out right to left.

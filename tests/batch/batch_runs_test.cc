@@ -15,6 +15,7 @@
 #include "Batch/BatchRunner.h"
 #include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
+#include "Platform/Background.h"
 #include "Platform/FileContents.h"
 #include "Platform/FilePath.h"
 #include "Services/ServiceOutput.h"
@@ -287,6 +288,30 @@ TEST_F(BatchRunTest, CancellingFinishesTheFileInProgressAndLeavesOnlyCompleteFil
   EXPECT_TRUE(early.wasCancelled());
   EXPECT_EQ(early.processedCount(), 0);
   EXPECT_TRUE(early.results().isEmpty());
+}
+
+TEST_F(BatchRunTest, StoppingAndWaitingEndsTheRunAtOnceWithTheFileInProgressRecordedOnce) {
+  QStringList inputs;
+  for (int i = 1; i <= 3; ++i) inputs.append(pdf(QString("doc%1.pdf").arg(i), 40));
+  BatchRunner runner;
+  QSignalSpy finished(&runner, &BatchRunner::finished);
+  ASSERT_TRUE(
+      runner.run(inputs, BatchModel::operation(presetOf("x", {BatchTool::pageNumbers})), out));
+  // No event loop runs between the start and the end.
+  runner.stopAndWait();
+  EXPECT_FALSE(runner.isRunning());
+  EXPECT_TRUE(runner.wasCancelled());
+  EXPECT_EQ(finished.size(), 1);
+  ASSERT_EQ(runner.results().size(), 1);
+  EXPECT_EQ(runner.succeededCount(), 1);
+  EXPECT_EQ(namesIn(out), QStringList{"doc1" + L("suffix.numbered") + ".pdf"});
+
+  // The result that was on its way to the event loop counts for nothing more.
+  tessary::platform::Background::drainForTests();
+  EXPECT_EQ(finished.size(), 1);
+  EXPECT_EQ(runner.results().size(), 1);
+  runner.stopAndWait();
+  EXPECT_EQ(finished.size(), 1);
 }
 
 TEST_F(BatchRunTest, ARunStartsOnlyWhenIdleWithInputsAndKeepsTheLastResultsUntilThen) {

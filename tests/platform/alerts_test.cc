@@ -263,4 +263,33 @@ TEST_F(AlertsTest, LongTextsWrapWithinAModestWidth) {
   EXPECT_LE(widest, lineWidth);
 }
 
+// Chinese and Japanese are written without spaces but may break between their own letters or
+// phrases: no break is added to them, least of all inside a phrase the interface keeps whole
+// (its letters joined by U+2060), which would leave "監視フォ" at a line's end.
+TEST_F(AlertsTest, TextsWithoutSpacesKeepTheirOwnBreaks) {
+  const auto joined = [](const QString& phrase) {
+    QString text;
+    for (QChar c : phrase) text += (text.isEmpty() ? QString() : QString(QChar(0x2060))) + c;
+    return text;
+  };
+  QString japanese;
+  for (const char* phrase : {"現在の", "ステップを", "この", "名前で", "保存し、", "再利用したり",
+                             "監視フォルダで", "使ったり", "できます。"})
+    japanese += joined(QString::fromUtf8(phrase));
+  const QString chinese = QString::fromUtf8(
+      "当前步骤将以此名称保存，以便再次使用或在监视文件夹中使用它们，之后仍可随时修改。");
+  for (const QString& message : {japanese, chinese}) {
+    Alert alert = unsavedChanges();
+    alert.message = message;
+    QString shown;
+    whenModalOpens<QDialog>([&](QDialog* dialog) {
+      for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->text().remove(QChar(0x200B)) == message) shown = label->text();
+      dialog->close();
+    });
+    Alerts::run(alert);
+    EXPECT_EQ(shown, message) << message.toStdString();
+  }
+}
+
 }  // namespace

@@ -638,6 +638,17 @@ TEST_F(BatchWindowTest, TabReachesEveryStepBeforeTheAddButtonBelow) {
         << "nothing else between the steps and the add button";
 }
 
+// The angles of a rotate step are numbers of the interface, written in its digits like every
+// other count, whatever the system's own locale.
+TEST_F(BatchWindowTest, StepAnglesAreWrittenInTheInterfaceLanguagesDigits) {
+  tessary::L10n::shared().setLanguageOverride(QStringLiteral("ar"));
+  flush();
+  setTool(0, BatchTool::rotate);
+  ASSERT_TRUE(row(0)->rotationChoice());
+  EXPECT_TRUE(row(0)->rotationChoice()->segment(0)->text().startsWith(QString::fromUtf8("٩٠°")))
+      << row(0)->rotationChoice()->segment(0)->text().toStdString();
+}
+
 TEST_F(BatchWindowTest, EveryControlIsNamedAndReachedByTab) {
   model->addInputs({pdf("a.pdf")});
   click(window->stepsSection()->addButton());

@@ -1,7 +1,7 @@
 // The watched-folder store: its stored form, a stored list it cannot read, the checks of
 // starting a folder, presets that change, the folder renamed, moved to the trash or locked, and
 // processing through the real runner into the output subfolder, once per contents, across
-// restarts too.
+// restarts too, and a store that ends during a run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -16,6 +16,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 
 #include "Localization/L10n.h"
 #include "Platform/FolderBookmark.h"
@@ -266,6 +267,39 @@ TEST_F(WatchedStoreTest, OnlyChangedContentsAreProcessedAgainAndARestartNeitherR
   EXPECT_EQ(written.filter("arrived").size(), 1);
   EXPECT_EQ(written.filter("before").size(), 1);
   EXPECT_EQ(written.filter("new").size(), 2);
+}
+
+TEST_F(WatchedStoreTest, AStoreEndedDuringARunRecordsTheFileInProgressAndRunsNoQueuedEvents) {
+  const auto preset = savePreset("Compress", {BatchTool::compress});
+  auto store = makeStore();
+  const QString dir = makeFolder("in");
+  store->add(dir, preset.id);
+  const QStringList names = {"a", "b", "c", "d", "e", "f"};
+  for (const QString& name : names) placeFile(dir + "/" + name + ".pdf", fixture::pages_pdf(30));
+  ASSERT_TRUE(waitFor([&] { return store->runningCount() > 0; }));
+
+  // Events queued before the end stay queued: nothing runs them while the store goes.
+  QObject context;
+  bool queuedRan = false;
+  QMetaObject::invokeMethod(
+      &context, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
+  store.reset();
+  EXPECT_FALSE(queuedRan);
+  const qsizetype writtenBeforeEnd = outputs(dir).size();
+  EXPECT_GE(writtenBeforeEnd, 1);
+
+  // What was written is remembered: the next start processes each of the others once.
+  store = makeStore();
+  store->startAll();
+  ASSERT_TRUE(waitFor([&] { return outputs(dir).size() >= names.size(); }, 20000));
+  ASSERT_TRUE(watchtest::settled(*store, store->folders()[0].id));
+  const QStringList written = outputs(dir);
+  EXPECT_EQ(written.size(), names.size());
+  for (const QString& name : names) {
+    const auto ofName = [&name](const QString& output) { return output.startsWith(name); };
+    EXPECT_EQ(std::count_if(written.cbegin(), written.cend(), ofName), 1) << name.toStdString();
+  }
+  EXPECT_TRUE(queuedRan);
 }
 
 TEST_F(WatchedStoreTest, AStoredSubfolderThatWouldBeTheFolderItselfSendsResultsToTheDefault) {

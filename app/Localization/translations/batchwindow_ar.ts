@@ -191,12 +191,23 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>اكتمل %1 ملف · فشل %2</numerusform>
-            <numerusform>اكتمل ملف واحد · فشل %2</numerusform>
-            <numerusform>اكتمل ملفان · فشل %2</numerusform>
-            <numerusform>اكتملت %1 ملفات · فشل %2</numerusform>
-            <numerusform>اكتمل %1 ملفًا · فشل %2</numerusform>
-            <numerusform>اكتمل %1 ملف · فشل %2</numerusform>
+            <numerusform>لم يكتمل أي ملف · %2</numerusform>
+            <numerusform>اكتمل ملف واحد · %2</numerusform>
+            <numerusform>اكتمل ملفان · %2</numerusform>
+            <numerusform>اكتملت %1 ملفات · %2</numerusform>
+            <numerusform>اكتمل %1 ملفًا · %2</numerusform>
+            <numerusform>اكتمل %1 ملف · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>لم يفشل أي ملف</numerusform>
+            <numerusform>فشل ملف واحد</numerusform>
+            <numerusform>فشل ملفان</numerusform>
+            <numerusform>فشلت %2 ملفات</numerusform>
+            <numerusform>فشل %2 ملفًا</numerusform>
+            <numerusform>فشل %2 ملف</numerusform>
         </translation>
     </message>
     <message>

@@ -179,8 +179,15 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 Datei fertig · %2 fehlgeschlagen</numerusform>
-            <numerusform>%1 Dateien fertig · %2 fehlgeschlagen</numerusform>
+            <numerusform>%1 Datei fertig · %2</numerusform>
+            <numerusform>%1 Dateien fertig · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 fehlgeschlagen</numerusform>
+            <numerusform>%2 fehlgeschlagen</numerusform>
         </translation>
     </message>
     <message>

@@ -179,8 +179,15 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 file done · %2 failed</numerusform>
-            <numerusform>%1 files done · %2 failed</numerusform>
+            <numerusform>%1 file done · %2</numerusform>
+            <numerusform>%1 files done · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 failed</numerusform>
+            <numerusform>%2 failed</numerusform>
         </translation>
     </message>
     <message>

@@ -179,8 +179,15 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 archivo listo · %2 con errores</numerusform>
-            <numerusform>%1 archivos listos · %2 con errores</numerusform>
+            <numerusform>%1 archivo listo · %2</numerusform>
+            <numerusform>%1 archivos listos · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 con errores</numerusform>
+            <numerusform>%2 con errores</numerusform>
         </translation>
     </message>
     <message>

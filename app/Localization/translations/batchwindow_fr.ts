@@ -179,8 +179,15 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 fichier traité · %2 en échec</numerusform>
-            <numerusform>%1 fichiers traités · %2 en échec</numerusform>
+            <numerusform>%1 fichier traité · %2</numerusform>
+            <numerusform>%1 fichiers traités · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 en échec</numerusform>
+            <numerusform>%2 en échec</numerusform>
         </translation>
     </message>
     <message>

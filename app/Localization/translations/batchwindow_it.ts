@@ -179,8 +179,15 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 file completato · non riusciti: %2</numerusform>
-            <numerusform>%1 file completati · non riusciti: %2</numerusform>
+            <numerusform>%1 file completato · %2</numerusform>
+            <numerusform>%1 file completati · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 non riuscito</numerusform>
+            <numerusform>%2 non riusciti</numerusform>
         </translation>
     </message>
     <message>

@@ -176,7 +176,13 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>完了 %1 件・失敗 %2 件</numerusform>
+            <numerusform>完了 %1 件・%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>失敗 %2 件</numerusform>
         </translation>
     </message>
     <message>

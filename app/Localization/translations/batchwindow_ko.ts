@@ -176,7 +176,13 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1개 완료 · %2개 실패</numerusform>
+            <numerusform>%1개 완료 · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2개 실패</numerusform>
         </translation>
     </message>
     <message>

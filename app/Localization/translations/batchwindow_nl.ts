@@ -179,8 +179,15 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 bestand klaar · %2 mislukt</numerusform>
-            <numerusform>%1 bestanden klaar · %2 mislukt</numerusform>
+            <numerusform>%1 bestand klaar · %2</numerusform>
+            <numerusform>%1 bestanden klaar · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 mislukt</numerusform>
+            <numerusform>%2 mislukt</numerusform>
         </translation>
     </message>
     <message>

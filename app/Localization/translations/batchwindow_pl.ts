@@ -182,9 +182,17 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>Gotowe: %1 plik · błędy: %2</numerusform>
-            <numerusform>Gotowe: %1 pliki · błędy: %2</numerusform>
-            <numerusform>Gotowe: %1 plików · błędy: %2</numerusform>
+            <numerusform>%1 plik gotowy · %2</numerusform>
+            <numerusform>%1 pliki gotowe · %2</numerusform>
+            <numerusform>%1 plików gotowych · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 nieudany</numerusform>
+            <numerusform>%2 nieudane</numerusform>
+            <numerusform>%2 nieudanych</numerusform>
         </translation>
     </message>
     <message>

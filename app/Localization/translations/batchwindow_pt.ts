@@ -179,8 +179,15 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 ficheiro concluído · %2 com erros</numerusform>
-            <numerusform>%1 ficheiros concluídos · %2 com erros</numerusform>
+            <numerusform>%1 ficheiro concluído · %2</numerusform>
+            <numerusform>%1 ficheiros concluídos · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 com erros</numerusform>
+            <numerusform>%2 com erros</numerusform>
         </translation>
     </message>
     <message>

@@ -182,9 +182,17 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>Готов %1 файл · с ошибками: %2</numerusform>
-            <numerusform>Готово %1 файла · с ошибками: %2</numerusform>
-            <numerusform>Готово %1 файлов · с ошибками: %2</numerusform>
+            <numerusform>%1 файл готов · %2</numerusform>
+            <numerusform>%1 файла готово · %2</numerusform>
+            <numerusform>%1 файлов готово · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 с ошибкой</numerusform>
+            <numerusform>%2 с ошибками</numerusform>
+            <numerusform>%2 с ошибками</numerusform>
         </translation>
     </message>
     <message>

@@ -176,7 +176,13 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>%1 dosya hazır · %2 başarısız</numerusform>
+            <numerusform>%1 dosya hazır · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>%2 başarısız</numerusform>
         </translation>
     </message>
     <message>

@@ -176,7 +176,13 @@
     <message numerus="yes">
         <source>batch.done</source>
         <translation>
-            <numerusform>已完成 %1 个 · 失败 %2 个</numerusform>
+            <numerusform>已完成 %1 个 · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>batch.done/%2</source>
+        <translation>
+            <numerusform>失败 %2 个</numerusform>
         </translation>
     </message>
     <message>

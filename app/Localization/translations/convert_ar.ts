@@ -105,12 +105,23 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 جزء · مجموع الصفحات: %2</numerusform>
-            <numerusform>جزء واحد · مجموع الصفحات: %2</numerusform>
-            <numerusform>جزآن · مجموع الصفحات: %2</numerusform>
-            <numerusform>%1 أجزاء · مجموع الصفحات: %2</numerusform>
-            <numerusform>%1 جزءًا · مجموع الصفحات: %2</numerusform>
-            <numerusform>%1 جزء · مجموع الصفحات: %2</numerusform>
+            <numerusform>%1 جزء · %2</numerusform>
+            <numerusform>جزء واحد · %2</numerusform>
+            <numerusform>جزآن · %2</numerusform>
+            <numerusform>%1 أجزاء · %2</numerusform>
+            <numerusform>%1 جزءًا · %2</numerusform>
+            <numerusform>%1 جزء · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>%2 صفحة في المجموع</numerusform>
+            <numerusform>صفحة واحدة في المجموع</numerusform>
+            <numerusform>صفحتان في المجموع</numerusform>
+            <numerusform>%2 صفحات في المجموع</numerusform>
+            <numerusform>%2 صفحةً في المجموع</numerusform>
+            <numerusform>%2 صفحة في المجموع</numerusform>
         </translation>
     </message>
     <message>

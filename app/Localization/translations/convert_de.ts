@@ -101,8 +101,15 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 Teil · Seiten insgesamt: %2</numerusform>
-            <numerusform>%1 Teile · Seiten insgesamt: %2</numerusform>
+            <numerusform>%1 Teil · %2</numerusform>
+            <numerusform>%1 Teile · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>%2 Seite insgesamt</numerusform>
+            <numerusform>%2 Seiten insgesamt</numerusform>
         </translation>
     </message>
     <message>

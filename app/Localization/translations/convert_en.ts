@@ -101,8 +101,15 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 part · pages in all: %2</numerusform>
-            <numerusform>%1 parts · pages in all: %2</numerusform>
+            <numerusform>%1 part · %2</numerusform>
+            <numerusform>%1 parts · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>%2 page in all</numerusform>
+            <numerusform>%2 pages in all</numerusform>
         </translation>
     </message>
     <message>

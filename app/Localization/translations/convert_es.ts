@@ -101,8 +101,15 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 parte · páginas en total: %2</numerusform>
-            <numerusform>%1 partes · páginas en total: %2</numerusform>
+            <numerusform>%1 parte · %2</numerusform>
+            <numerusform>%1 partes · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>páginas en total: %2</numerusform>
+            <numerusform>páginas en total: %2</numerusform>
         </translation>
     </message>
     <message>

@@ -101,8 +101,15 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 partie · pages au total : %2</numerusform>
-            <numerusform>%1 parties · pages au total : %2</numerusform>
+            <numerusform>%1 partie · %2</numerusform>
+            <numerusform>%1 parties · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>%2 page au total</numerusform>
+            <numerusform>%2 pages au total</numerusform>
         </translation>
     </message>
     <message>

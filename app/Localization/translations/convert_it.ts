@@ -101,8 +101,15 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 parte · pagine in totale: %2</numerusform>
-            <numerusform>%1 parti · pagine in totale: %2</numerusform>
+            <numerusform>%1 parte · %2</numerusform>
+            <numerusform>%1 parti · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>%2 pagina in totale</numerusform>
+            <numerusform>%2 pagine in totale</numerusform>
         </translation>
     </message>
     <message>

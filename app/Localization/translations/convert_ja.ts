@@ -100,7 +100,13 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 パート · 総ページ数: %2</numerusform>
+            <numerusform>%1 パート · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>計 %2 ページ</numerusform>
         </translation>
     </message>
     <message>

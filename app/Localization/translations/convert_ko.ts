@@ -100,7 +100,13 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>부분 %1개 · 전체 페이지: %2</numerusform>
+            <numerusform>부분 %1개 · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>전체 %2페이지</numerusform>
         </translation>
     </message>
     <message>

@@ -101,8 +101,15 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 deel · pagina’s in totaal: %2</numerusform>
-            <numerusform>%1 delen · pagina’s in totaal: %2</numerusform>
+            <numerusform>%1 deel · %2</numerusform>
+            <numerusform>%1 delen · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>%2 pagina in totaal</numerusform>
+            <numerusform>%2 pagina’s in totaal</numerusform>
         </translation>
     </message>
     <message>

@@ -102,9 +102,17 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 część · stron łącznie: %2</numerusform>
-            <numerusform>%1 części · stron łącznie: %2</numerusform>
-            <numerusform>%1 części · stron łącznie: %2</numerusform>
+            <numerusform>%1 część · %2</numerusform>
+            <numerusform>%1 części · %2</numerusform>
+            <numerusform>%1 części · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>łącznie %2 strona</numerusform>
+            <numerusform>łącznie %2 strony</numerusform>
+            <numerusform>łącznie %2 stron</numerusform>
         </translation>
     </message>
     <message>

@@ -101,8 +101,15 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 parte · total de páginas: %2</numerusform>
-            <numerusform>%1 partes · total de páginas: %2</numerusform>
+            <numerusform>%1 parte · %2</numerusform>
+            <numerusform>%1 partes · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>%2 página no total</numerusform>
+            <numerusform>%2 páginas no total</numerusform>
         </translation>
     </message>
     <message>

@@ -102,9 +102,17 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 часть · всего страниц: %2</numerusform>
-            <numerusform>%1 части · всего страниц: %2</numerusform>
-            <numerusform>%1 частей · всего страниц: %2</numerusform>
+            <numerusform>%1 часть · %2</numerusform>
+            <numerusform>%1 части · %2</numerusform>
+            <numerusform>%1 частей · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>всего %2 страница</numerusform>
+            <numerusform>всего %2 страницы</numerusform>
+            <numerusform>всего %2 страниц</numerusform>
         </translation>
     </message>
     <message>

@@ -100,7 +100,13 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 parça · toplam sayfa: %2</numerusform>
+            <numerusform>%1 parça · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>toplam %2 sayfa</numerusform>
         </translation>
     </message>
     <message>

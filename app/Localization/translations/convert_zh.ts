@@ -100,7 +100,13 @@
     <message numerus="yes">
         <source>splitBySize.summary</source>
         <translation>
-            <numerusform>%1 个部分 · 总页数：%2</numerusform>
+            <numerusform>%1 个部分 · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>splitBySize.summary/%2</source>
+        <translation>
+            <numerusform>共 %2 页</numerusform>
         </translation>
     </message>
     <message>

@@ -85,12 +85,23 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 صفحة ← عدد الأوراق: %2</numerusform>
-            <numerusform>صفحة واحدة ← عدد الأوراق: %2</numerusform>
-            <numerusform>صفحتان ← عدد الأوراق: %2</numerusform>
-            <numerusform>%1 صفحات ← عدد الأوراق: %2</numerusform>
-            <numerusform>%1 صفحة ← عدد الأوراق: %2</numerusform>
-            <numerusform>%1 صفحة ← عدد الأوراق: %2</numerusform>
+            <numerusform>%1 صفحة ← %2</numerusform>
+            <numerusform>صفحة واحدة ← %2</numerusform>
+            <numerusform>صفحتان ← %2</numerusform>
+            <numerusform>%1 صفحات ← %2</numerusform>
+            <numerusform>%1 صفحة ← %2</numerusform>
+            <numerusform>%1 صفحة ← %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 ورقة</numerusform>
+            <numerusform>ورقة واحدة</numerusform>
+            <numerusform>ورقتان</numerusform>
+            <numerusform>%2 أوراق</numerusform>
+            <numerusform>%2 ورقةً</numerusform>
+            <numerusform>%2 ورقة</numerusform>
         </translation>
     </message>
     <message>

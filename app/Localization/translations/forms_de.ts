@@ -81,8 +81,15 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 Seite → Blätter: %2</numerusform>
-            <numerusform>%1 Seiten → Blätter: %2</numerusform>
+            <numerusform>%1 Seite → %2</numerusform>
+            <numerusform>%1 Seiten → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 Blatt</numerusform>
+            <numerusform>%2 Blätter</numerusform>
         </translation>
     </message>
     <message>

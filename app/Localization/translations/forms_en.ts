@@ -81,8 +81,15 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 page → sheets: %2</numerusform>
-            <numerusform>%1 pages → sheets: %2</numerusform>
+            <numerusform>%1 page → %2</numerusform>
+            <numerusform>%1 pages → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 sheet</numerusform>
+            <numerusform>%2 sheets</numerusform>
         </translation>
     </message>
     <message>

@@ -81,8 +81,15 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 página → hojas: %2</numerusform>
-            <numerusform>%1 páginas → hojas: %2</numerusform>
+            <numerusform>%1 página → %2</numerusform>
+            <numerusform>%1 páginas → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>hojas: %2</numerusform>
+            <numerusform>hojas: %2</numerusform>
         </translation>
     </message>
     <message>

@@ -81,8 +81,15 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 page → feuilles : %2</numerusform>
-            <numerusform>%1 pages → feuilles : %2</numerusform>
+            <numerusform>%1 page → %2</numerusform>
+            <numerusform>%1 pages → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 feuille</numerusform>
+            <numerusform>%2 feuilles</numerusform>
         </translation>
     </message>
     <message>

@@ -81,8 +81,15 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 pagina → fogli: %2</numerusform>
-            <numerusform>%1 pagine → fogli: %2</numerusform>
+            <numerusform>%1 pagina → %2</numerusform>
+            <numerusform>%1 pagine → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 foglio</numerusform>
+            <numerusform>%2 fogli</numerusform>
         </translation>
     </message>
     <message>

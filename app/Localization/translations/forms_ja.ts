@@ -80,7 +80,13 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 ページ → %2 枚</numerusform>
+            <numerusform>%1 ページ → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 枚</numerusform>
         </translation>
     </message>
     <message>

@@ -80,7 +80,13 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1페이지 → %2장</numerusform>
+            <numerusform>%1페이지 → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2장</numerusform>
         </translation>
     </message>
     <message>

@@ -81,8 +81,15 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 pagina → vellen: %2</numerusform>
-            <numerusform>%1 pagina’s → vellen: %2</numerusform>
+            <numerusform>%1 pagina → %2</numerusform>
+            <numerusform>%1 pagina’s → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 vel</numerusform>
+            <numerusform>%2 vellen</numerusform>
         </translation>
     </message>
     <message>

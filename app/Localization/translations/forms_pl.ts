@@ -82,9 +82,17 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 strona → arkusze: %2</numerusform>
-            <numerusform>%1 strony → arkusze: %2</numerusform>
-            <numerusform>%1 stron → arkusze: %2</numerusform>
+            <numerusform>%1 strona → %2</numerusform>
+            <numerusform>%1 strony → %2</numerusform>
+            <numerusform>%1 stron → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 arkusz</numerusform>
+            <numerusform>%2 arkusze</numerusform>
+            <numerusform>%2 arkuszy</numerusform>
         </translation>
     </message>
     <message>

@@ -81,8 +81,15 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 página → folhas: %2</numerusform>
-            <numerusform>%1 páginas → folhas: %2</numerusform>
+            <numerusform>%1 página → %2</numerusform>
+            <numerusform>%1 páginas → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 folha</numerusform>
+            <numerusform>%2 folhas</numerusform>
         </translation>
     </message>
     <message>

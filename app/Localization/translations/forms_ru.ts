@@ -82,9 +82,17 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 страница → листов: %2</numerusform>
-            <numerusform>%1 страницы → листов: %2</numerusform>
-            <numerusform>%1 страниц → листов: %2</numerusform>
+            <numerusform>%1 страница → %2</numerusform>
+            <numerusform>%1 страницы → %2</numerusform>
+            <numerusform>%1 страниц → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 лист</numerusform>
+            <numerusform>%2 листа</numerusform>
+            <numerusform>%2 листов</numerusform>
         </translation>
     </message>
     <message>

@@ -80,7 +80,13 @@
     <message numerus="yes">
         <source>nUp.sheetsPreview</source>
         <translation>
-            <numerusform>%1 页 → %2 张</numerusform>
+            <numerusform>%1 页 → %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.sheetsPreview/%2</source>
+        <translation>
+            <numerusform>%2 张</numerusform>
         </translation>
     </message>
     <message>

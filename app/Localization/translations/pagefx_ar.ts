@@ -259,12 +259,34 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 من %2 صفحة: عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على صفحة واحدة من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على صفحتين من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحات من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
-            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2؛ عدد صفحات ملف التراكب: %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب على أي صفحة من %2؛ %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على صفحة واحدة من %2؛ %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على صفحتين من %2؛ %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحات من %2؛ %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2؛ %3.</numerusform>
+            <numerusform>لم يُطبَّق التراكب إلا على %1 صفحة من %2؛ %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 صفحة</numerusform>
+            <numerusform>صفحة واحدة</numerusform>
+            <numerusform>صفحتين</numerusform>
+            <numerusform>%2 صفحات</numerusform>
+            <numerusform>%2 صفحة</numerusform>
+            <numerusform>%2 صفحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>عدد صفحات ملف التراكب: %3</numerusform>
+            <numerusform>عدد صفحات ملف التراكب: %3</numerusform>
+            <numerusform>عدد صفحات ملف التراكب: %3</numerusform>
+            <numerusform>عدد صفحات ملف التراكب: %3</numerusform>
+            <numerusform>عدد صفحات ملف التراكب: %3</numerusform>
+            <numerusform>عدد صفحات ملف التراكب: %3</numerusform>
         </translation>
     </message>
 </context>

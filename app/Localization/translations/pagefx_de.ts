@@ -231,8 +231,22 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Nur %1 von %2 Seiten wurde überlagert; Seiten im Überlagerungs-PDF: %3.</numerusform>
-            <numerusform>Nur %1 von %2 Seiten wurden überlagert; Seiten im Überlagerungs-PDF: %3.</numerusform>
+            <numerusform>Nur %1 von %2 wurde überlagert; %3.</numerusform>
+            <numerusform>Nur %1 von %2 wurden überlagert; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 Seite</numerusform>
+            <numerusform>%2 Seiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>das Überlagerungs-PDF hat %3 Seite</numerusform>
+            <numerusform>das Überlagerungs-PDF hat %3 Seiten</numerusform>
         </translation>
     </message>
 </context>

@@ -231,8 +231,22 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Only %1 of %2 pages received the overlay; pages in the overlay PDF: %3.</numerusform>
-            <numerusform>Only %1 of %2 pages received the overlay; pages in the overlay PDF: %3.</numerusform>
+            <numerusform>Only %1 of %2 received the overlay; %3.</numerusform>
+            <numerusform>Only %1 of %2 received the overlay; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 page</numerusform>
+            <numerusform>%2 pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>the overlay PDF has %3 page</numerusform>
+            <numerusform>the overlay PDF has %3 pages</numerusform>
         </translation>
     </message>
 </context>

@@ -231,8 +231,22 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Solo %1 de las %2 páginas recibió la superposición; páginas del PDF superpuesto: %3.</numerusform>
-            <numerusform>Solo %1 de las %2 páginas recibieron la superposición; páginas del PDF superpuesto: %3.</numerusform>
+            <numerusform>Solo %1 de las %2 recibió la superposición; %3.</numerusform>
+            <numerusform>Solo %1 de las %2 recibieron la superposición; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 páginas</numerusform>
+            <numerusform>%2 páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>páginas del PDF superpuesto: %3</numerusform>
+            <numerusform>páginas del PDF superpuesto: %3</numerusform>
         </translation>
     </message>
 </context>

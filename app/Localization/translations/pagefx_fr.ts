@@ -231,8 +231,22 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Seule %1 des %2 pages a reçu la superposition ; pages du PDF superposé : %3.</numerusform>
-            <numerusform>Seules %1 des %2 pages ont reçu la superposition ; pages du PDF superposé : %3.</numerusform>
+            <numerusform>Seule %1 des %2 a reçu la superposition ; %3.</numerusform>
+            <numerusform>Seules %1 des %2 ont reçu la superposition ; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 page</numerusform>
+            <numerusform>%2 pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>le PDF superposé compte %3 page</numerusform>
+            <numerusform>le PDF superposé compte %3 pages</numerusform>
         </translation>
     </message>
 </context>

@@ -231,8 +231,22 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Solo %1 pagina su %2 ha ricevuto la sovrapposizione; pagine del PDF sovrapposto: %3.</numerusform>
-            <numerusform>Solo %1 pagine su %2 hanno ricevuto la sovrapposizione; pagine del PDF sovrapposto: %3.</numerusform>
+            <numerusform>Solo %1 pagina su %2 ha ricevuto la sovrapposizione; %3.</numerusform>
+            <numerusform>Solo %1 pagine su %2 hanno ricevuto la sovrapposizione; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2</numerusform>
+            <numerusform>%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>il PDF sovrapposto ha %3 pagina</numerusform>
+            <numerusform>il PDF sovrapposto ha %3 pagine</numerusform>
         </translation>
     </message>
 </context>

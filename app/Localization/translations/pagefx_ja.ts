@@ -224,7 +224,19 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>%2 ページのうち %1 ページにだけ重ねました。重ねる PDF は %3 ページです。</numerusform>
+            <numerusform>%2のうち %1 ページにだけ重ねました。%3。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 ページ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>重ねる PDF は %3 ページです</numerusform>
         </translation>
     </message>
 </context>

@@ -224,7 +224,19 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>%2페이지 중 %1페이지에만 겹쳤습니다. 겹칠 PDF는 %3페이지입니다.</numerusform>
+            <numerusform>%2 중 %1페이지에만 겹쳤습니다. %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2페이지</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>겹칠 PDF는 %3페이지입니다</numerusform>
         </translation>
     </message>
 </context>

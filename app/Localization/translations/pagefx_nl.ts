@@ -231,8 +231,22 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Slechts %1 van de %2 pagina’s kreeg de overlay; pagina’s in de overlay-PDF: %3.</numerusform>
-            <numerusform>Slechts %1 van de %2 pagina’s kregen de overlay; pagina’s in de overlay-PDF: %3.</numerusform>
+            <numerusform>Slechts %1 van de %2 kreeg de overlay; %3.</numerusform>
+            <numerusform>Slechts %1 van de %2 kregen de overlay; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 pagina</numerusform>
+            <numerusform>%2 pagina’s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>de overlay-PDF heeft %3 pagina</numerusform>
+            <numerusform>de overlay-PDF heeft %3 pagina’s</numerusform>
         </translation>
     </message>
 </context>

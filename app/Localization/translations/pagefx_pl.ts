@@ -238,9 +238,25 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Nakładkę otrzymała tylko %1 z %2 stron; liczba stron PDF nakładki: %3.</numerusform>
-            <numerusform>Nakładkę otrzymały tylko %1 z %2 stron; liczba stron PDF nakładki: %3.</numerusform>
-            <numerusform>Nakładkę otrzymało tylko %1 z %2 stron; liczba stron PDF nakładki: %3.</numerusform>
+            <numerusform>Nakładkę otrzymała tylko %1 z %2; %3.</numerusform>
+            <numerusform>Nakładkę otrzymały tylko %1 z %2; %3.</numerusform>
+            <numerusform>Nakładkę otrzymało tylko %1 z %2; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 strony</numerusform>
+            <numerusform>%2 stron</numerusform>
+            <numerusform>%2 stron</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>PDF nakładki ma %3 stronę</numerusform>
+            <numerusform>PDF nakładki ma %3 strony</numerusform>
+            <numerusform>PDF nakładki ma %3 stron</numerusform>
         </translation>
     </message>
 </context>

@@ -231,8 +231,22 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Só %1 das %2 páginas recebeu a sobreposição; páginas do PDF sobreposto: %3.</numerusform>
-            <numerusform>Só %1 das %2 páginas receberam a sobreposição; páginas do PDF sobreposto: %3.</numerusform>
+            <numerusform>Só %1 das %2 recebeu a sobreposição; %3.</numerusform>
+            <numerusform>Só %1 das %2 receberam a sobreposição; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 página</numerusform>
+            <numerusform>%2 páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>o PDF sobreposto tem %3 página</numerusform>
+            <numerusform>o PDF sobreposto tem %3 páginas</numerusform>
         </translation>
     </message>
 </context>

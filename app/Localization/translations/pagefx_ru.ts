@@ -238,9 +238,25 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>Наложение получила только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
-            <numerusform>Наложение получили только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
-            <numerusform>Наложение получили только %1 из %2 страниц; страниц в PDF наложения: %3.</numerusform>
+            <numerusform>Наложение получила только %1 из %2; %3.</numerusform>
+            <numerusform>Наложение получили только %1 из %2; %3.</numerusform>
+            <numerusform>Наложение получили только %1 из %2; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 страницы</numerusform>
+            <numerusform>%2 страниц</numerusform>
+            <numerusform>%2 страниц</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>в PDF наложения %3 страница</numerusform>
+            <numerusform>в PDF наложения %3 страницы</numerusform>
+            <numerusform>в PDF наложения %3 страниц</numerusform>
         </translation>
     </message>
 </context>

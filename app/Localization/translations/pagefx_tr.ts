@@ -224,7 +224,19 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>%2 sayfanın yalnızca %1 tanesine bindirme yapıldı: bindirme PDF’sinde %3 sayfa var.</numerusform>
+            <numerusform>%2 yalnızca %1 tanesine bindirme yapıldı; %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 sayfanın</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>bindirme PDF’sinde %3 sayfa var</numerusform>
         </translation>
     </message>
 </context>

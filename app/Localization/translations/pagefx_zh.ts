@@ -224,7 +224,19 @@
     <message numerus="yes">
         <source>overlay.pageMismatch</source>
         <translation>
-            <numerusform>%2 页中只有 %1 页叠加了内容：叠加 PDF 共 %3 页。</numerusform>
+            <numerusform>%2中只有 %1 页叠加了内容：%3。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%2</source>
+        <translation>
+            <numerusform>%2 页</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlay.pageMismatch/%3</source>
+        <translation>
+            <numerusform>叠加 PDF 共 %3 页</numerusform>
         </translation>
     </message>
 </context>

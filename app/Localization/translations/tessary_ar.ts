@@ -178,7 +178,18 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>تم ضغط ملف PDF: من %1 إلى %2 بايت.</translation>
+        <translation>تم ضغط ملف PDF: من %1 إلى %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 بايت</numerusform>
+            <numerusform>%2 بايت</numerusform>
+            <numerusform>%2 بايت</numerusform>
+            <numerusform>%2 بايت</numerusform>
+            <numerusform>%2 بايت</numerusform>
+            <numerusform>%2 بايت</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -256,12 +267,23 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
-            <numerusform>تم التسطيح. حقول النموذج: %1 · التعليقات: %2.</numerusform>
+            <numerusform>تم التسطيح: لا حقول نموذج، %2.</numerusform>
+            <numerusform>تم التسطيح: حقل نموذج واحد، %2.</numerusform>
+            <numerusform>تم التسطيح: حقلا نموذج، %2.</numerusform>
+            <numerusform>تم التسطيح: %1 حقول نموذج، %2.</numerusform>
+            <numerusform>تم التسطيح: %1 حقلًا، %2.</numerusform>
+            <numerusform>تم التسطيح: %1 حقل نموذج، %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>لا تعليقات</numerusform>
+            <numerusform>تعليق واحد</numerusform>
+            <numerusform>تعليقان</numerusform>
+            <numerusform>%2 تعليقات</numerusform>
+            <numerusform>%2 تعليقًا</numerusform>
+            <numerusform>%2 تعليق</numerusform>
         </translation>
     </message>
     <message>
@@ -297,12 +319,23 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>تم وضع %1 صفحة؛ عدد الأوراق: %2.</numerusform>
-            <numerusform>تم وضع صفحة واحدة؛ عدد الأوراق: %2.</numerusform>
-            <numerusform>تم وضع صفحتين؛ عدد الأوراق: %2.</numerusform>
-            <numerusform>تم وضع %1 صفحات؛ عدد الأوراق: %2.</numerusform>
-            <numerusform>تم وضع %1 صفحةً؛ عدد الأوراق: %2.</numerusform>
-            <numerusform>تم وضع %1 صفحة؛ عدد الأوراق: %2.</numerusform>
+            <numerusform>تم وضع %1 صفحة على %2.</numerusform>
+            <numerusform>تم وضع صفحة واحدة على %2.</numerusform>
+            <numerusform>تم وضع صفحتين على %2.</numerusform>
+            <numerusform>تم وضع %1 صفحات على %2.</numerusform>
+            <numerusform>تم وضع %1 صفحةً على %2.</numerusform>
+            <numerusform>تم وضع %1 صفحة على %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 ورقة</numerusform>
+            <numerusform>ورقة واحدة</numerusform>
+            <numerusform>ورقتين</numerusform>
+            <numerusform>%2 أوراق</numerusform>
+            <numerusform>%2 ورقةً</numerusform>
+            <numerusform>%2 ورقة</numerusform>
         </translation>
     </message>
     <message>

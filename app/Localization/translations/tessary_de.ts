@@ -166,7 +166,14 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF komprimiert: von %1 auf %2 Byte.</translation>
+        <translation>PDF komprimiert: von %1 auf %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 Byte</numerusform>
+            <numerusform>%2 Byte</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -232,8 +239,15 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Reduziert. Formularfelder: %1 · Anmerkungen: %2.</numerusform>
-            <numerusform>Reduziert. Formularfelder: %1 · Anmerkungen: %2.</numerusform>
+            <numerusform>Reduziert: %1 Formularfeld und %2.</numerusform>
+            <numerusform>Reduziert: %1 Formularfelder und %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 Anmerkung</numerusform>
+            <numerusform>%2 Anmerkungen</numerusform>
         </translation>
     </message>
     <message>
@@ -261,8 +275,15 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 Seite angeordnet; Blätter: %2.</numerusform>
-            <numerusform>%1 Seiten angeordnet; Blätter: %2.</numerusform>
+            <numerusform>%1 Seite auf %2 angeordnet.</numerusform>
+            <numerusform>%1 Seiten auf %2 angeordnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 Blatt</numerusform>
+            <numerusform>%2 Blättern</numerusform>
         </translation>
     </message>
     <message>

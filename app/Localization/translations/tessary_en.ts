@@ -178,7 +178,14 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF compressed: from %1 to %2 bytes.</translation>
+        <translation>PDF compressed: from %1 to %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 byte</numerusform>
+            <numerusform>%2 bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -244,8 +251,15 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Flattened. Form fields: %1 · annotations: %2.</numerusform>
-            <numerusform>Flattened. Form fields: %1 · annotations: %2.</numerusform>
+            <numerusform>Flattened %1 form field and %2.</numerusform>
+            <numerusform>Flattened %1 form fields and %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 annotation</numerusform>
+            <numerusform>%2 annotations</numerusform>
         </translation>
     </message>
     <message>
@@ -273,8 +287,15 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 page placed; sheets: %2.</numerusform>
-            <numerusform>%1 pages placed; sheets: %2.</numerusform>
+            <numerusform>%1 page placed on %2.</numerusform>
+            <numerusform>%1 pages placed on %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 sheet</numerusform>
+            <numerusform>%2 sheets</numerusform>
         </translation>
     </message>
     <message>

@@ -178,7 +178,14 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF comprimido: de %1 a %2 bytes.</translation>
+        <translation>PDF comprimido: de %1 a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 bytes</numerusform>
+            <numerusform>%2 bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -244,8 +251,15 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Aplanado. Campos: %1 · anotaciones: %2.</numerusform>
-            <numerusform>Aplanado. Campos: %1 · anotaciones: %2.</numerusform>
+            <numerusform>Aplanado. Campos: %1 · %2.</numerusform>
+            <numerusform>Aplanado. Campos: %1 · %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>anotaciones: %2</numerusform>
+            <numerusform>anotaciones: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -273,8 +287,15 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 página colocada; hojas: %2.</numerusform>
-            <numerusform>%1 páginas colocadas; hojas: %2.</numerusform>
+            <numerusform>%1 página colocada; %2.</numerusform>
+            <numerusform>%1 páginas colocadas; %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>hojas: %2</numerusform>
+            <numerusform>hojas: %2</numerusform>
         </translation>
     </message>
     <message>

@@ -166,7 +166,14 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF compressé : de %1 à %2 octets.</translation>
+        <translation>PDF compressé : de %1 à %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 octet</numerusform>
+            <numerusform>%2 octets</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -232,8 +239,15 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Aplati. Champs : %1 · annotations : %2.</numerusform>
-            <numerusform>Aplati. Champs : %1 · annotations : %2.</numerusform>
+            <numerusform>Aplati : %1 champ de formulaire et %2.</numerusform>
+            <numerusform>Aplati : %1 champs de formulaire et %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 annotation</numerusform>
+            <numerusform>%2 annotations</numerusform>
         </translation>
     </message>
     <message>
@@ -261,8 +275,15 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 page placée ; feuilles : %2.</numerusform>
-            <numerusform>%1 pages placées ; feuilles : %2.</numerusform>
+            <numerusform>%1 page placée sur %2.</numerusform>
+            <numerusform>%1 pages placées sur %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 feuille</numerusform>
+            <numerusform>%2 feuilles</numerusform>
         </translation>
     </message>
     <message>

@@ -166,7 +166,14 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF compresso: da %1 a %2 byte.</translation>
+        <translation>PDF compresso: da %1 a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 byte</numerusform>
+            <numerusform>%2 byte</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -232,8 +239,15 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Appiattito. Campi: %1 · annotazioni: %2.</numerusform>
-            <numerusform>Appiattito. Campi: %1 · annotazioni: %2.</numerusform>
+            <numerusform>Appiattito: %1 campo e %2.</numerusform>
+            <numerusform>Appiattito: %1 campi e %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 annotazione</numerusform>
+            <numerusform>%2 annotazioni</numerusform>
         </translation>
     </message>
     <message>
@@ -261,8 +275,15 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 pagina disposta; fogli: %2.</numerusform>
-            <numerusform>%1 pagine disposte; fogli: %2.</numerusform>
+            <numerusform>%1 pagina disposta su %2.</numerusform>
+            <numerusform>%1 pagine disposte su %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 foglio</numerusform>
+            <numerusform>%2 fogli</numerusform>
         </translation>
     </message>
     <message>

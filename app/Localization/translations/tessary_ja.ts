@@ -163,7 +163,13 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF を圧縮しました（%1 バイト → %2 バイト）。</translation>
+        <translation>PDF を圧縮しました（%1 バイト → %2）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 バイト</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -226,7 +232,13 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>フラット化しました。フォームフィールド: %1 · 注釈: %2。</numerusform>
+            <numerusform>フラット化しました。フォームフィールド %1 件、%2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>注釈 %2 件</numerusform>
         </translation>
     </message>
     <message>
@@ -252,7 +264,13 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 ページを %2 枚の用紙に配置しました。</numerusform>
+            <numerusform>%1 ページを %2の用紙に配置しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 枚</numerusform>
         </translation>
     </message>
     <message>

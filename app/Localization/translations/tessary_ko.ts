@@ -163,7 +163,13 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF를 압축했습니다(%1바이트 → %2바이트).</translation>
+        <translation>PDF를 압축했습니다(%1바이트 → %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2바이트</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -226,7 +232,13 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>평탄화했습니다. 양식 필드: %1 · 주석: %2.</numerusform>
+            <numerusform>평탄화했습니다. 양식 필드 %1개, %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>주석 %2개</numerusform>
         </translation>
     </message>
     <message>
@@ -252,7 +264,13 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1페이지를 용지 %2장에 배치했습니다.</numerusform>
+            <numerusform>%1페이지를 용지 %2에 배치했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2장</numerusform>
         </translation>
     </message>
     <message>

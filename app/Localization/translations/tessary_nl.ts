@@ -166,7 +166,14 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF gecomprimeerd: van %1 naar %2 bytes.</translation>
+        <translation>PDF gecomprimeerd: van %1 naar %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 byte</numerusform>
+            <numerusform>%2 bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -232,8 +239,15 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Platgemaakt. Formuliervelden: %1 · annotaties: %2.</numerusform>
-            <numerusform>Platgemaakt. Formuliervelden: %1 · annotaties: %2.</numerusform>
+            <numerusform>Platgemaakt: %1 formulierveld en %2.</numerusform>
+            <numerusform>Platgemaakt: %1 formuliervelden en %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 annotatie</numerusform>
+            <numerusform>%2 annotaties</numerusform>
         </translation>
     </message>
     <message>
@@ -261,8 +275,15 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 pagina geplaatst; vellen: %2.</numerusform>
-            <numerusform>%1 pagina’s geplaatst; vellen: %2.</numerusform>
+            <numerusform>%1 pagina geplaatst op %2.</numerusform>
+            <numerusform>%1 pagina’s geplaatst op %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 vel</numerusform>
+            <numerusform>%2 vellen</numerusform>
         </translation>
     </message>
     <message>

@@ -169,7 +169,15 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>Skompresowano plik PDF: z %1 do %2 bajtów.</translation>
+        <translation>Skompresowano plik PDF: z %1 do %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 bajta</numerusform>
+            <numerusform>%2 bajtów</numerusform>
+            <numerusform>%2 bajtów</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -238,9 +246,17 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Spłaszczono. Pola formularza: %1 · adnotacje: %2.</numerusform>
-            <numerusform>Spłaszczono. Pola formularza: %1 · adnotacje: %2.</numerusform>
-            <numerusform>Spłaszczono. Pola formularza: %1 · adnotacje: %2.</numerusform>
+            <numerusform>Spłaszczono %1 pole formularza i %2.</numerusform>
+            <numerusform>Spłaszczono %1 pola formularza i %2.</numerusform>
+            <numerusform>Spłaszczono %1 pól formularza i %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 adnotację</numerusform>
+            <numerusform>%2 adnotacje</numerusform>
+            <numerusform>%2 adnotacji</numerusform>
         </translation>
     </message>
     <message>
@@ -270,9 +286,17 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>Umieszczono %1 stronę na arkuszach: %2.</numerusform>
-            <numerusform>Umieszczono %1 strony na arkuszach: %2.</numerusform>
-            <numerusform>Umieszczono %1 stron na arkuszach: %2.</numerusform>
+            <numerusform>Umieszczono %1 stronę na %2.</numerusform>
+            <numerusform>Umieszczono %1 strony na %2.</numerusform>
+            <numerusform>Umieszczono %1 stron na %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 arkuszu</numerusform>
+            <numerusform>%2 arkuszach</numerusform>
+            <numerusform>%2 arkuszach</numerusform>
         </translation>
     </message>
     <message>

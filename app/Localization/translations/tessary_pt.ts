@@ -166,7 +166,14 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF comprimido: de %1 para %2 bytes.</translation>
+        <translation>PDF comprimido: de %1 para %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 byte</numerusform>
+            <numerusform>%2 bytes</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -232,8 +239,15 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Achatado. Campos: %1 · anotações: %2.</numerusform>
-            <numerusform>Achatado. Campos: %1 · anotações: %2.</numerusform>
+            <numerusform>Achatado: %1 campo e %2.</numerusform>
+            <numerusform>Achatado: %1 campos e %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 anotação</numerusform>
+            <numerusform>%2 anotações</numerusform>
         </translation>
     </message>
     <message>
@@ -261,8 +275,15 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 página colocada; folhas: %2.</numerusform>
-            <numerusform>%1 páginas colocadas; folhas: %2.</numerusform>
+            <numerusform>%1 página colocada em %2.</numerusform>
+            <numerusform>%1 páginas colocadas em %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 folha</numerusform>
+            <numerusform>%2 folhas</numerusform>
         </translation>
     </message>
     <message>

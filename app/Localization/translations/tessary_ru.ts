@@ -169,7 +169,15 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF сжат: с %1 до %2 байт.</translation>
+        <translation>PDF сжат: с %1 до %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 байта</numerusform>
+            <numerusform>%2 байт</numerusform>
+            <numerusform>%2 байт</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -238,9 +246,17 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Зафиксировано. Поля формы: %1 · аннотации: %2.</numerusform>
-            <numerusform>Зафиксировано. Поля формы: %1 · аннотации: %2.</numerusform>
-            <numerusform>Зафиксировано. Поля формы: %1 · аннотации: %2.</numerusform>
+            <numerusform>Зафиксировано: %1 поле формы и %2.</numerusform>
+            <numerusform>Зафиксировано: %1 поля формы и %2.</numerusform>
+            <numerusform>Зафиксировано: %1 полей формы и %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 аннотация</numerusform>
+            <numerusform>%2 аннотации</numerusform>
+            <numerusform>%2 аннотаций</numerusform>
         </translation>
     </message>
     <message>
@@ -270,9 +286,17 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 страница размещена на листах: %2.</numerusform>
-            <numerusform>%1 страницы размещены на листах: %2.</numerusform>
-            <numerusform>%1 страниц размещено на листах: %2.</numerusform>
+            <numerusform>%1 страница размещена на %2.</numerusform>
+            <numerusform>%1 страницы размещены на %2.</numerusform>
+            <numerusform>%1 страниц размещено на %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 листе</numerusform>
+            <numerusform>%2 листах</numerusform>
+            <numerusform>%2 листах</numerusform>
         </translation>
     </message>
     <message>

@@ -163,7 +163,13 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF sıkıştırıldı: %1 bayttan %2 bayta.</translation>
+        <translation>PDF sıkıştırıldı: %1 bayttan %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 bayta</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -226,7 +232,13 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>Düzleştirildi. Form alanları: %1 · ek açıklamalar: %2.</numerusform>
+            <numerusform>Düzleştirildi: %1 form alanı ve %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 ek açıklama</numerusform>
         </translation>
     </message>
     <message>
@@ -252,7 +264,13 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>%1 sayfa %2 yaprağa yerleştirildi.</numerusform>
+            <numerusform>%1 sayfa %2 yerleştirildi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 yaprağa</numerusform>
         </translation>
     </message>
     <message>

@@ -163,7 +163,13 @@
     </message>
     <message>
         <source>doc.compress.success</source>
-        <translation>PDF 已压缩：从 %1 字节变为 %2 字节。</translation>
+        <translation>PDF 已压缩：从 %1 字节变为 %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>doc.compress.success/%2</source>
+        <translation>
+            <numerusform>%2 字节</numerusform>
+        </translation>
     </message>
     <message>
         <source>doc.encrypted.removeButton</source>
@@ -226,7 +232,13 @@
     <message numerus="yes">
         <source>flatten.success</source>
         <translation>
-            <numerusform>已拼合。表单字段：%1 · 批注：%2。</numerusform>
+            <numerusform>已拼合 %1 个表单字段和 %2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>flatten.success/%2</source>
+        <translation>
+            <numerusform>%2 个批注</numerusform>
         </translation>
     </message>
     <message>
@@ -252,7 +264,13 @@
     <message numerus="yes">
         <source>nUp.success</source>
         <translation>
-            <numerusform>已将 %1 页排列到 %2 张纸上。</numerusform>
+            <numerusform>已将 %1 页排列到 %2纸上。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nUp.success/%2</source>
+        <translation>
+            <numerusform>%2 张</numerusform>
         </translation>
     </message>
     <message>
