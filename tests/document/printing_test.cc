@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include "Localization/L10n.h"
 #include "Platform/PrintSystem.h"
@@ -212,7 +213,10 @@ TEST_F(Printing, CancellingDuringTheProgressStopsAndWritesNothing) {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* found = qobject_cast<QProgressDialog*>(widget)) progress = found;
   ASSERT_NE(progress, nullptr);
-  progress->cancel();
+  // Its Cancel button, as the user presses it.
+  auto* cancel = progress->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
   settle();
   ASSERT_TRUE(outcome.has_value());
   EXPECT_FALSE(*outcome);

@@ -292,9 +292,11 @@ TEST_F(SettingsTest, ChoosingDarkKeepsTheFocusAndTellsNoNameAgain) {
   });
   QTest::keyClick(appearance->segment(2), Qt::Key_Space);
   EXPECT_EQ(prefs->appearanceMode(), AppPreferences::AppearanceMode::dark);
-  // What the theme does for the new mode.
-  const QPalette before = QApplication::palette();
-  QApplication::setPalette(
+  // What the theme does for the new mode, which the shared preferences hold in the program.
+  // (The application's palette reaches widgets only from a running event loop; the window's own
+  // palette takes the same way down to them.)
+  AppPreferences::shared().setAppearanceMode(AppPreferences::AppearanceMode::dark);
+  window->setPalette(
       tessary::Theme::paletteFor({tessary::Appearance::dark, tessary::Contrast::standard}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QAccessible::installUpdateHandler(nullptr);
@@ -306,7 +308,7 @@ TEST_F(SettingsTest, ChoosingDarkKeepsTheFocusAndTellsNoNameAgain) {
   for (QLabel* note : content()->findChildren<QLabel*>("note"))
     EXPECT_EQ(note->palette().color(QPalette::WindowText),
               tessary::TYColor::color(tessary::TYColor::Token::textSubtle));
-  QApplication::setPalette(before);
+  AppPreferences::shared().setAppearanceMode(AppPreferences::AppearanceMode::system);
 }
 
 // Like the other windows beside the documents, it has a Close button, reached last by Tab.
