@@ -25,7 +25,48 @@ class ScheduledTimer final : public Background::Scheduled {
   QTimer timer_;
 };
 
+Background::ManualClock* manualClock = nullptr;
+
 }  // namespace
+
+// A task waiting on the manual clock; going away cancels it.
+class Background::ManualClock::Handle final : public Background::Scheduled {
+ public:
+  Handle(ManualClock& clock, Key key) : clock_(&clock), key_(key) {}
+  ~Handle() override {
+    if (manualClock == clock_) clock_->due_.erase(key_);
+  }
+
+ private:
+  ManualClock* clock_;
+  Key key_;
+};
+
+Background::ManualClock::ManualClock() {
+  Q_ASSERT(!manualClock);
+  manualClock = this;
+}
+
+Background::ManualClock::~ManualClock() { manualClock = nullptr; }
+
+Background::ManualClock::Key Background::ManualClock::schedule(int milliseconds,
+                                                               std::function<void()> task) {
+  const Key key{now_ + std::max(0, milliseconds), scheduled_++};
+  due_.emplace(key, std::move(task));
+  return key;
+}
+
+void Background::ManualClock::advance(int milliseconds) {
+  const long long until = now_ + milliseconds;
+  while (!due_.empty() && due_.begin()->first.first <= until) {
+    auto next = due_.begin();
+    now_ = next->first.first;
+    std::function<void()> task = std::move(next->second);
+    due_.erase(next);
+    task();
+  }
+  now_ = until;
+}
 
 QThreadPool& Background::pool() {
   static QThreadPool* pool = [] {
@@ -51,6 +92,9 @@ void Background::postToMain(std::function<void()> task) {
 
 std::unique_ptr<Background::Scheduled> Background::after(int milliseconds,
                                                          std::function<void()> task) {
+  if (manualClock)
+    return std::make_unique<ManualClock::Handle>(
+        *manualClock, manualClock->schedule(milliseconds, std::move(task)));
   return std::make_unique<ScheduledTimer>(milliseconds, std::move(task));
 }
 

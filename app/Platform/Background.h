@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <functional>
+#include <map>
 #include <memory>
 #include <type_traits>
 
@@ -46,6 +47,10 @@ class Background {
   // Waits until the pool is idle and every result posted so far has been delivered; for tests.
   static void drainForTests();
 
+  // For tests: while one exists, the delays of `after` run on its time, which only `advance`
+  // moves, so that a test can say what has and has not happened at a given moment.
+  class ManualClock;
+
  private:
   static void startOnPool(std::function<void()> task);
 };
@@ -53,6 +58,29 @@ class Background {
 class Background::Scheduled {
  public:
   virtual ~Scheduled() = default;
+};
+
+class Background::ManualClock {
+ public:
+  ManualClock();
+  ~ManualClock();
+  ManualClock(const ManualClock&) = delete;
+  ManualClock& operator=(const ManualClock&) = delete;
+
+  // Moves the time on, running on the way every task that falls due, in the order they fall due.
+  void advance(int milliseconds);
+  // Tasks scheduled and not yet run or cancelled.
+  int waiting() const { return int(due_.size()); }
+
+ private:
+  friend class Background;
+  class Handle;
+  using Key = std::pair<long long, unsigned long long>;  // when it falls due, then order
+  Key schedule(int milliseconds, std::function<void()> task);
+
+  long long now_ = 0;
+  unsigned long long scheduled_ = 0;
+  std::map<Key, std::function<void()>> due_;
 };
 
 }  // namespace tessary::platform

@@ -301,6 +301,18 @@ TEST(PdfCoreBridge, AttachmentsAddListExtractAndRemove) {
   EXPECT_EQ(Bridge::listAttachments(cleaned).size(), 1);
 }
 
+// Every character a report can carry reaches the application's strict decoder unchanged.
+TEST(PdfCoreBridge, ReportTextsWithEscapedCharactersDecodeAsWritten) {
+  const QString edges =
+      QStringLiteral("say \"hi\" a\\b\n\r\t\x01\x1f\x7f\u0085\u2028\u2029 caf\u00e9");
+  auto [attached, added] =
+      Bridge::addAttachments(pagesPdf(1), {{"edges.txt", bytes("x"), "text/plain", edges}});
+  ASSERT_TRUE(added);
+  QList<Bridge::Attachment> listed = Bridge::listAttachments(attached);
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed[0].description, edges);
+}
+
 TEST(PdfCoreBridge, ImagesConvertDetectRenderAndStamp) {
   EngineBytes png = pngImage();
   EXPECT_TRUE(png.view().startsWith("\x89PNG"));

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Background.h"
 #include "text_documents.h"
 
 namespace {
 
+using tessary::platform::Background;
 using tessary::platform::PdfSelection;
+
+// How long the model waits after the last change of the query before it searches.
+constexpr int kSearchDelay = 250;
 
 // Three pages holding "word" four times in all, once accented.
 const QList<QList<QByteArray>> wordPages = {
@@ -21,14 +26,6 @@ bool searchSettled(const tessary::DocumentModel& model) {
   return !model.pdfDocument() || !model.pdfDocument()->isFinding();
 }
 
-// Waits out the delay and the find it starts.
-void settle(fixture::ShownDocument& shown, int expectedFinds, const int& finds) {
-  ASSERT_TRUE(fixture::waitUntil([&] { return finds >= expectedFinds; }));
-  // Room for a find that should not come.
-  fixture::waitUntil([] { return false; }, 0.4);
-  ASSERT_TRUE(searchSettled(*shown.model));
-}
-
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,6 +36,22 @@ class SearchTest : public ::testing::Test {
     QObject::connect(shown->model->pdfDocument().get(), &tessary::platform::PdfDocument::findEnded,
                      [this] { ++finds; });
   }
+  // Lets the delay run out and waits for the find it starts. Then nothing is left that could
+  // start another: no start waits and no find runs.
+  void settle(int expectedFinds) {
+    clock.advance(kSearchDelay);
+    ASSERT_TRUE(fixture::waitUntil([&] { return finds >= expectedFinds; }));
+    EXPECT_EQ(clock.waiting(), 0);
+    ASSERT_TRUE(searchSettled(*shown->model));
+  }
+  // Lets every delay run out: what has not started by then never will.
+  void runOutTheDelay() {
+    clock.advance(10 * kSearchDelay);
+    EXPECT_EQ(clock.waiting(), 0);
+    EXPECT_TRUE(searchSettled(*shown->model));
+  }
+
+  Background::ManualClock clock;
   std::unique_ptr<fixture::ShownDocument> shown;
   int finds = 0;
 };
@@ -47,14 +60,21 @@ TEST_F(SearchTest, TypingWithinTheDelayStartsOneFindForTheLastText) {
   tessary::DocumentModel& model = *shown->model;
   model.showSearch();
   model.performSearch(QStringLiteral("w"));
+  clock.advance(kSearchDelay - 1);
   model.performSearch(QStringLiteral("wo"));
+  clock.advance(kSearchDelay - 1);
   model.performSearch(QStringLiteral("WOR"));
   EXPECT_EQ(model.searchQuery(), QStringLiteral("WOR"));
-  // Nothing starts at once.
+  // Nothing starts at once, nor while the keys come within the delay of each other.
   EXPECT_FALSE(model.pdfDocument()->isFinding());
   EXPECT_TRUE(model.searchResults().isEmpty());
+  EXPECT_EQ(clock.waiting(), 1) << "one start waits, for the last text";
+  clock.advance(kSearchDelay - 1);
+  EXPECT_FALSE(model.pdfDocument()->isFinding());
+  clock.advance(1);
+  EXPECT_TRUE(model.pdfDocument()->isFinding()) << "the find starts when the delay has passed";
 
-  settle(*shown, 1, finds);
+  settle(1);
   EXPECT_EQ(finds, 1);
   // Letter case is ignored, accents are not.
   ASSERT_EQ(model.searchResults().size(), 4);
@@ -66,7 +86,7 @@ TEST_F(SearchTest, TypingWithinTheDelayStartsOneFindForTheLastText) {
   EXPECT_EQ(shown->view->currentSelection(), model.searchResults()[0]);
 
   model.performSearch(QStringLiteral("cafe"));
-  settle(*shown, 2, finds);
+  settle(2);
   EXPECT_TRUE(model.searchResults().isEmpty());
   EXPECT_EQ(model.currentSearchIndex(), -1);
   EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
@@ -82,7 +102,7 @@ TEST_F(SearchTest, NextAndPreviousWrapAround) {
 
   model.showSearch();
   model.performSearch(QStringLiteral("word"));
-  settle(*shown, 1, finds);
+  settle(1);
   ASSERT_EQ(model.searchResults().size(), 4);
 
   const QList<int> forwards = {1, 2, 3, 0, 1};
@@ -113,7 +133,7 @@ TEST_F(SearchTest, AChangedQueryDropsTheOldResultsAtOnceAndAFindSaysItRuns) {
   model.showSearch();
   model.performSearch(QStringLiteral("word"));
   EXPECT_TRUE(model.isSearching());
-  settle(*shown, 1, finds);
+  settle(1);
   ASSERT_EQ(model.searchResults().size(), 4);
   EXPECT_FALSE(model.isSearching());
   model.nextResult();
@@ -128,7 +148,7 @@ TEST_F(SearchTest, AChangedQueryDropsTheOldResultsAtOnceAndAFindSaysItRuns) {
   model.nextResult();  // Return at this moment goes nowhere
   EXPECT_EQ(model.currentSearchIndex(), -1);
   EXPECT_TRUE(shown->view->currentSelection().isEmpty());
-  settle(*shown, 2, finds);
+  settle(2);
   ASSERT_EQ(model.searchResults().size(), 1);
   EXPECT_EQ(pagesOf(model.searchResults()), QList<int>({2}));
   EXPECT_FALSE(model.isSearching());
@@ -137,12 +157,14 @@ TEST_F(SearchTest, AChangedQueryDropsTheOldResultsAtOnceAndAFindSaysItRuns) {
 
   // A find stopped by a new query reports nothing of its own.
   model.performSearch(QStringLiteral("word"));
-  settle(*shown, 3, finds);
+  settle(3);
   model.performSearch(QStringLiteral("society"));
+  clock.advance(kSearchDelay);
   ASSERT_TRUE(fixture::waitUntil([&] { return model.pdfDocument()->isFinding(); }));
   model.performSearch(QStringLiteral("caf"));
+  clock.advance(kSearchDelay);
   ASSERT_TRUE(fixture::waitUntil([&] { return !model.isSearching(); }));
-  fixture::waitUntil([] { return false; }, 0.4);
+  runOutTheDelay();
   EXPECT_EQ(model.searchResults().size(), 1);
   EXPECT_EQ(model.searchResults()[0].string().toLower(), QStringLiteral("caf"));
 }
@@ -151,13 +173,13 @@ TEST_F(SearchTest, AnEmptyQueryAndClosingClearAtOnce) {
   tessary::DocumentModel& model = *shown->model;
   model.showSearch();
   model.performSearch(QStringLiteral("word"));
-  settle(*shown, 1, finds);
+  settle(1);
   ASSERT_FALSE(model.searchResults().isEmpty());
 
   model.performSearch(QString());
   EXPECT_TRUE(model.searchResults().isEmpty());
   EXPECT_FALSE(model.isSearching());
-  fixture::waitUntil([] { return false; }, 0.4);
+  runOutTheDelay();
   EXPECT_EQ(model.currentSearchIndex(), -1);
   EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
   EXPECT_EQ(finds, 1);
@@ -166,7 +188,7 @@ TEST_F(SearchTest, AnEmptyQueryAndClosingClearAtOnce) {
   model.performSearch(QStringLiteral("word"));
   model.setSearchVisible(false);
   model.clearSearchHighlights();
-  fixture::waitUntil([] { return false; }, 0.5);
+  runOutTheDelay();
   EXPECT_EQ(finds, 1);
   EXPECT_TRUE(model.searchResults().isEmpty());
   EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
@@ -176,7 +198,7 @@ TEST_F(SearchTest, NewContentRepeatsTheShownSearchAndClearsAHiddenOne) {
   tessary::DocumentModel& model = *shown->model;
   model.showSearch();
   model.performSearch(QStringLiteral("word"));
-  settle(*shown, 1, finds);
+  settle(1);
   ASSERT_EQ(model.searchResults().size(), 4);
 
   // An annotation then undone: the restored document is searched again.
@@ -185,7 +207,7 @@ TEST_F(SearchTest, NewContentRepeatsTheShownSearchAndClearsAHiddenOne) {
   model.undo();
   ASSERT_NE(model.pdfDocument(), before);
   countFinds();
-  settle(*shown, 2, finds);
+  settle(2);
   ASSERT_EQ(model.searchResults().size(), 4);
   for (const auto& page : model.searchResults()[0].pages())
     EXPECT_EQ(page->document(), model.pdfDocument());
@@ -193,30 +215,32 @@ TEST_F(SearchTest, NewContentRepeatsTheShownSearchAndClearsAHiddenOne) {
   // Another document while the bar is shown: its own matches.
   model.openData(fixture::textPdf({{"one word only"}}), std::nullopt, false);
   countFinds();
-  settle(*shown, 3, finds);
+  settle(3);
   EXPECT_EQ(model.searchResults().size(), 1);
 
   // With the bar hidden, new content clears the search.
   model.setSearchVisible(false);
   model.openData(fixture::textPdf(wordPages), std::nullopt, false);
   countFinds();
-  fixture::waitUntil([] { return false; }, 0.5);
+  runOutTheDelay();
   EXPECT_EQ(finds, 3);
   EXPECT_TRUE(model.searchResults().isEmpty());
   EXPECT_TRUE(shown->view->highlightedSelections().isEmpty());
 
   // Showing it again repeats the last query.
   model.showSearch();
-  settle(*shown, 4, finds);
+  settle(4);
   EXPECT_EQ(model.searchResults().size(), 4);
 }
 
 TEST(SearchWithoutDocument, ShowingTheSearchDoesNothing) {
+  Background::ManualClock clock;
   tessary::DocumentModel model;
   model.showSearch();
   EXPECT_FALSE(model.isSearchVisible());
   model.performSearch(QStringLiteral("x"));
-  fixture::waitUntil([] { return false; }, 0.4);
+  clock.advance(10 * kSearchDelay);
+  EXPECT_EQ(clock.waiting(), 0);
   EXPECT_TRUE(model.searchResults().isEmpty());
   EXPECT_EQ(model.currentSearchIndex(), -1);
 }

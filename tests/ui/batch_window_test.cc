@@ -3,7 +3,6 @@
 // screen and on disk.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -682,19 +681,3 @@ TEST_F(BatchWindowTest, EveryControlIsNamedAndReachedByTab) {
 }
 
 }  // namespace
-
-// The window closes from the keyboard, and a screen reader hears a window, not a pane.
-TEST_F(BatchWindowTest, EscapeAndControlWCloseTheWindow) {
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
-  ASSERT_TRUE(accessible);
-  EXPECT_EQ(accessible->role(), QAccessible::Window);
-  for (const QKeyCombination key :
-       {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
-                    key.key(), key.keyboardModifiers());
-    EXPECT_FALSE(window->isVisible()) << QKeySequence(key).toString().toStdString();
-  }
-}

@@ -1,140 +1,42 @@
 // The document window: its columns and bars by the active tab's state, reading and annotation
-// mode, the status toast, files coming in by panel and drop, tear-off, closing and the registry
-// of windows.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QProcess>
-#include <QPropertyAnimation>
-#include <QSignalSpy>
-#include <QSplitter>
-#include <QStackedWidget>
-#include <QTest>
-#include <QToolButton>
-#include <QUrl>
+// mode, the status toast, the floating bars and the slides that show and hide them.
+#include <QAnimationDriver>
+#include <QVariantAnimation>
 
-#include "Document/WindowCloseGuard.h"
-#include "Localization/L10n.h"
-#include "Services/ServiceOutput.h"
-#include "Shell/AboutWindow.h"
-#include "Shell/SettingsWindow.h"
-#include "Theme.h"
-#include "Tools/ToolsPanel.h"
-#include "Window/AnnotatingPdfView.h"
-#include "Window/AnnotationBar.h"
-#include "Window/BatchWindow.h"
-#include "Window/CertificateSignWindow.h"
-#include "Window/DocumentWindow.h"
-#include "Window/HomePage.h"
-#include "Window/ImageConvertWindow.h"
-#include "Window/LeftRail.h"
-#include "Window/Scenes.h"
-#include "Window/SearchBar.h"
-#include "Window/TabStrip.h"
-#include "Window/WindowDetailArea.h"
-#include "Window/WindowOverlays.h"
-#include "Window/WindowToolbar.h"
-#include "Window/WorkspaceRegistry.h"
-#include "document/model_support.h"
-#include "support/image_fixtures.h"
-#include "support/pdf_builder.h"
+#include "ui/document_window_support.h"
 
 namespace doctest {
 namespace {
 
-using tessary::DetachedTabHandoff;
-using tessary::DocumentWindow;
-using tessary::FileSystemCalls;
-using tessary::HomePage;
-using tessary::L;
-using tessary::PdfCanvasView;
-using tessary::ReadingModeExitCapsule;
-using tessary::ServiceOpenQueue;
-using tessary::ToolID;
-using tessary::WorkspaceModel;
-using tessary::WorkspaceRegistry;
-namespace platform = tessary::platform;
+// Qt's animations on a clock that only the test moves, so that where a slide stands at a given
+// moment is known, however loaded the machine.
+class SteppedAnimations : public QAnimationDriver {
+ public:
+  SteppedAnimations() { install(); }
+  ~SteppedAnimations() override { uninstall(); }
+  qint64 elapsed() const override { return now_; }
 
-class Window : public ModelTest {
- protected:
-  void SetUp() override {
-    ModelTest::SetUp();
-    tessary::Scenes::resetForTests();
-  }
-  void TearDown() override {
-    for (DocumentWindow* window : DocumentWindow::all()) delete window;
-    ServiceOpenQueue::shared().drainAll();
-    while (DetachedTabHandoff::shared().takeFirst()) {
+  // Moves the clock on in frames of a sixtieth of a second; the layouts follow each frame.
+  void advance(int milliseconds) {
+    QCoreApplication::processEvents();  // animations just started join at the next frame
+    for (int left = milliseconds; left > 0; left -= 16) {
+      now_ += std::min(left, 16);
+      advanceAnimation();
+      QCoreApplication::processEvents();
     }
-    ModelTest::TearDown();
   }
 
-  DocumentWindow* makeWindow() {
-    auto* window = new DocumentWindow;
-    window->show();
-    activate(window);
-    return window;
-  }
-  static void activate(DocumentWindow* window) {
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QCoreApplication::processEvents();
-  }
-  QString pdf(const QString& name, int pages = 1) { return write(name, fixture::pages_pdf(pages)); }
-
-  // The toolbar's button for an action, in the bar itself or in one of its groups.
-  static QWidget* button(DocumentWindow* window, QAction* action) {
-    for (QToolButton* button : window->toolbar()->findChildren<QToolButton*>())
-      if (button->defaultAction() == action) return button;
-    return nullptr;
-  }
-  static void click(QWidget* widget) {
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton);
-  }
-  static bool shown(const QWidget* widget) {
-    return widget && widget->isVisibleTo(widget->window());
-  }
-
-  // What the window shows, for one look at all its columns and bars.
-  struct Chrome {
-    bool tabStrip, toolbar, leftRail, toolsPanel, exitCapsule, home;
-    friend bool operator==(const Chrome&, const Chrome&) = default;
-  };
-  static Chrome chrome(DocumentWindow* window) {
-    tessary::WindowDetailArea* detail = window->detailArea();
-    return {
-        shown(window->tabStrip()),    shown(window->toolbar()),
-        shown(window->leftRail()),    shown(window->toolsPanel()),
-        shown(detail->exitCapsule()), qobject_cast<HomePage*>(detail->currentLayer()) != nullptr};
-  }
-
-  static void drop(DocumentWindow* window, const QStringList& paths) {
-    QMimeData mime;
-    QList<QUrl> urls;
-    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
-    mime.setUrls(urls);
-    const QPoint centre = window->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    EXPECT_TRUE(window->isDropTargeted());
-    QDropEvent dropped(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &dropped);
-    EXPECT_TRUE(dropped.isAccepted());
-    EXPECT_FALSE(window->isDropTargeted());
-  }
-  static QStringList files(WorkspaceModel* workspace) {
-    QStringList names;
-    for (const WorkspaceModel::Tab& tab : workspace->tabs())
-      names << (tab->fileURL() ? QFileInfo(*tab->fileURL()).fileName() : QString("home"));
-    return names;
-  }
+ private:
+  qint64 now_ = 0;
 };
+
+// The slides still under way in the window; once there are none, nothing moves any more.
+qsizetype slidesUnderWay(QWidget* window) {
+  qsizetype running = 0;
+  for (auto* animation : window->findChildren<QAbstractAnimation*>())
+    if (animation->state() == QAbstractAnimation::Running) ++running;
+  return running;
+}
 
 TEST_F(Window, ColumnsAndBarsFollowTheActiveTab) {
   DocumentWindow* window = makeWindow();
@@ -331,336 +233,6 @@ TEST_F(Window, TheToastShowsTheActiveTabsStateOnly) {
   EXPECT_FALSE(shown(toast));
 }
 
-TEST_F(Window, DroppedPdfsOpenOnceAndImagesBecomePagesInDropOrder) {
-  DocumentWindow* other = makeWindow();
-  const QString shared = pdf("shared.pdf");
-  other->workspace()->openSmart(shared);
-  other->workspace()->newTab();
-
-  DocumentWindow* window = makeWindow();
-  // The first fills the home tab, the others get tabs; the one open elsewhere comes forward there.
-  drop(window, {pdf("one.pdf"), shared, pdf("two.pdf")});
-  EXPECT_EQ(files(window->workspace()), (QStringList{"one.pdf", "two.pdf"}));
-  EXPECT_EQ(files(other->workspace()), (QStringList{"home", "shared.pdf"}));
-  EXPECT_EQ(other->activeDocument()->fileURL(), shared);
-
-  // Dropping an open file again opens nothing new, wherever it is.
-  activate(window);
-  drop(window, {folder.filePath("one.pdf")});
-  drop(window, {shared});
-  EXPECT_EQ(files(window->workspace()), (QStringList{"one.pdf", "two.pdf"}));
-
-  // Images with a PDF: only the PDF.
-  const std::string wide = fixture::png(40, 20, 0, 8, std::string(40 * 20, '\x80'));
-  const std::string tall = fixture::png(20, 40, 0, 8, std::string(20 * 40, '\x40'));
-  drop(window, {write("w.png", wide), write("three.pdf", fixture::pages_pdf(1))});
-  EXPECT_EQ(files(window->workspace()), (QStringList{"one.pdf", "two.pdf", "three.pdf"}));
-
-  // Images alone, a document in front: a new tab, pages in the order dropped.
-  drop(window, {write("T.JPG", fixture::jpeg(fixture::photo(20, 40, 3))), write("w.png", wide),
-                write("t.png", tall)});
-  DocumentModel* made = window->activeDocument();
-  EXPECT_FALSE(made->fileURL());
-  EXPECT_EQ(window->detailArea()->statusToast()->shownText(), L("Procesando…"));
-  settle();
-  ASSERT_TRUE(made->pdfDocument());
-  const QList<QSizeF> sizes = made->pdfDocument()->displayedPageSizes();
-  ASSERT_EQ(sizes.size(), 3);
-  EXPECT_LT(sizes[0].width(), sizes[0].height());
-  EXPECT_GT(sizes[1].width(), sizes[1].height());
-  EXPECT_LT(sizes[2].width(), sizes[2].height());
-
-  // A plain-text file is taken and nothing happens.
-  const int tabs = int(window->workspace()->tabs().size());
-  drop(window, {write("notes.txt", "text")});
-  EXPECT_EQ(window->workspace()->tabs().size(), tabs);
-}
-
-TEST_F(Window, TheRegistryKnowsTheLastActiveWindowAndTheSameFileByAnyPath) {
-  DocumentWindow* first = makeWindow();
-  DocumentWindow* second = makeWindow();
-  WorkspaceRegistry& registry = WorkspaceRegistry::shared();
-  EXPECT_EQ(registry.lastActive(), second->workspace());
-  // Activating a window makes it the one open requests go to.
-  QEvent activation(QEvent::WindowActivate);
-  QApplication::sendEvent(first, &activation);
-  EXPECT_EQ(registry.lastActive(), first->workspace());
-
-  const QString a = pdf("a.pdf");
-  ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
-  ASSERT_TRUE(QFile::link(a, folder.filePath("link.pdf")));
-  EXPECT_TRUE(WorkspaceRegistry::sameFile(a, folder.filePath("sub/../a.pdf")));
-  EXPECT_TRUE(WorkspaceRegistry::sameFile(a, folder.filePath("link.pdf")));
-  ASSERT_EQ(::link(QFile::encodeName(a).constData(),
-                   QFile::encodeName(folder.filePath("sub/hard.pdf")).constData()),
-            0);
-  EXPECT_TRUE(WorkspaceRegistry::sameFile(a, folder.filePath("sub/hard.pdf")));
-  EXPECT_FALSE(WorkspaceRegistry::sameFile(a, pdf("b.pdf")));
-  EXPECT_FALSE(
-      WorkspaceRegistry::sameFile(folder.filePath("gone1.pdf"), folder.filePath("gone2.pdf")));
-
-  // Routed files: the first fills the empty home tab, the rest get tabs; an open one comes
-  // forward and the target stays the last active window.
-  second->workspace()->openSmart(folder.filePath("link.pdf"));
-  ASSERT_TRUE(registry.openInFrontmost({pdf("c.pdf"), a, pdf("d.pdf")}));
-  EXPECT_EQ(files(first->workspace()), (QStringList{"c.pdf", "d.pdf"}));
-  EXPECT_EQ(files(second->workspace()), (QStringList{"link.pdf"}));
-  EXPECT_EQ(registry.lastActive(), first->workspace());
-
-  // The last active window closing hands routing to another one; with none, nothing is done.
-  first->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(registry.lastActive(), second->workspace());
-  second->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(registry.openInFrontmost({a}));
-  EXPECT_TRUE(DocumentWindow::all().isEmpty());
-}
-
-TEST_F(Window, ANewWindowTakesQueuedFilesAndOneHandedOffTab) {
-  ServiceOpenQueue::shared().enqueue({pdf("a.pdf"), pdf("b.pdf")});
-  auto first = std::make_shared<DocumentModel>();
-  auto second = std::make_shared<DocumentModel>();
-  open(*first, pdf("first.pdf"));
-  open(*second, pdf("second.pdf"));
-  DetachedTabHandoff::shared().enqueue(first);
-  DetachedTabHandoff::shared().enqueue(second);
-
-  DocumentWindow* one = makeWindow();
-  EXPECT_EQ(files(one->workspace()), (QStringList{"a.pdf", "b.pdf", "first.pdf"}));
-  EXPECT_EQ(one->activeDocument(), first.get());
-  EXPECT_TRUE(ServiceOpenQueue::shared().isEmpty());
-  DocumentWindow* two = makeWindow();
-  EXPECT_EQ(files(two->workspace()), (QStringList{"second.pdf"}));
-  EXPECT_TRUE(shown(two->leftRail()));
-  EXPECT_TRUE(DetachedTabHandoff::shared().isEmpty());
-
-  // The desktop's requests: PDFs in any case of extension, nothing else.
-  one->openFromSystem(write("UPPER.PDF", fixture::pages_pdf(1)));
-  one->openFromSystem(write("notes.txt", "text"));
-  EXPECT_EQ(files(one->workspace()), (QStringList{"a.pdf", "b.pdf", "first.pdf", "UPPER.PDF"}));
-}
-
-TEST_F(Window, ATornOffTabTakesItsEditsHistoryAndCloseQuestionAlong) {
-  DocumentWindow* window = makeWindow();
-  WorkspaceModel* workspace = window->workspace();
-  workspace->openSmart(pdf("keep.pdf"));
-  workspace->openSmart(pdf("torn.pdf", 2));
-  DocumentModel* torn = window->activeDocument();
-  torn->addNoteAnnotation("note", {40, 100}, torn->pdfDocument()->page(0));
-  ASSERT_TRUE(torn->isModified());
-  ASSERT_TRUE(torn->canUndo());
-
-  window->tearOff(torn);
-  ASSERT_EQ(DocumentWindow::all().size(), 2);
-  DocumentWindow* fresh = DocumentWindow::all().last();
-  EXPECT_EQ(files(workspace), (QStringList{"keep.pdf"}));
-  EXPECT_EQ(fresh->activeDocument(), torn);
-  EXPECT_TRUE(torn->isModified());
-  EXPECT_TRUE(torn->canUndo());
-  EXPECT_EQ(fresh->detailArea()->statusToast()->shownText(), L("tab.tearOff.done"));
-  EXPECT_TRUE(qobject_cast<PdfCanvasView*>(fresh->detailArea()->currentLayer()));
-
-  // The only tab left stays.
-  window->tearOff(window->activeDocument());
-  EXPECT_EQ(DocumentWindow::all().size(), 2);
-
-  // The old window closes without a question, the new one asks about the torn tab.
-  QPointer<DocumentWindow> old = window;
-  EXPECT_TRUE(window->close());
-  EXPECT_TRUE(alerts.isEmpty());
-  answer = [](const platform::Alert&) { return platform::AlertAnswer{3, {}}; };  // cancel
-  EXPECT_FALSE(fresh->close());
-  ASSERT_EQ(alerts.size(), 1);
-  EXPECT_EQ(alerts[0].message, L("unsaved.alert.title", "torn.pdf"));
-  torn->undo();
-  EXPECT_EQ(tessary::DocumentModelTestAccess::undoDepth(*torn), 0);
-}
-
-TEST_F(Window, ClosingAsksATabChangedJustBeforeAndAFailedSaveKeepsTheWindow) {
-  DocumentWindow* window = makeWindow();
-  const QString path = pdf("doc.pdf");
-  window->workspace()->openSmart(path);
-  QCoreApplication::processEvents();
-  DocumentModel* doc = window->activeDocument();
-  // Changed and closed in the same turn: the workspace's summary has not caught up yet.
-  doc->addNoteAnnotation("note", {40, 100}, doc->pdfDocument()->page(0));
-  ASSERT_FALSE(window->workspace()->anyModified());
-  answer = [](const platform::Alert&) { return platform::AlertAnswer{3, {}}; };  // cancel
-  EXPECT_FALSE(window->close());
-  EXPECT_EQ(alerts.size(), 1);
-
-  // Save is chosen and the disk is full: the window stays, the file as it was.
-  FileSystemCalls full = FileSystemCalls::system();
-  full.write = [](int, const void*, size_t) -> ssize_t {
-    errno = ENOSPC;
-    return -1;
-  };
-  DocumentModelTestAccess::setFileSystem(*doc, full);
-  const QByteArray before = read(path);
-  answer = [](const platform::Alert&) { return platform::AlertAnswer{0, {}}; };  // save
-  EXPECT_FALSE(window->close());
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(read(path), before);
-  EXPECT_TRUE(doc->isModified());
-  // Not saving lets it go.
-  answer = [](const platform::Alert&) { return platform::AlertAnswer{2, {}}; };
-  EXPECT_TRUE(window->close());
-}
-
-TEST_F(Window, ANewLanguageOrAppearanceKeepsEveryTabAndThePanelState) {
-  DocumentWindow* window = makeWindow();
-  WorkspaceModel* workspace = window->workspace();
-  workspace->openSmart(pdf("a.pdf"));
-  workspace->openSmart(pdf("b.pdf", 2));
-  DocumentModel* active = window->activeDocument();
-  active->setSearchVisible(true);
-  window->panelState()->openTool(ToolID::compress);
-  const QList<WorkspaceModel::Tab> tabs = workspace->tabs();
-  QWidget* canvas = window->detailArea()->currentLayer();
-
-  tessary::L10n::shared().setLanguageOverride(QString("de"));
-  EXPECT_EQ(workspace->tabs(), tabs);
-  EXPECT_EQ(window->activeDocument(), active);
-  EXPECT_EQ(window->panelState()->selectedTool(), ToolID::compress);
-  EXPECT_EQ(window->detailArea()->currentLayer(), canvas);
-  EXPECT_TRUE(window->detailArea()->searchBar());
-  EXPECT_TRUE(window->leftRail()->isVisible());
-  EXPECT_EQ(window->toolbar()->annotateAction()->text(), "Anmerkungen");
-  tessary::L10n::shared().setLanguageOverride(std::nullopt);
-
-  // A new appearance: the same tabs, and the toolbar's icons drawn again in its colours. (The
-  // application's palette reaches widgets only from a running event loop; the window's own
-  // palette takes the same way down to them.)
-  tessary::AppPreferences& preferences = tessary::AppPreferences::shared();
-  const QImage before = window->toolbar()->printAction()->icon().pixmap(18).toImage();
-  preferences.setAppearanceMode(tessary::AppPreferences::AppearanceMode::dark);
-  window->setPalette(
-      tessary::Theme::paletteFor({tessary::Appearance::dark, tessary::Contrast::standard}));
-  EXPECT_NE(window->toolbar()->printAction()->icon().pixmap(18).toImage(), before);
-  EXPECT_EQ(workspace->tabs(), tabs);
-  EXPECT_EQ(window->detailArea()->currentLayer(), canvas);
-  preferences.setAppearanceMode(tessary::AppPreferences::AppearanceMode::light);
-}
-
-// The focus is never lost: a tab brought forward or a file opened puts it on the pages, and a
-// new language leaves it on the same control.
-TEST_F(Window, TheFocusFollowsTheTabsAndOutlivesANewLanguage) {
-  DocumentWindow* window = makeWindow();
-  WorkspaceModel* workspace = window->workspace();
-  workspace->openSmart(pdf("a.pdf"));
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(window->activeDocument()->pdfView());
-  EXPECT_EQ(QApplication::focusWidget(), window->activeDocument()->pdfView());
-  workspace->openSmart(pdf("b.pdf", 2));
-  QCoreApplication::processEvents();
-  DocumentModel* second = window->activeDocument();
-  EXPECT_EQ(QApplication::focusWidget(), second->pdfView());
-  workspace->nextTab();  // what Ctrl+Tab does
-  QCoreApplication::processEvents();
-  ASSERT_NE(window->activeDocument(), second);
-  EXPECT_EQ(QApplication::focusWidget(), window->activeDocument()->pdfView());
-
-  // On a toolbar button and on the canvas, through a change of language.
-  QWidget* zoomIn = button(window, window->toolbar()->zoomInAction());
-  ASSERT_NE(zoomIn, nullptr);
-  for (const char* language : {"de", "fr"}) {
-    zoomIn = button(window, window->toolbar()->zoomInAction());
-    zoomIn->setFocus(Qt::TabFocusReason);
-    tessary::L10n::shared().setLanguageOverride(QString::fromLatin1(language));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), button(window, window->toolbar()->zoomInAction()));
-  }
-  window->activeDocument()->pdfView()->setFocus(Qt::TabFocusReason);
-  tessary::L10n::shared().setLanguageOverride(std::nullopt);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), window->activeDocument()->pdfView());
-}
-
-// A language change rebuilds every window at once, utility windows included. Afterwards every
-// tab of every window must still drive the canvas it shows: navigation and zoom reach the pages
-// on screen and the page indicator follows them.
-TEST_F(Window, AfterLanguageChangesEveryTabOfEveryWindowStillNavigatesAndZooms) {
-  tessary::SettingsWindow::registerScene();
-  tessary::AboutWindow::registerScenes();
-  tessary::ImageConvertWindow::registerScene();
-  tessary::BatchWindow::registerScene();
-  tessary::CertificateSignWindow::StoreCalls noKeyring;
-  noKeyring.availableIdentities = [] { return QList<tessary::SigningIdentity>{}; };
-  noKeyring.forget = [](const tessary::SigningIdentity&) { return true; };
-  noKeyring.persist = [](const tessary::SigningIdentity&, const QByteArray&, const QString&) {};
-  tessary::CertificateSignWindow::setStoreCalls(noKeyring);
-  tessary::CertificateSignWindow::registerScene();
-  tessary::Scenes::registerScene(
-      "tessary-main", {[]() -> QWidget* { return new DocumentWindow; }, false, QSize(1100, 700)});
-
-  DocumentWindow* main = makeWindow();
-  WorkspaceModel* workspace = main->workspace();
-  workspace->openSmart(pdf("long.pdf", 40));
-  DocumentModel* searched = main->activeDocument();
-  searched->showSearch();
-  searched->performSearch("a");  // a find under way while the windows are rebuilt
-  workspace->openSmart(pdf("short.pdf", 3));
-  answerPasswords({"user"});
-  workspace->openSmart(writeEncrypted("locked.pdf", 5));
-  workspace->openSmart(pdf("torn.pdf", 8));
-  DocumentModel* torn = main->activeDocument();
-  torn->addNoteAnnotation("note", {40, 100}, torn->pdfDocument()->page(0));
-  drop(main, {write("photo.png", fixture::png(40, 30, 0, 8, std::string(40 * 30, '\x80')))});
-  QCoreApplication::processEvents();
-  main->tearOff(torn);
-  ASSERT_EQ(DocumentWindow::all().size(), 2);
-  DocumentWindow* second = DocumentWindow::all().last();
-  for (const char* scene : {"tessary-settings", "tessary-about", "tessary-third-party-notices",
-                            "tessary-image-convert", "tessary-batch", "tessary-certificate-sign"})
-    EXPECT_TRUE(tessary::Scenes::open(scene)) << scene;
-  QCoreApplication::processEvents();
-
-  // A tab that reports a change while the old content goes (as a form or bar closing with it
-  // may) must not get canvases of its own inside the content that is going.
-  QObject::connect(main->toolbar(), &QObject::destroyed, searched, [searched] {
-    searched->setStatusMessage(tessary::ToolRunState::success("rebuilt"));
-  });
-  for (const char* language : {"de", "ar", "en", "de"}) {
-    // From the torn-off window, as a user would from its settings.
-    activate(second);
-    tessary::L10n::shared().setLanguageOverride(QString(language));
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  for (DocumentWindow* window : DocumentWindow::all()) {
-    activate(window);
-    const QList<WorkspaceModel::Tab> tabs = window->workspace()->tabs();
-    for (const WorkspaceModel::Tab& tab : tabs) {
-      if (!tab->pdfDocument()) continue;
-      SCOPED_TRACE(tab->displayName().toStdString());
-      window->workspace()->activate(tab->id());
-      QCoreApplication::processEvents();
-      auto* canvas = qobject_cast<PdfCanvasView*>(window->detailArea()->currentLayer());
-      ASSERT_TRUE(canvas);
-      EXPECT_TRUE(canvas->isVisible());
-      EXPECT_EQ(canvas->pdfView(), tab->pdfView()) << "the model drives the canvas shown";
-      const int last = tab->pdfDocument()->pageCount() - 1;
-      tab->goToLastPage();
-      EXPECT_EQ(tab->currentPageIndex(), last);
-      EXPECT_EQ(canvas->pdfView()->currentPage()->index(), last);
-      tab->goToFirstPage();
-      EXPECT_EQ(canvas->pdfView()->currentPage()->index(), 0);
-      tab->zoomToActualSize();
-      EXPECT_DOUBLE_EQ(canvas->pdfView()->scaleFactor(), 1.0);
-      canvas->pdfView()->zoomIn();
-      EXPECT_GT(tab->zoomPercent(), 100);
-    }
-  }
-  tessary::L10n::shared().setLanguageOverride(std::nullopt);
-  tessary::CertificateSignWindow::setStoreCalls(std::nullopt);
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (!qobject_cast<DocumentWindow*>(widget)) widget->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  answer = [](const platform::Alert&) { return platform::AlertAnswer{2, {}}; };
-}
-
 TEST_F(Window, TheFloatingBarsFollowThePagesInTabOrderAndNeverCoverEachOther) {
   DocumentWindow* window = makeWindow();
   window->workspace()->openSmart(pdf("a.pdf", 2));
@@ -758,27 +330,6 @@ TEST_F(Window, TabGoesFromTheToolbarDownAndAcross) {
   EXPECT_EQ(regionOf(QApplication::focusWidget()), 4);
 }
 
-TEST_F(Window, HomePageToolStartsAskForTheirFiles) {
-  DocumentWindow* window = makeWindow();
-  // Merge with the panel cancelled: no tool stays chosen.
-  pickedFiles = {};
-  window->startTool(ToolID::merge);
-  EXPECT_FALSE(window->panelState()->selectedTool());
-  window->startTool(ToolID::imagesToPdf);
-  EXPECT_FALSE(window->panelState()->selectedTool());
-  window->startTool(ToolID::compress);
-  EXPECT_FALSE(window->panelState()->selectedTool());
-
-  // Another tool opens its document and then its form.
-  window->panelState()->setCollapsed(true);
-  pickedFiles = {pdf("a.pdf")};
-  window->startTool(ToolID::rotate);
-  EXPECT_TRUE(window->activeDocument()->pdfDocument());
-  EXPECT_EQ(window->panelState()->selectedTool(), ToolID::rotate);
-  EXPECT_FALSE(window->panelState()->isCollapsed());
-  EXPECT_TRUE(shown(window->toolsPanel()));
-}
-
 // Where the desktop plays interface animations, the panel's toggle and reading mode slide the
 // panel and the chrome in and out; with them off they come and go at once.
 TEST_F(Window, ThePanelAndReadingModeSlideWhenTheDesktopAnimates) {
@@ -791,19 +342,28 @@ TEST_F(Window, ThePanelAndReadingModeSlideWhenTheDesktopAnimates) {
   QWidget* panel = window->toolsPanel();
   ASSERT_TRUE(shown(panel));
 
+  // A slide takes 0.18 s; these are moments well inside it and well past it.
+  constexpr int kPartWay = 90, kPastTheEnd = 200;
+  SteppedAnimations clock;
   QApplication::setEffectEnabled(Qt::UI_General, true);
   click(button(window, toolbar->panelToggleAction()));
   EXPECT_TRUE(shown(panel)) << "it is on its way out";
-  QTRY_VERIFY(!shown(panel));
+  clock.advance(kPartWay);
+  EXPECT_TRUE(shown(panel)) << "it is still on its way out";
+  EXPECT_LT(panel->maximumWidth(), tessary::ToolsPanel::minimumPanelWidth);
+  clock.advance(kPastTheEnd - kPartWay);
+  EXPECT_FALSE(shown(panel));
   click(button(window, toolbar->panelToggleAction()));
   EXPECT_TRUE(shown(panel));
   EXPECT_LT(panel->maximumWidth(), tessary::ToolsPanel::minimumPanelWidth);
-  QTRY_COMPARE(panel->maximumWidth(), tessary::ToolsPanel::maximumPanelWidth);
+  clock.advance(kPastTheEnd);
+  EXPECT_EQ(panel->maximumWidth(), tessary::ToolsPanel::maximumPanelWidth);
   EXPECT_EQ(panel->minimumWidth(), tessary::ToolsPanel::minimumPanelWidth);
   // Toggled twice quickly: it ends where the second press sent it.
   click(button(window, toolbar->panelToggleAction()));
   click(button(window, toolbar->panelToggleAction()));
-  QTest::qWait(400);
+  clock.advance(2 * kPastTheEnd);
+  EXPECT_EQ(slidesUnderWay(window), 0);
   EXPECT_TRUE(shown(panel));
   EXPECT_GE(panel->width(), tessary::ToolsPanel::minimumPanelWidth);
 
@@ -812,14 +372,15 @@ TEST_F(Window, ThePanelAndReadingModeSlideWhenTheDesktopAnimates) {
   const int toolbarHeight = window->toolbar()->height();
   click(button(window, toolbar->readingModeAction()));
   EXPECT_TRUE(shown(window->toolbar())) << "it is on its way out";
-  QTRY_VERIFY(!shown(window->toolbar()) && !shown(window->tabStrip()) &&
+  clock.advance(kPastTheEnd);
+  EXPECT_TRUE(!shown(window->toolbar()) && !shown(window->tabStrip()) &&
               !shown(window->leftRail()) && !shown(panel));
   window->activeDocument()->setReadingMode(false);
   EXPECT_TRUE(shown(window->toolbar()) && shown(window->tabStrip()) && shown(window->leftRail()) &&
               shown(panel));
   EXPECT_LT(window->leftRail()->maximumWidth(), railWidth);
-  QTest::qWait(400);
-  QCoreApplication::processEvents();
+  clock.advance(kPastTheEnd);
+  EXPECT_EQ(slidesUnderWay(window), 0);
   EXPECT_EQ(window->leftRail()->width(), railWidth);
   EXPECT_EQ(window->toolbar()->height(), toolbarHeight);
   EXPECT_GE(panel->width(), tessary::ToolsPanel::minimumPanelWidth);
@@ -827,67 +388,6 @@ TEST_F(Window, ThePanelAndReadingModeSlideWhenTheDesktopAnimates) {
   QApplication::setEffectEnabled(Qt::UI_General, false);
   click(button(window, toolbar->panelToggleAction()));
   EXPECT_FALSE(shown(panel));
-}
-
-TEST_F(Window, OpenDrawUndoDrawAgainSaveAndClose) {
-  DocumentWindow* window = makeWindow();
-  const QString path = pdf("drawn.pdf", 2);
-  pickedFiles = {path};
-  click(window->detailArea()->currentLayer()->findChild<QAbstractButton*>("home-open"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  DocumentModel* doc = window->activeDocument();
-  ASSERT_TRUE(doc->pdfDocument());
-  QCoreApplication::processEvents();
-
-  click(button(window, window->toolbar()->annotateAction()));
-  ASSERT_NE(window->detailArea()->annotationBar(), nullptr);
-  click(window->detailArea()->annotationBar()->toolButton(tessary::AnnotationTool::ink));
-  platform::PdfView* view = doc->pdfView();
-  const auto page = doc->pdfDocument()->page(0);
-  auto at = [&](QPointF point) { return view->convertFromPage(point, *page).toPoint(); };
-  auto stroke = [&] {
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({60, 200}));
-    for (QPointF point : {QPointF(90, 210), QPointF(120, 230), QPointF(160, 240)})
-      QTest::mouseMove(view->viewport(), at(point));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({160, 240}));
-  };
-  stroke();
-  ASSERT_EQ(doc->pdfDocument()->page(0)->annotations().size(), 1);
-  EXPECT_TRUE(doc->isModified());
-
-  // The tab strip's undo takes the stroke away; drawn again, it is saved from the toolbar.
-  click(window->tabStrip()->undoButton());
-  EXPECT_TRUE(doc->pdfDocument()->page(0)->annotations().isEmpty());
-  stroke();
-  ASSERT_EQ(doc->pdfDocument()->page(0)->annotations().size(), 1);
-  window->toolbar()->saveAction()->trigger();
-  EXPECT_FALSE(doc->isModified());
-
-  // Another reader finds a sound file with the stroke on its first page only.
-  QProcess check;
-  check.start("qpdf", {"--check", path});
-  ASSERT_TRUE(check.waitForFinished(30000));
-  EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
-  const EngineBytes saved = bytesOf(read(path).toStdString());
-  EXPECT_EQ(annotationCountOf(saved, 0), 1);
-  EXPECT_EQ(annotationCountOf(saved, 1), 0);
-  EXPECT_TRUE(window->close());
-  EXPECT_TRUE(alerts.isEmpty());
-}
-
-TEST_F(Window, ARecentFileOpensOnceWhereverItIs) {
-  DocumentWindow* other = makeWindow();
-  const QString shown = pdf("shown.pdf");
-  other->workspace()->openSmart(shown);
-  DocumentWindow* window = makeWindow();
-  auto* home = qobject_cast<HomePage*>(window->detailArea()->currentLayer());
-  ASSERT_NE(home, nullptr);
-  emit home->recentOpened(shown);
-  EXPECT_EQ(files(window->workspace()), QStringList{"home"});
-  EXPECT_EQ(WorkspaceRegistry::shared().lastActive(), other->workspace());
-  emit home->recentOpened(pdf("new.pdf"));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(files(window->workspace()), QStringList{"new.pdf"});
 }
 
 TEST_F(Window, FitWidthFillsTheCanvasWithTheTurnedPage) {

@@ -11,6 +11,7 @@
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Platform/Announcer.h"
+#include "Platform/Background.h"
 #include "Theme.h"
 #include "Window/PdfCanvasView.h"
 #include "Window/SearchBar.h"
@@ -24,6 +25,10 @@ using tessary::DocumentModel;
 using tessary::L;
 using tessary::PdfCanvasView;
 using tessary::SearchBar;
+using tessary::platform::Background;
+
+// How long the model waits after the last key before it searches.
+constexpr int kSearchDelay = 250;
 
 class SearchBarTest : public ModelTest {
  protected:
@@ -53,14 +58,21 @@ class SearchBarTest : public ModelTest {
   }
   void type(const QString& text) {
     QTest::keyClicks(bar->field(), text);
-    // The model searches a moment after the last key.
     ASSERT_TRUE(fixture::waitUntil([&] { return model.searchQuery() == bar->field()->text(); }));
-    QTest::qWait(400);
+    settleSearch();
+  }
+  // The model searches a moment after the last key: the delay runs out, the find ends, and no
+  // other start waits.
+  void settleSearch() {
+    clock.advance(kSearchDelay);
+    ASSERT_TRUE(fixture::waitUntil([&] { return !model.isSearching(); }));
+    EXPECT_EQ(clock.waiting(), 0);
     doctest::settle();
     QCoreApplication::processEvents();
   }
   QString counter() const { return bar->counter()->text(); }
 
+  Background::ManualClock clock;
   DocumentModel model;
   QWidget window;
   PdfCanvasView* canvas = nullptr;
@@ -107,7 +119,7 @@ TEST_F(SearchBarTest, TypingSearchesAndReturnAndTheButtonsStepWithWrapping) {
   // No match: said once, since the count changed; a second query without matches is not.
   QTest::keyClicks(bar->field(), "zz");
   ASSERT_TRUE(fixture::waitUntil([&] { return model.searchResults().isEmpty(); }));
-  QTest::qWait(400);
+  settleSearch();
   EXPECT_EQ(counter(), L("search.noResults"));
   EXPECT_FALSE(bar->nextButton()->isEnabled());
   type("q");
@@ -123,6 +135,7 @@ TEST_F(SearchBarTest, ANewQuerySaysItIsSearchingAndNeverShowsTheOldCount) {
   EXPECT_FALSE(bar->nextButton()->isEnabled());
   QTest::keyClick(bar->field(), Qt::Key_Return);
   EXPECT_EQ(model.currentSearchIndex(), -1);
+  clock.advance(kSearchDelay);
   ASSERT_TRUE(fixture::waitUntil([&] { return !model.isSearching(); }));
   EXPECT_EQ(counter(), L("search.noResults"));
   EXPECT_EQ(announced, QStringList({L("search.counter", 1, 5), L("search.noResults")}));
@@ -141,6 +154,7 @@ TEST_F(SearchBarTest, EscapeAndCloseHideTheBarAndKeepTheQuery) {
   window.setFocus();
   model.showSearch();
   EXPECT_EQ(window.focusWidget(), bar->field());
+  clock.advance(kSearchDelay);
   ASSERT_TRUE(fixture::waitUntil([&] { return model.searchResults().size() == 5; }));
   QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
   EXPECT_FALSE(model.isSearchVisible());

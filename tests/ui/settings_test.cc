@@ -348,16 +348,3 @@ TEST_F(SettingsTest, TheUpdatesSectionShowsOnlyWhileTheUpdaterIsActive) {
 }
 
 }  // namespace
-
-// The window closes from the keyboard, with the focus on a control or with nothing focused.
-TEST_F(SettingsTest, EscapeAndControlWCloseTheWindow) {
-  for (const QKeyCombination key :
-       {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
-                    key.key(), key.keyboardModifiers());
-    EXPECT_FALSE(window->isVisible()) << QKeySequence(key).toString().toStdString();
-  }
-}

@@ -1,16 +1,27 @@
 // The keys of a real document window with its menu bar: every action of the window, menus and
 // the window's own, has a key no other action shares, and every key fires its action by a real
-// key press, also in reading mode when the menu bar, toolbar and tab strip are hidden.
+// key press, also in reading mode when the menu bar, toolbar and tab strip are hidden; and the
+// keys that close the utility windows.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <map>
+#include <memory>
 
+#include "AppPreferences.h"
+#include "Batch/BatchModel.h"
+#include "Batch/BatchPreset.h"
 #include "Shell/MenuBar.h"
+#include "Shell/SettingsWindow.h"
+#include "Shell/ZiveziZidevar.h"
+#include "Window/BatchWindow.h"
 #include "Window/DocumentWindow.h"
 #include "Window/Scenes.h"
 #include "Window/WorkspaceRegistry.h"
@@ -111,6 +122,48 @@ TEST_F(WindowShortcuts, EveryKeyFiresItsActionAlsoInReadingMode) {
       }
     }
     EXPECT_GE(pressed, 56);
+  }
+}
+
+class UtilityWindowKeys : public doctest::ModelTest {
+ protected:
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ModelTest::TearDown();
+  }
+  tessary::PresetStore presets{
+      std::make_unique<QSettings>(folder.filePath("presets.ini"), QSettings::IniFormat)};
+  tessary::BatchModel batch;
+  tessary::AppPreferences prefs{
+      std::make_unique<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat)};
+  tessary::ZiveziZidevar updates;
+};
+
+// Each window closes from the keyboard, with the focus on a control or with nothing focused,
+// and a screen reader hears a window, not a pane.
+TEST_F(UtilityWindowKeys, EscapeAndControlWCloseTheWindow) {
+  const struct {
+    const char* window;
+    std::function<std::unique_ptr<QWidget>()> make;
+  } windows[] = {
+      {"batch", [&] { return std::make_unique<tessary::BatchWindow>(batch, presets); }},
+      {"settings", [&] { return std::make_unique<tessary::SettingsWindow>(prefs, updates); }},
+  };
+  for (const auto& c : windows) {
+    std::unique_ptr<QWidget> window = c.make();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_TRUE(accessible) << c.window;
+    EXPECT_EQ(accessible->role(), QAccessible::Window) << c.window;
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+      window->show();
+      QApplication::setActiveWindow(window.get());
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << c.window;
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                      key.key(), key.keyboardModifiers());
+      EXPECT_FALSE(window->isVisible())
+          << c.window << " " << QKeySequence(key).toString().toStdString();
+    }
   }
 }
 

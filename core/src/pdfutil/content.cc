@@ -68,8 +68,14 @@ bool is_regular(char ch) {
   return c > 0x20 && c < 0x7f && !std::strchr("()<>[]{}/%", ch);
 }
 
-void append_operand(std::string& out, QPDFObjectHandle value) {
-  if (value.isIndirect()) throw std::invalid_argument("una referencia no cabe en el contenido");
+struct OperandLeaves {
+  static void reference(std::string&, QPDFObjectHandle, bool) {
+    throw std::invalid_argument("una referencia no cabe en el contenido");
+  }
+  static void scalar(std::string& out, QPDFObjectHandle value);
+};
+
+void OperandLeaves::scalar(std::string& out, QPDFObjectHandle value) {
   switch (value.getTypeCode()) {
     case ::ot_null:
       out += "null";
@@ -107,31 +113,14 @@ void append_operand(std::string& out, QPDFObjectHandle value) {
       out += '>';
       return;
     }
-    case ::ot_array: {
-      out += '[';
-      bool first = true;
-      for (auto& item : value.aitems()) {
-        if (!first) out += ' ';
-        first = false;
-        append_operand(out, item);
-      }
-      out += ']';
-      return;
-    }
-    case ::ot_dictionary: {
-      out += "<<";
-      for (auto& [key, item] : value.ditems()) {
-        append_name(out, key);
-        out += ' ';
-        append_operand(out, item);
-        out += ' ';
-      }
-      out += ">>";
-      return;
-    }
     default:
       throw std::invalid_argument(fmt::format("un {} no cabe en el contenido", kind_name(value)));
   }
+}
+
+void append_operand(std::string& out, QPDFObjectHandle value) {
+  // Null entries are kept and every entry ends in a space, as content has always been written.
+  append_member(out, value, OperandLeaves{}, DictionaryForm{false, " "}, false);
 }
 
 }  // namespace

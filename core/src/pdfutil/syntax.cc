@@ -10,44 +10,24 @@ bool is_regular(unsigned char ch) {
   return ch >= 0x21 && ch <= 0x7e && !std::strchr("()<>[]{}/%#", ch);
 }
 
-void append_object(std::string& out, QPDFObjectHandle value) {
-  if (value.isIndirect()) {
+struct ObjectLeaves {
+  static void reference(std::string& out, QPDFObjectHandle value, bool) {
     out += value.getObjGen().unparse(' ');
     out += " R";
-    return;
   }
-  switch (value.getTypeCode()) {
-    case ::ot_name:
-      append_name(out, value.getName());
-      return;
-    case ::ot_array: {
-      out += '[';
-      bool first = true;
-      for (auto& item : value.aitems()) {
-        if (!first) out += ' ';
-        first = false;
-        append_object(out, item);
-      }
-      out += ']';
-      return;
+  static void scalar(std::string& out, QPDFObjectHandle value) {
+    switch (value.getTypeCode()) {
+      case ::ot_name:
+        append_name(out, value.getName());
+        return;
+      case ::ot_stream:
+        out += "null";  // a stream is always indirect
+        return;
+      default:
+        out += value.unparse();  // numbers, strings, booleans and null
     }
-    case ::ot_dictionary:
-      out += "<<";
-      for (auto& [key, item] : value.ditems()) {
-        if (!item.isIndirect() && item.isNull()) continue;
-        append_name(out, key);
-        out += ' ';
-        append_object(out, item);
-      }
-      out += ">>";
-      return;
-    case ::ot_stream:
-      out += "null";  // a stream is always indirect
-      return;
-    default:
-      out += value.unparse();  // numbers, strings, booleans and null
   }
-}
+};
 
 }  // namespace
 
@@ -74,7 +54,7 @@ std::string name_text(std::string_view name) {
 
 std::string object_text(QPDFObjectHandle value) {
   std::string out;
-  append_object(out, value);
+  append_member(out, value, ObjectLeaves{}, DictionaryForm{true, ""}, false);
   return out;
 }
 

@@ -18,4 +18,61 @@ std::string name_text(std::string_view name);
 // entries.
 std::string object_text(QPDFObjectHandle value);
 
+// ---- the walk that object, template and content-stream text share
+
+// The form of a dictionary's entries, which object and content-stream text write differently.
+struct DictionaryForm {
+  bool drop_null_entries;  // a direct null entry means the same as no entry
+  std::string_view after_entry;
+};
+
+template <class Leaves>
+void append_member(std::string& out, QPDFObjectHandle value, const Leaves& leaves,
+                   const DictionaryForm& form, bool element);
+
+// `value` as PDF text, opened even when it is indirect: arrays and dictionaries are walked level
+// by level; `leaves.reference(out, member, element)` writes each indirect member (`element`: a
+// whole array element) and `leaves.scalar(out, value)` every other value.
+template <class Leaves>
+void append_contents(std::string& out, QPDFObjectHandle value, const Leaves& leaves,
+                     const DictionaryForm& form) {
+  switch (value.getTypeCode()) {
+    case ::ot_array: {
+      out += '[';
+      bool first = true;
+      for (auto& item : value.aitems()) {
+        if (!first) out += ' ';
+        first = false;
+        append_member(out, item, leaves, form, true);
+      }
+      out += ']';
+      return;
+    }
+    case ::ot_dictionary:
+      out += "<<";
+      for (auto& [key, item] : value.ditems()) {
+        if (form.drop_null_entries && !item.isIndirect() && item.isNull()) continue;
+        append_name(out, key);
+        out += ' ';
+        append_member(out, item, leaves, form, false);
+        out += form.after_entry;
+      }
+      out += ">>";
+      return;
+    default:
+      leaves.scalar(out, value);
+  }
+}
+
+// The same for a value that stands inside another: an indirect one is a reference.
+template <class Leaves>
+void append_member(std::string& out, QPDFObjectHandle value, const Leaves& leaves,
+                   const DictionaryForm& form, bool element) {
+  if (value.isIndirect()) {
+    leaves.reference(out, value, element);
+  } else {
+    append_contents(out, value, leaves, form);
+  }
+}
+
 }  // namespace pdfcore::pdfutil

@@ -38,6 +38,15 @@ size_t sequence_length(std::string_view bytes, size_t at) {
   return n;
 }
 
+// The code point of one valid UTF-8 sequence.
+uint32_t code_point(std::string_view sequence) {
+  static const unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  uint32_t code = static_cast<unsigned char>(sequence[0]) & kLeadBits[sequence.size()];
+  for (size_t k = 1; k < sequence.size(); ++k)
+    code = code << 6 | (static_cast<unsigned char>(sequence[k]) & 0x3F);
+  return code;
+}
+
 bool digits_at(std::string_view text, size_t at, size_t count) {
   if (at + count > text.size()) return false;
   for (size_t i = at; i < at + count; ++i)
@@ -108,10 +117,19 @@ std::optional<std::string> iso_date(std::string_view date) {
   return out;
 }
 
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
-    switch (ch) {
+void json_string(std::string& out, std::string_view text) {
+  out += '"';
+  for (size_t at = 0; at < text.size();) {
+    const size_t n = sequence_length(text, at);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      ++at;
+      continue;
+    }
+    const std::string_view sequence = text.substr(at, n);
+    at += n;
+    const uint32_t code = code_point(sequence);
+    switch (code) {
       case '"':
         out += "\\\"";
         break;
@@ -128,14 +146,20 @@ std::string quoted(std::string_view text) {
         out += "\\t";
         break;
       default:
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) {
-          out += fmt::format("\\u{{{:x}}}", static_cast<unsigned char>(ch));
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
+          out += fmt::format("\\u{:04x}", code);
         } else {
-          out += ch;
+          out.append(sequence);
         }
     }
   }
-  return out + "\"";
+  out += '"';
+}
+
+std::string quoted(std::string_view text) {
+  std::string out;
+  json_string(out, text);
+  return out;
 }
 
 }  // namespace pdfcore::pdfutil

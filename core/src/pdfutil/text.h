@@ -22,7 +22,12 @@ QPDFObjectHandle text_string(const std::string& utf8);
 // +HH:MM offset, without a zone when the date gives none; nothing when it is no date.
 std::optional<std::string> iso_date(std::string_view pdf_date);
 
-// The text in double quotes, with backslash escapes, as error messages show names.
+// `text` as a JSON string, appended to `out`: always valid JSON, since an invalid UTF-8 sequence
+// becomes U+FFFD, and readable on one line, since control characters (DEL and the C1 range
+// included) and the line and paragraph separators are escaped.
+void json_string(std::string& out, std::string_view text);
+
+// The same, returned: how error messages show names and paths.
 std::string quoted(std::string_view text);
 
 }  // namespace pdfcore::pdfutil

@@ -26,64 +26,51 @@ void append_number(Out& out, long long value) {
   out.append(text, static_cast<size_t>(end - text));
 }
 
-void append_body(Template& t, uint32_t source, QPDFObjectHandle value);
+// Template text: every reference becomes a slot, filled in once the numbering is known.
+struct TemplateLeaves {
+  Template& t;
+  uint32_t source;
+
+  void reference(std::string& out, QPDFObjectHandle value, bool element) const {
+    t.slots.push_back({static_cast<uint32_t>(out.size()), {source, value.getObjGen()}, element});
+  }
+  void scalar(std::string& out, QPDFObjectHandle value) const {
+    switch (value.getTypeCode()) {
+      case ::ot_boolean:
+        out += value.getBoolValue() ? "true" : "false";
+        return;
+      case ::ot_integer:
+        append_number(out, value.getIntValue());
+        return;
+      case ::ot_real:
+        out += value.getRealValue();
+        return;
+      case ::ot_name:
+        append_name(out, value.getName());
+        return;
+      case ::ot_string: {
+        const size_t at = out.size();
+        out += value.unparse();
+        if (t.stream)
+          t.strings.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(out.size() - at),
+                               value.getStringValue()});
+        return;
+      }
+      default:
+        out += "null";
+        return;
+    }
+  }
+};
+
+constexpr DictionaryForm kTemplateDictionary{true, ""};
 
 void append_item(Template& t, uint32_t source, QPDFObjectHandle value, bool element) {
-  if (value.isIndirect()) {
-    t.slots.push_back({static_cast<uint32_t>(t.text.size()), {source, value.getObjGen()}, element});
-    return;
-  }
-  append_body(t, source, value);
+  append_member(t.text, value, TemplateLeaves{t, source}, kTemplateDictionary, element);
 }
 
 void append_body(Template& t, uint32_t source, QPDFObjectHandle value) {
-  switch (value.getTypeCode()) {
-    case ::ot_boolean:
-      t.text += value.getBoolValue() ? "true" : "false";
-      return;
-    case ::ot_integer:
-      append_number(t.text, value.getIntValue());
-      return;
-    case ::ot_real:
-      t.text += value.getRealValue();
-      return;
-    case ::ot_name:
-      append_name(t.text, value.getName());
-      return;
-    case ::ot_string: {
-      const size_t at = t.text.size();
-      t.text += value.unparse();
-      if (t.stream)
-        t.strings.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(t.text.size() - at),
-                             value.getStringValue()});
-      return;
-    }
-    case ::ot_array: {
-      t.text += '[';
-      bool first = true;
-      for (auto& item : value.aitems()) {
-        if (!first) t.text += ' ';
-        first = false;
-        append_item(t, source, item, true);
-      }
-      t.text += ']';
-      return;
-    }
-    case ::ot_dictionary: {
-      t.text += "<<";
-      for (auto& [key, item] : value.ditems()) {
-        if (!item.isIndirect() && item.isNull()) continue;
-        append_name(t.text, key);
-        t.text += ' ';
-        append_item(t, source, item, false);
-      }
-      t.text += ">>";
-      return;
-    }
-    default:
-      t.text += "null";
-      return;
-  }
+  append_contents(t.text, value, TemplateLeaves{t, source}, kTemplateDictionary);
 }
 
 bool has_filter(QPDFObjectHandle dict) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "pdfutil/text.h"
+
 namespace pdfcore::tools::pdf_info {
 
-void json_string(std::string& out, std::string_view text);
+using pdfutil::json_string;
 void json_field_num(std::string& out, std::string_view key, bool first, double value);
 void json_field_bool(std::string& out, std::string_view key, bool value);
 // The key and the text as a string, or null when there is none.

@@ -9,36 +9,6 @@
 
 namespace pdfcore::tools::pdf_info {
 
-void json_string(std::string& out, std::string_view text) {
-  out += '"';
-  for (char ch : text) {
-    switch (ch) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(ch) < 0x20) {
-          out += fmt::format("\\u{:04x}", static_cast<unsigned char>(ch));
-        } else {
-          out += ch;
-        }
-    }
-  }
-  out += '"';
-}
-
 void json_field_num(std::string& out, std::string_view key, bool first, double value) {
   if (!first) out += ',';
   json_string(out, key);

@@ -14,6 +14,7 @@
 #include "codec/encode.h"
 #include "pdfutil/budget.h"
 #include "pdfutil/numbers.h"
+#include "pdfutil/text.h"
 
 namespace pdfcore::tools::pdf_to_images {
 
@@ -29,24 +30,6 @@ constexpr int kJpegQuality = 75;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
 constexpr int kRenderFlags = pdfium::kDrawAnnotations | pdfium::kReverseByteOrder;
 
-// The path as a quoted literal, so that quotes, spaces and control characters show.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\')
-      (out += '\\') += static_cast<char>(c);
-    else if (c == '\n')
-      out += "\\n";
-    else if (c == '\t')
-      out += "\\t";
-    else if (c < 0x20 || c == 0x7F)
-      out += fmt::format("\\u{{{:x}}}", c);
-    else
-      out += static_cast<char>(c);
-  }
-  return out + "\"";
-}
-
 const pdfium::Api& bound_pdfium() {
   const pdfium::Binding& binding = pdfium::bind(default_pdfium_path());
   if (!binding.api) {
@@ -57,8 +40,8 @@ const pdfium::Api& bound_pdfium() {
             ? fmt::format(
                   "{} (buscado en LD_LIBRARY_PATH y en las carpetas de bibliotecas del "
                   "sistema)",
-                  quoted(binding.path))
-            : quoted(binding.path);
+                  pdfutil::quoted(binding.path))
+            : pdfutil::quoted(binding.path);
     throw PdfCoreError::invalid_argument(fmt::format(
         "no se pudo cargar PDFium desde {}: {}. Coloca {} ahí, o define PDFCORE_PDFIUM_PATH con la "
         "ruta absoluta de {}.",
