@@ -1,8 +1,9 @@
 // Window benchmark: the document window as the user meets it, with the thumbnail rail open
 // beside the pages. Reports how long the first page takes to appear from the start of the
 // program, the longest time the main thread was unavailable while scrolling end to end,
-// zooming and searching, how long page tools (rotate all, crop, page numbers, watermark), undo
-// and redo take from the call until the shown pages are painted again, what one highlight costs the
+// zooming and searching, how long page tools (rotate all, crop, page numbers, watermark, deleting
+// a page), undo and redo take from the call until the shown pages are painted again and how much
+// of a tool's time is the engine's own, what one highlight costs the
 // rail (rows redrawn), the memory held afterwards, and how long each of ten highlights takes to
 // appear.
 //
@@ -26,6 +27,7 @@
 #include "Document/DocumentModel.h"
 #include "Document/WorkspaceModel.h"
 #include "Localization/L10n.h"
+#include "PdfCoreBridge.h"
 #include "Platform/PdfView.h"
 #include "Theme.h"
 #include "Window/DocumentWindow.h"
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
   auto* window = new DocumentWindow;
   window->resize(1280, 900);
   window->show();
+  QElapsedTimer sinceOpen;
+  sinceOpen.start();
   window->workspace()->openSmart(path);
   DocumentModel* model = window->activeDocument();
   PdfView* view = model->pdfView();
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
   QObject::connect(view, &PdfView::visiblePagesRendered, [&] { sharp = true; });
   if (!spinUntil([&] { return sharp || view->visiblePagesAreSharp(); }, 30000)) return 1;
   report("start_to_first_page_painted", sinceStart.nsecsElapsed() / 1e6, "ms");
+  report("open_to_first_page_painted", sinceOpen.nsecsElapsed() / 1e6, "ms");
   report("pages", model->pdfDocument()->pageCount(), "pages");
 
   // The thumbnail rail beside the pages, and what its list is told to redraw.
@@ -179,13 +184,41 @@ int main(int argc, char** argv) {
     timed((std::string(name) + "_redo").c_str(), [&] { model->redo(); });
     timed((std::string(name) + "_undo_again").c_str(), [&] { model->undo(); });
   };
+  // The engine's own share of each tool: the same call on the same bytes, alone.
+  using tessary::PdfCoreBridge;
+  auto engineAlone =
+      [&](const char* name,
+          const std::function<tessary::EngineBytes(const tessary::EngineBytes&)>& call) {
+        const tessary::EngineBytes input = *model->settledData();
+        clock.restart();
+        call(input);
+        report((std::string(name) + "_engine").c_str(), clock.nsecsElapsed() / 1e6, "ms");
+      };
+  engineAlone("rotate_all", [](const auto& pdf) { return PdfCoreBridge::rotate(pdf, 90, {}); });
   toolThenHistory("rotate_all", [&] { model->runRotate(90); });
+  engineAlone("crop", [](const auto& pdf) {
+    return PdfCoreBridge::crop(pdf, 36, 36, 500, 700, {}, false);
+  });
   timed("crop", [&] { model->runCrop(36, 36, 500, 700, false); });
   timed("crop_undo", [&] { model->undo(); });
+  engineAlone("page_numbers", [](const auto& pdf) {
+    return PdfCoreBridge::pageNumbers(pdf, QStringLiteral("{n}"), 4, 10, {});
+  });
   timed("page_numbers", [&] { model->runPageNumbers(QStringLiteral("{n}"), 4, 10); });
   timed("page_numbers_undo", [&] { model->undo(); });
+  engineAlone("watermark", [](const auto& pdf) {
+    return PdfCoreBridge::watermark(pdf, QStringLiteral("Draft"), 48, 0.3f, 45.0f, {});
+  });
   timed("watermark", [&] { model->runWatermark(QStringLiteral("Draft"), 48, 0.3, 45); });
   timed("watermark_undo", [&] { model->undo(); });
+  // Deleting the page shown: on screen at once, the engine catching up behind; undoing soon
+  // after waits for the engine where it has not finished.
+  engineAlone("delete_page", [](const auto& pdf) { return PdfCoreBridge::deletePages(pdf, {1}); });
+  model->setSelection({0});
+  timed("delete_page", [&] { model->deleteSelectedPages(); });
+  timed("delete_page_undo", [&] { model->undo(); });
+  timed("delete_page_redo", [&] { model->redo(); });
+  timed("delete_page_undo_again", [&] { model->undo(); });
 
   // Ten highlights on the first page's lines, from the call until painted; the rail is watched
   // from the first of them on.

@@ -88,8 +88,7 @@ void DocumentModel::openMadeDocument(std::function<EngineBytes()> make,
                                      std::optional<QString> sourcePath, bool unsaved,
                                      QString successText, Completion completion) {
   setStatusMessage(ToolRunState::processing());
-  const int version = documentVersion_;
-  const int edits = pdfKitEdits_;
+  const ContentStamp stamp = contentStamp();
   using Outcome = std::variant<EngineBytes, std::exception_ptr>;
   QPointer<DocumentModel> self(this);
   platform::Background::run(
@@ -97,7 +96,7 @@ void DocumentModel::openMadeDocument(std::function<EngineBytes()> make,
       [make = std::move(make)]() -> Outcome {
         return document::catching<Outcome>([&] { return make(); });
       },
-      [self, version, edits, sourcePath, unsaved, successText,
+      [self, stamp, sourcePath, unsaved, successText,
        completion = std::move(completion)](Outcome outcome) {
         if (!self) {
           tell(completion, false);
@@ -108,7 +107,7 @@ void DocumentModel::openMadeDocument(std::function<EngineBytes()> make,
           tell(completion, false);
           return;
         }
-        if (self->documentVersion_ != version || self->pdfKitEdits_ != edits) {
+        if (!self->isCurrent(stamp)) {
           self->refuseAsStale();
           tell(completion, false);
           return;

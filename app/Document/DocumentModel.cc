@@ -91,8 +91,7 @@ void DocumentModel::finishPendingDeletion() {
   if (!pendingDeletion_) return;
   const PendingDeletion record = std::move(*pendingDeletion_);
   pendingDeletion_.reset();
-  const bool valid = record.version == documentVersion_ && record.edits == pdfKitEdits_;
-  if (!valid || engineBytes_) return;
+  if (!isCurrent(record.stamp) || engineBytes_) return;
   try {
     const EngineBytes base = record.carryFrom
                                  ? PdfCoreBridge::carryAnnotations(record.base, *record.carryFrom)
@@ -121,13 +120,12 @@ std::optional<EngineBytes> DocumentModel::serialisation() {
 
 std::optional<EngineBytes> DocumentModel::carriedBytes() {
   if (!annotationBase_) return std::nullopt;
-  const CarryKey key{pdfKitEdits_, documentVersion_};
-  if (carriedCache_ && carriedCache_->first == key) return carriedCache_->second;
+  if (carriedCache_ && isCurrent(carriedCache_->first)) return carriedCache_->second;
   const std::optional<EngineBytes> edited = serialisation();
   if (!edited) return std::nullopt;
   try {
     EngineBytes carried = PdfCoreBridge::carryAnnotations(*annotationBase_, *edited);
-    carriedCache_ = std::make_pair(key, carried);
+    carriedCache_ = std::make_pair(contentStamp(), carried);
     return carried;
   } catch (const std::exception&) {
     // An encrypted base is refused by the engine; the serialisation keeps its encryption.

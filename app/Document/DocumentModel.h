@@ -287,18 +287,22 @@ class DocumentModel : public QObject {
   void changed();
 
  private:
-  struct CarryKey {
-    int edits = 0;
+  // The content as it is at one moment: its version and the count of viewer-side edits. Work
+  // that starts from the content takes one, and its result is installed only while it is
+  // current; anything that changed the content meanwhile makes the result stale.
+  struct ContentStamp {
     int version = 0;
-    friend bool operator==(const CarryKey&, const CarryKey&) = default;
+    int edits = 0;
+    friend bool operator==(const ContentStamp&, const ContentStamp&) = default;
   };
+  ContentStamp contentStamp() const { return {documentVersion_, pdfKitEdits_}; }
+  bool isCurrent(const ContentStamp& stamp) const { return stamp == contentStamp(); }
   struct PendingDeletion {
     EngineBytes base;
     // The on-screen serialisation whose viewer edits are carried onto `base` before deleting.
     std::optional<EngineBytes> carryFrom;
     QList<uint32_t> pages;
-    int version = 0;
-    int edits = 0;
+    ContentStamp stamp;
   };
   // One step of history. After viewer-side edits the settled bytes cost a carry (seconds on a
   // long document), so such a snapshot keeps the on-screen serialisation with the engine bytes
@@ -306,6 +310,9 @@ class DocumentModel : public QObject {
   struct Snapshot {
     EngineBytes bytes;
     std::optional<EngineBytes> carryBase;  // set: `bytes` is a serialisation to carry onto it
+    // Set: these pages (1-based, ascending) are still to be deleted from that document, as a
+    // deletion the engine had not finished when the step was left.
+    QList<uint32_t> deletedPages;
   };
 
   // Settled bytes.
@@ -342,6 +349,12 @@ class DocumentModel : public QObject {
 
   // The snapshot to push now: what undo would need to come back here.
   std::optional<Snapshot> snapshotNow();
+  // The same for stepping through the history, which keeps a deletion the engine has not
+  // finished as what it deletes from what, instead of waiting for it.
+  std::optional<Snapshot> historySnapshot();
+  // Deletes `pages` (1-based) in the background from `base`, after carrying the viewer edits of
+  // `carryFrom` onto it when given; the on-screen document already lacks them.
+  void startDeletion(EngineBytes base, std::optional<EngineBytes> carryFrom, QList<uint32_t> pages);
   void pushSnapshot(Snapshot snapshot);
   // Opens a snapshot for restoring, asking for its password when needed; nothing when it cannot
   // be opened or the prompt was cancelled. `password` receives the one that opened it.
@@ -403,7 +416,7 @@ class DocumentModel : public QObject {
   std::optional<QString> acceptedPassword_;
   std::optional<EngineBytes> engineBytes_;
   std::optional<EngineBytes> annotationBase_;
-  std::optional<std::pair<CarryKey, EngineBytes>> carriedCache_;
+  std::optional<std::pair<ContentStamp, EngineBytes>> carriedCache_;
   int pdfKitEdits_ = 0;
   // The calls that write files; replaced in tests to make a write fail.
   const FileSystemCalls* fileSystem_;

@@ -5,21 +5,29 @@ namespace tessary {
 
 std::optional<DocumentModel::Snapshot> DocumentModel::snapshotNow() {
   finishPendingDeletion();
-  if (engineBytes_) return Snapshot{*engineBytes_, std::nullopt};
+  if (engineBytes_) return Snapshot{*engineBytes_, std::nullopt, {}};
   if (annotationBase_) {
-    const CarryKey key{pdfKitEdits_, documentVersion_};
-    if (carriedCache_ && carriedCache_->first == key) {
-      return Snapshot{carriedCache_->second, std::nullopt};
+    if (carriedCache_ && isCurrent(carriedCache_->first)) {
+      return Snapshot{carriedCache_->second, std::nullopt, {}};
     }
     if (std::optional<EngineBytes> edited = serialisation()) {
-      return Snapshot{std::move(*edited), annotationBase_};
+      return Snapshot{std::move(*edited), annotationBase_, {}};
     }
     return std::nullopt;
   }
   if (std::optional<EngineBytes> edited = serialisation()) {
-    return Snapshot{std::move(*edited), std::nullopt};
+    return Snapshot{std::move(*edited), std::nullopt, {}};
   }
   return std::nullopt;
+}
+
+std::optional<DocumentModel::Snapshot> DocumentModel::historySnapshot() {
+  if (pendingDeletion_ && isCurrent(pendingDeletion_->stamp) && !engineBytes_) {
+    const PendingDeletion& pending = *pendingDeletion_;
+    if (pending.carryFrom) return Snapshot{*pending.carryFrom, pending.base, pending.pages};
+    return Snapshot{pending.base, std::nullopt, pending.pages};
+  }
+  return snapshotNow();
 }
 
 void DocumentModel::pushSnapshot(Snapshot snapshot) {
@@ -49,7 +57,7 @@ bool DocumentModel::stepHistory(QList<Snapshot>& from, QList<Snapshot>& to) {
   // was; so does a document that changed while its password was asked for.
   if (!document || documentVersion_ != version || isBusy_ || from.isEmpty()) return false;
   from.removeLast();
-  if (std::optional<Snapshot> current = snapshotNow()) to.append(std::move(*current));
+  if (std::optional<Snapshot> current = historySnapshot()) to.append(std::move(*current));
   restore(wanted, std::move(document), std::move(password));
   return true;
 }
@@ -88,8 +96,20 @@ void DocumentModel::restore(const Snapshot& snapshot, platform::PdfDocumentRef d
   } else {
     setEngineBytes(snapshot.bytes);
   }
+  if (!snapshot.deletedPages.isEmpty()) {
+    for (auto page = snapshot.deletedPages.rbegin(); page != snapshot.deletedPages.rend(); ++page)
+      pdfDocument_->removePage(int(*page) - 1);
+    engineBytes_.reset();
+    annotationBase_.reset();
+    carriedCache_.reset();
+  }
   selection_.clear();
   ++documentVersion_;
+  if (!snapshot.deletedPages.isEmpty()) {
+    startDeletion(snapshot.carryBase.value_or(snapshot.bytes),
+                  snapshot.carryBase ? std::optional<EngineBytes>(snapshot.bytes) : std::nullopt,
+                  snapshot.deletedPages);
+  }
   isModified_ = true;
   statusMessage_ = ToolRunState::idle();
   emitChanged();

@@ -59,4 +59,8 @@ struct OutsidePdf {
 EngineBytes namingLockedOutsideFiles(const QList<OutsidePdf>& outside,
                                      const std::function<EngineBytes()>& work);
 
+// Two deletions as one from the document the first started from: `first` are its pages
+// (1-based, ascending), `then` the pages (1-based, ascending) deleted from what it left.
+QList<uint32_t> joinDeletions(const QList<uint32_t>& first, const QList<uint32_t>& then);
+
 }  // namespace tessary::document

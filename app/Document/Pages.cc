@@ -27,6 +27,24 @@ QList<int> validIndices(const QSet<int>& selection, int pageCount) {
 
 }  // namespace
 
+namespace document {
+
+QList<uint32_t> joinDeletions(const QList<uint32_t>& first, const QList<uint32_t>& then) {
+  // Page p of what the first left is the p-th original page that it kept.
+  QList<uint32_t> joined = first;
+  qsizetype skipped = 0;
+  for (uint32_t page : then) {
+    uint32_t original = page + uint32_t(skipped);
+    while (skipped < first.size() && first[skipped] <= original)
+      original = page + uint32_t(++skipped);
+    joined.append(original);
+  }
+  std::sort(joined.begin(), joined.end());
+  return joined;
+}
+
+}  // namespace document
+
 std::optional<QList<uint32_t>> DocumentModel::selectedPagesOneIndexed() const {
   if (selection_.isEmpty()) return std::nullopt;
   QList<int> sorted(selection_.begin(), selection_.end());
@@ -49,14 +67,23 @@ void DocumentModel::deleteSelectedPages() {
   const QList<int> indices = validIndices(selection_, pdfDocument_->pageCount());
   selection_ = QSet<int>(indices.begin(), indices.end());
 
-  const std::optional<Snapshot> snapshot = snapshotNow();
+  const std::optional<Snapshot> snapshot = historySnapshot();
   if (snapshot) pushSnapshot(*snapshot);
 
+  QList<uint32_t> pages;
+  for (int index : indices) pages.append(uint32_t(index) + 1);
   // Where the engine deletion starts: the engine bytes, or, after viewer-side edits, the same
   // bytes the snapshot describes (carried in the background when it holds no carried bytes).
+  // A deletion the engine is still computing is joined rather than waited for: both delete
+  // together from where the first started.
   std::optional<EngineBytes> base;
   std::optional<EngineBytes> carryFrom;
-  if (engineBytes_) {
+  QList<uint32_t> enginePages = pages;
+  if (snapshot && !snapshot->deletedPages.isEmpty()) {
+    base = snapshot->carryBase.value_or(snapshot->bytes);
+    if (snapshot->carryBase) carryFrom = snapshot->bytes;
+    enginePages = document::joinDeletions(snapshot->deletedPages, pages);
+  } else if (engineBytes_) {
     base = engineBytes_;
   } else if (annotationBase_ && snapshot) {
     if (snapshot->carryBase) {
@@ -67,8 +94,6 @@ void DocumentModel::deleteSelectedPages() {
     }
   }
 
-  QList<uint32_t> pages;
-  for (int index : indices) pages.append(uint32_t(index) + 1);
   // A page stays with the pages left before it; a deleted one gives way to the next one left.
   keepPlace([&indices](int page) {
     return page - int(std::lower_bound(indices.begin(), indices.end(), page) - indices.begin());
@@ -82,26 +107,7 @@ void DocumentModel::deleteSelectedPages() {
   ++documentVersion_;
 
   if (base) {
-    const int version = documentVersion_;
-    const int edits = pdfKitEdits_;
-    pendingDeletion_ = PendingDeletion{*base, carryFrom, pages, version, edits};
-    platform::Background::run(
-        this,
-        [base = *base, carryFrom, pages]() -> std::optional<EngineBytes> {
-          try {
-            const EngineBytes from =
-                carryFrom ? PdfCoreBridge::carryAnnotations(base, *carryFrom) : base;
-            return PdfCoreBridge::deletePages(from, pages);
-          } catch (const std::exception&) {
-            return std::nullopt;
-          }
-        },
-        [this, version, edits](std::optional<EngineBytes> result) {
-          if (!result || !pendingDeletion_ || pendingDeletion_->version != version) return;
-          if (documentVersion_ != version || pdfKitEdits_ != edits || engineBytes_) return;
-          pendingDeletion_.reset();
-          setEngineBytes(std::move(*result));
-        });
+    startDeletion(*base, carryFrom, enginePages);
   } else {
     pendingDeletion_.reset();
   }
@@ -110,6 +116,29 @@ void DocumentModel::deleteSelectedPages() {
   statusMessage_ = ToolRunState::success(L("Páginas eliminadas."));
   emitChanged();
   syncCanvas();
+}
+
+void DocumentModel::startDeletion(EngineBytes base, std::optional<EngineBytes> carryFrom,
+                                  QList<uint32_t> pages) {
+  const ContentStamp stamp = contentStamp();
+  pendingDeletion_ = PendingDeletion{base, carryFrom, pages, stamp};
+  platform::Background::run(
+      this,
+      [base, carryFrom, pages]() -> std::optional<EngineBytes> {
+        try {
+          const EngineBytes from =
+              carryFrom ? PdfCoreBridge::carryAnnotations(base, *carryFrom) : base;
+          return PdfCoreBridge::deletePages(from, pages);
+        } catch (const std::exception&) {
+          return std::nullopt;
+        }
+      },
+      [this, stamp](std::optional<EngineBytes> result) {
+        if (!result || !pendingDeletion_ || pendingDeletion_->stamp != stamp) return;
+        if (!isCurrent(stamp) || engineBytes_) return;
+        pendingDeletion_.reset();
+        setEngineBytes(std::move(*result));
+      });
 }
 
 void DocumentModel::exportSelectedPages(Completion completion) {

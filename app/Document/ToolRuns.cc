@@ -28,8 +28,7 @@ struct DocumentModel::RunEnd {
   Operation operation;
   SuccessText successMessage;
   PageMap pageMap;
-  int version = 0;
-  int edits = 0;
+  ContentStamp stamp;
 };
 
 void DocumentModel::runBridge(Completion completion, std::optional<QString> unlockWith,
@@ -51,8 +50,7 @@ void DocumentModel::startRun(EngineBytes input, Completion completion,
   RunEnd run{std::move(input),      std::move(completion),
              std::move(unlockWith), std::move(unchangedMessage),
              std::move(operation),  std::move(successMessage),
-             std::move(pageMap),    documentVersion_,
-             pdfKitEdits_};
+             std::move(pageMap),    contentStamp()};
   isBusy_ = true;
   statusMessage_ = ToolRunState::processing();
   emitChanged();
@@ -98,7 +96,7 @@ void DocumentModel::refuseAsStale() {
 void DocumentModel::finishRun(const RunEnd& run, RunResult result) {
   EngineBytes output = std::move(result.output);
   isBusy_ = false;
-  if (documentVersion_ != run.version || pdfKitEdits_ != run.edits) {
+  if (!isCurrent(run.stamp)) {
     refuseAsStale();
     tell(run.completion, false);
     return;
@@ -125,11 +123,10 @@ void DocumentModel::failRun(const RunEnd& run, std::exception_ptr error) {
   }
   const bool encryptedInput = engineError && engineError->kind() == PdfCoreError::Kind::ffi &&
                               engineError->code() == PDFCORE_ENCRYPTED;
-  const bool unchanged = documentVersion_ == run.version && pdfKitEdits_ == run.edits;
-  if (encryptedInput && openPassword_ && unchanged && confirmRemoveProtection &&
+  if (encryptedInput && openPassword_ && isCurrent(run.stamp) && confirmRemoveProtection &&
       confirmRemoveProtection()) {
     // The question ran the event loop: the document may have moved on under it.
-    if (documentVersion_ != run.version || pdfKitEdits_ != run.edits || isBusy_ || !openPassword_) {
+    if (!isCurrent(run.stamp) || isBusy_ || !openPassword_) {
       refuseAsStale();
       tell(run.completion, false);
       return;
@@ -182,14 +179,13 @@ bool DocumentModel::applyResult(EngineBytes output, const QString& successMessag
     if (password && document->unlock(*password)) {
       chosen = password;
     } else {
-      const int version = documentVersion_;
-      const int edits = pdfKitEdits_;
+      const ContentStamp before = contentStamp();
       if (!unlockIfNeeded(*document)) {
         setStatusMessage(ToolRunState::failure(reloadFailed));
         return false;
       }
       // The prompt ran the event loop; a result for a document that moved on is not installed.
-      if (documentVersion_ != version || pdfKitEdits_ != edits) {
+      if (!isCurrent(before)) {
         refuseAsStale();
         return false;
       }

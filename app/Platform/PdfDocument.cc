@@ -72,7 +72,9 @@ PdfDocument::PdfDocument(std::unique_ptr<State> state) : state_(std::move(state)
 
 PdfDocument::~PdfDocument() { cancelFind(); }
 
-PdfDocumentRef PdfDocument::open(EngineBytes bytes) {
+PdfDocumentRef PdfDocument::open(EngineBytes bytes) { return open(std::move(bytes), {}); }
+
+PdfDocumentRef PdfDocument::open(EngineBytes bytes, std::optional<int> sizesToRead) {
   const pdfium::Api* api = pdfiumApi();
   if (!api || bytes.isEmpty()) return nullptr;
   auto state = std::make_unique<State>();
@@ -86,21 +88,31 @@ PdfDocumentRef PdfDocument::open(EngineBytes bytes) {
   }
   PdfDocumentRef document(new PdfDocument(std::move(state)));
   document->state_->self = document;
-  if (!document->state_->locked) document->state_->readSizes();
+  if (!document->state_->locked)
+    document->state_->readSizes(sizesToRead.value_or(std::numeric_limits<int>::max()));
   return document;
 }
 
-PdfDocumentRef PdfDocument::openFile(const QString& path) {
+PdfDocumentRef PdfDocument::openFile(const QString& path) { return openFile(path, {}); }
+
+PdfDocumentRef PdfDocument::openFile(const QString& path, std::optional<int> sizesToRead) {
   // Read whole rather than mapped: another program may truncate or rewrite the file while we
   // show it.
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return nullptr;
-  return open(EngineBytes::fromByteArray(std::move(bytes)));
+  return open(EngineBytes::fromByteArray(std::move(bytes)), sizesToRead);
 }
 
-void PdfDocument::State::readSizes() {
+QImage PdfDocument::firstPageThumbnail(const QString& path, const QSize& size) {
+  const PdfDocumentRef document = openFile(path, 1);
+  if (!document || document->isLocked()) return {};
+  const PdfPageRef page = document->page(0);
+  return page ? page->thumbnail(size, PageBox::crop) : QImage();
+}
+
+void PdfDocument::State::readSizes(int limit) {
   const auto& api = core->api();
   pdfium::Lock lock(api);
   encrypted = api.FPDF_GetSecurityHandlerRevision(core->document().get()) != -1;
@@ -110,7 +122,7 @@ void PdfDocument::State::readSizes() {
   FPDF_DOCUMENT reader = core->reader(lock);
   QList<QSizeF> read;
   read.reserve(count);
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < std::min(count, limit); ++i) {
     pdfium::FS_SIZEF size{0, 0};
     api.FPDF_GetPageSizeByIndexF(reader, i, &size);
     read.append(QSizeF(size.width, size.height));

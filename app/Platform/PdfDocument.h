@@ -219,6 +219,10 @@ class PdfDocument : public QObject {
   static PdfDocumentRef open(EngineBytes bytes);
   // Reads the whole file first (the document keeps no handle on it).
   static PdfDocumentRef openFile(const QString& path);
+  // The first page of the file fitted into `size` (its crop box), from any thread; a null image
+  // when the file is not a PDF that opens without a password. Reads no other page, so that a
+  // long document holds PDFium only briefly.
+  static QImage firstPageThumbnail(const QString& path, const QSize& size);
   ~PdfDocument() override;
 
   const EngineBytes& sourceBytes() const;
@@ -270,6 +274,9 @@ class PdfDocument : public QObject {
   void widgetHit(const tessary::platform::PdfAnnotationRef& widget);
 
  private:
+  // `sizesToRead`: the pages whose size is read, from the first; all when not given.
+  static PdfDocumentRef open(EngineBytes bytes, std::optional<int> sizesToRead);
+  static PdfDocumentRef openFile(const QString& path, std::optional<int> sizesToRead);
   friend class PdfPage;
   friend class PdfAnnotation;
   friend struct PdfInternals;

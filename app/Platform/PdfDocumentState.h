@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSizeF>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,7 +32,8 @@ struct PdfDocument::State {
   // Form focus: the page holding it, for committing typed text.
   std::weak_ptr<PdfPage> focusPage;
 
-  void readSizes();
+  // The sizes of the first `limit` pages; the others read as empty.
+  void readSizes(int limit = std::numeric_limits<int>::max());
   PdfPageRef pageAt(int index) const;
 };
 

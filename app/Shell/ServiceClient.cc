@@ -49,6 +49,10 @@ int runServiceCommand(const QStringList& arguments) {
         QStringLiteral("usage: tessary-client service %1 [--] FILE...").arg(messages().join('|')));
     return 2;
   }
+  // Registered before the first connection, so that the register of types outlives the bus's
+  // thread: that thread may still hand on a late message while the process ends, and without
+  // the register it prints warnings after the command's answer.
+  qRegisterMetaType<QDBusMessage>();
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     printLine(stderr, L("service.unreachable", bus.lastError().message()));

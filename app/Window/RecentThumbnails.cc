@@ -33,14 +33,6 @@ double modificationSeconds(const QString& path) {
   return double(modified.toMSecsSinceEpoch()) / 1000.0;
 }
 
-QImage firstPage(const QString& path, const QSize& pixels) {
-  const platform::PdfDocumentRef document = platform::PdfDocument::openFile(path);
-  if (!document || document->isLocked()) return {};
-  const platform::PdfPageRef page = document->page(0);
-  if (!page) return {};
-  return page->thumbnail(pixels, platform::PageBox::crop);
-}
-
 }  // namespace
 
 QSize RecentThumbnails::pixelSize(const QSizeF& points) {
@@ -68,7 +60,7 @@ RecentThumbnails::Cancel RecentThumbnails::load(QObject* owner, const QString& p
           if (const QImage* image = kept().images.object(key)) return *image;
         }
         if (cancel->load()) return {};
-        QImage image = firstPage(path, pixels);
+        QImage image = platform::PdfDocument::firstPageThumbnail(path, pixels);
         if (!image.isNull()) {
           QMutexLocker hold(&kept().lock);
           kept().images.insert(key, new QImage(image));

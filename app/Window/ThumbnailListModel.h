@@ -6,14 +6,11 @@
 #include <QAbstractListModel>
 #include <QImage>
 #include <QList>
-#include <QLocale>
 #include <memory>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "Document/ThumbnailCache.h"
-#include "Localization/L10n.h"
 
 namespace tessary::thumbnails {
 
@@ -24,8 +21,7 @@ enum Role { ImageRole = Qt::UserRole + 1, PageRole, CurrentRole };
 
 class PageListModel : public QAbstractListModel {
  public:
-  PageListModel(ThumbnailCache& cache, QObject* parent)
-      : QAbstractListModel(parent), cache_(cache) {}
+  PageListModel(ThumbnailCache& cache, QObject* parent);
 
   QList<int> order;
   // position of each page in `order`
@@ -35,81 +31,17 @@ class PageListModel : public QAbstractListModel {
   // The page the document view is on; marked in its row.
   int currentPage = -1;
 
-  void setOrder(QList<int> newOrder) {
-    if (newOrder.size() != order.size()) {
-      beginResetModel();
-      order = std::move(newOrder);
-      reindex();
-      endResetModel();
-      return;
-    }
-    if (newOrder == order) return;
-    emit layoutAboutToBeChanged();
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    std::vector<int> pageAt;
-    pageAt.reserve(before.size());
-    for (const QModelIndex& index : before) pageAt.push_back(order.value(index.row(), -1));
-    order = std::move(newOrder);
-    reindex();
-    for (size_t i = 0; i < pageAt.size(); ++i)
-      after << (pageAt[i] >= 0 ? index(positionOf[size_t(pageAt[i])]) : QModelIndex());
-    changePersistentIndexList(before, after);
-    emit layoutChanged();
-  }
+  void setOrder(QList<int> newOrder);
 
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : int(order.size());
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= order.size()) return {};
-    const int page = order[index.row()];
-    switch (role) {
-      case PageRole:
-        return page;
-      case CurrentRole:
-        return page == currentPage;
-      case ImageRole:
-        return const_cast<PageListModel*>(this)->hold(page)->image();
-      case Qt::DisplayRole: {
-        // In the interface language's digits, as every other number.
-        QLocale locale = L10n::shared().locale();
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        return locale.toString(index.row() + 1);
-      }
-      case Qt::AccessibleTextRole:
-        return L("rail.pageLabel", index.row() + 1, int(order.size()));
-      default:
-        return {};
-    }
-  }
-
-  Qt::ItemFlags flags(const QModelIndex& index) const override {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-  }
+  int rowCount(const QModelIndex& parent) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   // Lets go of the slots of rows away from positions first..last.
-  void release(int first, int last) {
-    for (auto it = held_.begin(); it != held_.end();) {
-      const int position = positionAt(it->first);
-      if (position < first - kHeldMargin || position > last + kHeldMargin) {
-        QObject::disconnect(it->second.connection);
-        it = held_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-  void releaseAll() {
-    for (auto& entry : held_) QObject::disconnect(entry.second.connection);
-    held_.clear();
-  }
+  void release(int first, int last);
+  void releaseAll();
   int heldCount() const { return int(held_.size()); }
-  int positionAt(int page) const {
-    return page >= 0 && size_t(page) < positionOf.size() ? positionOf[size_t(page)] : -1;
-  }
+  int positionAt(int page) const;
 
  private:
   struct Held {
@@ -117,28 +49,8 @@ class PageListModel : public QAbstractListModel {
     QMetaObject::Connection connection;
   };
 
-  void reindex() {
-    positionOf.assign(size_t(order.size()), -1);
-    isIdentity = true;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-      if (order[i] >= 0 && order[i] < order.size()) positionOf[size_t(order[i])] = int(i);
-      if (order[i] != i) isIdentity = false;
-    }
-  }
-
-  ThumbnailSlot* hold(int page) {
-    auto found = held_.find(page);
-    if (found != held_.end()) return found->second.slot.get();
-    std::shared_ptr<ThumbnailSlot> slot = cache_.slot(page);
-    ThumbnailSlot* raw = slot.get();
-    Held held{std::move(slot), {}};
-    held.connection = QObject::connect(raw, &ThumbnailSlot::imageChanged, this, [this, page] {
-      const int position = positionAt(page);
-      if (position >= 0) emit dataChanged(index(position), index(position), {ImageRole});
-    });
-    held_.emplace(page, std::move(held));
-    return raw;
-  }
+  void reindex();
+  ThumbnailSlot* hold(int page);
 
   ThumbnailCache& cache_;
   std::unordered_map<int, Held> held_;

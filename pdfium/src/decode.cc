@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -465,6 +466,27 @@ Outcome measure(std::string_view data, const Value& dictionary, uint64_t cap) {
   Outcome outcome;
   run(data, dictionary, cap, nullptr, outcome);
   return outcome;
+}
+
+namespace {
+
+class Pass : public Sink {
+ public:
+  explicit Pass(const std::function<bool(std::string_view)>& each) : each_(each) {}
+  bool write(const uint8_t* data, size_t size) override {
+    return each_(std::string_view(reinterpret_cast<const char*>(data), size));
+  }
+
+ private:
+  const std::function<bool(std::string_view)>& each_;
+};
+
+}  // namespace
+
+bool decode_into(std::string_view data, const Value& dictionary, uint64_t cap,
+                 const std::function<bool(std::string_view)>& each, Outcome& outcome) {
+  Pass pass(each);
+  return run(data, dictionary, cap, &pass, outcome) && !outcome.over_cap;
 }
 
 std::optional<std::string> decoded(std::string_view data, const Value& dictionary, uint64_t cap) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ Outcome measure(std::string_view data, const syntax::Value& dictionary, uint64_t
 // The most the general-purpose filters can make of `size` bytes, however the data is made: a
 // stream that cannot pass a limit need not be measured against it.
 uint64_t most_produced(uint64_t size, const syntax::Value& dictionary);
+
+// The same stages, handing what they produce to `each` piece by piece until it returns false;
+// false when a stage would pass `cap` or a filter is not a general-purpose one. `outcome` tells
+// which, and what the stages made.
+bool decode_into(std::string_view data, const syntax::Value& dictionary, uint64_t cap,
+                 const std::function<bool(std::string_view)>& each, Outcome& outcome);
 
 // The same stages, keeping what they produce; nothing when a stage would pass `cap` or a filter
 // is not a general-purpose one.

@@ -85,7 +85,8 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
   const bool interactive = api.FPDF_GetFormType(handle) != kFormTypeNone;
   if (form == Form::fill) {
     // Setting up the form goes through every field; one that cannot finish leaves it out.
-    refused = !form_fields_walkable(bytes);
+    // Without a form there are no fields, and the walk, a parse of the whole file, is skipped.
+    refused = interactive && !form_fields_walkable(bytes);
     if (!refused) fill = FormHandle::create(lock, handle);
   }
   return Document(api, handle, std::move(source), std::move(fill), refused, interactive);
@@ -102,6 +103,10 @@ Document::~Document() {
 int Document::page_count(const Lock& lock) const { return lock.api().FPDF_GetPageCount(handle_); }
 
 uint64_t Document::refusals(const Lock&) const { return source_ ? source_->refusals() : 0; }
+
+uint64_t Document::refused_operations(const Lock&) const {
+  return source_ ? source_->refused_operations() : 0;
+}
 
 uint64_t Document::refused_limit(const Lock&) const {
   return source_ ? source_->refused_limit() : 0;
@@ -161,6 +166,10 @@ Page::Page(Page&& other) noexcept
 
 std::optional<Page> Page::load(const Lock& lock, const Document& document, int index) {
   const Api& api = lock.api();
+  if (document.source_) {
+    document.source_->begin_page();
+    if (!document.source_->admits_page(index)) return std::nullopt;
+  }
   FPDF_PAGE handle = api.FPDF_LoadPage(document.get(), index);
   if (!handle) return std::nullopt;
   opened();

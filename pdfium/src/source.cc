@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "decode.h"
+#include "work.h"
 
 namespace tessary::pdfium {
 
@@ -14,23 +17,6 @@ using syntax::Value;
 // Field visits a form may need before it counts as endless; real forms need a few thousand.
 constexpr uint64_t kMostFieldVisits = 100'000;
 constexpr int kDeepestField = 64;
-
-// A copy of the dictionary whose filter entries are direct, so that the decoders see them.
-Value with_direct_filters(const Value& dictionary, syntax::Objects& objects) {
-  Value copy = dictionary;
-  for (auto& [key, value] : copy.entries) {
-    if (key != "Filter" && key != "DecodeParms") continue;
-    if (const Value* direct = objects.resolve(value)) value = *direct;
-    for (Value& item : value.items)
-      if (const Value* direct = objects.resolve(item)) item = *direct;
-  }
-  return copy;
-}
-
-bool has_reference(const Value& value) {
-  if (value.is(Value::Kind::reference)) return true;
-  return std::any_of(value.items.begin(), value.items.end(), has_reference);
-}
 
 }  // namespace
 
@@ -57,9 +43,15 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
   // PDFium reads a stream's data in one piece from its first byte; smaller reads around objects
   // only parse their syntax.
   // A stream's data starts a line; most reads are cheaply seen not to.
-  if (size > 0 && position > 0 && (bytes_[position - 1] == '\n' || bytes_[position - 1] == '\r') &&
-      judged_.insert(position).second)
-    judge(position, size);
+  if (size > 0 && position > 0 && (bytes_[position - 1] == '\n' || bytes_[position - 1] == '\r')) {
+    auto [it, fresh] = judged_.try_emplace(position);
+    if (fresh) judge(position, size, it->second);
+    if (it->second.filtered && !refused_.count(position) && !charge(it->second)) {
+      std::memset(buffer, 0, size);
+      refused_limit_ = limits_.page_budget;
+      ++refusals_;
+    }
+  }
   if (refused_.empty()) return;
   size_t end = position + size;
   auto it = refused_.upper_bound(position);
@@ -74,23 +66,77 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
   }
 }
 
-void Source::judge(size_t start, size_t size) {
+void Source::judge(size_t start, size_t size, Stream& stream) {
   auto dictionary = syntax::stream_dictionary(bytes_, start);
-  if (!dictionary) return;
-  const Value* filter = dictionary->find("Filter");
-  if (!filter) return;
-  const Value* parms = dictionary->find("DecodeParms");
-  Value direct = has_reference(*filter) || (parms && has_reference(*parms))
-                     ? with_direct_filters(*dictionary, objects())
-                     : std::move(*dictionary);
+  if (!dictionary || !dictionary->find("Filter")) return;
+  stream.filtered = true;
+  stream.data = bytes_.substr(start, size);
+  stream.dictionary = objects().with_direct_filters(std::move(*dictionary));
   const uint64_t cap = limits_.stream_cap;
+  stream.bound = decode::most_produced(size, stream.dictionary);
   // A stream too short to pass the cap, whatever its data, is not worth decoding.
-  if (decode::most_produced(size, direct) <= cap) return;
-  if (decode::measure(bytes_.substr(start, size), direct, cap).over_cap) {
+  if (stream.bound <= cap) return;
+  auto known = measured_.find(start);
+  decode::Outcome outcome = known != measured_.end()
+                                ? known->second
+                                : decode::measure(stream.data, stream.dictionary, cap);
+  if (outcome.over_cap) {
     refused_[start] = start + size;
     refused_limit_ = cap;
     ++refusals_;
+  } else {
+    stream.produced = outcome.produced;
   }
+}
+
+uint64_t Source::exact(Stream& stream) {
+  if (stream.produced) return *stream.produced;
+  const size_t start = static_cast<size_t>(stream.data.data() - bytes_.data());
+  auto known = measured_.find(start);
+  stream.produced =
+      known != measured_.end()
+          ? known->second.produced
+          : decode::measure(stream.data, stream.dictionary, limits_.stream_cap).produced;
+  return *stream.produced;
+}
+
+bool Source::charge(Stream& stream) {
+  const uint64_t budget = limits_.page_budget;
+  // What a stream can make at most costs nothing to know; only when those bounds together pass
+  // the budget is what the streams really make measured, once each.
+  uint64_t cost = window_exact_ ? exact(stream) : stream.produced.value_or(stream.bound);
+  if (!window_exact_ && (cost > budget || window_charged_ > budget - cost)) {
+    window_exact_ = true;
+    window_charged_ = 0;
+    for (Stream* earlier : window_) window_charged_ += exact(*earlier);
+    cost = exact(stream);
+  }
+  if (cost > budget || window_charged_ > budget - cost) return false;
+  window_charged_ += cost;
+  if (!window_exact_) window_.push_back(&stream);
+  return true;
+}
+
+void Source::begin_page() {
+  window_.clear();
+  window_charged_ = 0;
+  window_exact_ = false;
+}
+
+bool Source::admits_page(int index) {
+  auto [verdict, fresh] = page_verdicts_.try_emplace(index, true);
+  if (fresh) {
+    if (!work_)
+      work_ = std::make_unique<work::PageWork>(objects(), limits_.page_operations,
+                                               limits_.stream_cap, measured_);
+    std::optional<uint64_t> operations = work_->operations(index);
+    verdict->second = !operations || *operations <= limits_.page_operations;
+  }
+  if (!verdict->second) {
+    refused_operations_ = limits_.page_operations;
+    ++refusals_;
+  }
+  return verdict->second;
 }
 
 bool form_fields_walkable(std::string_view bytes) {
@@ -104,15 +150,27 @@ bool form_fields_walkable(std::string_view bytes) {
   if (!fields || !fields->is(Value::Kind::array)) return true;
   uint64_t visits = 0;
   // Every path counts, as a walk that does not remember where it has been goes down each one.
+  // PDFium may read any definition of a field (a damaged file can hold several), so the kids of
+  // all of them count.
+  auto add_kids = [&](const Value& field, std::vector<Value>& into) {
+    const Value* list = field.is(Value::Kind::dictionary) ? field.find("Kids") : nullptr;
+    list = list ? objects.resolve(*list) : nullptr;
+    if (list && list->is(Value::Kind::array))
+      into.insert(into.end(), list->items.begin(), list->items.end());
+  };
+  std::map<uint32_t, std::vector<Value>> kids_of;
+  auto kids = [&](uint32_t number) -> const std::vector<Value>& {
+    auto [found, fresh] = kids_of.try_emplace(number);
+    if (fresh)
+      for (const Value& field : objects.every_definition(number)) add_kids(field, found->second);
+    return found->second;
+  };
   auto walk = [&](auto& self, const Value& node, int depth) -> bool {
     if (++visits > kMostFieldVisits) return false;
     if (depth > kDeepestField) return true;
-    const Value* field = objects.resolve(node);
-    if (!field || !field->is(Value::Kind::dictionary)) return true;
-    const Value* kids = field->find("Kids");
-    kids = kids ? objects.resolve(*kids) : nullptr;
-    if (!kids || !kids->is(Value::Kind::array)) return true;
-    for (const Value& kid : kids->items)
+    std::vector<Value> direct;
+    if (!node.is(Value::Kind::reference)) add_kids(node, direct);
+    for (const Value& kid : node.is(Value::Kind::reference) ? kids(node.object) : direct)
       if (!self(self, kid, depth + 1)) return false;
     return true;
   };

@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "syntax.h"
 #include "tessary/pdfium.h"
+#include "work.h"
 
 namespace tessary::pdfium {
 
@@ -21,22 +24,45 @@ class Source {
   FPDF_FILEACCESS* access() { return &access_; }
   uint64_t refusals() const { return refusals_; }
   uint64_t refused_limit() const { return refused_limit_; }
+  uint64_t refused_operations() const { return refused_operations_; }
+  // Starts the decoding budget of one page: what PDFium reads from now on is charged to it.
+  void begin_page();
+  // Whether the page's drawing stays within the operation limit; a refusal is counted if not.
+  bool admits_page(int index);
 
  private:
   static int read(void* self, unsigned long position, unsigned char* buffer, unsigned long size);
   void screen(size_t position, unsigned char* buffer, size_t size);
   // Decides on the stream whose data PDFium starts to read at `start`.
-  void judge(size_t start, size_t size);
+  // A stream whose data PDFium reads from its first byte, and what decoding it makes.
+  struct Stream {
+    bool filtered = false;
+    std::string_view data;
+    syntax::Value dictionary;
+    uint64_t bound = 0;                // the most its filters can make
+    std::optional<uint64_t> produced;  // what they do make, once measured
+  };
+  void judge(size_t start, size_t size, Stream& stream);
+  // Charges one read of the stream to the page's budget; false when it does not fit.
+  bool charge(Stream& stream);
+  uint64_t exact(Stream& stream);
   syntax::Objects& objects();
 
   std::string_view bytes_;
   Limits limits_;
   FPDF_FILEACCESS access_{};
-  std::unordered_set<size_t> judged_;  // every read start looked at
-  std::map<size_t, size_t> refused_;   // data start -> end, those PDFium must not decode
+  std::unordered_map<size_t, Stream> judged_;  // every read start looked at
+  std::map<size_t, size_t> refused_;           // data start -> end, those PDFium must not decode
   uint64_t refusals_ = 0;
   uint64_t refused_limit_ = 0;
+  uint64_t refused_operations_ = 0;
+  std::vector<Stream*> window_;  // charged by their bounds since the page began
+  uint64_t window_charged_ = 0;
+  bool window_exact_ = false;  // charging what the streams make, measured
+  std::map<int, bool> page_verdicts_;
+  work::PageWork::Measured measured_;
   std::unique_ptr<syntax::Objects> objects_;
+  std::unique_ptr<work::PageWork> work_;
 };
 
 // Whether the document's form fields can be gone through in bounded time: a field tree that

@@ -15,15 +15,6 @@ constexpr size_t kLongestHeaderGap = 64;          // between an object's number 
 constexpr uint64_t kObjectStreamCap = 64u << 20;  // a packed object stream we decode
 constexpr size_t kObjectStreamsRead = 4096;
 
-bool is_space(char c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
-}
-bool is_delimiter(char c) {
-  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
-         c == '}' || c == '/' || c == '%';
-}
-bool is_regular(char c) { return !is_space(c) && !is_delimiter(c); }
-
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -153,7 +144,16 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
         at += 2;
         return true;
       }
-      if (at >= bytes.size() || bytes[at] != '/') return false;
+      if (at >= bytes.size()) return false;
+      if (bytes[at] != '/') {
+        // As PDFium reads a damaged dictionary: what cannot be a key is passed over, and the
+        // object's end ends the dictionary too.
+        if (bytes.substr(at, 6) == "endobj") return true;
+        size_t from = at;
+        Value skipped;
+        if (!parse_into(bytes, at, skipped, depth + 1)) at = from + 1;
+        continue;
+      }
       Value key;
       parse_name(bytes, at, key);
       Value value;
@@ -217,7 +217,35 @@ std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes,
   return std::make_pair(*number, i);
 }
 
+// The data of the stream whose dictionary ends at `at`: up to /Length when it is a direct number
+// that fits, and never past "endstream".
+std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
+                                           const Value& dictionary) {
+  at = skip_space(bytes, at);
+  if (bytes.substr(at, 6) != "stream") return std::nullopt;
+  at += 6;
+  while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
+  if (at < bytes.size() && bytes[at] == '\r') ++at;
+  if (at < bytes.size() && bytes[at] == '\n') ++at;
+  size_t end = bytes.find("endstream", at);
+  if (end == std::string_view::npos) return std::nullopt;
+  const Value* length = dictionary.find("Length");
+  if (length && length->is(Value::Kind::number) && length->number >= 0 &&
+      length->number <= static_cast<double>(bytes.size() - at))
+    end = std::min(end, at + static_cast<size_t>(length->number));
+  return bytes.substr(at, end - at);
+}
+
 }  // namespace
+
+bool is_space(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
+}
+bool is_delimiter(char c) {
+  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
+         c == '}' || c == '/' || c == '%';
+}
+bool is_regular(char c) { return !is_space(c) && !is_delimiter(c); }
 
 const Value* Value::find(std::string_view key) const {
   for (auto& [name, value] : entries)
@@ -285,7 +313,10 @@ void Objects::index_headers() {
   headers_indexed_ = true;
   for (size_t at = bytes_.find("obj"); at != std::string_view::npos;
        at = bytes_.find("obj", at + 3)) {
-    if (auto header = header_before(bytes_, at)) offsets_[header->first] = at + 3;
+    if (auto header = header_before(bytes_, at)) {
+      offsets_[header->first] = at + 3;
+      earlier_[header->first].push_back(at + 3);
+    }
   }
 }
 
@@ -304,19 +335,9 @@ void Objects::index_object_streams() {
     const Value* count = dictionary->find("N");
     if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
       continue;
-    at = skip_space(bytes_, at);
-    if (bytes_.substr(at, 6) != "stream") continue;
-    at += 6;
-    while (at < bytes_.size() && bytes_[at] != '\n' && bytes_[at] != '\r') ++at;
-    if (at < bytes_.size() && bytes_[at] == '\r') ++at;
-    if (at < bytes_.size() && bytes_[at] == '\n') ++at;
-    size_t end = bytes_.find("endstream", at);
-    if (end == std::string_view::npos) continue;
-    const Value* length = dictionary->find("Length");
-    if (length && length->is(Value::Kind::number) && length->number >= 0 &&
-        at + static_cast<size_t>(length->number) <= bytes_.size())
-      end = std::min(end, at + static_cast<size_t>(length->number));
-    auto data = decode::decoded(bytes_.substr(at, end - at), *dictionary, kObjectStreamCap);
+    auto raw = data_after(bytes_, at, *dictionary);
+    if (!raw) continue;
+    auto data = decode::decoded(*raw, *dictionary, kObjectStreamCap);
     if (!data) continue;
     size_t stream_index = unpacked_.size();
     unpacked_.push_back(std::move(*data));
@@ -354,6 +375,48 @@ const Value* Objects::get(uint32_t number) {
   auto& slot = parsed_[number];
   if (value) slot = std::make_unique<Value>(std::move(*value));
   return slot.get();
+}
+
+std::optional<std::string_view> Objects::stream_data(uint32_t number) {
+  const Value* value = get(number);
+  if (!value || !value->is(Value::Kind::dictionary) || packed_.count(number)) return std::nullopt;
+  auto headed = offsets_.find(number);
+  if (headed == offsets_.end()) return std::nullopt;
+  size_t at = headed->second;
+  if (!parse(bytes_, at)) return std::nullopt;
+  return data_after(bytes_, at, *value);
+}
+
+namespace {
+
+bool has_reference(const Value& value) {
+  if (value.is(Value::Kind::reference)) return true;
+  return std::any_of(value.items.begin(), value.items.end(), has_reference);
+}
+
+}  // namespace
+
+Value Objects::with_direct_filters(Value dictionary) {
+  for (auto& [key, value] : dictionary.entries) {
+    if ((key != "Filter" && key != "DecodeParms") || !has_reference(value)) continue;
+    if (const Value* direct = resolve(value)) value = *direct;
+    for (Value& item : value.items)
+      if (const Value* direct = resolve(item)) item = *direct;
+  }
+  return dictionary;
+}
+
+std::vector<Value> Objects::every_definition(uint32_t number) {
+  std::vector<Value> all;
+  if (const Value* current = get(number)) all.push_back(*current);
+  auto found = earlier_.find(number);
+  if (found == earlier_.end()) return all;
+  for (size_t offset : found->second) {
+    if (offset == offsets_[number]) continue;
+    size_t at = offset;
+    if (auto value = parse(bytes_, at)) all.push_back(std::move(*value));
+  }
+  return all;
 }
 
 const Value* Objects::resolve(const Value& value) {

@@ -39,6 +39,11 @@ struct Entry {
 // Parses one object at `at`; `at` moves past it. Nothing on a syntax error.
 std::optional<Value> parse(std::string_view bytes, size_t& at);
 
+bool is_space(char c);
+bool is_delimiter(char c);
+// Neither white space nor a delimiter: part of a number, keyword or name.
+bool is_regular(char c);
+
 // Skips white space and comments from `at`.
 size_t skip_space(std::string_view bytes, size_t at);
 
@@ -50,8 +55,16 @@ class Objects {
   explicit Objects(std::string_view bytes);
   // The object's value, or nothing when it cannot be found or parsed.
   const Value* get(uint32_t number);
+  // The raw data of a stream object, or nothing when the object is no stream.
+  std::optional<std::string_view> stream_data(uint32_t number);
+  // The object's value and every earlier definition of it in the file: a reader that trusts a
+  // cross-reference table may take any of them.
+  std::vector<Value> every_definition(uint32_t number);
   // A reference followed (a few steps); anything else as it is.
   const Value* resolve(const Value& value);
+  // The stream dictionary with its /Filter and /DecodeParms made direct, for the decoders.
+  Value with_direct_filters(Value dictionary);
+  std::string_view bytes() const { return bytes_; }
   // The document catalog named by the last trailer or cross-reference stream.
   const Value* catalog();
 
@@ -62,6 +75,7 @@ class Objects {
   bool headers_indexed_ = false;
   bool streams_indexed_ = false;
   std::map<uint32_t, size_t> offsets_;                    // where each headed object's value starts
+  std::map<uint32_t, std::vector<size_t>> earlier_;       // every headed definition's start
   std::map<uint32_t, std::pair<size_t, size_t>> packed_;  // (object stream, offset in it)
   std::vector<std::string> unpacked_;                     // decoded object streams
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;

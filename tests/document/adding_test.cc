@@ -75,6 +75,19 @@ TEST_F(Adding, AFileOpenedMeanwhileIsNotReplacedByALateResult) {
   EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.staleResult")));
 }
 
+TEST_F(Adding, ADocumentEditedWhileImagesAreConvertedIsNotReplaced) {
+  open(model, write("doc.pdf", fixture::pages_pdf(2)));
+  std::optional<bool> outcome;
+  model.createFromImages({png("a.png")}, [&](bool ok) { outcome = ok; });
+  // A form field typed into meanwhile: the viewer-edit count moves, the version does not.
+  model.markChangedByPDFKit();
+  settle();
+  EXPECT_EQ(outcome, false);
+  EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.staleResult")));
+  EXPECT_EQ(model.displayName(), "doc.pdf");
+  EXPECT_EQ(pageCountOf(*model.settledData()), 2);
+}
+
 // The question about removing protection concerns the open document's own: an added file that
 // needs a password fails at once, named, and costs the open document nothing.
 TEST_F(Adding, AnAddedFileThatNeedsAPasswordFailsAtOnceWithItsName) {

@@ -84,14 +84,20 @@ TEST_F(History, AnnotationSnapshotsWaitForTheirCarryUntilTheBytesAreNeeded) {
   EXPECT_EQ(annotationCountOf(*model.settledData(), 0), 0);
 }
 
-TEST_F(History, UndoRightAfterDeletingFinishesTheDeletionFirst) {
+TEST_F(History, UndoRightAfterDeletingDoesNotWaitForTheEngine) {
   model.setSelection({0});
   model.deleteSelectedPages();
   model.undo();
+  EXPECT_EQ(model.pdfDocument()->pageCount(), 3);
   EXPECT_EQ(pageCountOf(*model.settledData()), 3);
   model.redo();
+  // The deletion is shown at once and computed again behind, as when it was first made.
+  EXPECT_EQ(model.pdfDocument()->pageCount(), 2);
+  EXPECT_TRUE(Access::hasPendingDeletion(model));
   EXPECT_EQ(pageCountOf(*model.settledData()), 2);
   EXPECT_EQ(pageLabelOf(*model.settledData(), 0), "page 2");
+  model.undo();
+  EXPECT_EQ(pageCountOf(*model.settledData()), 3);
 }
 
 class EncryptedHistory : public ModelTest {

@@ -60,6 +60,24 @@ TEST_F(Pages, ASecondDeletionStartsFromTheFirstOnesResult) {
   EXPECT_EQ(pageLabelOf(settled, 0), "page 3");
 }
 
+TEST_F(Pages, DeletionsMadeBeforeTheEngineAnswersAreJoinedAndUndoneOneByOne) {
+  model.setSelection({0, 2});
+  model.deleteSelectedPages();
+  model.setSelection({1, 2});  // pages 4 and 5 of the original
+  model.deleteSelectedPages();
+  EXPECT_EQ(model.pdfDocument()->pageCount(), 2);
+  const EngineBytes settled = *model.settledData();
+  ASSERT_EQ(pageCountOf(settled), 2);
+  EXPECT_EQ(pageLabelOf(settled, 0), "page 2");
+  EXPECT_EQ(pageLabelOf(settled, 1), "page 6");
+  model.undo();
+  const EngineBytes first = *model.settledData();
+  ASSERT_EQ(pageCountOf(first), 4);
+  EXPECT_EQ(pageLabelOf(first, 1), "page 4");
+  model.undo();
+  EXPECT_EQ(pageCountOf(*model.settledData()), 6);
+}
+
 TEST_F(Pages, DeletingAfterAnAnnotationKeepsTheAnnotation) {
   model.addNoteAnnotation("one", {40, 100}, model.pdfDocument()->page(0));
   model.addNoteAnnotation("two", {40, 100}, model.pdfDocument()->page(3));

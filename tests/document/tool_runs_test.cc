@@ -68,6 +68,20 @@ TEST_F(ToolRuns, AResultForADocumentEditedMeanwhileIsRefusedAsStale) {
   EXPECT_FALSE(model.canUndo());
 }
 
+TEST_F(ToolRuns, AResultForADocumentReplacedMeanwhileIsRefusedAsStale) {
+  std::optional<bool> outcome;
+  model.runRotate(90, [&](bool ok) { outcome = ok; });
+  // Another file opened into the tab: the version moves, the viewer-edit count does not.
+  open(model, write("other.pdf", fixture::pages_pdf(5)));
+  settle();
+  EXPECT_EQ(outcome, false);
+  EXPECT_EQ(model.statusMessage(), ToolRunState::failure(L("doc.staleResult")));
+  const EngineBytes shown = *model.settledData();
+  EXPECT_EQ(pageCountOf(shown), 5);
+  EXPECT_EQ(rotationOf(shown, 0), 0);
+  EXPECT_FALSE(model.canUndo());
+}
+
 TEST_F(ToolRuns, AnIdenticalResultWithAnUnchangedTextLeavesTheDocumentAlone) {
   model.setStatusMessage(ToolRunState::idle());
   const int version = model.documentVersion();

@@ -112,6 +112,24 @@ TEST(Protect, EncryptsEveryStringAndStreamWithAes256) {
   EXPECT_THROW(open(result.bytes, "otra"), QPDFExc);
 }
 
+TEST(Protect, DeclaresAes256BesideTheExtensionsTheCatalogAlreadyHas) {
+  for (const char* extensions :
+       {"", "/Extensions << /XYZ << /BaseVersion /1.7 /ExtensionLevel 3 >> >>",
+        "/Extensions << /ADBE << /BaseVersion /1.7 /ExtensionLevel 3 >> /XYZ << /BaseVersion "
+        "/1.7 /ExtensionLevel 3 >> >>"}) {
+    std::string pdf = fixture::build_pdf(
+        {std::string("<< /Type /Catalog /Pages 2 0 R ") + extensions + " >>",
+         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", "<< /Type /Page /Parent 2 0 R >>"});
+    auto result = protect(pdf, "usuario", "");
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto document = open(result.bytes, "usuario");
+    QPDFObjectHandle declared = document->getRoot().getKey("/Extensions");
+    EXPECT_EQ(declared.getKey("/ADBE").getKey("/ExtensionLevel").getIntValue(), 8) << extensions;
+    EXPECT_EQ(declared.getKey("/ADBE").getKey("/BaseVersion").getName(), "/1.7") << extensions;
+    EXPECT_EQ(declared.hasKey("/XYZ"), *extensions != '\0') << extensions;
+  }
+}
+
 TEST(Protect, AnEmptyOwnerPasswordIsTheUserPassword) {
   for (const char* owner : {"", "usuario"}) {
     auto result = protect(fixture::pages_pdf(2), "usuario", owner);

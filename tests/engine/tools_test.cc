@@ -50,11 +50,12 @@ std::vector<std::string> texts(const std::string& pdf) {
   return out;
 }
 
-// The pages of a result; the document stays open for the rest of the run.
+// The pages of a result; the document stays open for the rest of the run, and is never freed:
+// at exit the PDF library's own state may be gone before it.
 std::vector<QPDFObjectHandle> pages_of(const std::string& pdf) {
-  static std::vector<std::unique_ptr<QPDF>> documents;
-  documents.push_back(open(pdf));
-  return documents.back()->getAllPages();
+  static auto* documents = new std::vector<std::unique_ptr<QPDF>>;
+  documents->push_back(open(pdf));
+  return documents->back()->getAllPages();
 }
 
 // Objects of the file that nothing reachable from the trailer refers to.
@@ -139,6 +140,74 @@ TEST(Rotate, RefusesOtherAnglesBeforeReadingAndTurnsRepeatedPagesTwice) {
   EXPECT_FALSE(pages[0].hasKey("/Rotate"));
   auto missing = rotate(fixture::pages_pdf(3), 90, {4});
   EXPECT_EQ(missing.message, "argumento inválido: la página 4 no existe en el PDF");
+}
+
+namespace {
+
+// `pdf` with an update appended that gives object `number` the text `body`.
+std::string updated(const std::string& pdf, int number, const std::string& body) {
+  size_t mark = pdf.rfind("startxref\n") + 10;
+  std::string previous = pdf.substr(mark, pdf.find('\n', mark) - mark);
+  size_t size = std::stoul(pdf.substr(pdf.find("/Size ") + 6));
+  std::string out = pdf;
+  size_t at = out.size();
+  out += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+  size_t xref = out.size();
+  char line[32];
+  snprintf(line, sizeof line, "%010zu 00000 n \n", at);
+  out += "xref\n" + std::to_string(number) + " 1\n" + line + "trailer\n<< /Size " +
+         std::to_string(size) + " /Root 1 0 R /Prev " + previous + " >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  return out;
+}
+
+}  // namespace
+
+// However a file lays its objects out, and whether or not it needs repairing, every page
+// turns, a range splits off, and the pages keep their content.
+TEST(Layouts, EveryLayoutOfAFileTurnsAndSplitsAlike) {
+  const std::string plain = fixture::pages_pdf(3);
+  std::string shifted = plain;
+  shifted.insert(shifted.find("1 0 obj"), "x\n");  // every offset two bytes short
+  const std::string packed = rotate(plain, 0).bytes;
+  struct Case {
+    const char* layout;
+    std::string pdf;
+    std::vector<long long> turned;
+  } cases[] = {
+      {"table", plain, {90, 90, 90}},
+      {"object and cross-reference streams", packed, {90, 90, 90}},
+      {"an update that turns page 2",
+       updated(plain, 6,
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents 7 0 R"
+               " /Resources << /Font << /F1 3 0 R >> >> /Rotate 180 >>"),
+       {90, 270, 90}},
+      {"offsets that need repair", shifted, {90, 90, 90}},
+      {"bytes before the header", "junk\n" + plain, {90, 90, 90}},
+      {"comments between tokens",
+       fixture::build_pdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                           "<< /Type /Pages %>> /Kids [9 0 R]\n /Kids [3 0 R] /Count 1 >>",
+                           "<< /Type /Page /Parent 2 0 R %/Rotate 90\n/Contents 4 0 R >>",
+                           fixture::stream("", "BT (page 1) Tj ET")}),
+       {90}},
+  };
+  for (auto& c : cases) {
+    auto result = rotate(c.pdf, 90);
+    ASSERT_EQ(result.status, 0) << c.layout << ": " << result.message;
+    auto pages = pages_of(result.bytes);
+    ASSERT_EQ(pages.size(), c.turned.size()) << c.layout;
+    for (size_t i = 0; i < pages.size(); ++i)
+      EXPECT_EQ(pages[i].getKey("/Rotate").getIntValue(), c.turned[i]) << c.layout << " " << i;
+    std::vector<std::string> numbers;
+    for (size_t i = 1; i <= c.turned.size(); ++i) numbers.push_back(std::to_string(i));
+    EXPECT_EQ(texts(result.bytes), numbers) << c.layout;
+
+    auto last =
+        split(c.pdf, static_cast<uint32_t>(numbers.size()), static_cast<uint32_t>(numbers.size()));
+    ASSERT_EQ(last.status, 0) << c.layout << ": " << last.message;
+    EXPECT_EQ(texts(last.bytes), std::vector<std::string>{numbers.back()}) << c.layout;
+    EXPECT_EQ(unreferenced(*open(last.bytes)), 0u) << c.layout;
+  }
 }
 
 TEST(Crop, WritesTheBoxAndRefusesEmptyOrInfiniteRectangles) {
@@ -514,11 +583,12 @@ fixture::Result protect_and_unlock(const std::string& pdf) {
 }  // namespace
 
 TEST(Names, ThoseWithHashesDelimitersOrSpacesReadBackTheSameAfterEveryRewrite) {
-  // The font "F#41" (written /F#2341, not the font "FA") and the form "Im (1)".
+  // The font "F#41" (written /F#2341, not the font "FA"), the form "Im (1)" and the form with
+  // the empty name.
   std::string pdf = fixture::build_pdf({
       "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Resources << /Font << /F#2341 5 0 R "
-      ">> /XObject << /Im#20#281#29 6 0 R >> >> /Contents 4 0 R >>",
+      ">> /XObject << /Im#20#281#29 6 0 R / 6 0 R >> >> /Contents 4 0 R >>",
       fixture::stream("", "BT /F#2341 12 Tf 10 10 Td (sharp) Tj ET /Im#20#281#29 Do"),
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
       fixture::stream("/Type /XObject /Subtype /Form /BBox [0 0 1 1] /Resources << /Font << "
@@ -541,9 +611,9 @@ TEST(Names, ThoseWithHashesDelimitersOrSpacesReadBackTheSameAfterEveryRewrite) {
     ASSERT_EQ(result.status, 0) << name << ": " << result.message;
     ASSERT_NE(result.bytes, pdf) << name;
     std::set<std::string> keys = keys_in(result.bytes);
-    for (const char* kept : {"/F#41", "/Im (1)", "/#Sqt"})
+    for (const char* kept : {"/F#41", "/Im (1)", "/#Sqt", "/"})
       EXPECT_TRUE(keys.count(kept)) << name << " lost " << kept;
-    for (const char* misread : {"/FA", "/Im#20#281#29"})
+    for (const char* misread : {"/FA", "/Im#20#281#29", "/6"})
       EXPECT_FALSE(keys.count(misread)) << name << " has " << misread;
   }
 }

@@ -93,8 +93,16 @@ TEST_F(AlertsTest, KeysAndClicksChooseTheirButtons) {
       {"Escape chooses the last", -1, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }, 3},
       {"Escape chooses the one asked", 1, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
        1},
+      // A shortcut reaches only the active window, as a real key does; the window may be up a
+      // moment before the system has made it active.
       {"Ctrl+D chooses its button", -1,
-       [](QDialog* d) { QTest::keyClick(d, Qt::Key_D, Qt::ControlModifier); }, 2},
+       [](QDialog* d) {
+         if (QTest::qWaitForWindowActive(d))
+           QTest::keyClick(d, Qt::Key_D, Qt::ControlModifier);
+         else
+           d->close();
+       },
+       2},
       {"a click chooses that button", -1,
        [](QDialog* d) { QTest::mouseClick(buttonTitled(d, "Save As…"), Qt::LeftButton); }, 1},
       {"closing the window chooses none", -1, [](QDialog* d) { d->close(); }, -1},

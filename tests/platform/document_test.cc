@@ -404,27 +404,30 @@ TEST(PdfDocumentTest, RecycledReaderKeepsDrawingAndTextRight) {
   EXPECT_EQ(document->page(300)->string().trimmed(), "page 303");
 }
 
-// A page whose content inflates past the cap shows as a grey sheet, in the view and in its
-// thumbnails, while the pages around it draw.
+// A page whose content inflates past the cap, or whose forms draw each other a hundred million
+// times, shows as a grey sheet, in the view and in its thumbnails, while the pages around it draw.
 TEST(PdfDocumentTest, APageThatNeedsTooMuchShowsAsNotDrawable) {
-  auto document = open(fixture::middle_bomb_pdf(300u << 20));
-  ASSERT_TRUE(document);
-  auto isSheet = [](QRgb pixel) { return qRed(pixel) == 0xE8 && qGreen(pixel) == 0xE8; };
-  for (int index : {0, 1, 2}) {
-    SCOPED_TRACE(index);
-    auto page = document->page(index);
-    QImage image = page->render(0.5, QRect(0, 0, 306, 396));
-    QImage thumbnail = page->thumbnail(QSize(60, 80), PageBox::media);
-    ASSERT_FALSE(image.isNull());
-    ASSERT_FALSE(thumbnail.isNull());
-    const bool bomb = index == 1;
-    EXPECT_EQ(page->isDrawable(), !bomb);
-    EXPECT_EQ(isSheet(image.pixel(2, 2)), bomb);
-    EXPECT_EQ(isSheet(thumbnail.pixel(1, 1)), bomb);
-    EXPECT_EQ(isWhite(image.pixel(2, 2)), !bomb);
+  for (const std::string& pdf :
+       {fixture::middle_bomb_pdf(300u << 20), fixture::form_fan_out_pdf(8)}) {
+    auto document = open(pdf);
+    ASSERT_TRUE(document);
+    auto isSheet = [](QRgb pixel) { return qRed(pixel) == 0xE8 && qGreen(pixel) == 0xE8; };
+    for (int index : {0, 1, 2}) {
+      SCOPED_TRACE(index);
+      auto page = document->page(index);
+      QImage image = page->render(0.5, QRect(0, 0, 306, 396));
+      QImage thumbnail = page->thumbnail(QSize(60, 80), PageBox::media);
+      ASSERT_FALSE(image.isNull());
+      ASSERT_FALSE(thumbnail.isNull());
+      const bool bomb = index == 1;
+      EXPECT_EQ(page->isDrawable(), !bomb);
+      EXPECT_EQ(isSheet(image.pixel(2, 2)), bomb);
+      EXPECT_EQ(isSheet(thumbnail.pixel(1, 1)), bomb);
+      EXPECT_EQ(isWhite(image.pixel(2, 2)), !bomb);
+    }
+    // The pages around it keep their text.
+    EXPECT_EQ(document->page(2)->string(), "Third page");
   }
-  // The pages around it keep their text.
-  EXPECT_EQ(document->page(2)->string(), "Third page");
 }
 
 TEST(PdfDocumentTest, AFormWhoseFieldsShareTheirKidsOpensWithoutItsForm) {

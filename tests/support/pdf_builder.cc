@@ -111,7 +111,40 @@ std::string middle_bomb_pdf(uint64_t zeros) {
        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", text("Third page")});
 }
 
-std::string shared_fields_pdf(int depth) {
+std::string form_fan_out_pdf(int levels) {
+  auto text = [](const std::string& words) {
+    return stream("", "BT /F1 24 Tf 72 700 Td (" + words + ") Tj ET");
+  };
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3"
+      " /Resources << /Font << /F1 6 0 R >> >> >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 7 0 R >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents [8 0 R 10 0 R]"
+      " /Resources << /Font << /F1 6 0 R >> /XObject << /Fan 11 0 R >> >> >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 9 0 R >>",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+      text("First page"),
+      text("Second page"),
+      text("Third page"),
+      stream(
+          "",
+          "q /Fan Do /Fan Do /Fan Do /Fan Do /Fan Do /Fan Do /Fan Do /Fan Do /Fan Do /Fan Do Q")};
+  const int first = 11;
+  for (int level = 0; level < levels; ++level) {
+    const bool last = level + 1 == levels;
+    std::string draws;
+    for (int i = 0; i < 10; ++i) draws += "/Next Do ";
+    std::string resources = last ? ""
+                                 : " /Resources << /XObject << /Next " +
+                                       std::to_string(first + level + 1) + " 0 R >> >>";
+    objects.push_back(stream("/Type /XObject /Subtype /Form /BBox [0 0 612 792]" + resources,
+                             last ? "0 0 1 1 re f" : "q 1 0 0 1 0 0 cm " + draws + "Q"));
+  }
+  return build_pdf(objects);
+}
+
+std::string shared_fields_pdf(int depth, const std::string& leaf_entries, int damaged) {
   const int first = 6;  // the top field; its descendants follow, the leaf last
   std::vector<std::string> objects = {
       "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [" + std::to_string(first) +
@@ -123,9 +156,10 @@ std::string shared_fields_pdf(int depth) {
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
   for (int level = 0; level < depth; ++level) {
     std::string kid = std::to_string(first + level + 1) + " 0 R";
-    objects.push_back("<< /T (f" + std::to_string(level) + ") /Kids [" + kid + " " + kid + "] >>");
+    objects.push_back("<< /T (f" + std::to_string(level) + ") /Kids [" + kid + " " + kid + "]" +
+                      (level == damaged ? " \xAC>" : " >>"));
   }
-  objects.push_back("<< /T (leaf) /FT /Tx /V (x) >>");
+  objects.push_back("<< /T (leaf) /FT /Tx /V (x)" + leaf_entries + " >>");
   return build_pdf(objects);
 }
 

@@ -31,9 +31,16 @@ std::string zero_bomb(const std::string& prefix, uint64_t zeros);
 // goes on with a stream of zeros inflating to `zeros` bytes.
 std::string middle_bomb_pdf(uint64_t zeros);
 
+// Three pages saying "First page", "Second page" and "Third page"; the second page also draws a
+// form ten times that draws the next form ten times, `levels` forms deep: 10^levels drawings of
+// the last, a filled square.
+std::string form_fan_out_pdf(int levels);
+
 // A one-page document drawing "Shared fields" whose form's field tree lists each kid twice,
-// `depth` levels deep: 2^depth paths through a few dozen objects.
-std::string shared_fields_pdf(int depth);
+// `depth` levels deep: 2^depth paths through a few dozen objects. The leaf is a text field with
+// `leaf_entries` besides its name, type and value; the dictionary of level `damaged`, if any,
+// has a stray byte where it should close.
+std::string shared_fields_pdf(int depth, const std::string& leaf_entries = "", int damaged = -1);
 
 // Catalog 1, page tree 2 and one page 3 with `page_entries` (besides /Type
 // and /Parent); `more` become objects 4, 5, ...

@@ -130,8 +130,12 @@ TEST_F(PrivateBus, TheClientCommandReachesTheServedRequests) {
     environment.insert("LANGUAGE", "en");
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSARY_TEST_CLIENT), arguments);
-    // This process serves the bus meanwhile.
-    while (!process.waitForFinished(20)) QCoreApplication::processEvents();
+    // This process serves the bus meanwhile. The end may come to light while serving, after
+    // which waiting for it reports nothing more: the state is what tells.
+    while (process.state() != QProcess::NotRunning) {
+      process.waitForFinished(20);
+      QCoreApplication::processEvents();
+    }
     return std::pair{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
   };
   // Nobody serves the name yet.
@@ -148,7 +152,7 @@ TEST_F(PrivateBus, TheClientCommandReachesTheServedRequests) {
             Role::primary);
   std::tie(code, said) = client({"service", "compressPDF", "--", "-letter.docx", "notes.txt"});
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(said.trimmed(), tessary::L("service.noPdf"));
+  EXPECT_EQ(said.trimmed().toStdString(), tessary::L("service.noPdf").toStdString());
   std::tie(code, said) = client({"service", "shred", "a.pdf"});
   EXPECT_EQ(code, 2);
   EXPECT_TRUE(said.startsWith("usage:")) << said.toStdString();

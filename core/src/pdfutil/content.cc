@@ -163,6 +163,19 @@ void walk_name_tree_node(QPDFObjectHandle node, NameTree& tree, VisitedNodes& vi
 
 // ---- Resources
 
+bool layer_shown(QPDFObjectHandle config, QPDFObjectHandle group) {
+  auto listed = [&](const char* key) {
+    QPDFObjectHandle list = config.isDictionary() ? config.getKey(key) : QPDFObjectHandle();
+    if (!list.isArray() || !group.isIndirect()) return false;
+    for (auto& item : list.aitems())
+      if (item.isIndirect() && item.getObjGen() == group.getObjGen()) return true;
+    return false;
+  };
+  if (config.isDictionary() && config.getKey("/BaseState").isNameAndEquals("/OFF"))
+    return listed("/ON");
+  return !listed("/OFF");
+}
+
 void ensure_own_resources(QPDFObjectHandle page) {
   page_dict_or_err(page);
   if (page.getKey("/Resources").isDictionary()) return;

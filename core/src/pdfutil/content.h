@@ -47,6 +47,10 @@ void walk_name_tree_node(QPDFObjectHandle node, NameTree& tree, VisitedNodes& vi
 // dictionary; usable resources, also by reference, are kept.
 void ensure_own_resources(QPDFObjectHandle page);
 
+// Whether an optional-content configuration shows a group: its base state, unless one of its
+// lists names the group.
+bool layer_shown(QPDFObjectHandle config, QPDFObjectHandle group);
+
 // /Resources/Font/<name> = reference to `font`.
 void add_font_resource(QPDF& document, QPDFObjectHandle page, QPDFObjGen font,
                        std::string_view name);

@@ -316,13 +316,14 @@ int normalise_rotation(double degrees) {
 int page_rotate(QPDFObjectHandle page) {
   auto value = find_inherited_page_attr(page, "/Rotate");
   if (!value || !value->isNumber()) return 0;
-  if (value->isInteger()) {
-    long long v = value->getIntValue();
-    long long r = v >= 0 ? (v % 360 + 45) / 90 * 90 : -(((-v) % 360 + 45) / 90 * 90);
-    r %= 360;
-    return static_cast<int>(r < 0 ? r + 360 : r);
-  }
+  if (value->isInteger()) return rotation_of_integer(value->getIntValue());
   return normalise_rotation(value->getNumericValue());
+}
+
+int rotation_of_integer(long long v) {
+  long long r = v >= 0 ? (v % 360 + 45) / 90 * 90 : -(((-v) % 360 + 45) / 90 * 90);
+  r %= 360;
+  return static_cast<int>(r < 0 ? r + 360 : r);
 }
 
 const char* kind_name(QPDFObjectHandle object) {
@@ -379,21 +380,24 @@ QPDFObjectHandle leaf_page_dict_with_inherited_attrs(QPDFObjectHandle page) {
   return copy;
 }
 
+std::vector<uint32_t> selected_page_numbers(size_t count, const PageSelection& selection) {
+  std::vector<uint32_t> numbers;
+  if (!selection || selection->empty()) {
+    numbers.reserve(count);
+    for (size_t i = 0; i < count; ++i) numbers.push_back(static_cast<uint32_t>(i + 1));
+    return numbers;
+  }
+  for (uint32_t number : *selection)
+    if (number == 0 || number > count)
+      throw PdfCoreError::invalid_argument(fmt::format("la página {} no existe en el PDF", number));
+  return *selection;
+}
+
 std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_numbered(
     const PageMap& pages, const PageSelection& selection) {
   std::vector<std::pair<uint32_t, QPDFObjectHandle>> chosen;
-  if (!selection || selection->empty()) {
-    chosen.reserve(pages.size());
-    for (size_t i = 0; i < pages.size(); ++i)
-      chosen.emplace_back(static_cast<uint32_t>(i + 1), pages[i]);
-    return chosen;
-  }
-  chosen.reserve(selection->size());
-  for (uint32_t number : *selection) {
-    if (number == 0 || number > pages.size())
-      throw PdfCoreError::invalid_argument(fmt::format("la página {} no existe en el PDF", number));
+  for (uint32_t number : selected_page_numbers(pages.size(), selection))
     chosen.emplace_back(number, pages[number - 1]);
-  }
   return chosen;
 }
 

@@ -63,6 +63,8 @@ Box page_media_box(QPDFObjectHandle page);
 std::optional<Box> page_crop_box(QPDFObjectHandle page);
 // 0, 90, 180 or 270.
 int page_rotate(QPDFObjectHandle page);
+// The same for a stored integer /Rotate.
+int rotation_of_integer(long long value);
 // Degrees rounded to a multiple of 90, halves away from zero, into 0..270.
 int normalise_rotation(double degrees);
 
@@ -70,6 +72,9 @@ int normalise_rotation(double degrees);
 // in from its ancestors, so that it looks the same under another parent.
 QPDFObjectHandle leaf_page_dict_with_inherited_attrs(QPDFObjectHandle page);
 
+// Page numbers of a selection, checked against a document of `count` pages: all of them for
+// none.
+std::vector<uint32_t> selected_page_numbers(size_t count, const PageSelection& selection);
 std::vector<std::pair<uint32_t, QPDFObjectHandle>> resolve_selected_pages_numbered(
     const PageMap& pages, const PageSelection& selection);
 std::vector<QPDFObjectHandle> resolve_selected_pages(const PageMap& pages,

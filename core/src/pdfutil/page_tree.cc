@@ -1,5 +1,7 @@
 #include "pdfutil/page_tree.h"
 
+#include <unordered_map>
+
 #include "pdfutil/document.h"
 
 namespace pdfcore::pdfutil {
@@ -33,19 +35,31 @@ QPDFObjectHandle tree_placeholder(QPDF& document) {
   return document.makeIndirectObject(QPDFObjectHandle::newNull());
 }
 
-ObjectKey add_pages_node(Writer& writer,
-                         const std::vector<std::pair<uint32_t, QPDFObjectHandle>>& kids) {
+ObjectKey add_pages_node(Writer& writer, const std::vector<ObjectKey>& kids,
+                         const std::function<Template(const ObjectKey&)>& copy) {
   Template node;
   node.text = "<</Type/Pages/Kids[";
   std::unordered_set<ObjectKey, ObjectKeyHash> listed;
-  for (auto& [source, kid] : kids) {
-    ObjectKey key{source, kid.getObjGen()};
-    if (!listed.insert(key).second) key = writer.add_synthetic(*make_template(source, kid));
+  for (ObjectKey key : kids) {
+    if (!listed.insert(key).second) key = writer.add_synthetic(copy(key));
     node.slots.push_back({static_cast<uint32_t>(node.text.size()), key, true});
     node.text += ' ';
   }
   node.text += "]/Count " + std::to_string(kids.size()) + ">>";
   return writer.add_synthetic(std::move(node));
+}
+
+ObjectKey add_pages_node(Writer& writer,
+                         const std::vector<std::pair<uint32_t, QPDFObjectHandle>>& kids) {
+  std::vector<ObjectKey> keys;
+  std::unordered_map<ObjectKey, QPDFObjectHandle, ObjectKeyHash> objects;
+  for (auto& [source, kid] : kids) {
+    keys.push_back({source, kid.getObjGen()});
+    objects.emplace(keys.back(), kid);
+  }
+  return add_pages_node(writer, keys, [&objects](const ObjectKey& key) {
+    return *make_template(key.source, objects.at(key));
+  });
 }
 
 ObjectKey add_pages_node(Writer& writer, const std::vector<QPDFObjectHandle>& kids) {

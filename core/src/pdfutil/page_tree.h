@@ -29,6 +29,9 @@ QPDFObjectHandle tree_placeholder(QPDF& document);
 ObjectKey add_pages_node(Writer& writer,
                          const std::vector<std::pair<uint32_t, QPDFObjectHandle>>& kids);
 ObjectKey add_pages_node(Writer& writer, const std::vector<QPDFObjectHandle>& kids);
+// The same over any objects, with `copy` making the second listing of one.
+ObjectKey add_pages_node(Writer& writer, const std::vector<ObjectKey>& kids,
+                         const std::function<Template(const ObjectKey&)>& copy);
 
 // What a writer makes of the old structure once pages moved under new nodes:
 // pages that were left out, page-tree nodes and catalogs become null, and so

@@ -10,6 +10,7 @@
 
 #include "error.h"
 #include "pdfutil/parallel.h"
+#include "pdfutil/raw_file.h"
 #include "pdfutil/syntax.h"
 
 namespace pdfcore::pdfutil {
@@ -204,6 +205,9 @@ struct Writer::Part {
 
 Writer::Writer(std::vector<QPDF*> sources) : sources_(std::move(sources)) {}
 
+Writer::Writer(std::vector<const RawFile*> files)
+    : sources_(files.size(), nullptr), raw_(std::move(files)) {}
+
 ObjectKey Writer::add_synthetic(Template object) {
   synthetic_.push_back(std::make_shared<const Template>(std::move(object)));
   return {kSynthetic, QPDFObjGen(static_cast<int>(synthetic_.size()), 0)};
@@ -229,6 +233,16 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
     info = info_object.isIndirect() ? ObjectKey{0, info_object.getObjGen()}
                                     : add_synthetic(*make_template(0, info_object));
   }
+  std::string first_id;
+  if (id.isArray() && id.getArrayNItems() >= 1 && id.getArrayItem(0).isString()) {
+    std::string original = id.getArrayItem(0).getStringValue();
+    if (!original.empty()) first_id = QPDFObjectHandle::newString(original).unparse();
+  }
+  return write(root, info, first_id, version);
+}
+
+Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::string& first_id,
+                    const std::string& version) {
   std::vector<Part> parts(sources_.size());
   for (uint32_t s = 0; s < parts.size(); ++s) parts[s].source = s;
   auto add_root = [&](ObjectKey key) {
@@ -242,11 +256,15 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   for (auto& [from, to] : aliases_) add_root(to);
 
   // Walk each source from its roots; the sources are independent documents.
+  auto raw_object = [this](const ObjectKey& key) {
+    auto found = replaced_.find(key);
+    return found != replaced_.end() ? found->second : raw_[key.source]->object(key.og);
+  };
   parallel_for(
       parts.size(),
       [&](size_t index) {
         Part& part = parts[index];
-        QPDF& document = *sources_[part.source];
+        QPDF* document = sources_[part.source];
         TemplateCache* cache = caches_.count(part.source) ? caches_.at(part.source) : nullptr;
         std::deque<QPDFObjGen> queue;
         auto reach = [&](QPDFObjGen og) {
@@ -255,8 +273,14 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
             part.state[og] = 0;  // written as the alias target, which is a root
             return;
           }
-          QPDFObjectHandle object = document.getObject(og);
-          Fate fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
+          Fate fate = Fate::Keep;
+          if (!raw_.empty()) {
+            ObjectKey key{part.source, og};
+            fate = !raw_object(key) ? Fate::Null : raw_fate_ ? raw_fate_(key) : Fate::Keep;
+          } else {
+            QPDFObjectHandle object = document->getObject(og);
+            fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
+          }
           if (fate != Fate::Keep) {
             part.state[og] = fate == Fate::Null ? 0 : -1;
             return;
@@ -269,9 +293,11 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
         while (!queue.empty()) {
           QPDFObjGen og = queue.front();
           queue.pop_front();
-          std::shared_ptr<const Template> object = cache ? cache->find(og) : nullptr;
+          std::shared_ptr<const Template> object = !raw_.empty() ? raw_object({part.source, og})
+                                                   : cache       ? cache->find(og)
+                                                                 : nullptr;
           if (!object) {
-            object = make_template(part.source, document.getObject(og));
+            object = make_template(part.source, document->getObject(og));
             if (cache) cache->add(og, object);
           }
           part.kept[part.state[og] - 1].second = object;
@@ -302,11 +328,14 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   for (auto& part : parts)
     for (auto& [og, object] : part.kept) objects.push_back(object.get());
 
-  std::vector<std::string> texts(objects.size());
-  std::vector<std::string> packed_data(objects.size());
+  // Texts and new data of the streams, by their place in `loose`.
+  std::vector<std::string> texts;
+  std::vector<std::string> packed_data;
   std::vector<size_t> loose;  // streams, by index
   std::vector<size_t> packed;
   for (size_t i = 0; i < objects.size(); ++i) (objects[i]->stream ? loose : packed).push_back(i);
+  texts.resize(loose.size());
+  packed_data.resize(loose.size());
 
   const size_t batches = (packed.size() + kObjectsPerStream - 1) / kObjectsPerStream;
   std::vector<std::string> batch_data(batches), batch_header(batches);
@@ -318,24 +347,24 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
         size_t i = loose[w];
         const Template& t = *objects[i];
         if (encryption_) {
-          render_encrypted(t, number, *encryption_, texts[i]);
+          render_encrypted(t, number, *encryption_, texts[w]);
         } else {
-          render(t, number, texts[i]);
+          render(t, number, texts[w]);
         }
         if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
           if (!dense) dense = std::make_unique<Deflater>(9);
           auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
           std::string deflated = (*dense)(raw, t.data->getSize());
           if (deflated.size() + 19 < t.data->getSize()) {
-            packed_data[i] = std::move(deflated);
-            texts[i] += "/Filter/FlateDecode";
+            packed_data[w] = std::move(deflated);
+            texts[w] += "/Filter/FlateDecode";
           }
         }
         if (encryption_) {
-          std::string_view plain = packed_data[i];
+          std::string_view plain = packed_data[w];
           if (plain.empty() && t.data)
             plain = {reinterpret_cast<const char*>(t.data->getBuffer()), t.data->getSize()};
-          packed_data[i] = aes256_encrypt(encryption_->file_key, plain);
+          packed_data[w] = aes256_encrypt(encryption_->file_key, plain);
         }
       } else {
         size_t b = w - loose.size();
@@ -367,8 +396,9 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   std::vector<std::pair<uint32_t, uint32_t>> in_stream(objects.size(), {0, 0});
   Bytes out;
   size_t estimate = 64 * 1024;
-  for (size_t i : loose)
-    estimate += texts[i].size() + (objects[i]->data ? objects[i]->data->getSize() : 0) + 64;
+  for (size_t w = 0; w < loose.size(); ++w)
+    estimate +=
+        texts[w].size() + (objects[loose[w]]->data ? objects[loose[w]]->data->getSize() : 0) + 64;
   for (auto& data : batch_data) estimate += data.size() + 128;
   out.reserve(estimate);
   out += "%PDF-";
@@ -379,12 +409,13 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
     append_number(out, n);
     out += " 0 obj\n";
   };
-  for (size_t i : loose) {
+  for (size_t w = 0; w < loose.size(); ++w) {
+    size_t i = loose[w];
     const Template& t = *objects[i];
-    const std::string& deflated = packed_data[i];
+    const std::string& deflated = packed_data[w];
     size_t length = !deflated.empty() ? deflated.size() : (t.data ? t.data->getSize() : 0);
     open_object(static_cast<long long>(i + 1));
-    out += texts[i];
+    out += texts[w];
     out += "/Length ";
     append_number(out, static_cast<long long>(length));
     out += ">>\nstream\n";
@@ -394,7 +425,7 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
       out.append(reinterpret_cast<const char*>(t.data->getBuffer()), length);
     }
     out += "\nendstream\nendobj\n";
-    std::string().swap(texts[i]);
+    std::string().swap(texts[w]);
   }
   for (size_t b = 0; b < batches; ++b) {
     long long n = object_count + static_cast<long long>(b) + 1;
@@ -445,11 +476,7 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   uint64_t hash_a = std::_Hash_bytes(out.data(), out.size(), 0x9e3779b9);
   uint64_t hash_b = std::_Hash_bytes(out.data(), out.size(), 0x7f4a7c15);
   std::string fresh = hex_id(hash_a, hash_b);
-  std::string first = fresh;
-  if (id.isArray() && id.getArrayNItems() >= 1 && id.getArrayItem(0).isString()) {
-    std::string original = id.getArrayItem(0).getStringValue();
-    if (!original.empty()) first = QPDFObjectHandle::newString(original).unparse();
-  }
+  const std::string& first = first_id.empty() ? fresh : first_id;
 
   open_object(xref_number);
   out += "<</Type/XRef/Size ";
@@ -485,12 +512,15 @@ Bytes Writer::write(ObjectKey root, QPDFObjectHandle info_object, QPDFObjectHand
   return out;
 }
 
-std::string save_version(QPDF& document) {
-  std::string version = document.getPDFVersion();
+std::string save_version(QPDF& document) { return save_version(document.getPDFVersion()); }
+
+std::string save_version(const std::string& version, bool encrypted) {
   bool valid = version.size() >= 3 && std::isdigit(static_cast<unsigned char>(version[0])) &&
                version[1] == '.';
-  if (!valid) return "1.5";
-  return (version < "1.5" && version[0] == '1') ? "1.5" : version;
+  if (!valid) return encrypted ? "1.7" : "1.5";
+  if (version[0] != '1') return version;
+  if (encrypted && version < "1.7") return "1.7";
+  return version < "1.5" ? "1.5" : version;
 }
 
 Bytes standard_save(QPDF& document, bool compress_plain_streams, const Encryption* encryption) {
@@ -501,8 +531,7 @@ Bytes standard_save(QPDF& document, bool compress_plain_streams, const Encryptio
   QPDFObjectHandle root = trailer.getKey("/Root");
   ObjectKey root_key = root.isIndirect() ? ObjectKey{0, root.getObjGen()}
                                          : writer.add_synthetic(*make_template(0, root));
-  std::string version = save_version(document);
-  if (encryption && version[0] == '1' && version < "1.7") version = "1.7";
+  std::string version = save_version(document.getPDFVersion(), encryption != nullptr);
   return writer.write(root_key, trailer.getKey("/Info"), trailer.getKey("/ID"), version);
 }
 

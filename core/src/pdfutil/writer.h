@@ -23,6 +23,8 @@
 
 namespace pdfcore::pdfutil {
 
+class RawFile;
+
 struct ObjectKey {
   uint32_t source = 0;
   QPDFObjGen og;
@@ -84,6 +86,14 @@ std::shared_ptr<const Template> make_template(uint32_t source, QPDFObjectHandle 
 class Writer {
  public:
   explicit Writer(std::vector<QPDF*> sources);
+  // The objects of files read as text, source i being files[i].
+  explicit Writer(std::vector<const RawFile*> files);
+  // What becomes of those files' objects (all are kept without one).
+  void set_raw_fate(std::function<Fate(ObjectKey)> fate) { raw_fate_ = std::move(fate); }
+  // An object of those files written as `object` in its place.
+  void replace(ObjectKey key, std::shared_ptr<const Template> object) {
+    replaced_[key] = std::move(object);
+  }
 
   void set_fate(std::function<Fate(uint32_t source, QPDFObjectHandle object)> fate) {
     fate_ = std::move(fate);
@@ -101,6 +111,10 @@ class Writer {
   // The whole file. `info` (of the first source, direct or not) and `id` may be null handles.
   Bytes write(ObjectKey root, QPDFObjectHandle info, QPDFObjectHandle id,
               const std::string& version);
+  // The same with the information dictionary's key and the first /ID string as PDF text
+  // (empty for a fresh one).
+  Bytes write(ObjectKey root, std::optional<ObjectKey> info, const std::string& first_id,
+              const std::string& version);
 
  private:
   struct Part;
@@ -108,6 +122,9 @@ class Writer {
   ObjectKey final_key(ObjectKey key) const;
 
   std::vector<QPDF*> sources_;
+  std::vector<const RawFile*> raw_;
+  std::function<Fate(ObjectKey)> raw_fate_;
+  std::unordered_map<ObjectKey, std::shared_ptr<const Template>, ObjectKeyHash> replaced_;
   std::vector<std::shared_ptr<const Template>> synthetic_;
   std::unordered_map<ObjectKey, ObjectKey, ObjectKeyHash> aliases_;
   std::unordered_map<uint32_t, TemplateCache*> caches_;
@@ -116,8 +133,9 @@ class Writer {
   const Encryption* encryption_ = nullptr;
 };
 
-// The version a rewritten document is saved with: the input's, at least 1.5.
+// The version a rewritten document is saved with: the input's, at least 1.5 (1.7 encrypted).
 std::string save_version(QPDF& document);
+std::string save_version(const std::string& version, bool encrypted = false);
 
 // The standard save of one document: from its trailer's /Root and /Info. An
 // encrypted save is at least version 1.7.

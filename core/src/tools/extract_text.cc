@@ -86,6 +86,7 @@ std::string extract_text(std::string_view input, const pdfutil::PageSelection& p
       // One page at a time under the lock; the conversion happens outside it.
       pdfium::Lock lock(api);
       auto page = pdfium::Page::load(lock, *document, static_cast<int>(numbers[n] - 1));
+      if (!page) pdf_to_images::check_decode_limits(lock, *document);
       if (!page) cannot_extract(fmt::format("la página {} no se pudo cargar", numbers[n]));
       auto text_page = pdfium::TextPage::load(lock, *page);
       if (!text_page)

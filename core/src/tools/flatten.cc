@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -304,9 +305,16 @@ class Flattener {
     changed = true;
   }
 
-  // Removes the flattened fields from the tree, and parents left without any.
+  // Removes the flattened fields from the tree, and parents left without any. A field listed
+  // twice is decided once: a tree that shares its kids has more paths than time allows.
   bool keeps_node(QPDFObjectHandle node, int depth) {
     if (!node.isIndirect() || !field_nodes_.count(node.getObjGen())) return true;
+    auto [decided, fresh] = kept_nodes_.try_emplace(node.getObjGen(), true);
+    if (!fresh) return decided->second;
+    return decided->second = decide_node(node, depth);
+  }
+
+  bool decide_node(QPDFObjectHandle node, int depth) {
     if (flattened_fields_.count(node.getObjGen())) {
       removed.insert(node.getObjGen());
       return false;
@@ -355,6 +363,7 @@ class Flattener {
   ObjectSet flattened_widgets_;  // and their widgets
   ObjectSet seen_;               // annotations met on an earlier page
   std::string prefix_;
+  std::map<QPDFObjGen, bool> kept_nodes_;  // field nodes decided, and whether they stay
   unsigned next_name_ = 0;
 };
 

@@ -3,8 +3,10 @@
 #include <exception>
 
 #include "error.h"
+#include "pdfutil/content.h"
 #include "pdfutil/page_tree.h"
 #include "pdfutil/parallel.h"
+#include "pdfutil/raw_file.h"
 #include "pdfutil/syntax.h"
 #include "pdfutil/writer.h"
 #include "tools/page_tools.h"
@@ -24,7 +26,8 @@ struct Input {
   std::unique_ptr<pdfutil::RebuiltTree> tree;
 };
 
-// Each input's optional-content groups and settings, joined.
+// Each input's optional-content groups and settings, joined. Each input's default
+// configuration decides its own groups: the result shows every group but those hidden there.
 void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
   std::vector<std::pair<uint32_t, QPDFObjectHandle>> configs;
   for (uint32_t s = 0; s < inputs.size(); ++s) {
@@ -32,34 +35,103 @@ void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
     if (properties.isDictionary()) configs.emplace_back(s, properties);
   }
   if (configs.empty()) return;
-  auto join = [&](const char* key, QPDFObjectHandle (*from)(QPDFObjectHandle, const char*)) {
+  auto list = [&](const char* key, auto&& items_of) {
     catalog.text += key;
     catalog.text += '[';
-    for (auto& [source, properties] : configs) {
-      QPDFObjectHandle array = from(properties, key);
-      if (!array.isArray()) continue;
-      for (auto& item : array.aitems()) {
+    for (auto& [source, properties] : configs)
+      for (auto& item : items_of(properties)) {
         pdfutil::append_value(catalog, source, item, true);
         catalog.text += ' ';
       }
-    }
     catalog.text += ']';
   };
-  auto top = [](QPDFObjectHandle properties, const char* key) { return properties.getKey(key); };
-  auto defaults = [](QPDFObjectHandle properties, const char* key) {
-    return properties.getKey("/D").getKey(key);
+  auto items = [](QPDFObjectHandle array) {
+    return array.isArray() ? array.getArrayAsVector() : std::vector<QPDFObjectHandle>();
+  };
+  auto groups = [&](QPDFObjectHandle properties) { return items(properties.getKey("/OCGs")); };
+  auto hidden = [&](QPDFObjectHandle properties) {
+    std::vector<QPDFObjectHandle> off;
+    QPDFObjectHandle config = properties.getKey("/D");
+    for (auto& group : groups(properties))
+      if (!pdfutil::layer_shown(config, group)) off.push_back(group);
+    return off;
   };
   catalog.text += "/OCProperties<<";
-  join("/OCGs", top);
+  list("/OCGs", groups);
   catalog.text += "/D<<";
-  QPDFObjectHandle first = configs.front().second.getKey("/D");
-  if (first.getKey("/BaseState").isName())
-    catalog.text += "/BaseState" + pdfutil::name_text(first.getKey("/BaseState").getName());
-  join("/ON", defaults);
-  join("/OFF", defaults);
-  join("/Order", defaults);
-  join("/RBGroups", defaults);
+  list("/OFF", hidden);
+  for (const char* key : {"/Order", "/RBGroups", "/Locked", "/AS"})
+    list(key,
+         [&](QPDFObjectHandle properties) { return items(properties.getKey("/D").getKey(key)); });
   catalog.text += ">>>>";
+}
+
+// The inputs read as written, copying their objects as the files have them; nothing when one
+// of them is left to the PDF library, or holds optional content to be joined.
+std::optional<Bytes> merge_as_written(const std::vector<std::string_view>& sources) {
+  struct File {
+    std::unique_ptr<pdfutil::RawFile> file;
+    std::optional<std::vector<QPDFObjGen>> pages;
+    std::optional<QPDFObjGen> tree;
+    bool plain = false;
+  };
+  std::vector<File> files(sources.size());
+  pdfutil::parallel_for(sources.size(), [&](size_t i) {
+    File& input = files[i];
+    input.file = pdfutil::RawFile::open(sources[i], static_cast<uint32_t>(i));
+    if (!input.file) return;
+    input.pages = input.file->pages();
+    input.tree = input.file->page_tree();
+    auto catalog_text = input.file->text(*input.file->root());
+    auto catalog = catalog_text ? pdfutil::raw_entries(*catalog_text) : std::nullopt;
+    input.plain = input.pages && input.tree && catalog;
+    for (auto& entry : catalog.value_or(std::vector<pdfutil::RawEntry>{}))
+      if (entry.key == "/OCProperties") input.plain = false;
+  });
+  std::vector<const pdfutil::RawFile*> readers;
+  for (auto& input : files) {
+    if (!input.plain) return std::nullopt;
+    readers.push_back(input.file.get());
+  }
+
+  pdfutil::Writer writer(readers);
+  std::vector<ObjectKey> kids;
+  std::unordered_map<ObjectKey, std::shared_ptr<const Template>, pdfutil::ObjectKeyHash> leaves;
+  for (uint32_t s = 0; s < files.size(); ++s) {
+    for (QPDFObjGen page : *files[s].pages) {
+      ObjectKey key{s, page};
+      kids.push_back(key);
+      if (leaves.count(key)) continue;
+      auto leaf = pdfutil::raw_leaf_page(*files[s].file, page, *files[s].tree);
+      auto made = leaf ? files[s].file->make(*leaf) : std::nullopt;
+      if (!made) return std::nullopt;
+      leaves[key] = std::make_shared<const Template>(std::move(*made));
+      writer.replace(key, leaves[key]);
+    }
+  }
+  ObjectKey root = pdfutil::add_pages_node(
+      writer, kids, [&leaves](const ObjectKey& key) { return *leaves.at(key); });
+  for (uint32_t s = 0; s < files.size(); ++s) writer.alias({s, *files[s].tree}, root);
+
+  Template catalog;
+  catalog.text = "<</Type/Catalog/Pages ";
+  catalog.slots.push_back({static_cast<uint32_t>(catalog.text.size()), root, false});
+  catalog.text += ">>";
+  ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
+
+  writer.set_raw_fate([&](ObjectKey key) {
+    if (leaves.count(key)) return pdfutil::Fate::Keep;
+    std::string type = pdfutil::raw_type(*files[key.source].file, key.og);
+    return type == "/Outlines" || type == "/Outline" || type == "/Page" || type == "/Pages" ||
+                   type == "/Catalog"
+               ? pdfutil::Fate::Null
+               : pdfutil::Fate::Keep;
+  });
+  try {
+    return writer.write(catalog_key, std::nullopt, "", "1.5");
+  } catch (const std::exception& failure) {
+    throw PdfCoreError::write(failure.what());
+  }
 }
 
 }  // namespace
@@ -67,6 +139,8 @@ void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
 Bytes merge(const std::vector<std::string_view>& sources) {
   if (sources.size() < 2)
     throw PdfCoreError::invalid_argument("merge requiere al menos 2 PDFs de entrada");
+
+  if (auto written = merge_as_written(sources)) return std::move(*written);
 
   // The inputs are independent documents: read them side by side.
   std::vector<Input> inputs(sources.size());

@@ -77,19 +77,6 @@ Placement placement_on(QPDFObjectHandle page, const EmbeddedForm& form,
   return {llx + (width - placed_width) * 0.5f, lly + (height - placed_height) * 0.5f, scale, scale};
 }
 
-// Whether the configuration shows a group: its base state, unless a list names it.
-bool shown_by(QPDFObjectHandle config, QPDFObjectHandle group) {
-  auto listed = [&](const char* key) {
-    QPDFObjectHandle list = config.getKey(key);
-    if (!list.isArray() || !group.isIndirect()) return false;
-    for (auto& item : list.aitems())
-      if (item.isIndirect() && item.getObjGen() == group.getObjGen()) return true;
-    return false;
-  };
-  if (config.getKey("/BaseState").isNameAndEquals("/OFF")) return listed("/ON");
-  return !listed("/OFF");
-}
-
 // `into`[key] extended by `more`'s items, carried into `base`.
 void append_items(QPDF& base, QPDFObjectHandle into, const char* key, QPDFObjectHandle more) {
   if (!more.isArray()) return;
@@ -122,7 +109,7 @@ void carry_optional_content(QPDF& base, QPDF& layer) {
   const bool base_off = config.getKey("/BaseState").isNameAndEquals("/OFF");
   QPDFObjectHandle differ = QPDFObjectHandle::newArray();
   for (auto& group : groups.aitems())
-    if (shown_by(their_config, group) == base_off) differ.appendItem(group);
+    if (pdfutil::layer_shown(their_config, group) == base_off) differ.appendItem(group);
   append_items(base, merged, "/OCGs", groups);
   append_items(base, config, base_off ? "/ON" : "/OFF", differ);
   if (their_config.getKey("/Order").isArray() && !config.getKey("/Order").isArray())

@@ -97,6 +97,7 @@ Pixels draw(const pdfium::Document& document, uint32_t page_index, float scale) 
   std::optional<pdfium::Page> page =
       page_index <= INT32_MAX ? pdfium::Page::load(lock, document, static_cast<int>(page_index))
                               : std::nullopt;
+  if (!page) check_decode_limits(lock, document);
   if (!page)
     throw PdfCoreError::invalid_argument(fmt::format(
         "page_index {} fuera de rango (el PDF tiene {} páginas, 0-indexed)", page_index, total));
@@ -243,9 +244,11 @@ class Pipeline {
 std::string default_pdfium_path() { return pdfium::default_path(); }
 
 pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf) {
-  // PDFium is held to the per-stream cap. Charging its decoding to the call's budget would mean
-  // decoding every stream twice, since only a measured size can be charged.
-  pdfium::Limits bounds{pdfutil::kPerStreamCap};
+  // PDFium is held to the per-stream cap, and each page it draws to as much decoding as one call
+  // of the engine may do.
+  pdfium::Limits bounds;
+  bounds.stream_cap = pdfutil::kPerStreamCap;
+  bounds.page_budget = pdfutil::kCallBudget;
   pdfium::Lock lock(api);
   unsigned long code = pdfium::kErrorSuccess;
   std::optional<pdfium::Document> document =
@@ -256,6 +259,9 @@ pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf) {
 }
 
 void check_decode_limits(const pdfium::Lock& lock, const pdfium::Document& document) {
+  if (uint64_t operations = document.refused_operations(lock))
+    throw PdfCoreError::limit_exceeded(
+        fmt::format("page content exceeds the {}-operation limit", operations));
   if (document.refusals(lock) > 0) pdfutil::fail_decode_limit(document.refused_limit(lock));
 }
 

@@ -1,6 +1,7 @@
 #include "error.h"
 #include "pdfutil/document.h"
 #include "pdfutil/encryption.h"
+#include "pdfutil/raw_file.h"
 #include "pdfutil/writer.h"
 #include "tools/security.h"
 
@@ -26,6 +27,33 @@ void declare_aes256(QPDF& document) {
   root.replaceKey("/Extensions", extensions);
 }
 
+constexpr std::string_view kAes256Extension = "<</BaseVersion/1.7/ExtensionLevel 8>>";
+
+// Protecting a file read as written; nothing for a file left to the PDF library.
+std::optional<Bytes> protect_as_written(std::string_view input,
+                                        const pdfutil::Encryption& encryption) {
+  auto file = pdfutil::RawFile::open(input);
+  if (!file || !file->pages()) return std::nullopt;
+  auto catalog = file->text(*file->root());
+  auto entries = catalog ? pdfutil::raw_entries(*catalog) : std::nullopt;
+  if (!entries) return std::nullopt;
+  std::string extensions = "<</ADBE" + std::string(kAes256Extension) + ">>";
+  for (auto& entry : *entries) {
+    if (entry.key != "/Extensions" || entry.value.substr(0, 2) != "<<") continue;
+    auto own = pdfutil::raw_entries(entry.value);
+    if (!own) return std::nullopt;
+    extensions = pdfutil::raw_with_entry(entry.value, *own, "/ADBE", kAes256Extension);
+  }
+  for (auto& entry : *entries)
+    if (entry.key == "/Extensions" && pdfutil::raw_reference(entry.value)) return std::nullopt;
+  auto made = file->make(pdfutil::raw_with_entry(*catalog, *entries, "/Extensions", extensions));
+  if (!made) return std::nullopt;
+  std::vector<std::pair<QPDFObjGen, pdfutil::Template>> changed;
+  changed.emplace_back(*file->root(), std::move(*made));
+  std::string version = pdfutil::save_version(file->version(), true);
+  return pdfutil::raw_save(*file, std::move(changed), &encryption, &version);
+}
+
 }  // namespace
 
 Bytes protect(std::string_view input, const std::string& user_password,
@@ -34,6 +62,9 @@ Bytes protect(std::string_view input, const std::string& user_password,
     throw PdfCoreError::invalid_argument("user_password no puede estar vacía");
   const std::string& owner =
       owner_password && !owner_password->empty() ? *owner_password : user_password;
+
+  pdfutil::Encryption encryption = pdfutil::aes256_encryption(user_password, owner);
+  if (auto written = protect_as_written(input, encryption)) return std::move(*written);
 
   pdfutil::LoadedDocument document;
   try {
@@ -45,7 +76,6 @@ Bytes protect(std::string_view input, const std::string& user_password,
   if (pdfutil::is_encrypted(*document)) throw already_protected();
   pdfutil::get_pages_or_err(*document);
 
-  pdfutil::Encryption encryption = pdfutil::aes256_encryption(user_password, owner);
   declare_aes256(*document);
   return pdfutil::standard_save(*document, false, &encryption);
 }

@@ -1,23 +1,99 @@
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "error.h"
+#include "pdfutil/objgen.h"
 #include "pdfutil/page_tree.h"
+#include "pdfutil/raw_file.h"
 #include "tools/page_tools.h"
 #include "tools/rebuild.h"
 
 namespace pdfcore::tools::split {
 
 using error::PdfCoreError;
+using pdfutil::ObjectKey;
+
+namespace {
+
+void check_last_page(uint32_t to_page, size_t count) {
+  if (to_page > count)
+    throw PdfCoreError::invalid_argument(
+        fmt::format("to_page ({}) excede el número de páginas del PDF ({})", to_page, count));
+}
+
+// The range of a file read as written, copying the objects it keeps as the file has them;
+// nothing for a file left to the PDF library.
+std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page,
+                                      uint32_t to_page) {
+  // A few pages of a long file: only the objects they reach are made templates.
+  auto file = pdfutil::RawFile::open(input, 0, false);
+  auto pages = file ? file->pages() : std::nullopt;
+  auto tree = file ? file->page_tree() : std::nullopt;
+  if (!pages || !tree) return std::nullopt;
+  check_last_page(to_page, pages->size());
+
+  pdfutil::Writer writer({file.get()});
+  std::vector<ObjectKey> kept;
+  std::unordered_map<QPDFObjGen, std::shared_ptr<const pdfutil::Template>, pdfutil::ObjGenHash>
+      leaves;
+  for (uint32_t number = from_page; number <= to_page; ++number) {
+    QPDFObjGen page = (*pages)[number - 1];
+    kept.push_back({0, page});
+    if (leaves.count(page)) continue;
+    auto leaf = pdfutil::raw_leaf_page(*file, page, *tree);
+    auto made = leaf ? file->make(*leaf) : std::nullopt;
+    if (!made) return std::nullopt;
+    leaves[page] = std::make_shared<const pdfutil::Template>(std::move(*made));
+    writer.replace({0, page}, leaves[page]);
+  }
+  ObjectKey root = pdfutil::add_pages_node(
+      writer, kept, [&leaves](const ObjectKey& key) { return *leaves.at(key.og); });
+  writer.alias({0, *tree}, root);
+
+  pdfutil::Template catalog;
+  catalog.text = "<</Type/Catalog/Pages ";
+  catalog.slots.push_back({static_cast<uint32_t>(catalog.text.size()), root, false});
+  auto old_catalog = pdfutil::raw_entries(*file->text(*file->root()));
+  for (auto& entry : *old_catalog) {
+    if (entry.key != "/OCProperties") continue;
+    auto reference = pdfutil::raw_reference(entry.value);
+    auto text = reference ? file->text(*reference) : std::optional<std::string_view>(entry.value);
+    if (!text || text->substr(0, 2) != "<<") continue;
+    auto value = file->make(entry.value);
+    if (!value) return std::nullopt;
+    catalog.text += "/OCProperties ";
+    pdfutil::append_template(catalog, *value);
+  }
+  catalog.text += ">>";
+  ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
+
+  std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash> all(pages->begin(), pages->end());
+  writer.set_raw_fate([&](ObjectKey key) {
+    QPDFObjGen og = key.og;
+    if (leaves.count(og)) return pdfutil::Fate::Keep;
+    if (all.count(og)) return pdfutil::Fate::Null;
+    std::string type = pdfutil::raw_type(*file, og);
+    return type == "/Page" || type == "/Pages" || type == "/Catalog" ? pdfutil::Fate::Null
+                                                                     : pdfutil::Fate::Keep;
+  });
+  try {
+    return pdfutil::raw_write(writer, *file, catalog_key, pdfutil::save_version(file->version()));
+  } catch (const pdfutil::RawFile::NotPlain&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 Bytes split(std::string_view input, uint32_t from_page, uint32_t to_page) {
   if (from_page - 1 >= to_page)
     throw PdfCoreError::invalid_argument(fmt::format(
         "rango de páginas inválido: {}-{} (1-indexed, from <= to, ambos > 0)", from_page, to_page));
+  if (auto written = split_as_written(input, from_page, to_page)) return std::move(*written);
   auto document = pdfutil::load_document(input);
   auto pages = pdfutil::get_pages_or_err(*document, input);
-  if (to_page > pages.size())
-    throw PdfCoreError::invalid_argument(fmt::format(
-        "to_page ({}) excede el número de páginas del PDF ({})", to_page, pages.size()));
+  check_last_page(to_page, pages.size());
   std::vector<QPDFObjectHandle> kept(pages.begin() + (from_page - 1), pages.begin() + to_page);
   QPDFObjectHandle placeholder = pdfutil::tree_placeholder(*document);
   for (auto& page : kept) pdfutil::adopt_page(page, placeholder);

@@ -275,10 +275,16 @@ class TESSARY_PDFIUM_API Lock {
   const Api& api_;
 };
 
-// What PDFium may decode of one document: no stream beyond `stream_cap` bytes out of any of its
-// filters.
+// What PDFium may do with one document: no stream beyond `stream_cap` bytes out of any of its
+// filters; no more than `page_budget` bytes out of the filters of all the streams it reads from
+// loading one page until loading the next; and no page that asks for more than
+// `page_operations`: each drawing operator counts one, each drawing of a form as many operators
+// as parsing it costs besides its own, however deep it is drawn, and so do the bytes of content
+// PDFium has to scan.
 struct Limits {
   uint64_t stream_cap = uint64_t{256} << 20;
+  uint64_t page_budget = uint64_t{1} << 30;
+  uint64_t page_operations = 10'000'000;
 };
 
 class Source;
@@ -324,6 +330,8 @@ class TESSARY_PDFIUM_API Document {
   uint64_t refusals(const Lock& lock) const;
   // The limit the last refused stream would have passed, in bytes.
   uint64_t refused_limit(const Lock& lock) const;
+  // The operation limit a page passed when one was refused for it, else 0.
+  uint64_t refused_operations(const Lock& lock) const;
   // Whether the interactive form was left out because its field tree is too large to go through.
   bool form_refused() const { return form_refused_; }
   const Api& api() const { return *api_; }
@@ -333,6 +341,7 @@ class TESSARY_PDFIUM_API Document {
   bool has_interactive_form() const { return interactive_form_; }
 
  private:
+  friend class Page;  // judges each page before PDFium loads it
   Document(const Api& api, FPDF_DOCUMENT handle, std::unique_ptr<Source> source,
            std::unique_ptr<FormHandle> form, bool form_refused, bool interactive_form);
   const Api* api_;
@@ -375,7 +384,8 @@ class TESSARY_PDFIUM_API Bitmap {
 // One loaded page, attached to its document's form while open.
 class TESSARY_PDFIUM_API Page {
  public:
-  // Nothing when PDFium cannot load the page (an index out of range included).
+  // Nothing when PDFium cannot load the page (an index out of range included), or when the
+  // page asks for more drawing than the document's limits allow: that is counted as a refusal.
   static std::optional<Page> load(const Lock& lock, const Document& document, int index);
   Page(Page&& other) noexcept;
   Page& operator=(Page&&) = delete;

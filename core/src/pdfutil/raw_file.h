@@ -1,0 +1,119 @@
+// Reading a file's objects as text, without the PDF library's object model.
+//
+// A tool that changes a few objects of a long file copies the others as written: only the
+// cross-reference data, the object streams (decoded under the call's budget) and the few
+// dictionaries a tool looks into are read. Files this reader cannot take as they stand
+// (damaged, needing repair, encrypted, unusual in any way that matters) are refused, and the
+// tool goes the ordinary way through the PDF library.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <qpdf/QPDFObjGen.hh>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pdfutil/document.h"
+#include "pdfutil/writer.h"
+
+namespace pdfcore::pdfutil {
+
+// One entry of a dictionary as written: its key (decoded, with the slash) and its value's text.
+struct RawEntry {
+  std::string key;
+  std::string_view value;
+  size_t begin = 0;  // the entry's span (key and value) in the dictionary's text
+  size_t end = 0;
+};
+
+// The entries of a dictionary's text; nothing when it is not one dictionary, repeats a key or
+// nests too deeply.
+std::optional<std::vector<RawEntry>> raw_entries(std::string_view dictionary);
+
+// The value's text as a reference, a non-negative integer or a name (decoded, with the slash).
+std::optional<QPDFObjGen> raw_reference(std::string_view value);
+std::optional<long long> raw_integer(std::string_view value);
+std::optional<std::string> raw_name(std::string_view value);
+// The references of an array's text; nothing when it holds anything else.
+std::optional<std::vector<QPDFObjGen>> raw_reference_array(std::string_view value);
+
+// A dictionary's text with `key` set to `value` (already PDF text).
+std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEntry>& entries,
+                           std::string_view key, std::string_view value);
+
+class RawFile {
+ public:
+  // Nothing when the file is not one this reader takes; a decoding limit passed throws.
+  // Its objects' references are to objects of writer source `source`. Templates are made for
+  // every object at once, side by side, unless not `eager`: then as each is asked for, on one
+  // thread, and one that cannot be made throws NotPlain.
+  static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source = 0,
+                                       bool eager = true);
+  struct NotPlain {};
+
+  // The template of an object: null for one the file does not hold, or holds as null.
+  std::shared_ptr<const Template> object(QPDFObjGen og) const;
+  // The text of a non-stream object, or nothing.
+  std::optional<std::string_view> text(QPDFObjGen og) const;
+  // A template made from the text of a non-stream object (one the tool has changed).
+  std::optional<Template> make(std::string_view text) const;
+  uint32_t source() const { return source_; }
+
+  // From the newest trailer.
+  std::optional<QPDFObjGen> root() const { return root_; }
+  // Indirect, or the text of a direct dictionary.
+  std::optional<QPDFObjGen> info() const { return info_; }
+  std::optional<std::string> direct_info() const { return direct_info_; }
+  // The first /ID string as written, or empty.
+  const std::string& first_id() const { return first_id_; }
+  const std::string& version() const { return version_; }
+  size_t object_count() const { return defined_; }
+
+  // The catalog's /Pages.
+  std::optional<QPDFObjGen> page_tree() const;
+  // The pages in page-tree order, the way the PDF library's walk finds them; nothing when the
+  // tree holds anything this reader would have to guess at. Never empty.
+  std::optional<std::vector<QPDFObjGen>> pages() const;
+
+  struct Slot;
+  ~RawFile();
+
+ private:
+  RawFile();
+  bool read_xref(std::string_view bytes);
+  bool read_objects(std::string_view bytes);
+  std::shared_ptr<const Template> build(const Slot& slot) const;
+
+  std::vector<Slot> slots_;           // by object number
+  std::vector<std::string> decoded_;  // object streams' contents
+  std::optional<QPDFObjGen> root_, info_;
+  std::optional<std::string> direct_info_;
+  std::string first_id_;
+  std::string version_;
+  size_t defined_ = 0;
+  uint32_t source_ = 0;
+  bool eager_ = true;
+};
+
+// A template's text and references added to another's.
+void append_template(Template& into, const Template& piece);
+
+// A page's text as a leaf page under `parent`: /Resources, /Rotate, /MediaBox and /CropBox that
+// it inherits made its own, as the library's leaf copy makes them; nothing when that would
+// need what this reader leaves to the library.
+std::optional<std::string> raw_leaf_page(const RawFile& file, QPDFObjGen page, QPDFObjGen parent);
+
+// The /Type of a dictionary object, or "".
+std::string raw_type(const RawFile& file, QPDFObjGen og);
+
+// Writes through `writer` from `root`, with the file's /Info and /ID.
+Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::string& version);
+
+// Writes a file read as text, with `changed` objects in place of their originals (keyed by
+// object id, source 0), the way the standard save writes it.
+Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>> changed,
+               const Encryption* encryption = nullptr, const std::string* version = nullptr);
+
+}  // namespace pdfcore::pdfutil

@@ -1,0 +1,311 @@
+#include "work.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "decode.h"
+
+namespace tessary::pdfium::work {
+
+namespace {
+
+using syntax::is_regular;
+using syntax::is_space;
+using syntax::Objects;
+using syntax::Value;
+
+constexpr int kDeepestTree = 64;  // page tree levels looked through
+constexpr int kDeepestForm = 64;  // forms drawing forms, deeper than PDFium goes
+// What drawing a form costs PDFium besides its operators, in operators: it parses the form anew
+// into objects of its own each time, which takes it as long and as much memory as about this
+// many path operators.
+constexpr uint64_t kFormDrawing = 50;
+constexpr uint64_t kBytesScanned = 16;  // of content, about as long to scan as one operator
+constexpr size_t kPieceKept = 1 << 20;  // decoded content scanned at a time
+constexpr size_t kLongestWord = 64;     // nearer the end than this, a token may go on
+
+uint64_t plus(uint64_t a, uint64_t b, uint64_t cap) {
+  return a > cap || b > cap - a ? cap + 1 : a + b;
+}
+
+const Value* entry(Objects& objects, const Value* dictionary, std::string_view key) {
+  if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return nullptr;
+  const Value* value = dictionary->find(key);
+  value = value ? objects.resolve(*value) : nullptr;
+  return value && value->is(Value::Kind::dictionary) ? value : nullptr;
+}
+
+bool is_pages_node(const Value& node) {
+  const Value* type = node.find("Type");
+  if (type && type->is(Value::Kind::name)) return type->text == "Pages";
+  return node.find("Kids") != nullptr;
+}
+
+// The page at `index` by the counts of the page tree, as PDFium finds it.
+const Value* page_at(Objects& objects, int index) {
+  const Value* catalog = objects.catalog();
+  const Value* node = catalog ? catalog->find("Pages") : nullptr;
+  node = node ? objects.resolve(*node) : nullptr;
+  int64_t remaining = index;
+  for (int depth = 0; node && node->is(Value::Kind::dictionary) && depth < kDeepestTree; ++depth) {
+    const Value* kids = node->find("Kids");
+    kids = kids ? objects.resolve(*kids) : nullptr;
+    if (!kids || !kids->is(Value::Kind::array)) return nullptr;
+    const Value* next = nullptr;
+    for (const Value& item : kids->items) {
+      const Value* kid = objects.resolve(item);
+      if (!kid || !kid->is(Value::Kind::dictionary)) continue;
+      if (!is_pages_node(*kid)) {
+        if (remaining-- == 0) return kid;
+        continue;
+      }
+      const Value* count = kid->find("Count");
+      if (!count || !count->is(Value::Kind::number) || count->number < 0) return nullptr;
+      if (static_cast<double>(remaining) < count->number) {
+        next = kid;
+        break;
+      }
+      remaining -= static_cast<int64_t>(count->number);
+    }
+    node = next;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class Counter {
+ public:
+  Counter(Objects& objects, uint64_t cap, uint64_t stream_cap, PageWork::Measured& measured)
+      : objects_(objects), cap_(cap), stream_cap_(stream_cap), measured_(measured) {}
+
+  uint64_t page(const Value& page) {
+    const Value* resources = inherited_resources(page);
+    uint64_t total = 0;
+    const Value* contents = page.find("Contents");
+    if (contents && contents->is(Value::Kind::reference)) {
+      const Value* direct = objects_.resolve(*contents);
+      if (direct && direct->is(Value::Kind::array))
+        contents = direct;
+      else
+        total = stream(contents->object, resources, 0);
+    }
+    if (contents && contents->is(Value::Kind::array))
+      for (const Value& part : contents->items)
+        if (part.is(Value::Kind::reference))
+          total = plus(total, stream(part.object, resources, 0), cap_);
+    return plus(total, appearances(page), cap_);
+  }
+
+ private:
+  const Value* inherited_resources(const Value& page) {
+    const Value* node = &page;
+    for (int level = 0; node && level < kDeepestTree; ++level) {
+      if (const Value* resources = entry(objects_, node, "Resources")) return resources;
+      const Value* parent = node->find("Parent");
+      node = parent ? objects_.resolve(*parent) : nullptr;
+      if (node && !node->is(Value::Kind::dictionary)) return nullptr;
+    }
+    return nullptr;
+  }
+
+  // Every annotation's normal appearance, drawn once with the page.
+  uint64_t appearances(const Value& page) {
+    const Value* annots = page.find("Annots");
+    annots = annots ? objects_.resolve(*annots) : nullptr;
+    if (!annots || !annots->is(Value::Kind::array)) return 0;
+    uint64_t total = 0;
+    for (const Value& item : annots->items) {
+      const Value* normal = entry(objects_, objects_.resolve(item), "AP");
+      const Value* drawn = normal ? normal->find("N") : nullptr;
+      if (!drawn) continue;
+      if (drawn->is(Value::Kind::reference)) {
+        const Value* target = objects_.resolve(*drawn);
+        if (target && target->is(Value::Kind::dictionary) && !target->find("Length") &&
+            !target->find("Subtype")) {
+          // States of a check box or radio button, one of which shows.
+          for (auto& [state, stream] : target->entries)
+            if (stream.is(Value::Kind::reference))
+              total = plus(total, drawing(stream.object), cap_);
+        } else {
+          total = plus(total, drawing(drawn->object), cap_);
+        }
+      } else if (drawn->is(Value::Kind::dictionary)) {
+        for (auto& [state, stream] : drawn->entries)
+          if (stream.is(Value::Kind::reference)) total = plus(total, drawing(stream.object), cap_);
+      }
+      if (total > cap_) break;
+    }
+    return total;
+  }
+
+  uint64_t drawing(uint32_t form_number) {
+    return plus(kFormDrawing, form(form_number, nullptr, 0), cap_);
+  }
+
+  // A form XObject drawn once: its own operators and everything it draws. A form without
+  // resources of its own uses those it is drawn with.
+  uint64_t form(uint32_t number, const Value* outer, int depth) {
+    const Value* dictionary = objects_.get(number);
+    if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return 0;
+    const Value* own = entry(objects_, dictionary, "Resources");
+    const Value* resources = own ? own : outer;
+    auto key = std::make_pair(number, own ? nullptr : outer);
+    if (auto known = memo_.find(key); known != memo_.end()) return known->second;
+    // PDFium does not draw a form inside itself, nor follow forms without end.
+    if (depth > kDeepestForm || !drawing_.insert(number).second) return 0;
+    uint64_t total = stream(number, resources, depth);
+    drawing_.erase(number);
+    memo_[key] = total;
+    return total;
+  }
+
+  // One content stream's operations, decoded piece by piece so that a long one costs little
+  // memory, and counted only as far as the cap.
+  uint64_t stream(uint32_t number, const Value* resources, int depth) {
+    const Value* dictionary = objects_.get(number);
+    auto data = objects_.stream_data(number);
+    if (!dictionary || !data) return 0;
+    const size_t start = static_cast<size_t>(data->data() - objects_.bytes().data());
+    if (auto known = measured_.find(start); known != measured_.end() && known->second.over_cap)
+      return 0;
+    Scan scan{resources, depth, 0, {}};
+    std::string pending;
+    // A token left whole for the next piece (a long string, say) waits until the pending text
+    // has doubled, so that it is not scanned again for every piece.
+    size_t scan_at = kPieceKept;
+    uint64_t read = 0;
+    auto each = [&](std::string_view piece) {
+      read += piece.size();
+      pending.append(piece);
+      if (pending.size() < scan_at) return true;
+      pending.erase(0, operations(scan, pending, false));
+      scan_at = std::max(kPieceKept, 2 * pending.size());
+      return scan.total <= cap_;
+    };
+    decode::Outcome outcome;
+    const bool decoded = decode::decode_into(*data, objects_.with_direct_filters(*dictionary),
+                                             stream_cap_, each, outcome);
+    if (outcome.over_cap || scan.total <= cap_) measured_[start] = outcome;
+    // A stream PDFium is kept from decoding draws nothing.
+    if (!decoded) return 0;
+    if (scan.total <= cap_) operations(scan, pending, true);
+    // PDFium scans every byte of the content, operator or not.
+    return plus(scan.total, read / kBytesScanned, cap_);
+  }
+
+  const Value* drawn_form(const Value* resources, const std::string& name) {
+    const Value* xobjects = entry(objects_, resources, "XObject");
+    const Value* target = xobjects ? xobjects->find(name) : nullptr;
+    if (!target || !target->is(Value::Kind::reference)) return nullptr;
+    const Value* object = objects_.get(target->object);
+    if (!object || !object->is(Value::Kind::dictionary)) return nullptr;
+    const Value* subtype = object->find("Subtype");
+    return subtype && subtype->is(Value::Kind::name) && subtype->text == "Form" ? target : nullptr;
+  }
+
+  struct Scan {
+    const Value* resources;
+    int depth;
+    uint64_t total = 0;
+    std::string name;  // the last name operand, which Do draws
+  };
+
+  // Counts the operators in `content`, each form drawn with all it draws. Unless `last`, stops
+  // before a token that may go on past the end; returns how far it got.
+  size_t operations(Scan& scan, std::string_view content, bool last) {
+    size_t at = 0;
+    const size_t end = content.size();
+    while (scan.total <= cap_) {
+      const size_t token = at = syntax::skip_space(content, at);
+      if (at >= end || (!last && end - at < kLongestWord)) return last ? end : token;
+      char c = content[at];
+      if (c == '/') {
+        auto value = syntax::parse(content, at);
+        if (!value) at = token + 1;
+        if (!last && at >= end) return token;
+        scan.name = value ? value->text : std::string();
+      } else if (c == '(') {
+        if (!skip_literal(content, at) && !last) return token;
+      } else if (c == '<' && at + 1 < end && content[at + 1] != '<') {
+        size_t close = content.find('>', at);
+        if (close == std::string_view::npos && !last) return token;
+        at = close == std::string_view::npos ? end : close + 1;
+      } else if (!is_regular(c)) {
+        ++at;
+      } else {
+        while (at < end && is_regular(content[at])) ++at;
+        std::string_view word = content.substr(token, at - token);
+        if (c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9') || word == "true" ||
+            word == "false" || word == "null")
+          continue;
+        if (word == "ID") {
+          if (!skip_inline_image(content, at) && !last) return token;
+        }
+        scan.total = plus(scan.total, 1, cap_);
+        if (word == "Do")
+          if (const Value* drawn = drawn_form(scan.resources, scan.name))
+            scan.total =
+                plus(scan.total,
+                     plus(kFormDrawing, form(drawn->object, scan.resources, scan.depth + 1), cap_),
+                     cap_);
+      }
+    }
+    return end;
+  }
+
+  // Whether the string closed before the end.
+  static bool skip_literal(std::string_view content, size_t& at) {
+    int open = 0;
+    for (; at < content.size(); ++at) {
+      char c = content[at];
+      if (c == '\\') {
+        ++at;
+      } else if (c == '(') {
+        ++open;
+      } else if (c == ')' && --open == 0) {
+        ++at;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // An inline image's data runs to an "EI" between white space; whether it was found.
+  static bool skip_inline_image(std::string_view content, size_t& at) {
+    for (size_t ei = content.find("EI", at); ei != std::string_view::npos;
+         ei = content.find("EI", ei + 1)) {
+      if (ei > at && is_space(content[ei - 1]) &&
+          (ei + 2 == content.size() || !is_regular(content[ei + 2]))) {
+        at = ei + 2;
+        return true;
+      }
+    }
+    at = content.size();
+    return false;
+  }
+
+  Objects& objects_;
+  const uint64_t cap_;
+  const uint64_t stream_cap_;  // beyond it PDFium gets nothing of a stream
+  PageWork::Measured& measured_;
+  std::map<std::pair<uint32_t, const Value*>, uint64_t> memo_;
+  std::set<uint32_t> drawing_;
+};
+
+PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured)
+    : objects_(objects), counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
+
+PageWork::~PageWork() = default;
+
+std::optional<uint64_t> PageWork::operations(int index) {
+  if (index < 0) return std::nullopt;
+  const Value* page = page_at(objects_, index);
+  if (!page) return std::nullopt;
+  return counter_->page(*page);
+}
+
+}  // namespace tessary::pdfium::work

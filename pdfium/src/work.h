@@ -1,0 +1,38 @@
+// How much drawing a page asks of PDFium, judged before PDFium loads it: PDFium parses every
+// form a page draws anew each time it is drawn, so a few small forms that draw each other many
+// times, or one long stream of cheap operators, keep it busy without end.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "decode.h"
+#include "syntax.h"
+
+namespace tessary::pdfium::work {
+
+class Counter;
+
+// The operations of a page (0-based, in page-tree order): its operators, counted through every
+// form XObject and annotation appearance it draws, each as often as it is drawn, a cost for each
+// drawing of a form and one for every few bytes of content scanned. Counting stops once it passes
+// `cap`, so anything above `cap` means "too much". What a form costs is remembered across pages.
+class PageWork {
+ public:
+  // What a stream's filters make, by where its data starts in the file: found out by whoever
+  // decodes it whole first, so that neither this count nor the screen decodes it again.
+  using Measured = std::unordered_map<size_t, decode::Outcome>;
+  // No stream beyond `stream_cap` decoded bytes is counted: PDFium is kept from all of it.
+  PageWork(syntax::Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured);
+  ~PageWork();
+  // Nothing when the page is not found.
+  std::optional<uint64_t> operations(int index);
+
+ private:
+  syntax::Objects& objects_;
+  std::unique_ptr<Counter> counter_;
+};
+
+}  // namespace tessary::pdfium::work

@@ -1,0 +1,159 @@
+// Pages that would keep PDFium busy without end are refused before it loads them, and what it
+// decodes for one page is held to one budget across all the page's streams.
+#include <gtest/gtest.h>
+#include <pdfcore.h>
+#include <tessary/pdfium.h>
+
+#include <string>
+
+#include "support/pdf_builder.h"
+
+using fixture::ptr;
+using fixture::stream;
+using fixture::take;
+
+namespace {
+
+namespace pdfium = tessary::pdfium;
+
+[[maybe_unused]] const bool kPdfiumNamed =
+    setenv("PDFCORE_PDFIUM_PATH", TESSARY_TEST_PDFIUM_PATH, 0) == 0;
+
+constexpr uint64_t kKiB = 1 << 10;
+constexpr uint64_t kMiB = 1 << 20;
+
+const std::string kWorkMessage =
+    "límite superado: page content exceeds the 10000000-operation limit";
+
+// One page whose content is `count` cheap operators, deflated.
+std::string cheap_operators_pdf(uint64_t count) {
+  std::string content;
+  content.reserve(count * 2);
+  for (uint64_t i = 0; i < count / 2; ++i) content += "q Q ";
+  return fixture::one_page_pdf("/MediaBox [0 0 200 200] /Contents 4 0 R",
+                               {stream("/Filter /FlateDecode", fixture::deflate(content))});
+}
+
+TEST(PageWork, FormsThatDrawEachOtherManyTimesStopEveryPdfiumCallOnThatPageOnly) {
+  const std::string pdf = fixture::form_fan_out_pdf(8);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 1, 0.2f, 0)).message, kWorkMessage);
+  PdfBufferList list = pdfcore_render_pages(ptr(pdf), pdf.size(), 0, 3, 0.2f, 1);
+  EXPECT_EQ(list.error_code, 6);
+  EXPECT_EQ(std::string(list.error_message ? list.error_message : ""), kWorkMessage);
+  pdfcore_buffer_list_free(list);
+  EXPECT_EQ(take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0)).message, kWorkMessage);
+
+  // The pages around it draw and read as ever.
+  for (uint32_t index : {0u, 2u})
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), index, 0.2f, 0)).status, 0) << index;
+  const uint32_t outer[] = {1, 3};
+  auto text = take(pdfcore_extract_text(ptr(pdf), pdf.size(), outer, 2));
+  EXPECT_EQ(text.status, 0) << text.message;
+  EXPECT_EQ(text.bytes, "First page\n\nThird page\n");
+}
+
+TEST(PageWork, ASmallTreeOfTheSameShapeAndAnOrdinaryLongPageDraw) {
+  // A thousand drawings of the last form, and a million operators: heavy pages that are real.
+  for (const std::string& pdf : {fixture::form_fan_out_pdf(3), cheap_operators_pdf(1'000'000)}) {
+    auto page = take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0));
+    EXPECT_EQ(page.status, 0) << page.message;
+  }
+  const std::string fan = fixture::form_fan_out_pdf(3);
+  auto text = take(pdfcore_extract_text(ptr(fan), fan.size(), nullptr, 0));
+  EXPECT_EQ(text.bytes, "First page\n\nSecond page\n\nThird page\n");
+}
+
+TEST(PageWork, ALongStreamOfCheapOperatorsOrOfMereSpaceIsRefused) {
+  // PDFium scans every byte: 200 MiB of zeros, white space to it, took it seconds.
+  const std::string space =
+      fixture::one_page_pdf("/MediaBox [0 0 200 200] /Contents 4 0 R",
+                            {stream("/Filter /FlateDecode", fixture::zero_bomb("", 200 * kMiB))});
+  for (const std::string& pdf : {cheap_operators_pdf(10'000'002), space}) {
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+    EXPECT_EQ(take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0)).message, kWorkMessage);
+  }
+}
+
+// Loads each page of the document under `limits`: which were refused.
+std::vector<bool> refused_pages(const std::string& pdf, const pdfium::Limits& limits) {
+  const pdfium::Api* api = pdfium::bind(pdfium::default_path()).api;
+  if (!api) {
+    ADD_FAILURE() << "PDFium is not bound";
+    return {};
+  }
+  pdfium::Lock lock(*api);
+  unsigned long error = 0;
+  auto document =
+      pdfium::Document::open(lock, pdf, error, nullptr, pdfium::Document::Form::none, limits);
+  if (!document) {
+    ADD_FAILURE() << "PDFium cannot open it: " << error;
+    return {};
+  }
+  std::vector<bool> refused;
+  for (int index = 0; index < document->page_count(lock); ++index) {
+    uint64_t before = document->refusals(lock);
+    auto page = pdfium::Page::load(lock, *document, index);
+    if (page) pdfium::TextPage::load(lock, *page);
+    refused.push_back(document->refusals(lock) != before);
+  }
+  return refused;
+}
+
+// A page whose content is `parts` streams, each of `size` bytes of comment lines that deflate
+// poorly, so that what deflate could make of them at most is far beyond what they make.
+std::string many_streams_pdf(int parts, uint64_t size) {
+  std::string line;
+  uint32_t seed = 7;
+  std::string content;
+  while (content.size() < size) {
+    content += '%';
+    for (int i = 0; i < 60; ++i) {
+      seed = seed * 1103515245 + 12345;
+      content += static_cast<char>('a' + (seed >> 16) % 26);
+    }
+    content += '\n';
+  }
+  std::string contents = "[";
+  std::vector<std::string> more;
+  for (int i = 0; i < parts; ++i) {
+    contents += std::to_string(4 + i) + " 0 R ";
+    more.push_back(stream("/Filter /FlateDecode", fixture::deflate(content)));
+  }
+  return fixture::one_page_pdf("/MediaBox [0 0 200 200] /Contents " + contents + "]", more);
+}
+
+TEST(PageWork, ManyStreamsEachWithinTheCapCannotTogetherPassThePageBudget) {
+  pdfium::Limits limits;
+  limits.page_budget = 2 * kMiB;
+  struct Case {
+    const char* name;
+    int parts;
+    bool refused;
+  } cases[] = {
+      {"within the budget", 15, false},  // 1.5 MiB, though deflate could have made gigabytes
+      {"past it together", 25, true},    // 2.5 MiB, none of them past the stream cap
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(refused_pages(many_streams_pdf(c.parts, 100 * kKiB), limits),
+              std::vector<bool>{c.refused});
+  }
+  // Each page gets the whole budget again.
+  const std::string pdf = fixture::pages_pdf(3);
+  limits.page_budget = 64;
+  EXPECT_EQ(refused_pages(pdf, limits), (std::vector<bool>{false, false, false}));
+}
+
+TEST(PageWork, TheOperatorLimitCountsEachFormAsOftenAsItIsDrawn) {
+  pdfium::Limits limits;
+  // Three levels: 3,447 operators (the last form's two drawn a thousand times), 1,110 drawings
+  // of forms at 50 each and 667 for the bytes of content scanned, one per 16.
+  const std::string pdf = fixture::form_fan_out_pdf(3);
+  for (auto [operations, refused] : {std::pair{59'614u, false}, std::pair{59'613u, true}}) {
+    SCOPED_TRACE(operations);
+    limits.page_operations = operations;
+    EXPECT_EQ(refused_pages(pdf, limits), (std::vector<bool>{false, refused, false}));
+  }
+}
+
+}  // namespace
