@@ -284,6 +284,7 @@ class PdfCoreBridge {
   static EngineBytes removeAnnotations(const EngineBytes& pdf, bool comments, bool marks,
                                        bool stamps, bool links);
   static AnnotationCounts countAnnotations(const EngineBytes& pdf);
+  static EngineBytes drawMissingAppearances(const EngineBytes& pdf);
   static WithReport<FlattenReport> flatten(const EngineBytes& pdf, bool forms, bool annotations);
   static FlattenTargets countFlattenTargets(const EngineBytes& pdf);
   static EngineBytes protect(const EngineBytes& pdf, const QString& userPassword,

@@ -27,6 +27,10 @@ EngineBytes PdfCoreBridge::removeAnnotations(const EngineBytes& pdf, bool commen
       pdfcore_remove_annotations(dataOf(pdf), pdf.size(), comments, marks, stamps, links));
 }
 
+EngineBytes PdfCoreBridge::drawMissingAppearances(const EngineBytes& pdf) {
+  return consume(pdfcore_draw_missing_appearances(dataOf(pdf), pdf.size()));
+}
+
 Bridge::AnnotationCounts PdfCoreBridge::countAnnotations(const EngineBytes& pdf) {
   return decodeOrThrow(consume(pdfcore_count_annotations(dataOf(pdf), pdf.size())),
                        &decodeAnnotationCounts, "annotation counts");

@@ -58,16 +58,9 @@ class EdgedStyle : public QProxyStyle {
     }
   }
 
-  // The scheme's border, when it stands out from the window by at least 3:1.
-  static std::optional<QColor> strongEdge(const QPalette& palette) {
-    const QColor border = palette.color(QPalette::Midlight);
-    if (TYColor::contrastRatio(border, palette.color(QPalette::Window)) < 3) return std::nullopt;
-    return border;
-  }
-
  private:
   static void edge(const QPalette& palette, const QRectF& rect, QPainter* painter, qreal radius) {
-    const std::optional<QColor> border = strongEdge(palette);
+    const std::optional<QColor> border = Theme::strongEdge(palette);
     if (!border || rect.isEmpty()) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -79,6 +72,12 @@ class EdgedStyle : public QProxyStyle {
 };
 
 }  // namespace
+
+std::optional<QColor> Theme::strongEdge(const QPalette& palette) {
+  const QColor border = palette.color(QPalette::Midlight);
+  if (TYColor::contrastRatio(border, palette.color(QPalette::Window)) < 3) return std::nullopt;
+  return border;
+}
 
 Theme& Theme::shared() {
   static Theme* theme = new Theme;  // Lives as long as the application's windows.

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPalette>
+#include <optional>
 
 #include "DesignSystem.h"
 
@@ -32,6 +33,9 @@ class Theme : public QObject {
   static QPalette paletteFor(ColorScheme scheme);
   // Fusion, with every control edged in the palette's border where the scheme makes it strong.
   static QStyle* makeStyle();
+  // The edge every control gets, Fusion's and those we paint: the palette's border, when it
+  // stands out from the window by at least 3:1 (the desktop asked for more contrast); else none.
+  static std::optional<QColor> strongEdge(const QPalette& palette);
 
  signals:
   // The palette has been replaced for a new scheme.

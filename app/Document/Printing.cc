@@ -63,6 +63,13 @@ EngineBytes DocumentModel::printableBytes(const EngineBytes& pdf, const std::vec
       chosen = PdfCoreBridge::deletePages(pdf, oneBased(dropped));
     }
   }
+  // The printer's renderer would leave out, or draw its own way, what the view draws of ink and
+  // notes that come without an appearance; an encrypted copy prints as it is.
+  try {
+    chosen = PdfCoreBridge::drawMissingAppearances(chosen);
+  } catch (const PdfCoreError& error) {
+    if (error.code() != 4) throw;
+  }
   if (!landscapePaper) return chosen;
 
   // A page turned by its file goes back the way it came, so that what was laid out upright

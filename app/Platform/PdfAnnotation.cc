@@ -325,21 +325,27 @@ void PdfInternals::drawMissingAppearances(const pdfium::Lock& lock, FPDF_DOCUMEN
   for (int i = 0; i < count; ++i) {
     FPDF_ANNOTATION annot = api.FPDFPage_GetAnnot(page, i);
     if (!annot) continue;
-    const bool ink = kindOf(api.FPDFAnnot_GetSubtype(annot)) == Kind::ink;
+    const Kind kind = kindOf(api.FPDFAnnot_GetSubtype(annot));
     float h = 0, v = 0, width = 1;
     const bool hasBorder = api.FPDFAnnot_GetBorder(annot, &h, &v, &width);
-    // Without an appearance PDFium draws ink itself, unless its line has no width.
-    const bool unusable = api.FPDFAnnot_HasKey(annot, "AP") || (hasBorder && width <= 0);
-    if (ink && !(api.FPDFAnnot_GetFlags(annot) & kHidden) && unusable &&
-        api.FPDFAnnot_GetAP(annot, kNormalAppearance, nullptr, 0) <= 2) {
+    const bool noStream = api.FPDFAnnot_GetAP(annot, kNormalAppearance, nullptr, 0) <= 2;
+    // Without an appearance PDFium draws ink itself, unless its line has no width or the
+    // appearance names no stream. It invents a note's icon, which printing would draw another
+    // way: a note gets the one the engine gives it for printing.
+    const bool ink = kind == Kind::ink && noStream &&
+                     (api.FPDFAnnot_HasKey(annot, "AP") || (hasBorder && width <= 0));
+    const bool note = kind == Kind::text && noStream;
+    if ((ink || note) && !(api.FPDFAnnot_GetFlags(annot) & kHidden)) {
       PdfAnnotationRef read = readAnnotation(lock, nullptr, document, annot);
       AnnotationState& state = *read->state_;
-      if (!state.color.isValid()) {  // no colour: nothing to draw with
+      // A note without a colour is the usual yellow; ink without one has nothing to draw with.
+      if (!state.color.isValid() && note) state.color = QColor(255, 214, 10);
+      if (!state.color.isValid()) {
         api.FPDFPage_CloseAnnot(annot);
         continue;
       }
       // A zero width is the thinnest line the device can draw.
-      state.borderWidth = hasBorder ? std::max(width, 0.f) : 1;
+      if (ink) state.borderWidth = hasBorder ? std::max(width, 0.f) : 1;
       const QString content = appearanceContent(PageGeometry{}, state);
       if (!content.isEmpty()) {
         std::u16string ap = wide(content);

@@ -242,7 +242,8 @@ struct PdfInternals {
   static bool updateAnnotation(const pdfium::Lock& lock, DocumentCore& core, FPDF_ANNOTATION annot,
                                const PageGeometry& geometry, const PdfAnnotation::State& state);
   // Gives the page's ink annotations that the file asks to be drawn but that PDFium would leave
-  // out (an appearance that names no stream, a zero-width line) an appearance of our own.
+  // out (an appearance that names no stream, a zero-width line), and its notes without an
+  // appearance, an appearance of our own: the one printing gives them too.
   static void drawMissingAppearances(const pdfium::Lock& lock, FPDF_DOCUMENT document,
                                      FPDF_PAGE page);
 };

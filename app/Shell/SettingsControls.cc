@@ -10,6 +10,7 @@
 #include "DesignSystem.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Theme.h"
 
 namespace tessary {
 
@@ -83,7 +84,9 @@ QSize SelectableRow::sizeHint() const {
 
 void SelectableRow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (selected_) fillRounded(painter, rect(), 11, tone(Token::mint));
+  // Edged where the desktop asks for more contrast, as every control then is.
+  fillRounded(painter, rect(), 11, selected_ ? tone(Token::mint) : QColor(Qt::transparent),
+              Theme::strongEdge(palette()));
   if (hasFocus()) {
     QPainterPath ring;
     ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
@@ -173,6 +176,8 @@ HeadElidedLabel::HeadElidedLabel(QWidget* parent) : QWidget(parent) {
 }
 
 void HeadElidedLabel::setText(const QString& text) {
+  // A name set again is read out again by a screen reader.
+  if (text == text_ && !text.isEmpty()) return;
   text_ = text;
   setToolTip(text);
   setAccessibleName(text);

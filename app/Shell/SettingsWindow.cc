@@ -16,6 +16,9 @@
 #include "Platform/FilePanels.h"
 #include "Shell/SettingsControls.h"
 #include "Shell/ZiveziZidevar.h"
+#include "Theme.h"
+#include "Tools/FormPieces.h"
+#include "Tools/ToolChrome.h"
 #include "Window/Scenes.h"
 #include "Window/WindowContent.h"
 
@@ -28,14 +31,20 @@ using Display = AppPreferences::DisplayMode;
 
 constexpr int columnWidth = 460;
 
+// Text in a colour of its own, which follows a change of appearance.
+void tint(QLabel* label, Token token) {
+  label->setProperty("tone", int(token));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, TYColor::color(token));
+  label->setPalette(palette);
+}
+
 QLabel* note(const QString& text) {
   auto* label = new QLabel(text);
   label->setWordWrap(true);
   label->setFont(TYFont::system(11));
   label->setTextFormat(Qt::PlainText);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, TYColor::color(Token::textSubtle));
-  label->setPalette(palette);
+  tint(label, Token::textSubtle);
   label->setObjectName("note");
   return label;
 }
@@ -52,6 +61,8 @@ class FolderBox : public QWidget {
     painter.setPen(Qt::NoPen);
     painter.setBrush(TYColor::color(Token::surface2));
     painter.drawRoundedRect(rect(), 11, 11);
+    if (const std::optional<QColor> edge = Theme::strongEdge(palette()))
+      fillRounded(painter, rect(), 11, Qt::transparent, edge);
   }
 };
 
@@ -89,6 +100,15 @@ class SettingsWindow::Content : public QWidget {
     sync();
   }
 
+  // Takes the colours of a new appearance in place: made anew, every control would tell a
+  // screen reader its name again.
+  void retint() {
+    for (QLabel* label : findChildren<QLabel*>())
+      if (const QVariant tone = label->property("tone"); tone.isValid())
+        tint(label, Token(tone.toInt()));
+    sync();
+  }
+
  private:
   QWidget* header() {
     auto* box = new QWidget;
@@ -99,9 +119,7 @@ class SettingsWindow::Content : public QWidget {
     title->setFont(TYFont::display(22, QFont::Bold));
     auto* product = new QLabel(L("Tessary"));
     product->setFont(TYFont::system(12));
-    QPalette muted = product->palette();
-    muted.setColor(QPalette::WindowText, TYColor::color(Token::textMuted));
-    product->setPalette(muted);
+    tint(product, Token::textMuted);
     // Placed by the layout, so that they keep to the leading edge in either direction.
     column->addWidget(title, 0, Qt::AlignLeading);
     column->addWidget(product, 0, Qt::AlignLeading);
@@ -281,14 +299,31 @@ void SettingsWindow::rebuild() {
   // The old content may be mid-signal (a menu entry or segment that set this off).
   content_ = new Content(preferences_, updates_);
   content_->installEventFilter(this);
-  QScrollArea* scroll = verticalScroller(content_);
-  replaceWindowContent(this, scroll);
+  // The Close button stays below the column, however far it scrolls.
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(verticalScroller(content_), 1);
+  column->addWidget(new Divider);
+  footer_ = new QWidget;
+  auto* row = new QHBoxLayout(footer_);
+  row->setContentsMargins(24, 14, 24, 14);
+  auto* close = new SecondaryButton(L("Cerrar"), 13);
+  close->setObjectName("close");
+  close->setMinimumHeight(32);
+  connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+  row->addWidget(close);
+  row->addStretch(1);
+  column->addWidget(footer_);
+  replaceWindowContent(this, page);
   fitHeight();
 }
 
 void SettingsWindow::fitHeight() {
   if (!content_) return;
-  const QSize wanted = content_->sizeHint();
+  QSize wanted = content_->sizeHint();
+  if (footer_) wanted.rheight() += footer_->sizeHint().height() + 1;  // and its divider
   const QScreen* shown = screen();
   // Room for the window's frame and the desktop's panels.
   const int room = shown ? shown->availableGeometry().height() - 48 : wanted.height();
@@ -316,7 +351,7 @@ void SettingsWindow::paintEvent(QPaintEvent*) {
 
 void SettingsWindow::changeEvent(QEvent* event) {
   // Tinted pieces and text colours were made from the old palette.
-  if (event->type() == QEvent::PaletteChange && content_) rebuild();
+  if (event->type() == QEvent::PaletteChange && content_) content_->retint();
   QWidget::changeEvent(event);
 }
 

@@ -39,6 +39,7 @@ class SettingsWindow : public QWidget {
   AppPreferences& preferences_;
   ZiveziZidevar& updates_;
   QPointer<Content> content_;
+  QPointer<QWidget> footer_;
 };
 
 }  // namespace tessary

@@ -11,6 +11,7 @@
 
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Theme.h"
 #include "Tools/Surfaces.h"
 
 namespace tessary {
@@ -80,7 +81,8 @@ QAbstractButton* SegmentedChoice::segment(int index) const { return segments_.va
 
 void SegmentedChoice::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  fillRounded(painter, rect(), 14, tokenColor(ColorToken::surface2));
+  // Edged where the desktop asks for more contrast, as every control then is.
+  fillRounded(painter, rect(), 14, tokenColor(ColorToken::surface2), Theme::strongEdge(palette()));
 }
 
 // ---- CheckboxRow --------------------------------------------------------------------------------
@@ -199,9 +201,13 @@ bool Stepper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Stepper::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  if (const std::optional<QColor> edge = Theme::strongEdge(palette())) {
+    painter.setPen(QPen(*edge, 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+  }
+  if (!hasFocus()) return;
   QColor ring = TYColor::color(ColorToken::primary);
   ring.setAlphaF(0.6);
   painter.setPen(QPen(ring, 2));

@@ -1,8 +1,12 @@
 #include "Tools/Surfaces.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "Theme.h"
 
 namespace tessary {
 
@@ -35,7 +39,24 @@ void RoundedBox::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF bounds = rect();
   painter.fillPath(roundedPath(bounds, look_.radius), tokenColor(look_.fill));
-  if (!look_.stroke) return;
+  // A field drawn without a frame of its own shows the keyboard's focus on the box around it,
+  // over the box's edge.
+  const auto ringForField = [&] {
+    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        field && !field->hasFrame() && isAncestorOf(field))
+      drawFocusRing(painter, bounds, look_.radius < 0 ? bounds.height() / 2 : look_.radius);
+  };
+  if (!look_.stroke) {
+    // Edged where the desktop asks for more contrast, as every control then is.
+    if (const std::optional<QColor> edge = Theme::strongEdge(palette())) {
+      painter.setPen(QPen(*edge, 1));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawPath(roundedPath(bounds.adjusted(0.5, 0.5, -0.5, -0.5),
+                                   look_.radius < 0 ? -1 : std::max<qreal>(0, look_.radius - 0.5)));
+    }
+    ringForField();
+    return;
+  }
   // An inner stroke: drawn inside the shape, so the box never grows.
   const qreal half = look_.strokeWidth / 2;
   QPen pen(tokenColor(*look_.stroke), look_.strokeWidth);
@@ -44,6 +65,7 @@ void RoundedBox::paintEvent(QPaintEvent*) {
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(roundedPath(bounds.adjusted(half, half, -half, -half),
                                look_.radius < 0 ? -1 : std::max<qreal>(0, look_.radius - half)));
+  ringForField();
 }
 
 // ---- OptionsPanel ----

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "Theme.h"
+
 namespace tessary {
 
 ToolRowButton::ToolRowButton(ToolID tool, QWidget* parent) : QAbstractButton(parent), tool_(tool) {
@@ -88,6 +90,12 @@ void ToolRowButton::paintEvent(QPaintEvent*) {
   if (underMouse() || isDown()) {
     QColor hover = TYColor::color(ColorToken::surface2);
     painter.fillRect(rect(), hover);
+  }
+  // Where the desktop asks for more contrast each row shows its edge, as every control does.
+  if (const std::optional<QColor> edge = Theme::strongEdge(palette()); edge && !hasFocus()) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(*edge, 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(4.5, 2.5, -4.5, -2.5), 8, 8);
   }
   if (hasFocus()) {
     painter.setRenderHint(QPainter::Antialiasing);

@@ -537,6 +537,10 @@ void ToolsPanel::focusRowBeside(QAbstractButton* row, int step) {
 }
 
 bool ToolsPanel::eventFilter(QObject* watched, QEvent* event) {
+  // The box around the field shows whether it has the focus.
+  if (watched == searchField_ &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    searchField_->parentWidget()->update();
   // From the search, Down goes into the results and Return opens the first of them.
   if (watched == searchField_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

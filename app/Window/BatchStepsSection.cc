@@ -14,6 +14,7 @@
 #include "Tools/Forms/PaperSizePicker.h"
 #include "Window/BatchSections.h"
 #include "Window/BatchWindow.h"
+#include "Window/WindowContent.h"
 
 namespace tessary {
 
@@ -450,6 +451,8 @@ void BatchStepsSection::rebuildRows() {
     rows_.append(row);
     shape_.append({steps[i].id, steps[i].tool});
   }
+  // Rows made now come before the add button, as they are seen above it.
+  placeBeforeInTabOrder(QList<QWidget*>(rows_.begin(), rows_.end()), add_);
   if (focusedStep.isNull()) return;
   const bool stepRemoved = std::none_of(
       rows_.begin(), rows_.end(), [&](BatchStepRow* row) { return row->stepId() == focusedStep; });

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -253,6 +254,11 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   WorkspaceModel* workspace = p.workspace.get();
   DocumentModel* active = workspace->active();
 
+  // Made first, so that Tab reaches it first, as it is seen first above everything else.
+  p.toolbar = new WindowToolbar(p.panelState.get(), this);
+  p.toolbar->setDocument(active);
+  addToolBar(Qt::TopToolBarArea, p.toolbar);
+
   auto* content = new QWidget;
   content->setObjectName("documentWindowContent");
   auto* column = new QVBoxLayout(content);
@@ -300,9 +306,9 @@ void DocumentWindow::buildContent(const WindowDetailArea::Canvases& kept) {
   // A content replaced on a window on screen shows at once, not on a later turn.
   if (isVisible()) content->show();
 
-  p.toolbar = new WindowToolbar(p.panelState.get(), this);
-  p.toolbar->setDocument(active);
-  addToolBar(Qt::TopToolBarArea, p.toolbar);
+  // A window shown for the first time would give the focus to the first control Tab reaches, on
+  // the toolbar, where it would keep the pages from taking it; it starts on the pages' area.
+  if (!focusWidget()) p.detail->setFocus(Qt::OtherFocusReason);
 
   // The view state starts over; the rules of a first showing apply.
   p.seenActiveID = QUuid();
@@ -349,6 +355,42 @@ void DocumentWindow::rebuildContent() {
     menuBuilder()(*this);
   }
   if (isVisible()) startUp();
+}
+
+bool DocumentWindow::focusNextPrevChild(bool next) {
+  Parts& p = *parts_;
+  if (!p.toolbar || !p.detail) return QMainWindow::focusNextPrevChild(next);
+  // Canvases and forms are made after the pieces beside them, so the focus chain alone would
+  // reach them out of place; within each part its own order holds.
+  const QList<QWidget*> parts = {p.toolbar,
+                                 p.tabStrip,
+                                 p.leftRail,
+                                 p.detail,
+                                 p.detail->searchBar(),
+                                 p.detail->annotationBar(),
+                                 p.toolsPanel};
+  const auto partOf = [&parts](QWidget* widget) {
+    for (qsizetype i = 0; i < parts.size(); ++i)
+      if (parts[i] && parts[i]->isAncestorOf(widget)) return i;
+    return parts.size();
+  };
+  QList<QWidget*> order;
+  for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this) &&
+        widget->isEnabled() && !widget->focusProxy() && widget->window() == this)
+      order << widget;
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](QWidget* a, QWidget* b) { return partOf(a) < partOf(b); });
+  if (order.isEmpty()) return QMainWindow::focusNextPrevChild(next);
+  QWidget* focused = QApplication::focusWidget();
+  qsizetype at = order.indexOf(focused);
+  for (qsizetype i = 0; at < 0 && focused && i < order.size(); ++i)
+    if (order[i]->isAncestorOf(focused)) at = i;
+  const qsizetype count = order.size();
+  const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+  order[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void DocumentWindow::showEvent(QShowEvent* event) {

@@ -80,6 +80,9 @@ class DocumentWindow : public QMainWindow {
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Tab follows what is seen: the toolbar, the tabs, the left rail, the pages with the bars over
+  // them, the tools panel, whatever order their pieces were made in.
+  bool focusNextPrevChild(bool next) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dragLeaveEvent(QDragLeaveEvent* event) override;

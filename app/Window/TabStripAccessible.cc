@@ -105,7 +105,8 @@ class TabRowAccessible : public QAccessibleWidget {
     return -1;
   }
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? L("tab.all") : QAccessibleWidget::text(kind);
+    // Named apart from the All tabs button beside it.
+    return kind == QAccessible::Name ? L("tab.list") : QAccessibleWidget::text(kind);
   }
 
  private:

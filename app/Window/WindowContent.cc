@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,45 @@ QAccessibleInterface* standaloneAccessible(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void placeBeforeInTabOrder(const QList<QWidget*>& pieces, QWidget* next) {
+  const auto reachable = [](QWidget* widget) { return bool(widget->focusPolicy() & Qt::TabFocus); };
+  const auto inPieces = [&pieces](QWidget* widget) {
+    return std::any_of(pieces.begin(), pieces.end(), [widget](QWidget* piece) {
+      return piece == widget || piece->isAncestorOf(widget);
+    });
+  };
+  // In the order Tab reaches them now, which keeps the pieces' own order among themselves.
+  QWidget* window = next->window();
+  QList<QWidget*> controls;
+  for (QWidget* widget = window->nextInFocusChain(); widget != window;
+       widget = widget->nextInFocusChain()) {
+    if (!reachable(widget) || !inPieces(widget)) continue;
+    // A control whose focus goes to a part of it moves with its parts: moved apart from it,
+    // they would tie the chain into a loop.
+    const bool partOfOne = std::any_of(controls.begin(), controls.end(), [widget](QWidget* whole) {
+      return whole->isAncestorOf(widget) && whole->focusProxy() &&
+             whole->isAncestorOf(whole->focusProxy());
+    });
+    if (!partOfOne) controls << widget;
+  }
+  if (controls.isEmpty()) return;
+  // The control reached just before `next`, outside the pieces and not holding `next`.
+  QWidget* previous = next->previousInFocusChain();
+  while (previous != next &&
+         (!reachable(previous) || inPieces(previous) || previous->isAncestorOf(next)))
+    previous = previous->previousInFocusChain();
+  if (previous == next) {
+    for (qsizetype i = 1; i < controls.size(); ++i)
+      QWidget::setTabOrder(controls[i - 1], controls[i]);
+    QWidget::setTabOrder(controls.last(), next);
+    return;
+  }
+  for (QWidget* control : controls) {
+    QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+}
 
 void makeStandaloneWindow(QWidget* window) {
   static const bool installed = [] {

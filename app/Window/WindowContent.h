@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -33,6 +34,10 @@ QWidget* followPath(QWidget* root, const std::vector<int>& path);
 // `content` in a scroll area without a frame that scrolls it vertically only and lets the
 // window's background through: a small window scrolls rather than squeezing its controls.
 QScrollArea* verticalScroller(QWidget* content);
+
+// Puts the controls Tab reaches in `pieces` (and inside them), in their order, just before
+// `next`: pieces made after `next` would otherwise be reached after it and all that follows.
+void placeBeforeInTabOrder(const QList<QWidget*>& pieces, QWidget* next);
 
 // Makes `window` one of the program's own windows beside the documents: Escape and Ctrl+W close
 // it, as they close a dialog or a tab, and assistive technology hears a window, not a pane.

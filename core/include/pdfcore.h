@@ -175,6 +175,10 @@ PDFCORE_API PdfBuffer pdfcore_inspect_active_content(const uint8_t* input, size_
 PDFCORE_API PdfBuffer pdfcore_remove_annotations(const uint8_t* input, size_t input_len,
                                                  int32_t comments, int32_t marks, int32_t stamps,
                                                  int32_t links);
+/* Ink annotations and notes shown on screen whose normal appearance is not a stream get one
+ * drawn from their own entries, as readers and printers otherwise draw them each their own way
+ * or leave them out; without any, the input comes back unchanged. Encrypted input: status 4. */
+PDFCORE_API PdfBuffer pdfcore_draw_missing_appearances(const uint8_t* input, size_t input_len);
 /* JSON counts of annotations by category. */
 PDFCORE_API PdfBuffer pdfcore_count_annotations(const uint8_t* input, size_t input_len);
 PDFCORE_API PdfBuffer pdfcore_flatten(const uint8_t* input, size_t input_len, int32_t forms,

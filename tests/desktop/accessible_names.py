@@ -1,16 +1,17 @@
 #!/usr/bin/python3
 # Walks the program's windows as a screen reader does: the document window with a tool open,
 # the batch window and the settings window. Each is a window; every control that can take the
-# focus has a name (a list box by its label, as its own name is the value it shows), and no two
-# controls of a window share one, so that each can be told apart by ear; a choice of segments
-# tells which one is on.
+# focus has a name (a list box by its label, as its own name is the value it shows), no two
+# controls of a window share one and no two pieces side by side do, so that each can be told
+# apart by ear; a choice of segments tells which one is on; a tool opened by its key puts the
+# focus on its first control; and choosing another appearance tells no name again.
 import os, subprocess, sys, tempfile, time
 
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from viewer_session import (find, key, log, process_application, showing, walk,  # noqa: E402
-                            write_document, BUTTONS)
+from viewer_session import (click, find, key, log, process_application, showing,  # noqa: E402
+                            walk, write_document, BUTTONS)
 
 PROGRAM = sys.argv[1]
 
@@ -54,6 +55,67 @@ def faults_in(window):
     return sorted(set(faults))
 
 
+# Labels and list entries are named by the text they show, which may repeat.
+SHOWN_TEXT = {"label", "filler", "panel", "list item", "separator", "static", "table cell", "text",
+              "paragraph", "heading", "image"}
+
+
+def sibling_faults_in(window):
+    faults = []
+    for node in walk(window):
+        named = {}
+        try:
+            children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+        except Exception:
+            continue
+        for child in children:
+            try:
+                role = child.getRoleName()
+                name = spoken_name(child)
+                if child is None or role in SHOWN_TEXT or not name:
+                    continue
+                if name in named:
+                    faults.append(f"{named[name]} and {role} side by side both named {name!r}")
+                named[name] = role
+            except Exception:
+                continue
+    return sorted(set(faults))
+
+
+def focused_in(window):
+    for node in walk(window):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def names_told_while(action, seconds=3):
+    # Name changes reach a screen reader, which reads them out.
+    from gi.repository import GLib
+    told = []
+
+    def heard(event):
+        try:
+            told.append(f"{event.source.getRoleName()} {event.source.name!r}")
+        except Exception:
+            told.append("a piece gone since")
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+    context = GLib.MainContext.default()
+    try:
+        action()
+        end = time.time() + seconds
+        while time.time() < end:
+            context.iteration(False)
+            time.sleep(0.01)
+    finally:
+        pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
+    return told
+
+
 def toggles_in(window, names):
     # The segments of one choice: toggles, exactly one of them on.
     found = [find(window, {"toggle button", "check box", "radio button"}, name) for name in names]
@@ -82,17 +144,27 @@ def main():
         find(app, BUTTONS, "Rotate pages")
         key("ctrl+shift+r")
         time.sleep(1)
-        faults["document window with a tool open"] = faults_in(main_window) + [
+        # The angle, the rotate form's first control.
+        focused = focused_in(main_window)
+        faults["document window with a tool open"] = faults_in(main_window) + sibling_faults_in(
+            main_window) + [
             f"{name} does not take the focus" for name in ("Annotate", "Reading mode", "Print…")
-            if not find(main_window, BUTTONS, name).getState().contains(pyatspi.STATE_FOCUSABLE)]
+            if not find(main_window, BUTTONS, name).getState().contains(pyatspi.STATE_FOCUSABLE)
+        ] + ([] if focused is not None and spoken_name(focused) == "Angle" else [
+            f"the tool opened by its key leaves the focus on "
+            f"{focused.getRoleName() + ' ' + repr(focused.name) if focused else 'nothing'}"])
         key("ctrl+alt+b")
-        faults["batch window"] = faults_in(window_named(app, "Batch processing"))
+        batch = window_named(app, "Batch processing")
+        faults["batch window"] = faults_in(batch) + sibling_faults_in(batch)
         key("Escape")
         time.sleep(0.5)
         key("ctrl+comma")
         settings = window_named(app, "Settings")
-        faults["settings window"] = faults_in(settings) + toggles_in(
+        faults["settings window"] = faults_in(settings) + sibling_faults_in(settings) + toggles_in(
             settings, ["System", "Light", "Dark"])
+        dark = find(settings, {"check box", "toggle button", "radio button"}, "Dark")
+        faults["choosing dark"] = [f"{told} tells its name again" for told in names_told_while(
+            lambda: click(dark))]
         key("Escape")
     finally:
         program.terminate()

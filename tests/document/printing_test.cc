@@ -1,12 +1,16 @@
 // Printing: the chosen pages go out as PDF with the edits made on screen, turned to the paper.
+#include <QApplication>
 #include <QPageRanges>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 
 #include "Localization/L10n.h"
 #include "Platform/PrintSystem.h"
 #include "model_support.h"
 #include "support/pdf_builder.h"
+#include "support/render.h"
 
 namespace doctest {
 namespace {
@@ -166,6 +170,58 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsAFailureAndNothingIsLeft) {
   EXPECT_EQ(printTo(model, path), false);
   EXPECT_EQ(model.statusMessage().kind(), ToolRunState::Kind::failure);
   EXPECT_FALSE(QFile::exists(path));
+}
+
+// Ink whose appearance names nothing and a note without one, in a file never edited: the
+// printed file carries the look the view gives them, which Poppler then draws.
+TEST_F(Printing, InkAndNotesWithoutAnAppearancePrintAsTheViewShowsThem) {
+  DocumentModel model;
+  open(model, write("ink.pdf", fixture::one_page_pdf(
+                                   "/MediaBox [0 0 300 300] /Annots [4 0 R 5 0 R]",
+                                   {"<< /Type /Annot /Subtype /Ink /F 4 /Rect [20 20 140 140]"
+                                    " /C [0 0 1] /Border [0 0 3] /AP << /N 99 0 R >>"
+                                    " /InkList [[30 30 130 130]] >>",
+                                    "<< /Type /Annot /Subtype /Text /F 4 /Rect [200 200 240 240]"
+                                    " /C [1 0 0] /Contents (note) >>"})));
+  const QString path = folder.filePath("printed.pdf");
+  ASSERT_EQ(printTo(model, path), true);
+  const std::string printed = read(path).toStdString();
+  const fixture::Raster page = fixture::render(printed, 1, fixture::Renderer::poppler);
+  EXPECT_EQ(page.at(80, 80), fixture::kBlue) << "the ink";
+  EXPECT_EQ(page.at(204, 220), fixture::kRed) << "the note's sheet";
+  EXPECT_EQ(page.at(220, 220), fixture::kWhite) << "and the square inside it";
+  // The view draws the same note.
+  const QImage shown = model.pdfDocument()->page(0)->render(1.0, QRect(0, 0, 300, 300));
+  EXPECT_EQ(shown.pixelColor(204, 300 - 220), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(220, 300 - 220), QColor(Qt::white));
+  EXPECT_FALSE(model.isModified()) << "printing changed nothing in the document";
+}
+
+// Cancelled while the pages are being made ready: nothing is printed and no file is written.
+TEST_F(Printing, CancellingDuringTheProgressStopsAndWritesNothing) {
+  DocumentModel model;
+  open(model, write("long.pdf", fixture::pages_pdf(400)));
+  const QString path = folder.filePath("printed.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPrintRange(QPrinter::PageRange);
+  printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-390")));
+  std::optional<bool> outcome;
+  model.print(printer, [&outcome](bool ok) { outcome = ok; });
+  QProgressDialog* progress = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<QProgressDialog*>(widget)) progress = found;
+  ASSERT_NE(progress, nullptr);
+  // Its Cancel button, as the user presses it.
+  auto* cancel = progress->findChild<QPushButton*>();
+  ASSERT_NE(cancel, nullptr);
+  cancel->click();
+  settle();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_FALSE(*outcome);
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_NE(model.statusMessage().kind(), ToolRunState::Kind::failure) << "a choice, not a fault";
 }
 
 }  // namespace

@@ -174,6 +174,9 @@ std::vector<Entry> entries() {
        kRefused, kRefused},
       {"pdfcore_count_annotations",
        [](auto& p) { return of(pdfcore_count_annotations(ptr(p), p.size())); }, kRefused, kRefused},
+      {"pdfcore_draw_missing_appearances",
+       [](auto& p) { return of(pdfcore_draw_missing_appearances(ptr(p), p.size())); }, kRefused,
+       kRefused},
       {"pdfcore_flatten",
        [](auto& p) {
          PdfBuffer report{};

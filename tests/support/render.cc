@@ -50,12 +50,21 @@ Rgb Raster::at(int x, int y) const {
           static_cast<uint8_t>(rgb[at + 2])};
 }
 
-Raster render(const std::string& pdf, int page) {
+Raster render(const std::string& pdf, int page, Renderer renderer) {
   std::string input = temp_path(".pdf"), output = temp_path(".pnm");
   write_file(input, pdf);
   std::string page_text = std::to_string(page);
-  std::vector<std::string> args = {"mutool", "draw", "-q", "-r",   "72",  "-A",     "0",
-                                   "-c",     "rgb",  "-o", output, input, page_text};
+  const bool poppler = renderer == Renderer::poppler;
+  // pdftoppm names its output after a root and the page; -singlefile keeps the root alone.
+  std::string root = output.substr(0, output.size() - 4);
+  std::vector<std::string> args =
+      poppler ? std::vector<std::string>{"pdftoppm", "-q",        "-r",          "72",  "-aa",
+                                         "no",       "-aaVector", "no",          "-f",  page_text,
+                                         "-l",       page_text,   "-singlefile", input, root}
+              : std::vector<std::string>{"mutool", "draw", "-q", "-r",   "72",  "-A",     "0",
+                                         "-c",     "rgb",  "-o", output, input, page_text};
+  if (poppler) output = root + ".ppm";
+  const char* program = poppler ? "pdftoppm" : "mutool";
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -63,26 +72,27 @@ Raster render(const std::string& pdf, int page) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid;
-  int spawned = posix_spawnp(&pid, "mutool", &actions, nullptr, argv.data(), environ);
+  int spawned = posix_spawnp(&pid, program, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   if (spawned == 0) waitpid(pid, &status, 0);
   std::string image = read_file(output);
   std::remove(input.c_str());
   std::remove(output.c_str());
+  std::remove((root + ".pnm").c_str());
   if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("mutool draw failed");
+    throw std::runtime_error(std::string(program) + " failed");
 
   Raster raster;
   std::istringstream header(image);
   std::string magic;
   int max = 0;
   header >> magic >> raster.width >> raster.height >> max;
-  if (magic != "P6" || max != 255) throw std::runtime_error("unexpected image from mutool");
+  if (magic != "P6" || max != 255) throw std::runtime_error("unexpected image from renderer");
   size_t start = static_cast<size_t>(header.tellg()) + 1;
   raster.rgb = image.substr(start);
   if (raster.rgb.size() != static_cast<size_t>(raster.width) * raster.height * 3)
-    throw std::runtime_error("short image from mutool");
+    throw std::runtime_error("short image from renderer");
   return raster;
 }
 

@@ -22,7 +22,10 @@ struct Raster {
   Rgb at(int x, int y) const;
 };
 
-// Renders page `page` (1-based) with mutool; throws when it cannot.
-Raster render(const std::string& pdf, int page = 1);
+enum class Renderer { mupdf, poppler };
+
+// Renders page `page` (1-based) with MuPDF's mutool or Poppler's pdftoppm; throws when it
+// cannot.
+Raster render(const std::string& pdf, int page = 1, Renderer renderer = Renderer::mupdf);
 
 }  // namespace fixture

@@ -615,6 +615,28 @@ TEST_F(BatchWindowTest, ALanguageChangeRebuildsTheWindowAndKeepsTheWork) {
   EXPECT_NE(window->runButton()->shownTitle(), QStringLiteral("Run on 1 file"));
 }
 
+// Tab goes down the window as it is seen: each step's controls, then the add button below them.
+TEST_F(BatchWindowTest, TabReachesEveryStepBeforeTheAddButtonBelow) {
+  click(window->stepsSection()->addButton());
+  click(window->stepsSection()->addButton());
+  const QList<tessary::BatchStepRow*> rows = window->stepsSection()->rows();
+  ASSERT_EQ(rows.size(), 3);
+  QList<QWidget*> reached;
+  QWidget* start = rows.first()->toolPicker();
+  for (QWidget* widget = start; reached.size() < 40; widget = widget->nextInFocusChain()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(window.get()) &&
+        widget->isEnabled())
+      reached << widget;
+    if (widget == window->stepsSection()->addButton()) break;
+  }
+  ASSERT_EQ(reached.last(), window->stepsSection()->addButton());
+  EXPECT_EQ(reached.count(rows.last()->toolPicker()), 1) << "the last step before the button";
+  EXPECT_LT(reached.indexOf(rows[1]->toolPicker()), reached.indexOf(rows[2]->toolPicker()));
+  for (QWidget* control : reached.sliced(0, reached.size() - 1))
+    EXPECT_TRUE(window->stepsSection()->isAncestorOf(control))
+        << "nothing else between the steps and the add button";
+}
+
 // The angles of a rotate step are numbers of the interface, written in its digits like every
 // other count, whatever the system's own locale.
 TEST_F(BatchWindowTest, StepAnglesAreWrittenInTheInterfaceLanguagesDigits) {

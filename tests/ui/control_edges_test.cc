@@ -11,7 +11,11 @@
 #include <memory>
 
 #include "DesignSystem.h"
+#include "Shell/SettingsControls.h"
 #include "Theme.h"
+#include "Tools/SmallControls.h"
+#include "Tools/Surfaces.h"
+#include "Tools/ToolRowButton.h"
 #include "document/model_support.h"
 
 namespace {
@@ -82,6 +86,51 @@ TEST_F(ControlEdges, WithMoreContrastEveryControlHasAVisibleEdge) {
       }
       if (contrast == Contrast::high) {
         EXPECT_GE(emptyPart, 3) << "empty part of the slider";
+      }
+    }
+  }
+}
+
+// The strongest contrast against the window along the widget's leading edge, at mid-height:
+// where its edge is, and no text.
+double leadingEdge(QWidget* widget, const QColor& window, int depth) {
+  const QImage image = widget->grab().toImage();
+  double best = 1;
+  const int y = image.height() / 2;
+  for (int x = 0; x < std::min(depth, image.width()); ++x)
+    best = std::max(best, TYColor::contrastRatio(image.pixelColor(x, y), window));
+  return best;
+}
+
+// Our own painted controls take the same edge as Fusion's where the desktop asks for more
+// contrast, and none otherwise.
+TEST_F(ControlEdges, OurPaintedControlsAreEdgedWithMoreContrast) {
+  std::unique_ptr<QStyle> style(tessary::Theme::makeStyle());
+  for (Appearance appearance : {Appearance::light, Appearance::dark}) {
+    for (Contrast contrast : {Contrast::high, Contrast::standard}) {
+      SCOPED_TRACE(int(appearance) * 10 + int(contrast));
+      const QPalette palette = tessary::Theme::paletteFor(ColorScheme{appearance, contrast});
+      const QColor window = palette.color(QPalette::Window);
+      QWidget host;
+      host.setStyle(style.get());
+      host.setPalette(palette);
+      auto* column = new QVBoxLayout(&host);
+      auto* strip = new tessary::SegmentedChoice({QString(), QString()});
+      auto* row = new tessary::ToolRowButton(tessary::ToolID::crop, nullptr);
+      auto* box = new tessary::RoundedBox({tessary::ColorToken::surface2, std::nullopt, 11});
+      box->setFixedHeight(30);
+      auto* choice = new tessary::SelectableRow(QString());
+      const QList<std::pair<QWidget*, int>> controls = {
+          {strip, 4}, {row, 8}, {box, 4}, {choice, 4}};
+      for (const auto& [control, depth] : controls) column->addWidget(control);
+      host.resize(300, 240);
+      host.show();
+      QCoreApplication::processEvents();
+      for (const auto& [control, depth] : controls) {
+        const double edge = leadingEdge(control, window, depth);
+        if (contrast == Contrast::high) {
+          EXPECT_GE(edge, 3) << control->metaObject()->className();
+        }
       }
     }
   }

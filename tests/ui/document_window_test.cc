@@ -287,6 +287,49 @@ TEST_F(Window, TheFloatingBarsFollowThePagesInTabOrderAndNeverCoverEachOther) {
   EXPECT_GT(findControls.top(), annotationControls.bottom());
 }
 
+// Tab follows what is seen, top to bottom and leading to trailing: the toolbar, the tabs, the
+// left rail, the pages with the find bar over them, the tools panel with a tool's form made
+// after everything else; and round again.
+TEST_F(Window, TabGoesFromTheToolbarDownAndAcross) {
+  DocumentWindow* window = makeWindow();
+  window->workspace()->openSmart(pdf("a.pdf", 2));
+  window->setLeftRailShown(true);
+  window->panelState()->setSelectedTool(ToolID::rotate);
+  window->activeDocument()->setSearchVisible(true);
+  QCoreApplication::processEvents();
+  const QList<QWidget*> regions = {window->toolbar(), window->tabStrip(), window->leftRail(),
+                                   window->detailArea(), window->toolsPanel()};
+  auto regionOf = [&](QWidget* widget) {
+    // The find bar floats over the pages.
+    if (window->detailArea()->searchBar()->isAncestorOf(widget)) return 3;
+    for (qsizetype i = 0; i < regions.size(); ++i)
+      if (regions[i]->isAncestorOf(widget)) return int(i);
+    return -1;
+  };
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget* first = nullptr;
+  QList<int> order;
+  window->toolsPanel()->setFocus();
+  for (int presses = 0; presses < 300; ++presses) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    if (!first) {
+      first = focus;
+    } else if (focus == first) {
+      break;
+    }
+    if (order.isEmpty() || order.last() != regionOf(focus)) order << regionOf(focus);
+  }
+  EXPECT_TRUE(window->toolbar()->isAncestorOf(first)) << "after the tools panel, the toolbar";
+  EXPECT_EQ(order, (QList<int>{0, 1, 2, 3, 4}));
+  // Shift+Tab goes back the same way.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(regionOf(QApplication::focusWidget()), 4);
+}
+
 // Where the desktop plays interface animations, the panel's toggle and reading mode slide the
 // panel and the chrome in and out; with them off they come and go at once.
 TEST_F(Window, ThePanelAndReadingModeSlideWhenTheDesktopAnimates) {

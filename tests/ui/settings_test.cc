@@ -2,10 +2,12 @@
 // stored, and a language change rebuilds it in the new language.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "Shell/SettingsControls.h"
 #include "Shell/SettingsWindow.h"
 #include "Shell/ZiveziZidevar.h"
+#include "Theme.h"
 #include "Tools/ToolChrome.h"
 #include "document/model_support.h"
 
@@ -200,7 +203,10 @@ TEST_F(SettingsTest, TheWindowFitsTheScreenAndItsLastControlsScrollIntoReach) {
   click(child<QWidget>("fixedFolder"));
   QCoreApplication::processEvents();
   const QRect available = window->screen()->availableGeometry();
-  const int wanted = content()->sizeHint().height();
+  // The column and, below its divider, the row with the Close button.
+  const int wanted = content()->sizeHint().height() +
+                     window->findChild<QPushButton*>("close")->parentWidget()->sizeHint().height() +
+                     1;
   EXPECT_LE(window->height(), available.height());
   EXPECT_EQ(window->height(), std::min(wanted, available.height() - 48));
   // The column keeps its whole width beside a scroll bar.
@@ -267,6 +273,54 @@ TEST_F(SettingsTest, ANewLanguageKeepsTheFocusOnTheSameControl) {
   EXPECT_NE(again, appearance);
   EXPECT_EQ(QApplication::focusWidget(), again->segment(2));
   prefs->setLanguageOverride(std::nullopt);
+}
+
+// Choosing dark by keyboard recolours the window in place: the focus stays on the segment that
+// was pressed, so that the next key goes on from there, and no control tells a screen reader
+// its name again.
+TEST_F(SettingsTest, ChoosingDarkKeepsTheFocusAndTellsNoNameAgain) {
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* appearance = content()->findChild<tessary::SegmentedChoice*>("appearance");
+  ASSERT_TRUE(appearance);
+  appearance->segment(2)->setFocus(Qt::TabFocusReason);
+  static int namesTold = 0;
+  namesTold = 0;
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged) ++namesTold;
+  });
+  QTest::keyClick(appearance->segment(2), Qt::Key_Space);
+  EXPECT_EQ(prefs->appearanceMode(), AppPreferences::AppearanceMode::dark);
+  // What the theme does for the new mode, which the shared preferences hold in the program.
+  // (The application's palette reaches widgets only from a running event loop; the window's own
+  // palette takes the same way down to them.)
+  AppPreferences::shared().setAppearanceMode(AppPreferences::AppearanceMode::dark);
+  window->setPalette(
+      tessary::Theme::paletteFor({tessary::Appearance::dark, tessary::Contrast::standard}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QAccessible::installUpdateHandler(nullptr);
+  EXPECT_EQ(namesTold, 0);
+  EXPECT_EQ(content()->findChild<tessary::SegmentedChoice*>("appearance"), appearance);
+  EXPECT_EQ(QApplication::focusWidget(), appearance->segment(2));
+  EXPECT_EQ(appearance->selected(), 2);
+  // The notes take the dark scheme's colour.
+  for (QLabel* note : content()->findChildren<QLabel*>("note"))
+    EXPECT_EQ(note->palette().color(QPalette::WindowText),
+              tessary::TYColor::color(tessary::TYColor::Token::textSubtle));
+  AppPreferences::shared().setAppearanceMode(AppPreferences::AppearanceMode::system);
+}
+
+// Like the other windows beside the documents, it has a Close button, reached last by Tab.
+TEST_F(SettingsTest, TheCloseButtonClosesTheWindow) {
+  auto* close = window->findChild<QPushButton*>("close");
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->text(), L("Cerrar"));
+  EXPECT_TRUE(close->isVisible());
+  EXPECT_FALSE(content()->isAncestorOf(close)) << "it stays in view when the column scrolls";
+  EXPECT_TRUE(window->rect().contains(QRect(close->mapTo(window.get(), QPoint()), close->size())));
+  click(close);
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(SettingsTest, AStoredLanguageOutsideTheTableShowsTheSystemEntryWithNothingChecked) {

@@ -99,6 +99,10 @@
         <translation>كل علامات التبويب</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>المستندات المفتوحة</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>إغلاق علامة التبويب</translation>
     </message>

@@ -95,6 +95,10 @@
         <translation>Alle Tabs</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Geöffnete Dokumente</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Tab schließen</translation>
     </message>

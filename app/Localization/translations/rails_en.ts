@@ -95,6 +95,10 @@
         <translation>All tabs</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Open documents</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Close tab</translation>
     </message>

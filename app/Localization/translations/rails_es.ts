@@ -95,6 +95,10 @@
         <translation>Todas las pestañas</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Documentos abiertos</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Cerrar pestaña</translation>
     </message>

@@ -95,6 +95,10 @@
         <translation>Tous les onglets</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Documents ouverts</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Fermer l’onglet</translation>
     </message>

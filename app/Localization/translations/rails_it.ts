@@ -95,6 +95,10 @@
         <translation>Tutte le schede</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Documenti aperti</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Chiudi scheda</translation>
     </message>

@@ -94,6 +94,10 @@
         <translation>すべてのタブ</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>開いている文書</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>タブを閉じる</translation>
     </message>

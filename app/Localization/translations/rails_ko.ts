@@ -94,6 +94,10 @@
         <translation>모든 탭</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>열린 문서</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>탭 닫기</translation>
     </message>

@@ -95,6 +95,10 @@
         <translation>Alle tabbladen</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Geopende documenten</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Tabblad sluiten</translation>
     </message>

@@ -96,6 +96,10 @@
         <translation>Wszystkie karty</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Otwarte dokumenty</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Zamknij kartę</translation>
     </message>

@@ -95,6 +95,10 @@
         <translation>Todos os separadores</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Documentos abertos</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Fechar separador</translation>
     </message>

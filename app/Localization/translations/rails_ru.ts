@@ -96,6 +96,10 @@
         <translation>Все вкладки</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Открытые документы</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Закрыть вкладку</translation>
     </message>

@@ -94,6 +94,10 @@
         <translation>Tüm sekmeler</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>Açık belgeler</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>Sekmeyi kapat</translation>
     </message>

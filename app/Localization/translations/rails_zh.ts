@@ -94,6 +94,10 @@
         <translation>所有标签页</translation>
     </message>
     <message>
+        <source>tab.list</source>
+        <translation>已打开的文档</translation>
+    </message>
+    <message>
         <source>tab.close</source>
         <translation>关闭标签页</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "error.h"
 #include "ffi/args.h"
 #include "ffi/frame.h"
+#include "tools/appearances.h"
 #include "tools/flatten.h"
 #include "tools/pdf_info.h"
 #include "tools/remove_annotations.h"
@@ -77,6 +78,13 @@ PDFCORE_API PdfBuffer pdfcore_remove_annotations(const uint8_t* input, size_t in
     auto document = document_arg(input, input_len);
     return tools::remove_annotations::remove_annotations(document, comments != 0, marks != 0,
                                                          stamps != 0, links != 0);
+  }));
+}
+
+PDFCORE_API PdfBuffer pdfcore_draw_missing_appearances(const uint8_t* input, size_t input_len) {
+  return finish(guarded([&] {
+    auto document = document_arg(input, input_len);
+    return tools::appearances::draw_missing(document);
   }));
 }
 
