@@ -18,6 +18,7 @@
 #include "ffi/frame.h"
 #include "pdfutil/document.h"
 #include "pdfutil/parallel.h"
+#include "support/failure.h"
 #include "support/pdf_builder.h"
 
 using namespace pdfcore;
@@ -28,6 +29,8 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
+
+using fixture::failure_of;
 
 constexpr uint64_t kMiB = 1 << 20;
 
@@ -116,17 +119,6 @@ std::string object_stream_pdf(const std::vector<Packed>& streams) {
 
 fixture::Result rotate(const std::string& pdf) {
   return take(pdfcore_rotate(fixture::ptr(pdf), pdf.size(), 90, nullptr, 0));
-}
-
-// The message of what `body` throws, or "" when it returns.
-template <class Body>
-std::string failure_of(Body&& body) {
-  try {
-    body();
-  } catch (const std::exception& failure) {
-    return failure.what();
-  }
-  return "";
 }
 
 }  // namespace

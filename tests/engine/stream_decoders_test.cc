@@ -8,6 +8,7 @@
 #include "error.h"
 #include "pdfutil/budget.h"
 #include "pdfutil/document.h"
+#include "support/failure.h"
 #include "support/pdf_builder.h"
 
 using namespace pdfcore;
@@ -15,18 +16,9 @@ using pdfutil::with_decompression_budget;
 
 namespace {
 
-constexpr uint64_t kMiB = 1 << 20;
+using fixture::failure_of;
 
-// The message of what `body` throws, or "" when it returns.
-template <class Body>
-std::string failure_of(Body&& body) {
-  try {
-    body();
-  } catch (const std::exception& failure) {
-    return failure.what();
-  }
-  return "";
-}
+constexpr uint64_t kMiB = 1 << 20;
 
 QPDFObjectHandle parms(const char* text) { return QPDFObjectHandle::parse(text); }
 
