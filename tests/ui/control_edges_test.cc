@@ -44,51 +44,60 @@ double strongestEdge(QWidget* widget, const QColor& window) {
 
 class ControlEdges : public doctest::ModelTest {};
 
-TEST_F(ControlEdges, WithMoreContrastEveryControlHasAVisibleEdge) {
+// Runs `check` once for each appearance and contrast, with a host widget in the program's style
+// and that palette, whose column the check fills before showing it.
+template <class Check>
+void forEachScheme(Check&& check) {
   std::unique_ptr<QStyle> style(tessary::Theme::makeStyle());
   for (Appearance appearance : {Appearance::light, Appearance::dark}) {
     for (Contrast contrast : {Contrast::high, Contrast::standard}) {
       SCOPED_TRACE(int(appearance) * 10 + int(contrast));
       const QPalette palette = tessary::Theme::paletteFor(ColorScheme{appearance, contrast});
-      const QColor window = palette.color(QPalette::Window);
       QWidget host;
       host.setStyle(style.get());
       host.setPalette(palette);
-      auto* column = new QVBoxLayout(&host);
-      // Empty and without text, so that only edges and fills are drawn.
-      auto* field = new QLineEdit;
-      auto* slider = new QSlider(Qt::Horizontal);
-      slider->setRange(0, 100);
-      slider->setValue(0);
-      auto* box = new QComboBox;
-      for (QWidget* control : std::initializer_list<QWidget*>{field, slider, box}) {
-        control->setStyle(style.get());
-        column->addWidget(control);
-      }
-      host.resize(240, 160);
-      host.show();
-      QCoreApplication::processEvents();
-      if (contrast == Contrast::high) {
-        EXPECT_GE(TYColor::contrastRatio(palette.color(QPalette::Midlight), window), 3);
-        EXPECT_GE(TYColor::contrastRatio(palette.color(QPalette::Midlight),
-                                         palette.color(QPalette::Base)),
-                  3);
-        EXPECT_GE(strongestEdge(field, window), 3) << "text field";
-        EXPECT_GE(strongestEdge(box, window), 3) << "list box";
-      }
-      // The slider's empty track, right of its handle at zero.
-      const QImage image = slider->grab().toImage();
-      double emptyPart = 1;
-      for (int y = 0; y < image.height(); ++y) {
-        for (int x = image.width() / 2; x < image.width(); ++x) {
-          emptyPart = std::max(emptyPart, TYColor::contrastRatio(image.pixelColor(x, y), window));
-        }
-      }
-      if (contrast == Contrast::high) {
-        EXPECT_GE(emptyPart, 3) << "empty part of the slider";
-      }
+      check(contrast, palette, style.get(), host, new QVBoxLayout(&host));
     }
   }
+}
+
+TEST_F(ControlEdges, WithMoreContrastEveryControlHasAVisibleEdge) {
+  forEachScheme([](Contrast contrast, const QPalette& palette, QStyle* style, QWidget& host,
+                   QVBoxLayout* column) {
+    const QColor window = palette.color(QPalette::Window);
+    // Empty and without text, so that only edges and fills are drawn.
+    auto* field = new QLineEdit;
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setValue(0);
+    auto* box = new QComboBox;
+    for (QWidget* control : std::initializer_list<QWidget*>{field, slider, box}) {
+      control->setStyle(style);
+      column->addWidget(control);
+    }
+    host.resize(240, 160);
+    host.show();
+    QCoreApplication::processEvents();
+    if (contrast == Contrast::high) {
+      EXPECT_GE(TYColor::contrastRatio(palette.color(QPalette::Midlight), window), 3);
+      EXPECT_GE(
+          TYColor::contrastRatio(palette.color(QPalette::Midlight), palette.color(QPalette::Base)),
+          3);
+      EXPECT_GE(strongestEdge(field, window), 3) << "text field";
+      EXPECT_GE(strongestEdge(box, window), 3) << "list box";
+    }
+    // The slider's empty track, right of its handle at zero.
+    const QImage image = slider->grab().toImage();
+    double emptyPart = 1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = image.width() / 2; x < image.width(); ++x) {
+        emptyPart = std::max(emptyPart, TYColor::contrastRatio(image.pixelColor(x, y), window));
+      }
+    }
+    if (contrast == Contrast::high) {
+      EXPECT_GE(emptyPart, 3) << "empty part of the slider";
+    }
+  });
 }
 
 // The strongest contrast against the window along the widget's leading edge, at mid-height:
@@ -103,37 +112,28 @@ double leadingEdge(QWidget* widget, const QColor& window, int depth) {
 }
 
 // Our own painted controls take the same edge as Fusion's where the desktop asks for more
-// contrast, and none otherwise.
+// contrast.
 TEST_F(ControlEdges, OurPaintedControlsAreEdgedWithMoreContrast) {
-  std::unique_ptr<QStyle> style(tessary::Theme::makeStyle());
-  for (Appearance appearance : {Appearance::light, Appearance::dark}) {
-    for (Contrast contrast : {Contrast::high, Contrast::standard}) {
-      SCOPED_TRACE(int(appearance) * 10 + int(contrast));
-      const QPalette palette = tessary::Theme::paletteFor(ColorScheme{appearance, contrast});
-      const QColor window = palette.color(QPalette::Window);
-      QWidget host;
-      host.setStyle(style.get());
-      host.setPalette(palette);
-      auto* column = new QVBoxLayout(&host);
-      auto* strip = new tessary::SegmentedChoice({QString(), QString()});
-      auto* row = new tessary::ToolRowButton(tessary::ToolID::crop, nullptr);
-      auto* box = new tessary::RoundedBox({tessary::ColorToken::surface2, std::nullopt, 11});
-      box->setFixedHeight(30);
-      auto* choice = new tessary::SelectableRow(QString());
-      const QList<std::pair<QWidget*, int>> controls = {
-          {strip, 4}, {row, 8}, {box, 4}, {choice, 4}};
-      for (const auto& [control, depth] : controls) column->addWidget(control);
-      host.resize(300, 240);
-      host.show();
-      QCoreApplication::processEvents();
-      for (const auto& [control, depth] : controls) {
-        const double edge = leadingEdge(control, window, depth);
-        if (contrast == Contrast::high) {
-          EXPECT_GE(edge, 3) << control->metaObject()->className();
-        }
+  forEachScheme([](Contrast contrast, const QPalette& palette, QStyle*, QWidget& host,
+                   QVBoxLayout* column) {
+    const QColor window = palette.color(QPalette::Window);
+    auto* strip = new tessary::SegmentedChoice({QString(), QString()});
+    auto* row = new tessary::ToolRowButton(tessary::ToolID::crop, nullptr);
+    auto* box = new tessary::RoundedBox({tessary::ColorToken::surface2, std::nullopt, 11});
+    box->setFixedHeight(30);
+    auto* choice = new tessary::SelectableRow(QString());
+    const QList<std::pair<QWidget*, int>> controls = {{strip, 4}, {row, 8}, {box, 4}, {choice, 4}};
+    for (const auto& [control, depth] : controls) column->addWidget(control);
+    host.resize(300, 240);
+    host.show();
+    QCoreApplication::processEvents();
+    for (const auto& [control, depth] : controls) {
+      const double edge = leadingEdge(control, window, depth);
+      if (contrast == Contrast::high) {
+        EXPECT_GE(edge, 3) << control->metaObject()->className();
       }
     }
-  }
+  });
 }
 
 }  // namespace
