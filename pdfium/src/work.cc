@@ -122,21 +122,20 @@ class Counter {
       const Value* normal = entry(objects_, objects_.resolve(item), "AP");
       const Value* drawn = normal ? normal->find("N") : nullptr;
       if (!drawn) continue;
+      // The states of a check box or radio button, one of which shows: a dictionary of
+      // streams, direct or referred to.
+      const Value* states = drawn->is(Value::Kind::dictionary) ? drawn : nullptr;
       if (drawn->is(Value::Kind::reference)) {
         const Value* target = objects_.resolve(*drawn);
         if (target && target->is(Value::Kind::dictionary) && !target->find("Length") &&
-            !target->find("Subtype")) {
-          // States of a check box or radio button, one of which shows.
-          for (auto& [state, stream] : target->entries)
-            if (stream.is(Value::Kind::reference))
-              total = plus(total, drawing(stream.object), cap_);
-        } else {
+            !target->find("Subtype"))
+          states = target;
+        else
           total = plus(total, drawing(drawn->object), cap_);
-        }
-      } else if (drawn->is(Value::Kind::dictionary)) {
-        for (auto& [state, stream] : drawn->entries)
-          if (stream.is(Value::Kind::reference)) total = plus(total, drawing(stream.object), cap_);
       }
+      if (states)
+        for (auto& [state, stream] : states->entries)
+          if (stream.is(Value::Kind::reference)) total = plus(total, drawing(stream.object), cap_);
       if (total > cap_) break;
     }
     return total;

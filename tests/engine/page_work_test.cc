@@ -52,6 +52,19 @@ TEST(PageWork, FormsThatDrawEachOtherManyTimesStopEveryPdfiumCallOnThatPageOnly)
   EXPECT_EQ(text.bytes, "First page\n\nThird page\n");
 }
 
+// An annotation's appearance is drawn with its page, so a runaway form there counts for the
+// page: as one stream, and as the states of a check box.
+TEST(PageWork, AFormDrawnAsAnAnnotationsAppearanceCountsForItsPage) {
+  for (const std::string appearance : {"11 0 R", "<< /On 11 0 R /Off 7 0 R >>"}) {
+    const std::string pdf = fixture::form_fan_out_pdf(
+        8, "/Annots [<< /Type /Annot /Subtype /Stamp /Rect [0 0 100 100] /AP << /N " + appearance +
+               " >> >>]");
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage)
+        << appearance;
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 2, 0.2f, 0)).status, 0) << appearance;
+  }
+}
+
 TEST(PageWork, ASmallTreeOfTheSameShapeAndAnOrdinaryLongPageDraw) {
   // A thousand drawings of the last form, and a million operators: heavy pages that are real.
   for (const std::string& pdf : {fixture::form_fan_out_pdf(3), cheap_operators_pdf(1'000'000)}) {

@@ -111,7 +111,7 @@ std::string middle_bomb_pdf(uint64_t zeros) {
        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", text("Third page")});
 }
 
-std::string form_fan_out_pdf(int levels) {
+std::string form_fan_out_pdf(int levels, const std::string& first_page_entries) {
   auto text = [](const std::string& words) {
     return stream("", "BT /F1 24 Tf 72 700 Td (" + words + ") Tj ET");
   };
@@ -119,7 +119,8 @@ std::string form_fan_out_pdf(int levels) {
       "<< /Type /Catalog /Pages 2 0 R >>",
       "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3"
       " /Resources << /Font << /F1 6 0 R >> >> >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 7 0 R >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 7 0 R " + first_page_entries +
+          " >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents [8 0 R 10 0 R]"
       " /Resources << /Font << /F1 6 0 R >> /XObject << /Fan 11 0 R >> >> >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 9 0 R >>",

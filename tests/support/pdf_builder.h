@@ -33,8 +33,9 @@ std::string middle_bomb_pdf(uint64_t zeros);
 
 // Three pages saying "First page", "Second page" and "Third page"; the second page also draws a
 // form ten times that draws the next form ten times, `levels` forms deep: 10^levels drawings of
-// the last, a filled square.
-std::string form_fan_out_pdf(int levels);
+// the last, a filled square. The first page's dictionary takes `first_page_entries` too; the
+// first form is object 11.
+std::string form_fan_out_pdf(int levels, const std::string& first_page_entries = "");
 
 // A one-page document drawing "Shared fields" whose form's field tree lists each kid twice,
 // `depth` levels deep: 2^depth paths through a few dozen objects. The leaf is a text field with
