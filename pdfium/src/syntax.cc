@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "decode.h"
+#include "security.h"
 
 namespace tessary::pdfium::syntax {
 
@@ -56,6 +57,45 @@ bool parse_name(std::string_view bytes, size_t& at, Value& out) {
   return true;
 }
 
+// The character after a backslash in a literal string, at `at`: binary strings such as the
+// encryption dictionary's hashes are written with octal escapes.
+void escape(std::string_view bytes, size_t& at, std::string& text) {
+  char c = bytes[at++];
+  switch (c) {
+    case 'n':
+      text += '\n';
+      return;
+    case 'r':
+      text += '\r';
+      return;
+    case 't':
+      text += '\t';
+      return;
+    case 'b':
+      text += '\b';
+      return;
+    case 'f':
+      text += '\f';
+      return;
+    case '\r':
+      if (at < bytes.size() && bytes[at] == '\n') ++at;
+      return;
+    case '\n':
+      return;
+    default:
+      break;
+  }
+  if (c < '0' || c > '7') {
+    text += c;
+    return;
+  }
+  int value = c - '0';
+  for (int digits = 1; digits < 3 && at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '7';
+       ++digits)
+    value = value * 8 + (bytes[at++] - '0');
+  text += static_cast<char>(value & 0xFF);
+}
+
 bool parse_literal(std::string_view bytes, size_t& at, Value& out) {
   ++at;  // '('
   out.kind = Value::Kind::string;
@@ -63,7 +103,7 @@ bool parse_literal(std::string_view bytes, size_t& at, Value& out) {
   while (at < bytes.size()) {
     char c = bytes[at++];
     if (c == '\\') {
-      if (at < bytes.size()) out.text += bytes[at++];
+      if (at < bytes.size()) escape(bytes, at, out.text);
     } else if (c == '(') {
       ++open;
       out.text += c;
@@ -217,6 +257,18 @@ std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes,
   return std::make_pair(*number, i);
 }
 
+// The number and generation of the header whose "obj" is at `at`.
+std::optional<Header> header_at(std::string_view bytes, size_t at) {
+  auto found = header_before(bytes, at);
+  if (!found) return std::nullopt;
+  size_t pos = found->second;
+  whole_number(bytes, pos);
+  pos = skip_space(bytes, pos);
+  auto generation = whole_number(bytes, pos);
+  if (!generation) return std::nullopt;
+  return Header{found->first, *generation};
+}
+
 // The data of the stream whose dictionary ends at `at`: up to /Length when it is a direct number
 // that fits, and never past "endstream".
 std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
@@ -272,7 +324,7 @@ std::optional<Value> parse(std::string_view bytes, size_t& at) {
   return value;
 }
 
-std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start) {
+std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start, Header* header) {
   if (data_start == 0 || data_start > bytes.size()) return std::nullopt;
   char eol = bytes[data_start - 1];
   if (eol != '\n' && eol != '\r') return std::nullopt;
@@ -302,12 +354,74 @@ std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start
     size_t at = obj + 3;
     auto value = parse(bytes, at);
     if (!value || !value->is(Value::Kind::dictionary)) continue;
-    if (skip_space(bytes, at) == keyword_at) return value;
+    if (skip_space(bytes, at) != keyword_at) continue;
+    if (header) *header = header_at(bytes, obj).value_or(Header{});
+    return value;
   }
   return std::nullopt;
 }
 
-Objects::Objects(std::string_view bytes) : bytes_(bytes) {}
+Objects::Objects(std::string_view bytes, std::string_view password)
+    : bytes_(bytes), password_(password) {}
+
+Objects::~Objects() = default;
+
+const security::Key* Objects::key() {
+  if (key_sought_) return key_.get();
+  key_sought_ = true;
+  if (!headers_indexed_) index_headers();
+  // The encryption dictionary and the file identifier of the newest trailer; neither may be in
+  // an object stream, nor are their strings encrypted.
+  auto last_value = [&](std::string_view key, Value::Kind kind) -> std::optional<Value> {
+    for (size_t at = bytes_.rfind(key); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : bytes_.rfind(key, at - 1)) {
+      size_t after = at + key.size();
+      if (after < bytes_.size() && is_regular(bytes_[after])) continue;
+      auto value = parse(bytes_, after);
+      if (value && value->is(Value::Kind::reference)) {
+        auto headed = offsets_.find(value->object);
+        if (headed == offsets_.end()) continue;
+        size_t from = headed->second;
+        value = parse(bytes_, from);
+      }
+      if (value && value->is(kind)) return value;
+    }
+    return std::nullopt;
+  };
+  auto encryption = last_value("/Encrypt", Value::Kind::dictionary);
+  if (!encryption) return nullptr;
+  encrypted_ = true;
+  auto ids = last_value("/ID", Value::Kind::array);
+  std::string id = ids && !ids->items.empty() && ids->items[0].is(Value::Kind::string)
+                       ? ids->items[0].text
+                       : std::string();
+  if (auto found = security::Key::find(*encryption, id, password_))
+    key_ = std::make_unique<security::Key>(std::move(*found));
+  return key_.get();
+}
+
+bool Objects::sealed() {
+  const security::Key* found = key();
+  return encrypted_ && !found;
+}
+
+std::string_view Objects::plain(std::string_view data, const Value& dictionary,
+                                const Header& header, std::string& storage) {
+  const security::Key* found = key();
+  if (!found || !found->streams_encrypted()) return data;
+  // Cross-reference streams are never encrypted.
+  const Value* type = dictionary.find("Type");
+  if (type && type->is(Value::Kind::name) && type->text == "XRef") return data;
+  storage = found->stream(data, header.number, header.generation);
+  return storage;
+}
+
+std::optional<std::string_view> Objects::plain_stream_data(uint32_t number, std::string& storage) {
+  auto data = stream_data(number);
+  if (!data || !key()) return data;
+  auto header = header_at(bytes_, offsets_[number] - 3);
+  return plain(*data, *get(number), header.value_or(Header{number, 0}), storage);
+}
 
 void Objects::index_headers() {
   headers_indexed_ = true;
@@ -337,7 +451,11 @@ void Objects::index_object_streams() {
       continue;
     auto raw = data_after(bytes_, at, *dictionary);
     if (!raw) continue;
-    auto data = decode::decoded(*raw, *dictionary, kObjectStreamCap);
+    std::string decrypted;
+    auto header = header_at(bytes_, offsets_[number] - 3);
+    auto data =
+        decode::decoded(plain(*raw, *dictionary, header.value_or(Header{number, 0}), decrypted),
+                        *dictionary, kObjectStreamCap);
     if (!data) continue;
     size_t stream_index = unpacked_.size();
     unpacked_.push_back(std::move(*data));

@@ -166,9 +166,9 @@ class Counter {
   // memory, and counted only as far as the cap.
   uint64_t stream(uint32_t number, const Value* resources, int depth) {
     const Value* dictionary = objects_.get(number);
-    auto data = objects_.stream_data(number);
-    if (!dictionary || !data) return 0;
-    const size_t start = static_cast<size_t>(data->data() - objects_.bytes().data());
+    auto raw = objects_.stream_data(number);
+    if (!dictionary || !raw) return 0;
+    const size_t start = static_cast<size_t>(raw->data() - objects_.bytes().data());
     if (auto known = measured_.find(start); known != measured_.end() && known->second.over_cap)
       return 0;
     Scan scan{resources, depth, 0, {}};
@@ -185,6 +185,8 @@ class Counter {
       scan_at = std::max(kPieceKept, 2 * pending.size());
       return scan.total <= cap_;
     };
+    std::string decrypted;
+    auto data = objects_.plain_stream_data(number, decrypted);
     decode::Outcome outcome;
     const bool decoded = decode::decode_into(*data, objects_.with_direct_filters(*dictionary),
                                              stream_cap_, each, outcome);
