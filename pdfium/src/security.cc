@@ -220,6 +220,8 @@ std::optional<Key> Key::find(const Value& encryption, std::string_view id,
   } else if (version != 2 && version != 3) {
     return std::nullopt;
   }
+  // Streams left plain need no key: only embedded files may be locked behind a password.
+  if (key.streams_ == Cipher::none) return key;
   if (revision >= 5) {
     auto found = modern_key(password, encryption, revision);
     if (!found || found->size() != 32) return std::nullopt;

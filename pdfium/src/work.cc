@@ -1,10 +1,12 @@
 #include "work.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "decode.h"
 
@@ -24,6 +26,9 @@ constexpr int kDeepestForm = 64;  // forms drawing forms, deeper than PDFium goe
 // many path operators.
 constexpr uint64_t kFormDrawing = 50;
 constexpr uint64_t kBytesScanned = 16;  // of content, about as long to scan as one operator
+// Cells of a tiling pattern counted over one painted area, however small its steps: more than a
+// page of one-point cells.
+constexpr double kMostCells = 1'000'000;
 constexpr size_t kPieceKept = 1 << 20;  // decoded content scanned at a time
 constexpr size_t kLongestWord = 64;     // nearer the end than this, a token may go on
 
@@ -84,6 +89,7 @@ class Counter {
 
   uint64_t page(const Value& page) {
     const Value* resources = inherited_resources(page);
+    box_ = page_box(page);
     uint64_t total = 0;
     const Value* contents = page.find("Contents");
     if (contents && contents->is(Value::Kind::reference)) {
@@ -101,6 +107,17 @@ class Counter {
   }
 
  private:
+  struct Scan {
+    const Value* resources = nullptr;
+    int depth = 0;
+    uint64_t total = 0;
+    std::string name;  // the name operand of the coming operator: what Do draws, Tf selects
+    const std::vector<uint64_t>* glyphs = nullptr;  // the Type 3 font selected, if any
+    std::string shown;                              // its codes in the coming operator's strings
+    uint64_t fill_painting = 0;                     // a tiling pattern's cost for each fill
+    uint64_t stroke_painting = 0;                   // and for each stroke
+  };
+
   const Value* inherited_resources(const Value& page) {
     const Value* node = &page;
     for (int level = 0; node && level < kDeepestTree; ++level) {
@@ -110,6 +127,26 @@ class Counter {
       if (node && !node->is(Value::Kind::dictionary)) return nullptr;
     }
     return nullptr;
+  }
+
+  // The width and height of the area a page shows, where patterns are tiled.
+  std::pair<double, double> page_box(const Value& page) {
+    for (const char* key : {"CropBox", "MediaBox"}) {
+      const Value* node = &page;
+      for (int level = 0; node && node->is(Value::Kind::dictionary) && level < kDeepestTree;
+           ++level) {
+        const Value* box = node->find(key);
+        box = box ? objects_.resolve(*box) : nullptr;
+        if (box && box->is(Value::Kind::array) && box->items.size() == 4 &&
+            std::all_of(box->items.begin(), box->items.end(),
+                        [](const Value& v) { return v.is(Value::Kind::number); }))
+          return {std::abs(box->items[2].number - box->items[0].number),
+                  std::abs(box->items[3].number - box->items[1].number)};
+        const Value* parent = node->find("Parent");
+        node = parent ? objects_.resolve(*parent) : nullptr;
+      }
+    }
+    return {612, 792};
   }
 
   // Every annotation's normal appearance, drawn once with the page.
@@ -171,7 +208,9 @@ class Counter {
     const size_t start = static_cast<size_t>(raw->data() - objects_.bytes().data());
     if (auto known = measured_.find(start); known != measured_.end() && known->second.over_cap)
       return 0;
-    Scan scan{resources, depth, 0, {}};
+    Scan scan;
+    scan.resources = resources;
+    scan.depth = depth;
     std::string pending;
     // A token left whole for the next piece (a long string, say) waits until the pending text
     // has doubled, so that it is not scanned again for every piece.
@@ -198,6 +237,89 @@ class Counter {
     return plus(scan.total, read / kBytesScanned, cap_);
   }
 
+  // The stream named `name` in the resource category `category`, when it is one.
+  const Value* named_stream(const Value* resources, const char* category, const std::string& name) {
+    const Value* group = entry(objects_, resources, category);
+    const Value* target = group ? group->find(name) : nullptr;
+    if (!target || !target->is(Value::Kind::reference)) return nullptr;
+    return objects_.stream_data(target->object) ? target : nullptr;
+  }
+
+  // What one painting with the tiling pattern `name` costs: its cell drawn once for each cell
+  // the page's area holds.
+  uint64_t pattern_painting(const Scan& scan, const std::string& name) {
+    const Value* pattern = named_stream(scan.resources, "Pattern", name);
+    const Value* dictionary = pattern ? objects_.get(pattern->object) : nullptr;
+    const Value* type = dictionary ? dictionary->find("PatternType") : nullptr;
+    if (!type || !type->is(Value::Kind::number) || type->number != 1) return 0;
+    auto step = [&](const char* key, int column) {
+      const Value* value = dictionary->find(key);
+      double length = value && value->is(Value::Kind::number) ? std::abs(value->number) : 0;
+      const Value* matrix = dictionary->find("Matrix");
+      matrix = matrix ? objects_.resolve(*matrix) : nullptr;
+      if (matrix && matrix->is(Value::Kind::array) && matrix->items.size() == 6 &&
+          matrix->items[column].is(Value::Kind::number) &&
+          matrix->items[column + 1].is(Value::Kind::number))
+        length *= std::hypot(matrix->items[column].number, matrix->items[column + 1].number);
+      return length;
+    };
+    const double across = step("XStep", 0), down = step("YStep", 2);
+    double cells = kMostCells;
+    if (across > 0 && down > 0)
+      cells = std::min(kMostCells,
+                       (std::ceil(box_.first / across) + 1) * (std::ceil(box_.second / down) + 1));
+    if (!(cells >= 1)) cells = kMostCells;
+    const uint64_t cell = form(pattern->object, scan.resources, scan.depth + 1);
+    const auto count = static_cast<uint64_t>(cells);
+    return cell > cap_ / count ? cap_ + 1 : cell * count;
+  }
+
+  // What each character code of the Type 3 font `name` costs to show: its glyph procedure, drawn
+  // once for every glyph shown. A code the encoding does not name costs as much as the dearest.
+  const std::vector<uint64_t>* glyph_costs(const Scan& scan, const std::string& name) {
+    const Value* fonts = entry(objects_, scan.resources, "Font");
+    const Value* named = fonts ? fonts->find(name) : nullptr;
+    const Value* font = named ? objects_.resolve(*named) : nullptr;
+    if (!font || !font->is(Value::Kind::dictionary)) return nullptr;
+    const Value* subtype = font->find("Subtype");
+    if (!subtype || !subtype->is(Value::Kind::name) || subtype->text != "Type3") return nullptr;
+    const Value* procedures = entry(objects_, font, "CharProcs");
+    if (!procedures) return nullptr;
+    const Value* own = entry(objects_, font, "Resources");
+    const Value* resources = own ? own : scan.resources;
+    auto key = std::make_pair(font, resources);
+    if (auto known = glyphs_.find(key); known != glyphs_.end()) return &known->second;
+    auto& costs = glyphs_[key];
+    costs.assign(256, 0);
+    auto procedure = [&](const std::string& glyph) -> uint64_t {
+      const Value* stream = procedures->find(glyph);
+      return stream && stream->is(Value::Kind::reference)
+                 ? form(stream->object, resources, scan.depth + 1)
+                 : 0;
+    };
+    uint64_t dearest = 0;
+    for (auto& [glyph, stream] : procedures->entries) dearest = std::max(dearest, procedure(glyph));
+    std::vector<bool> named_codes(256, false);
+    const Value* encoding = entry(objects_, font, "Encoding");
+    const Value* differences = encoding ? encoding->find("Differences") : nullptr;
+    differences = differences ? objects_.resolve(*differences) : nullptr;
+    if (differences && differences->is(Value::Kind::array)) {
+      double code = 0;
+      for (const Value& item : differences->items) {
+        if (item.is(Value::Kind::number)) {
+          code = item.number;
+        } else if (item.is(Value::Kind::name) && code >= 0 && code < 256) {
+          auto index = static_cast<size_t>(code++);
+          costs[index] = procedure(item.text);
+          named_codes[index] = true;
+        }
+      }
+    }
+    for (size_t code = 0; code < 256; ++code)
+      if (!named_codes[code]) costs[code] = dearest;
+    return &costs;
+  }
+
   const Value* drawn_form(const Value* resources, const std::string& name) {
     const Value* xobjects = entry(objects_, resources, "XObject");
     const Value* target = xobjects ? xobjects->find(name) : nullptr;
@@ -208,12 +330,38 @@ class Counter {
     return subtype && subtype->is(Value::Kind::name) && subtype->text == "Form" ? target : nullptr;
   }
 
-  struct Scan {
-    const Value* resources;
-    int depth;
-    uint64_t total = 0;
-    std::string name;  // the last name operand, which Do draws
-  };
+  // Counts what an operator other than Do costs beyond itself: glyphs of a Type 3 font and cells
+  // of a tiling pattern it paints.
+  void painting(Scan& scan, std::string_view word) {
+    auto add = [&](uint64_t cost) { scan.total = plus(scan.total, cost, cap_); };
+    if (word == "Tf") {
+      scan.glyphs = glyph_costs(scan, scan.name);
+    } else if (word == "Tj" || word == "TJ" || word == "'" || word == "\"") {
+      if (scan.glyphs)
+        for (unsigned char code : scan.shown) add((*scan.glyphs)[code]);
+    } else if (word == "scn") {
+      scan.fill_painting = pattern_painting(scan, scan.name);
+    } else if (word == "SCN") {
+      scan.stroke_painting = pattern_painting(scan, scan.name);
+    } else if (word == "sc" || word == "g" || word == "rg" || word == "k") {
+      scan.fill_painting = 0;
+    } else if (word == "SC" || word == "G" || word == "RG" || word == "K") {
+      scan.stroke_painting = 0;
+    } else if (word == "f" || word == "F" || word == "f*") {
+      add(scan.fill_painting);
+    } else if (word == "S" || word == "s") {
+      add(scan.stroke_painting);
+    } else if (word == "B" || word == "B*" || word == "b" || word == "b*") {
+      add(plus(scan.fill_painting, scan.stroke_painting, cap_));
+    }
+  }
+
+  // The codes of a string operand, kept while a Type 3 font is selected.
+  static void keep_shown(Scan& scan, std::string_view operand) {
+    if (!scan.glyphs) return;
+    size_t at = 0;
+    if (auto value = syntax::parse(operand, at)) scan.shown += value->text;
+  }
 
   // Counts the operators in `content`, each form drawn with all it draws. Unless `last`, stops
   // before a token that may go on past the end; returns how far it got.
@@ -231,10 +379,12 @@ class Counter {
         scan.name = value ? value->text : std::string();
       } else if (c == '(') {
         if (!skip_literal(content, at) && !last) return token;
+        keep_shown(scan, content.substr(token, at - token));
       } else if (c == '<' && at + 1 < end && content[at + 1] != '<') {
         size_t close = content.find('>', at);
         if (close == std::string_view::npos && !last) return token;
         at = close == std::string_view::npos ? end : close + 1;
+        keep_shown(scan, content.substr(token, at - token));
       } else if (!is_regular(c)) {
         ++at;
       } else {
@@ -247,12 +397,17 @@ class Counter {
           if (!skip_inline_image(content, at) && !last) return token;
         }
         scan.total = plus(scan.total, 1, cap_);
-        if (word == "Do")
+        if (word == "Do") {
           if (const Value* drawn = drawn_form(scan.resources, scan.name))
             scan.total =
                 plus(scan.total,
                      plus(kFormDrawing, form(drawn->object, scan.resources, scan.depth + 1), cap_),
                      cap_);
+        } else {
+          painting(scan, word);
+        }
+        scan.name.clear();
+        scan.shown.clear();
       }
     }
     return end;
@@ -294,6 +449,8 @@ class Counter {
   const uint64_t stream_cap_;  // beyond it PDFium gets nothing of a stream
   PageWork::Measured& measured_;
   std::map<std::pair<uint32_t, const Value*>, uint64_t> memo_;
+  std::map<std::pair<const Value*, const Value*>, std::vector<uint64_t>> glyphs_;
+  std::pair<double, double> box_{612, 792};  // of the page being counted
   std::set<uint32_t> drawing_;
 };
 

@@ -139,4 +139,71 @@ TEST(PdfiumBounds, AnImageTheOutputFormatCannotHoldIsRefusedBeforePdfiumDrawsIt)
   pdfcore_buffer_list_free(list);
 }
 
+// Forms from object `first` on, each drawing the next ten times, `levels` deep, the last a
+// filled square: 10^(levels - 1) drawings of it.
+std::vector<std::string> fan_out(int first, int levels) {
+  std::vector<std::string> forms;
+  for (int level = 0; level < levels; ++level) {
+    const bool last = level + 1 == levels;
+    std::string draws;
+    for (int i = 0; i < 10; ++i) draws += "/Next Do ";
+    const std::string resources = last ? ""
+                                       : " /Resources << /XObject << /Next " +
+                                             std::to_string(first + level + 1) + " 0 R >> >>";
+    forms.push_back(stream("/Type /XObject /Subtype /Form /BBox [0 0 1 1]" + resources,
+                           last ? "0 0 1 1 re f" : draws));
+  }
+  return forms;
+}
+
+// A 200-point page whose content is `content` over `resources`; its objects 4 on are `more`.
+std::string page_drawing(const std::string& resources, const std::string& content,
+                         std::vector<std::string> more) {
+  more.insert(more.begin(), stream("", content));
+  return fixture::one_page_pdf(
+      "/MediaBox [0 0 200 200] /Resources << " + resources + " >> /Contents 4 0 R", more);
+}
+
+// Shows "aaaa" in a Type 3 font whose glyph draws `glyph`, with `forms` beside it from object 7.
+std::string type3_page(const std::string& glyph, const std::vector<std::string>& forms) {
+  std::vector<std::string> more = {
+      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000]"
+      " /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a 6 0 R >>"
+      " /Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97"
+      " /Widths [1000] /Resources << /XObject << /Fan 7 0 R >> >> >>",
+      stream("", "1000 0 d0 " + glyph)};
+  more.insert(more.end(), forms.begin(), forms.end());
+  return page_drawing("/Font << /T3 5 0 R >>", "BT /T3 12 Tf 10 10 Td (aaaa) Tj ET", more);
+}
+
+// Fills the page with a tiling pattern of one-point cells, each drawing `cell`.
+std::string pattern_page(const std::string& cell, const std::vector<std::string>& forms) {
+  std::vector<std::string> more = {
+      stream("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1"
+             " /Resources << /XObject << /Fan 6 0 R >> >>",
+             cell)};
+  more.insert(more.end(), forms.begin(), forms.end());
+  return page_drawing("/Pattern << /P1 5 0 R >>", "/Pattern cs /P1 scn 0 0 200 200 re f", more);
+}
+
+TEST(PdfiumBounds, GlyphProceduresAndPatternCellsCountForEachTimeTheyAreDrawn) {
+  const struct {
+    const char* name;
+    std::string pdf;
+    bool refused;
+  } cases[] = {
+      // A hundred thousand drawings for each of four glyphs, though one glyph would pass.
+      {"a Type 3 glyph that fans out", type3_page("/Fan Do", fan_out(7, 6)), true},
+      {"a Type 3 glyph that is a square", type3_page("0 0 1000 1000 re f", {}), false},
+      // Forty thousand cells, each drawing a form ten times.
+      {"pattern cells that fan out", pattern_page("/Fan Do", fan_out(6, 2)), true},
+      {"pattern cells that are squares", pattern_page("0 0 1 1 re f", {}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), 0, 0.2f, 0));
+    EXPECT_EQ(page.message, c.refused ? kWorkMessage : "");
+  }
+}
+
 }  // namespace
