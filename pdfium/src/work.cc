@@ -19,8 +19,9 @@ using syntax::is_space;
 using syntax::Objects;
 using syntax::Value;
 
-constexpr int kDeepestTree = 64;  // page tree levels looked through
-constexpr int kDeepestForm = 64;  // forms drawing forms, deeper than PDFium goes
+constexpr int kDeepestTree = 64;       // levels looked through for inherited attributes
+constexpr size_t kDeepestWalk = 1024;  // page tree levels PDFium walks before it gives up
+constexpr int kDeepestForm = 64;       // forms drawing forms, deeper than PDFium goes
 // What drawing a form costs PDFium besides its operators, in operators: it parses the form anew
 // into objects of its own each time, which takes it as long and as much memory as about this
 // many path operators.
@@ -43,44 +44,72 @@ const Value* entry(Objects& objects, const Value* dictionary, std::string_view k
   return value && value->is(Value::Kind::dictionary) ? value : nullptr;
 }
 
-bool is_pages_node(const Value& node) {
-  const Value* type = node.find("Type");
-  if (type && type->is(Value::Kind::name)) return type->text == "Pages";
-  return node.find("Kids") != nullptr;
-}
-
-// The page at `index` by the counts of the page tree, as PDFium finds it.
-const Value* page_at(Objects& objects, int index) {
-  const Value* catalog = objects.catalog();
-  const Value* node = catalog ? catalog->find("Pages") : nullptr;
-  node = node ? objects.resolve(*node) : nullptr;
-  int64_t remaining = index;
-  for (int depth = 0; node && node->is(Value::Kind::dictionary) && depth < kDeepestTree; ++depth) {
-    const Value* kids = node->find("Kids");
-    kids = kids ? objects.resolve(*kids) : nullptr;
-    if (!kids || !kids->is(Value::Kind::array)) return nullptr;
-    const Value* next = nullptr;
-    for (const Value& item : kids->items) {
-      const Value* kid = objects.resolve(item);
-      if (!kid || !kid->is(Value::Kind::dictionary)) continue;
-      if (!is_pages_node(*kid)) {
-        if (remaining-- == 0) return kid;
-        continue;
-      }
-      const Value* count = kid->find("Count");
-      if (!count || !count->is(Value::Kind::number) || count->number < 0) return nullptr;
-      if (static_cast<double>(remaining) < count->number) {
-        next = kid;
-        break;
-      }
-      remaining -= static_cast<int64_t>(count->number);
-    }
-    node = next;
-  }
-  return nullptr;
-}
-
 }  // namespace
+
+// The pages in the order PDFium finds them, which is not the order the counts of the tree tell:
+// it walks the kids in turn, ignoring /Count. A kid without /Kids is a page, one that is no
+// dictionary takes a page's place with none, one listing itself is passed over, and so is one
+// whose /Kids is no array. The walk goes only as far as the pages asked for, and ends for good
+// where the tree goes deeper than PDFium follows.
+class PageTree {
+ public:
+  explicit PageTree(Objects& objects) : objects_(objects) {}
+
+  const Value* page(size_t index) {
+    if (!started_) start();
+    while (index >= found_.size() && !path_.empty()) step();
+    return index < found_.size() ? found_[index] : nullptr;
+  }
+
+ private:
+  const Value* kids_of(const Value& node) {
+    const Value* kids = node.find("Kids");
+    kids = kids ? objects_.resolve(*kids) : nullptr;
+    return kids && kids->is(Value::Kind::array) ? kids : nullptr;
+  }
+
+  void start() {
+    started_ = true;
+    const Value* catalog = objects_.catalog();
+    const Value* root = catalog ? catalog->find("Pages") : nullptr;
+    root = root ? objects_.resolve(*root) : nullptr;
+    if (!root || !root->is(Value::Kind::dictionary)) return;
+    if (kids_of(*root))
+      path_.push_back({root, 0});
+    else
+      found_.push_back(root);  // a tree of one page
+  }
+
+  void step() {
+    Level& level = path_.back();
+    const Value* kids = kids_of(*level.node);
+    if (!kids || level.next >= kids->items.size()) {
+      path_.pop_back();
+      return;
+    }
+    const Value* kid = objects_.resolve(kids->items[level.next++]);
+    if (!kid || !kid->is(Value::Kind::dictionary)) {
+      found_.push_back(nullptr);
+    } else if (kid == level.node || (kid->find("Kids") && !kids_of(*kid))) {
+      // passed over
+    } else if (!kid->find("Kids")) {
+      found_.push_back(kid);
+    } else if (path_.size() >= kDeepestWalk) {
+      path_.clear();
+    } else {
+      path_.push_back({kid, 0});
+    }
+  }
+
+  struct Level {
+    const Value* node;
+    size_t next;
+  };
+  Objects& objects_;
+  bool started_ = false;
+  std::vector<const Value*> found_;  // null where a kid is no dictionary
+  std::vector<Level> path_;
+};
 
 class Counter {
  public:
@@ -455,13 +484,14 @@ class Counter {
 };
 
 PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured)
-    : objects_(objects), counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
+    : tree_(std::make_unique<PageTree>(objects)),
+      counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
 
 PageWork::~PageWork() = default;
 
 std::optional<uint64_t> PageWork::operations(int index) {
   if (index < 0) return std::nullopt;
-  const Value* page = page_at(objects_, index);
+  const Value* page = tree_->page(static_cast<size_t>(index));
   if (!page) return std::nullopt;
   return counter_->page(*page);
 }

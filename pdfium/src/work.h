@@ -14,11 +14,13 @@
 namespace tessary::pdfium::work {
 
 class Counter;
+class PageTree;
 
-// The operations of a page (0-based, in page-tree order): its operators, counted through every
-// form XObject and annotation appearance it draws, each as often as it is drawn, a cost for each
-// drawing of a form and one for every few bytes of content scanned. Counting stops once it passes
-// `cap`, so anything above `cap` means "too much". What a form costs is remembered across pages.
+// The operations of a page (0-based, found as PDFium finds it): its operators, counted through
+// every form XObject and annotation appearance it draws, each as often as it is drawn, a cost for
+// each drawing of a form and one for every few bytes of content scanned. Counting stops once it
+// passes `cap`, so anything above `cap` means "too much". What a form costs is remembered across
+// pages.
 class PageWork {
  public:
   // What a stream's filters make, by where its data starts in the file: found out by whoever
@@ -31,7 +33,7 @@ class PageWork {
   std::optional<uint64_t> operations(int index);
 
  private:
-  syntax::Objects& objects_;
+  std::unique_ptr<PageTree> tree_;
   std::unique_ptr<Counter> counter_;
 };
 

@@ -206,4 +206,23 @@ TEST(PdfiumBounds, GlyphProceduresAndPatternCellsCountForEachTimeTheyAreDrawn) {
   }
 }
 
+TEST(PdfiumBounds, ThePageJudgedIsThePagePdfiumLoadsWhateverTheCountsSay) {
+  // The first branch claims no pages, the second all three: PDFium walks the kids and finds the
+  // fan-out page first all the same. The third kid lists itself, which PDFium passes over.
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 4 0 R 4 0 R] /Count 3 >>",
+      "<< /Type /Pages /Parent 2 0 R /Kids [5 0 R 3 0 R] /Count 0 >>",
+      "<< /Type /Pages /Parent 2 0 R /Kids [6 0 R] /Count 3 >>",
+      "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 200] /Contents 7 0 R"
+      " /Resources << /XObject << /Fan 8 0 R >> >> >>",
+      "<< /Type /Page /Parent 4 0 R /MediaBox [0 0 200 200] >>",
+      stream("", "/Fan Do")};
+  for (const std::string& form : fan_out(8, 8)) objects.push_back(form);
+  const std::string pdf = fixture::build_pdf(objects);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+  for (uint32_t index : {1u, 2u})
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), index, 0.2f, 0)).message, "") << index;
+}
+
 }  // namespace
