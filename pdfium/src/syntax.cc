@@ -1,6 +1,7 @@
 #include "syntax.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -290,14 +291,25 @@ std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
 
 }  // namespace
 
-bool is_space(char c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
-}
-bool is_delimiter(char c) {
-  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
-         c == '}' || c == '/' || c == '%';
-}
-bool is_regular(char c) { return !is_space(c) && !is_delimiter(c); }
+namespace {
+
+// Each byte's class, looked up rather than compared: content is scanned a byte at a time, and a
+// hostile stream can hold hundreds of megabytes.
+enum : uint8_t { kRegular = 0, kSpace = 1, kDelimiter = 2 };
+constexpr std::array<uint8_t, 256> kClasses = [] {
+  std::array<uint8_t, 256> classes{};
+  for (char c : std::string_view(" \n\r\t\f\0", 6)) classes[static_cast<unsigned char>(c)] = kSpace;
+  for (char c : std::string_view("()<>[]{}/%")) classes[static_cast<unsigned char>(c)] = kDelimiter;
+  return classes;
+}();
+
+uint8_t class_of(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+bool is_space(char c) { return class_of(c) == kSpace; }
+bool is_delimiter(char c) { return class_of(c) == kDelimiter; }
+bool is_regular(char c) { return class_of(c) == kRegular; }
 
 const Value* Value::find(std::string_view key) const {
   for (auto& [name, value] : entries)
@@ -307,6 +319,13 @@ const Value* Value::find(std::string_view key) const {
 
 size_t skip_space(std::string_view bytes, size_t at) {
   while (at < bytes.size()) {
+    // A long run of zeros or spaces, the stuff of a stream that inflates far, goes eight bytes
+    // at a time.
+    for (uint64_t word; bytes.size() - at >= 8; at += 8) {
+      std::memcpy(&word, bytes.data() + at, 8);
+      if (word != 0 && word != 0x2020202020202020) break;
+    }
+    if (at >= bytes.size()) break;
     if (is_space(bytes[at])) {
       ++at;
     } else if (bytes[at] == '%') {
