@@ -245,28 +245,29 @@ class Counter {
     // has doubled, so that it is not scanned again for every piece.
     size_t scan_at = kPieceKept;
     uint64_t read = 0;
-    // Content past the limit by its bytes alone is not decoded further: the rest cannot matter.
-    bool stopped = false;
+    // Content past the limit by its bytes alone need not be scanned further, only decoded to
+    // learn whether PDFium may have it at all.
+    bool skipping = false;
     auto each = [&](std::string_view piece) {
       read += piece.size();
+      if (skipping) return true;
       pending.append(piece);
       if (pending.size() >= scan_at) {
         pending.erase(0, operations(scan, pending, false));
         scan_at = std::max(kPieceKept, 2 * pending.size());
       }
-      stopped = plus(scan.total, read / kBytesScanned, cap_) > cap_;
-      return !stopped;
+      skipping = plus(scan.total, read / kBytesScanned, cap_) > cap_;
+      return scan.total <= cap_;
     };
     std::string decrypted;
     auto data = objects_.plain_stream_data(number, decrypted);
     decode::Outcome outcome;
     const bool decoded = decode::decode_into(*data, objects_.with_direct_filters(*dictionary),
                                              stream_cap_, each, outcome);
-    // Only a whole decoding tells what the stream makes.
-    if (outcome.over_cap || !stopped) measured_[start] = outcome;
+    if (outcome.over_cap || scan.total <= cap_) measured_[start] = outcome;
     // A stream PDFium is kept from decoding draws nothing.
     if (!decoded) return 0;
-    if (!stopped) operations(scan, pending, true);
+    if (!skipping && scan.total <= cap_) operations(scan, pending, true);
     // PDFium scans every byte of the content, operator or not.
     return plus(scan.total, read / kBytesScanned, cap_);
   }
