@@ -51,6 +51,7 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
       std::memset(buffer, 0, size);
       refused_limit_ = limits_.page_budget;
       ++refusals_;
+      budget_refused_.insert(it->second.header.number);
     }
   }
   if (refused_.empty()) return;
@@ -142,6 +143,10 @@ bool Source::admits_page(int index) {
   }
   if (!verdict->second) {
     refused_operations_ = limits_.page_operations;
+    ++refusals_;
+  } else if (!budget_refused_.empty() && work_->reaches(index, budget_refused_)) {
+    // PDFium will not read the stream again for this page, so the refusal is counted here.
+    refused_limit_ = limits_.page_budget;
     ++refusals_;
   }
   return verdict->second;

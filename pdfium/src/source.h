@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -64,6 +65,9 @@ class Source {
   uint64_t window_charged_ = 0;
   bool window_exact_ = false;  // charging what the streams make, measured
   std::map<int, bool> page_verdicts_;
+  // Streams kept from PDFium by a page's budget, which PDFium may have cached as read: a later
+  // page drawing with one lacks it too.
+  std::set<uint32_t> budget_refused_;
   work::PageWork::Measured measured_;
   std::unique_ptr<syntax::Objects> objects_;
   std::unique_ptr<work::PageWork> work_;

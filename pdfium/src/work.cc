@@ -19,9 +19,11 @@ using syntax::is_space;
 using syntax::Objects;
 using syntax::Value;
 
-constexpr int kDeepestTree = 64;       // levels looked through for inherited attributes
-constexpr size_t kDeepestWalk = 1024;  // page tree levels PDFium walks before it gives up
-constexpr int kDeepestForm = 64;       // forms drawing forms, deeper than PDFium goes
+constexpr int kDeepestTree = 64;  // levels looked through for inherited attributes
+constexpr size_t kDeepestWalk = 1024;
+constexpr size_t kMostLinksFollowed = 100'000;  // from a page to what it draws with  // page tree
+                                                // levels PDFium walks before it gives up
+constexpr int kDeepestForm = 64;                // forms drawing forms, deeper than PDFium goes
 // What drawing a form costs PDFium besides its operators, in operators: it parses the form anew
 // into objects of its own each time, which takes it as long and as much memory as about this
 // many path operators.
@@ -42,6 +44,17 @@ const Value* entry(Objects& objects, const Value* dictionary, std::string_view k
   const Value* value = dictionary->find(key);
   value = value ? objects.resolve(*value) : nullptr;
   return value && value->is(Value::Kind::dictionary) ? value : nullptr;
+}
+
+const Value* inherited_resources(Objects& objects, const Value& page) {
+  const Value* node = &page;
+  for (int level = 0; node && level < kDeepestTree; ++level) {
+    if (const Value* resources = entry(objects, node, "Resources")) return resources;
+    const Value* parent = node->find("Parent");
+    node = parent ? objects.resolve(*parent) : nullptr;
+    if (node && !node->is(Value::Kind::dictionary)) return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -117,7 +130,7 @@ class Counter {
       : objects_(objects), cap_(cap), stream_cap_(stream_cap), measured_(measured) {}
 
   uint64_t page(const Value& page) {
-    const Value* resources = inherited_resources(page);
+    const Value* resources = inherited_resources(objects_, page);
     box_ = page_box(page);
     uint64_t total = 0;
     const Value* contents = page.find("Contents");
@@ -146,17 +159,6 @@ class Counter {
     uint64_t fill_painting = 0;                     // a tiling pattern's cost for each fill
     uint64_t stroke_painting = 0;                   // and for each stroke
   };
-
-  const Value* inherited_resources(const Value& page) {
-    const Value* node = &page;
-    for (int level = 0; node && level < kDeepestTree; ++level) {
-      if (const Value* resources = entry(objects_, node, "Resources")) return resources;
-      const Value* parent = node->find("Parent");
-      node = parent ? objects_.resolve(*parent) : nullptr;
-      if (node && !node->is(Value::Kind::dictionary)) return nullptr;
-    }
-    return nullptr;
-  }
 
   // The width and height of the area a page shows, where patterns are tiled.
   std::pair<double, double> page_box(const Value& page) {
@@ -490,10 +492,40 @@ class Counter {
 };
 
 PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured)
-    : tree_(std::make_unique<PageTree>(objects)),
+    : objects_(objects),
+      tree_(std::make_unique<PageTree>(objects)),
       counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
 
 PageWork::~PageWork() = default;
+
+bool PageWork::reaches(int index, const std::set<uint32_t>& numbers) {
+  const Value* page = index >= 0 ? tree_->page(static_cast<size_t>(index)) : nullptr;
+  if (!page || numbers.empty()) return false;
+  // What the page draws with: its resources, and its annotations' appearances with theirs. Links
+  // back up the page tree lead everywhere and are not followed.
+  std::vector<const Value*> pending;
+  if (const Value* resources = inherited_resources(objects_, *page)) pending.push_back(resources);
+  const Value* annots = page->find("Annots");
+  annots = annots ? objects_.resolve(*annots) : nullptr;
+  if (annots && annots->is(Value::Kind::array))
+    for (const Value& item : annots->items)
+      if (const Value* appearance = entry(objects_, objects_.resolve(item), "AP"))
+        pending.push_back(appearance);
+  std::set<uint32_t> seen;
+  for (size_t steps = 0; !pending.empty() && steps < kMostLinksFollowed; ++steps) {
+    const Value* value = pending.back();
+    pending.pop_back();
+    if (value->is(Value::Kind::reference)) {
+      if (numbers.count(value->object)) return true;
+      if (!seen.insert(value->object).second) continue;
+      if (const Value* target = objects_.get(value->object)) pending.push_back(target);
+    }
+    for (const Value& item : value->items) pending.push_back(&item);
+    for (const auto& [key, item] : value->entries)
+      if (key != "Parent" && key != "P") pending.push_back(&item);
+  }
+  return false;
+}
 
 std::optional<uint64_t> PageWork::operations(int index) {
   if (index < 0) return std::nullopt;

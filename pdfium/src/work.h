@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "decode.h"
@@ -31,8 +32,12 @@ class PageWork {
   ~PageWork();
   // Nothing when the page is not found.
   std::optional<uint64_t> operations(int index);
+  // Whether the page draws with any of the objects `numbers`, through its resources or its
+  // annotations' appearances.
+  bool reaches(int index, const std::set<uint32_t>& numbers);
 
  private:
+  syntax::Objects& objects_;
   std::unique_ptr<PageTree> tree_;
   std::unique_ptr<Counter> counter_;
 };

@@ -87,8 +87,9 @@ TEST(PdfiumBounds, EncryptionHidesNoPagesWorkFromTheCount) {
   }
 }
 
-// Whether each page of the document opened with `password` is refused.
-std::vector<bool> refused_pages(const std::string& pdf, const char* password) {
+// Whether each page of the document opened with `password` under `limits` is refused.
+std::vector<bool> refused_pages(const std::string& pdf, const char* password,
+                                const pdfium::Limits& limits = {}) {
   const pdfium::Api* api = pdfium::bind(pdfium::default_path()).api;
   if (!api) {
     ADD_FAILURE() << "PDFium is not bound";
@@ -96,7 +97,8 @@ std::vector<bool> refused_pages(const std::string& pdf, const char* password) {
   }
   pdfium::Lock lock(*api);
   unsigned long error = 0;
-  auto document = pdfium::Document::open(lock, pdf, error, password);
+  auto document =
+      pdfium::Document::open(lock, pdf, error, password, pdfium::Document::Form::fill, limits);
   if (!document) {
     ADD_FAILURE() << "PDFium cannot open it: " << error;
     return {};
@@ -223,6 +225,32 @@ TEST(PdfiumBounds, ThePageJudgedIsThePagePdfiumLoadsWhateverTheCountsSay) {
   EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
   for (uint32_t index : {1u, 2u})
     EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), index, 0.2f, 0)).message, "") << index;
+}
+
+TEST(PdfiumBounds, APageDrawingWithAStreamRefusedOnAnEarlierPageIsMarkedToo) {
+  // Both pages use one embedded font, whose program PDFium reads once for the document; it
+  // makes more than a page may decode. The third page uses none.
+  std::string program;
+  uint32_t seed = 11;
+  while (program.size() < 200'000) {
+    seed = seed * 1103515245 + 12345;
+    program += static_cast<char>(seed >> 16);
+  }
+  const std::string page =
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 6 0 R"
+      " /Resources << /Font << /F1 7 0 R >> >> >>";
+  const std::string pdf = fixture::build_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
+       page, page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+       stream("", "BT /F1 12 Tf 10 10 Td (Shared) Tj ET"),
+       "<< /Type /Font /Subtype /TrueType /BaseFont /Shared /FirstChar 32 /LastChar 126"
+       " /FontDescriptor 8 0 R >>",
+       "<< /Type /FontDescriptor /FontName /Shared /Flags 32 /FontBBox [0 0 1000 1000]"
+       " /ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 /FontFile2 9 0 R >>",
+       stream("/Filter /FlateDecode", fixture::deflate(program))});
+  pdfium::Limits limits;
+  limits.page_budget = 100'000;
+  EXPECT_EQ(refused_pages(pdf, nullptr, limits), (std::vector<bool>{true, true, false}));
 }
 
 }  // namespace
