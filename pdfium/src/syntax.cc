@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <functional>
 
 #include "decode.h"
 #include "security.h"
@@ -392,8 +393,17 @@ const security::Key* Objects::key() {
   // The encryption dictionary and the file identifier of the newest trailer; neither may be in
   // an object stream, nor are their strings encrypted.
   auto last_value = [&](std::string_view key, Value::Kind kind) -> std::optional<Value> {
-    for (size_t at = bytes_.rfind(key); at != std::string_view::npos;
-         at = at == 0 ? std::string_view::npos : bytes_.rfind(key, at - 1)) {
+    // Searched forwards with skips, since a document without the key is read to its end.
+    std::vector<size_t> found;
+    const std::boyer_moore_horspool_searcher searcher(key.begin(), key.end());
+    for (auto it = bytes_.begin();;) {
+      it = std::search(it, bytes_.end(), searcher);
+      if (it == bytes_.end()) break;
+      found.push_back(static_cast<size_t>(it - bytes_.begin()));
+      ++it;
+    }
+    for (auto at_found = found.rbegin(); at_found != found.rend(); ++at_found) {
+      const size_t at = *at_found;
       size_t after = at + key.size();
       if (after < bytes_.size() && is_regular(bytes_[after])) continue;
       auto value = parse(bytes_, after);
