@@ -156,13 +156,6 @@ bool form_fields_walkable(std::string_view bytes, std::string_view password) {
   syntax::Objects objects(bytes, password);
   // Fields packed in object streams that cannot be decrypted here cannot be gone through.
   if (objects.sealed()) return false;
-  const Value* catalog = objects.catalog();
-  if (!catalog) return true;
-  const Value* form = catalog->find("AcroForm");
-  form = form ? objects.resolve(*form) : nullptr;
-  const Value* fields = form && form->is(Value::Kind::dictionary) ? form->find("Fields") : nullptr;
-  fields = fields ? objects.resolve(*fields) : nullptr;
-  if (!fields || !fields->is(Value::Kind::array)) return true;
   uint64_t visits = 0;
   // Every path counts, as a walk that does not remember where it has been goes down each one.
   // PDFium may read any definition of a field (a damaged file can hold several), so the kids of
@@ -189,8 +182,17 @@ bool form_fields_walkable(std::string_view bytes, std::string_view password) {
       if (!self(self, kid, depth + 1)) return false;
     return true;
   };
-  for (const Value& field : fields->items)
-    if (!walk(walk, field, 0)) return false;
+  // PDFium may take any definition of the catalog too, where a damaged file holds several.
+  for (const Value& catalog : objects.catalogs()) {
+    const Value* form = catalog.find("AcroForm");
+    form = form ? objects.resolve(*form) : nullptr;
+    const Value* fields =
+        form && form->is(Value::Kind::dictionary) ? form->find("Fields") : nullptr;
+    fields = fields ? objects.resolve(*fields) : nullptr;
+    if (!fields || !fields->is(Value::Kind::array)) continue;
+    for (const Value& field : fields->items)
+      if (!walk(walk, field, 0)) return false;
+  }
   return true;
 }
 

@@ -590,4 +590,18 @@ const Value* Objects::catalog() {
   return nullptr;
 }
 
+std::vector<Value> Objects::catalogs() {
+  std::vector<Value> all;
+  for (size_t at = bytes_.rfind("/Root"); at != std::string_view::npos && all.empty();
+       at = at == 0 ? std::string_view::npos : bytes_.rfind("/Root", at - 1)) {
+    size_t after = at + 5;
+    if (after < bytes_.size() && is_regular(bytes_[after])) continue;
+    auto root = parse(bytes_, after);
+    if (!root || !root->is(Value::Kind::reference)) continue;
+    for (Value& definition : every_definition(root->object))
+      if (definition.is(Value::Kind::dictionary)) all.push_back(std::move(definition));
+  }
+  return all;
+}
+
 }  // namespace tessary::pdfium::syntax

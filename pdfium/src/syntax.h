@@ -87,6 +87,9 @@ class Objects {
   std::string_view bytes() const { return bytes_; }
   // The document catalog named by the last trailer or cross-reference stream.
   const Value* catalog();
+  // Every definition of that catalog that is a dictionary, the newest first: a reader that
+  // trusts a damaged cross-reference table may take any of them.
+  std::vector<Value> catalogs();
 
  private:
   void index_headers();

@@ -66,7 +66,8 @@ const Value* inherited_resources(Objects& objects, const Value& page) {
 // where the tree goes deeper than PDFium follows.
 class PageTree {
  public:
-  explicit PageTree(Objects& objects) : objects_(objects) {}
+  // The tree under the catalog `catalog`.
+  PageTree(Objects& objects, Value catalog) : objects_(objects), catalog_(std::move(catalog)) {}
 
   const Value* page(size_t index) {
     if (!started_) start();
@@ -83,8 +84,7 @@ class PageTree {
 
   void start() {
     started_ = true;
-    const Value* catalog = objects_.catalog();
-    const Value* root = catalog ? catalog->find("Pages") : nullptr;
+    const Value* root = catalog_.find("Pages");
     root = root ? objects_.resolve(*root) : nullptr;
     if (!root || !root->is(Value::Kind::dictionary)) return;
     if (kids_of(*root))
@@ -119,6 +119,7 @@ class PageTree {
     size_t next;
   };
   Objects& objects_;
+  const Value catalog_;
   bool started_ = false;
   std::vector<const Value*> found_;  // null where a kid is no dictionary
   std::vector<Level> path_;
@@ -492,20 +493,37 @@ class Counter {
 };
 
 PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured)
-    : objects_(objects),
-      tree_(std::make_unique<PageTree>(objects)),
-      counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
+    : objects_(objects), counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
+
+std::vector<const Value*> PageWork::pages(int index) {
+  if (!trees_) {
+    trees_.emplace();
+    for (Value& catalog : objects_.catalogs())
+      trees_->push_back(std::make_unique<PageTree>(objects_, std::move(catalog)));
+  }
+  std::vector<const Value*> found;
+  if (index < 0) return found;
+  for (auto& tree : *trees_)
+    if (const Value* page = tree->page(static_cast<size_t>(index)))
+      if (std::find(found.begin(), found.end(), page) == found.end()) found.push_back(page);
+  return found;
+}
 
 PageWork::~PageWork() = default;
 
 bool PageWork::reaches(int index, const std::set<uint32_t>& numbers) {
-  const Value* page = index >= 0 ? tree_->page(static_cast<size_t>(index)) : nullptr;
-  if (!page || numbers.empty()) return false;
+  if (numbers.empty()) return false;
+  for (const Value* page : pages(index))
+    if (reaches(*page, numbers)) return true;
+  return false;
+}
+
+bool PageWork::reaches(const Value& page, const std::set<uint32_t>& numbers) {
   // What the page draws with: its resources, and its annotations' appearances with theirs. Links
   // back up the page tree lead everywhere and are not followed.
   std::vector<const Value*> pending;
-  if (const Value* resources = inherited_resources(objects_, *page)) pending.push_back(resources);
-  const Value* annots = page->find("Annots");
+  if (const Value* resources = inherited_resources(objects_, page)) pending.push_back(resources);
+  const Value* annots = page.find("Annots");
   annots = annots ? objects_.resolve(*annots) : nullptr;
   if (annots && annots->is(Value::Kind::array))
     for (const Value& item : annots->items)
@@ -528,10 +546,10 @@ bool PageWork::reaches(int index, const std::set<uint32_t>& numbers) {
 }
 
 std::optional<uint64_t> PageWork::operations(int index) {
-  if (index < 0) return std::nullopt;
-  const Value* page = tree_->page(static_cast<size_t>(index));
-  if (!page) return std::nullopt;
-  return counter_->page(*page);
+  // Where the file is damaged, each catalog PDFium may take has its say; the dearest page counts.
+  std::optional<uint64_t> most;
+  for (const Value* page : pages(index)) most = std::max(most.value_or(0), counter_->page(*page));
+  return most;
 }
 
 }  // namespace tessary::pdfium::work

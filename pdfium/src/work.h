@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "decode.h"
 #include "syntax.h"
@@ -37,8 +38,11 @@ class PageWork {
   bool reaches(int index, const std::set<uint32_t>& numbers);
 
  private:
+  // The page at `index` in each page tree, as PDFium finds it.
+  std::vector<const syntax::Value*> pages(int index);
+  bool reaches(const syntax::Value& page, const std::set<uint32_t>& numbers);
   syntax::Objects& objects_;
-  std::unique_ptr<PageTree> tree_;
+  std::optional<std::vector<std::unique_ptr<PageTree>>> trees_;  // one for each catalog
   std::unique_ptr<Counter> counter_;
 };
 

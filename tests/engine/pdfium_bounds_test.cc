@@ -227,6 +227,13 @@ TEST(PdfiumBounds, ThePageJudgedIsThePagePdfiumLoadsWhateverTheCountsSay) {
     EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), index, 0.2f, 0)).message, "") << index;
 }
 
+TEST(PdfiumBounds, ACatalogPdfiumMayTakeFromADamagedFileHasItsPagesJudged) {
+  // A broken copy of the catalog after the end, which the cross-reference table does not list.
+  const std::string pdf = fixture::form_fan_out_pdf(8) + "1 0 obj\n(broken)\nendobj\n";
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 1, 0.2f, 0)).message, kWorkMessage);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 2, 0.2f, 0)).message, "");
+}
+
 TEST(PdfiumBounds, APageDrawingWithAStreamRefusedOnAnEarlierPageIsMarkedToo) {
   // Both pages use one embedded font, whose program PDFium reads once for the document; it
   // makes more than a page may decode. The third page uses none.
