@@ -299,7 +299,9 @@ namespace {
 enum : uint8_t { kRegular = 0, kSpace = 1, kDelimiter = 2 };
 constexpr std::array<uint8_t, 256> kClasses = [] {
   std::array<uint8_t, 256> classes{};
-  for (char c : std::string_view(" \n\r\t\f\0", 6)) classes[static_cast<unsigned char>(c)] = kSpace;
+  // PDFium takes 0xFF for white space too.
+  for (char c : std::string_view(" \n\r\t\f\0\xFF", 7))
+    classes[static_cast<unsigned char>(c)] = kSpace;
   for (char c : std::string_view("()<>[]{}/%")) classes[static_cast<unsigned char>(c)] = kDelimiter;
   return classes;
 }();

@@ -234,6 +234,14 @@ TEST(PdfiumBounds, ACatalogPdfiumMayTakeFromADamagedFileHasItsPagesJudged) {
   EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 2, 0.2f, 0)).message, "");
 }
 
+TEST(PdfiumBounds, FormsAreReadAsPdfiumReadsThemWhereBytesAreOdd) {
+  // PDFium takes 0xFF for white space, so the first form still names the next one.
+  std::vector<std::string> forms = fan_out(5, 8);
+  forms[0].replace(forms[0].find("/Resources <<"), 13, "/Resources \xFF\xFF <<");
+  const std::string pdf = page_drawing("/XObject << /Fan 5 0 R >>", "/Fan Do", forms);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+}
+
 TEST(PdfiumBounds, APageDrawingWithAStreamRefusedOnAnEarlierPageIsMarkedToo) {
   // Both pages use one embedded font, whose program PDFium reads once for the document; it
   // makes more than a page may decode. The third page uses none.
