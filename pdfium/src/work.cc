@@ -21,7 +21,9 @@ using syntax::Value;
 
 constexpr int kDeepestTree = 64;  // levels looked through for inherited attributes
 constexpr size_t kDeepestWalk = 1024;
-constexpr size_t kMostLinksFollowed = 100'000;  // from a page to what it draws with  // page tree
+constexpr size_t kMostLinksFollowed = 100'000;
+// Steps of a page tree walk across all its pages; a tree of real pages needs a few per page.
+constexpr uint64_t kMostWalkSteps = 4'000'000;  // from a page to what it draws with  // page tree
                                                 // levels PDFium walks before it gives up
 constexpr int kDeepestForm = 64;                // forms drawing forms, deeper than PDFium goes
 // What drawing a form costs PDFium besides its operators, in operators: it parses the form anew
@@ -71,9 +73,20 @@ class PageTree {
 
   const Value* page(size_t index) {
     if (!started_) start();
-    while (index >= found_.size() && !path_.empty()) step();
+    while (index >= found_.size() && !path_.empty()) {
+      // Kids shared level after level make a walk that never ends, for PDFium as for this one.
+      if (++steps_ > kMostWalkSteps) {
+        endless_ = true;
+        path_.clear();
+        break;
+      }
+      step();
+    }
     return index < found_.size() ? found_[index] : nullptr;
   }
+
+  // Whether the walk gave up before the end of the tree.
+  bool endless() const { return endless_; }
 
  private:
   const Value* kids_of(const Value& node) {
@@ -121,6 +134,8 @@ class PageTree {
   Objects& objects_;
   const Value catalog_;
   bool started_ = false;
+  bool endless_ = false;
+  uint64_t steps_ = 0;
   std::vector<const Value*> found_;  // null where a kid is no dictionary
   std::vector<Level> path_;
 };
@@ -493,7 +508,9 @@ class Counter {
 };
 
 PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured)
-    : objects_(objects), counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
+    : objects_(objects),
+      cap_(cap),
+      counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
 
 std::vector<const Value*> PageWork::pages(int index) {
   if (!trees_) {
@@ -549,6 +566,10 @@ std::optional<uint64_t> PageWork::operations(int index) {
   // Where the file is damaged, each catalog PDFium may take has its say; the dearest page counts.
   std::optional<uint64_t> most;
   for (const Value* page : pages(index)) most = std::max(most.value_or(0), counter_->page(*page));
+  // A page PDFium would look for without end is as good as one that asks too much.
+  if (!most)
+    for (auto& tree : *trees_)
+      if (tree->endless()) return cap_ + 1;
   return most;
 }
 

@@ -42,6 +42,7 @@ class PageWork {
   std::vector<const syntax::Value*> pages(int index);
   bool reaches(const syntax::Value& page, const std::set<uint32_t>& numbers);
   syntax::Objects& objects_;
+  const uint64_t cap_;
   std::optional<std::vector<std::unique_ptr<PageTree>>> trees_;  // one for each catalog
   std::unique_ptr<Counter> counter_;
 };

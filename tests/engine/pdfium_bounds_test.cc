@@ -227,6 +227,20 @@ TEST(PdfiumBounds, ThePageJudgedIsThePagePdfiumLoadsWhateverTheCountsSay) {
     EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), index, 0.2f, 0)).message, "") << index;
 }
 
+TEST(PdfiumBounds, APageTreeThatSharesItsKidsWithoutEndIsRefused) {
+  // Forty levels, each listing the next twice, and no page at the bottom: a walk looking for
+  // the first page goes down each of 2^40 paths.
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"};
+  for (int level = 0; level < 40; ++level) {
+    const std::string kid = std::to_string(4 + level) + " 0 R";
+    objects.push_back("<< /Type /Pages /Kids [" + kid + " " + kid + "] /Count 1 >>");
+  }
+  objects.push_back("<< /Type /Pages /Kids [] /Count 0 >>");
+  const std::string pdf = fixture::build_pdf(objects);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+}
+
 TEST(PdfiumBounds, ACatalogPdfiumMayTakeFromADamagedFileHasItsPagesJudged) {
   // A broken copy of the catalog after the end, which the cross-reference table does not list.
   const std::string pdf = fixture::form_fan_out_pdf(8) + "1 0 obj\n(broken)\nendobj\n";
