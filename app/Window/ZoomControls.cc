@@ -11,6 +11,7 @@
 
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
+#include "Tools/Surfaces.h"
 
 namespace tessary {
 
@@ -73,6 +74,7 @@ class PlainTextButton : public QAbstractButton {
       painter.setBrush(hover);
       painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 2.5, -0.5, -2.5), 6, 6);
     }
+    drawStrongEdge(painter, *this, QRectF(rect()).adjusted(0, 2, 0, -2), 6);
     QColor ink =
         isEnabled() && underMouse() ? TYColor::color(TYColor::Token::textDefault) : muted();
     if (!isEnabled()) ink.setAlphaF(0.5);

@@ -13,8 +13,10 @@
 #include "DesignSystem.h"
 #include "Shell/SettingsControls.h"
 #include "Theme.h"
+#include "Tools/FormPieces.h"
 #include "Tools/SmallControls.h"
 #include "Tools/Surfaces.h"
+#include "Tools/Symbols.h"
 #include "Tools/ToolRowButton.h"
 #include "document/model_support.h"
 
@@ -153,7 +155,12 @@ TEST_F(ControlEdges, OurPaintedControlsAreEdgedWithMoreContrast) {
     auto* box = new tessary::RoundedBox({tessary::ColorToken::surface2, std::nullopt, 11});
     box->setFixedHeight(30);
     auto* choice = new tessary::SelectableRow(QString());
-    const QList<std::pair<QWidget*, int>> controls = {{strip, 4}, {row, 8}, {box, 4}, {choice, 4}};
+    // Buttons drawn as a glyph or a line of text alone: their edge is all that shows their extent.
+    auto* glyph =
+        new tessary::SymbolButton(QStringLiteral("xmark"), 11, 26, tessary::ColorToken::textMuted);
+    auto* text = new tessary::FormTextButton(QStringLiteral("Añadir"));
+    const QList<std::pair<QWidget*, int>> controls = {{strip, 4},  {row, 8},   {box, 4},
+                                                      {choice, 4}, {glyph, 4}, {text, 3}};
     for (const auto& [control, depth] : controls) column->addWidget(control);
     host.resize(300, 240);
     host.show();
