@@ -56,6 +56,10 @@ class EdgedStyle : public QProxyStyle {
       case CC_SpinBox:
         edge(*option, painter, 2, option->state & State_HasFocus);
         break;
+      // Flat tool buttons show no frame of their own until hovered: the edge is their extent.
+      case CC_ToolButton:
+        edge(*option, painter, 4, keyboardFocus(*option));
+        break;
       default:
         break;
     }
