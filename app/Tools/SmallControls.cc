@@ -212,8 +212,10 @@ void Stepper::changeEvent(QEvent* event) {
 }
 
 void Stepper::keepValueClearOfEdge() {
-  // Where the box shows its edge, the value is set in from it as in a field.
-  layout()->setContentsMargins(Theme::strongEdge(palette()) ? 8 : 0, 0, 0, 0);
+  // Where the box shows its edge, the value is set in from it as in a field, and the buttons'
+  // own edges stand clear of it.
+  const bool edged = Theme::strongEdge(palette()).has_value();
+  layout()->setContentsMargins(edged ? 8 : 0, edged ? 2 : 0, edged ? 2 : 0, edged ? 2 : 0);
 }
 
 void Stepper::setValue(int value) {
