@@ -716,3 +716,30 @@ TEST(Stamps, ResourcesTheTextReaderLeavesAloneFailOrStampAsEver) {
   }
   EXPECT_EQ(page_numbers(bad_fonts, "{page}", 4, 10).status, 2);
 }
+
+TEST(Stamps, AKeyGivenTwiceIsWrittenOnceWithTheValueReadersTake) {
+  const std::string pdf = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R"
+      " /Resources << /Font << /F1 5 0 R >> >> >>",
+      fixture::stream("", "BT /F1 12 Tf (x) Tj ET"),
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /BaseFont /Helvetica >>",
+  });
+  const fixture::Result results[] = {
+      page_numbers(pdf, "{page}", 4, 10),
+      watermark(pdf, "x", 10, 0.5),
+      take(pdfcore_crop(ptr(pdf), pdf.size(), nullptr, 0, 0, 0, 100, 100, 0)),
+      take(pdfcore_rotate(ptr(pdf), pdf.size(), 90, nullptr, 0)),
+  };
+  for (auto& result : results) {
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto doc = open(result.bytes);
+    QPDFObjectHandle page = doc->getAllPages()[0];
+    QPDFObjectHandle font = page.getKey("/Resources").getKey("/Font").getKey("/F1");
+    EXPECT_EQ(font.getKey("/BaseFont").getName(), "/Helvetica");
+    for (auto& object : doc->getAllObjects()) object.isDictionary();
+    auto warnings = doc->getWarnings();
+    EXPECT_TRUE(warnings.empty()) << warnings.front().what();
+  }
+}
