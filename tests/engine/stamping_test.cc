@@ -702,10 +702,14 @@ TEST(Stamps, AFileReadAsWrittenReadsAsTheLibrarysRewrite) {
   EXPECT_EQ(state(marked[1]), state(marked[3]));
 }
 
-TEST(Stamps, ResourcesTheTextReaderLeavesAloneFailOrStampAsEver) {
+TEST(Stamps, ResourcesAndContentTheTextReaderLeavesAloneFailOrStampAsEver) {
   const std::string bad_fonts = page_pdf("/Resources << /Font 5 >>");
   const std::string commented = page_pdf("/Resources << /Font << >> % note\n>>");
-  for (const std::string& pdf : {bad_fonts, commented}) {
+  // Content that inflates past the cap on one stream: its balance cannot be read.
+  const std::string runaway = fixture::one_page_pdf(
+      "/Contents 4 0 R",
+      {fixture::stream("/Filter /FlateDecode", fixture::zero_bomb("q ", 300u << 20))});
+  for (const std::string& pdf : {bad_fonts, commented, runaway}) {
     auto written = page_numbers(pdf, "{page}", 4, 10);
     auto library = page_numbers(through_the_library(pdf), "{page}", 4, 10);
     EXPECT_EQ(written.status, library.status);
