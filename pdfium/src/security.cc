@@ -220,6 +220,9 @@ std::optional<Key> Key::find(const Value& encryption, std::string_view id,
   } else if (version != 2 && version != 3) {
     return std::nullopt;
   }
+  const Value* metadata = encryption.find("EncryptMetadata");
+  key.metadata_encrypted_ =
+      version < 4 || !metadata || !metadata->is(Value::Kind::boolean) || metadata->number != 0;
   // Streams left plain need no key: only embedded files may be locked behind a password.
   if (key.streams_ == Cipher::none) return key;
   if (revision >= 5) {
@@ -230,7 +233,6 @@ std::optional<Key> Key::find(const Value& encryption, std::string_view id,
     return key;
   }
   if (revision < 2) return std::nullopt;
-  const Value* metadata = encryption.find("EncryptMetadata");
   const bool metadata_encrypted =
       !metadata || !metadata->is(Value::Kind::boolean) || metadata->number != 0;
   for (const std::string& user :

@@ -23,11 +23,14 @@ class Key {
   std::string stream(std::string_view data, uint32_t number, uint32_t generation) const;
   // Whether streams are encrypted at all (a document may leave them plain).
   bool streams_encrypted() const { return streams_ != Cipher::none; }
+  // Whether the metadata stream is encrypted with the rest.
+  bool metadata_encrypted() const { return metadata_encrypted_; }
 
  private:
   std::string file_key_;
   Cipher streams_ = Cipher::none;
   bool per_object_ = true;  // revisions before 5 derive a key for each object
+  bool metadata_encrypted_ = true;
 };
 
 }  // namespace tessary::pdfium::security

@@ -92,6 +92,7 @@ class Objects {
   std::vector<Value> catalogs();
 
  private:
+  bool identity_crypt_filter(const Value& dictionary);
   void index_headers();
   void index_object_streams();
   const security::Key* key();

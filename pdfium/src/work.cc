@@ -23,9 +23,10 @@ constexpr int kDeepestTree = 64;  // levels looked through for inherited attribu
 constexpr size_t kDeepestWalk = 1024;
 constexpr size_t kMostLinksFollowed = 100'000;
 // Steps of a page tree walk across all its pages; a tree of real pages needs a few per page.
-constexpr uint64_t kMostWalkSteps = 4'000'000;  // from a page to what it draws with  // page tree
-                                                // levels PDFium walks before it gives up
-constexpr int kDeepestForm = 64;                // forms drawing forms, deeper than PDFium goes
+constexpr uint64_t kMostWalkSteps = 4'000'000;
+// Forms drawn inside forms, the page's own drawing the first: PDFium reads a form afresh each
+// time it is drawn, itself included, and draws none deeper.
+constexpr int kDeepestForm = 40;
 // What drawing a form costs PDFium besides its operators, in operators: it parses the form anew
 // into objects of its own each time, which takes it as long and as much memory as about this
 // many path operators.
@@ -226,23 +227,34 @@ class Counter {
   }
 
   uint64_t drawing(uint32_t form_number) {
-    return plus(kFormDrawing, form(form_number, nullptr, 0), cap_);
+    return plus(kFormDrawing, form(form_number, nullptr, 1), cap_);
   }
 
-  // A form XObject drawn once: its own operators and everything it draws. A form without
-  // resources of its own uses those it is drawn with.
+  // A form XObject drawn once, `depth` forms deep: its own operators and everything it draws. A
+  // form without resources of its own uses those it is drawn with.
   uint64_t form(uint32_t number, const Value* outer, int depth) {
+    if (depth > kDeepestForm) {
+      cut_ = true;
+      return 0;
+    }
     const Value* dictionary = objects_.get(number);
     if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return 0;
     const Value* own = entry(objects_, dictionary, "Resources");
     const Value* resources = own ? own : outer;
     auto key = std::make_pair(number, own ? nullptr : outer);
     if (auto known = memo_.find(key); known != memo_.end()) return known->second;
-    // PDFium does not draw a form inside itself, nor follow forms without end.
-    if (depth > kDeepestForm || !drawing_.insert(number).second) return 0;
+    // What a form costs where drawing stopped at the deepest level below it depends on how deep
+    // it is drawn: a form drawing itself twice costs 2^40 drawings from the top, 2 from the
+    // bottom.
+    auto deep_key = std::make_pair(key, depth);
+    if (auto known = deep_memo_.find(deep_key); known != deep_memo_.end()) return known->second;
+    const bool outer_cut = std::exchange(cut_, false);
     uint64_t total = stream(number, resources, depth);
-    drawing_.erase(number);
-    memo_[key] = total;
+    if (cut_)
+      deep_memo_[deep_key] = total;
+    else
+      memo_[key] = total;
+    cut_ = cut_ || outer_cut;
     return total;
   }
 
@@ -504,7 +516,9 @@ class Counter {
   std::map<std::pair<uint32_t, const Value*>, uint64_t> memo_;
   std::map<std::pair<const Value*, const Value*>, std::vector<uint64_t>> glyphs_;
   std::pair<double, double> box_{612, 792};  // of the page being counted
-  std::set<uint32_t> drawing_;
+  // Forms whose cost depends on the depth they are drawn at, with that depth.
+  std::map<std::pair<std::pair<uint32_t, const Value*>, int>, uint64_t> deep_memo_;
+  bool cut_ = false;  // whether the form being counted draws below the deepest level
 };
 
 PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured)

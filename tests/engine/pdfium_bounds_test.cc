@@ -4,7 +4,10 @@
 #include <pdfcore.h>
 #include <tessary/pdfium.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <string>
@@ -280,6 +283,102 @@ TEST(PdfiumBounds, APageDrawingWithAStreamRefusedOnAnEarlierPageIsMarkedToo) {
   pdfium::Limits limits;
   limits.page_budget = 100'000;
   EXPECT_EQ(refused_pages(pdf, nullptr, limits), (std::vector<bool>{true, true, false}));
+}
+
+// A page drawing form 5, which shows an "x" a little higher than the last and then draws
+// `draws` with the resources `resources`; `more` from object 6 on. The font is object 6 when
+// `more` is empty.
+std::string forms_drawing_forms(const std::string& resources, const std::string& draws,
+                                std::vector<std::string> more = {}) {
+  const std::string content = "BT /F1 1 Tf 0 0 Td (x) Tj ET 1 0 0 1 0 1.5 cm " + draws;
+  std::vector<std::string> objects = {
+      stream("/Type /XObject /Subtype /Form /BBox [0 0 1 1] /Filter /FlateDecode /Resources << " +
+                 resources + " /Font << /F1 6 0 R >> >>",
+             fixture::deflate(content))};
+  if (more.empty()) more.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+  objects.insert(objects.end(), more.begin(), more.end());
+  return page_drawing("/XObject << /Self 5 0 R >>", "/Self Do", objects);
+}
+
+TEST(PdfiumBounds, FormsDrawingThemselvesCountAsOftenAsPdfiumDrawsThem) {
+  // PDFium reads a form afresh each time it draws it, itself included, forty forms deep: the
+  // count follows it that far.
+  const std::string once = forms_drawing_forms("/XObject << /Self 5 0 R >>", "/Self Do");
+  auto text = take(pdfcore_extract_text(ptr(once), once.size(), nullptr, 0));
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(std::count(text.bytes.begin(), text.bytes.end(), 'x'), 40);
+  const struct {
+    const char* name;
+    std::string pdf;
+  } refused[] = {
+      // 2^40 drawings of each.
+      {"a form drawing itself twice",
+       forms_drawing_forms("/XObject << /Self 5 0 R >>", "q /Self Do Q /Self Do")},
+      {"two forms drawing each other twice",
+       forms_drawing_forms("/XObject << /Other 7 0 R >>", "q /Other Do Q /Other Do",
+                           {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+                            stream("/Type /XObject /Subtype /Form /BBox [0 0 1 1]"
+                                   " /Resources << /XObject << /Back 5 0 R >> >>",
+                                   "q /Back Do Q /Back Do")})},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), 0, 0.2f, 0)).message,
+              kWorkMessage);
+    EXPECT_EQ(take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), nullptr, 0)).message,
+              kWorkMessage);
+  }
+  EXPECT_EQ(take(pdfcore_render_page(ptr(once), once.size(), 0, 0.2f, 0)).status, 0);
+}
+
+// `pdf` with `objects` (by number) written after its end as an update, plain, with a
+// cross-reference section and a trailer carrying the encryption dictionary on.
+std::string updated(const std::string& pdf, const std::map<int, std::string>& objects) {
+  QPDF document;
+  document.setSuppressWarnings(true);
+  document.processMemoryFile("fixture", pdf.data(), pdf.size());
+  QPDFObjectHandle trailer = document.getTrailer();
+  std::string out = pdf;
+  std::string table = "xref\n";
+  for (const auto& [number, body] : objects) {
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", out.size());
+    table += std::to_string(number) + " 1\n" + entry;
+    out += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+  }
+  const size_t previous = std::stoul(pdf.substr(pdf.rfind("startxref") + 9));
+  const int size =
+      std::max(trailer.getKey("/Size").getIntValueAsInt(), objects.rbegin()->first + 1);
+  const size_t at = out.size();
+  out += table + "trailer\n<< /Size " + std::to_string(size) + " /Root " +
+         trailer.getKey("/Root").unparse() + " /Encrypt " + trailer.getKey("/Encrypt").unparse() +
+         " /ID " + trailer.getKey("/ID").unparse() + " /Prev " + std::to_string(previous) +
+         " >>\nstartxref\n" + std::to_string(at) + "\n%%EOF\n";
+  return out;
+}
+
+TEST(PdfiumBounds, StreamsAnIdentityCryptFilterLeavesPlainAreCounted) {
+  // An encrypted page updated to draw a million squares through forms that say their data is
+  // not encrypted, as a crypt filter named Identity, or of no name, says.
+  const std::string plain = fixture::one_page_pdf("/MediaBox [0 0 200 200] /Contents 4 0 R",
+                                                  {stream("", "0 0 1 1 re f")});
+  const std::string encrypted = rewritten(plain, aes128("", "owner"));
+  for (const char* crypt :
+       {"/Filter /Crypt", "/Filter [/Crypt] /DecodeParms [<< /Name /Identity >>]"}) {
+    SCOPED_TRACE(crypt);
+    std::map<int, std::string> objects = {
+        {3,
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R"
+         " /Resources << /XObject << /Fan 10 0 R >> >> >>"},
+        {4, stream(crypt, "/Fan Do")}};
+    int number = 10;  // past the encryption dictionary
+    for (std::string form : fan_out(10, 7)) {
+      form.insert(3, std::string(crypt) + " ");
+      objects[number++] = form;
+    }
+    const std::string pdf = updated(encrypted, objects);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+  }
 }
 
 }  // namespace
