@@ -1,6 +1,7 @@
 // Just enough PDF syntax to look at a document before PDFium does: objects parsed from raw bytes,
-// found by scanning for their headers, so that neither a damaged cross-reference table nor
-// PDFium's own caches are needed to judge what PDFium is about to read.
+// found where PDFium finds them, through the cross-reference sections or, where those cannot be
+// followed, by scanning for their headers, so that PDFium's own caches are not needed to judge
+// what PDFium is about to read.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,7 +59,8 @@ struct Header {
   uint32_t generation = 0;
 };
 
-// The objects of a file by number, from their "N G obj" headers (the last definition wins) and
+// The objects of a file by number, from the cross-reference sections (the newest wins) or, when
+// they cannot be followed, from their "N G obj" headers outside stream data (the last wins), and
 // from object streams, read when first needed. Streams inside object streams cannot exist, so a
 // stream is always one of the headed objects. An encrypted document's streams are read
 // decrypted with the key `password` (user or owner, empty for none) gives.
@@ -94,6 +97,12 @@ class Objects {
  private:
   bool identity_crypt_filter(const Value& dictionary);
   void index_headers();
+  bool read_cross_references();
+  bool read_table(size_t& at, std::optional<size_t>& next, std::optional<size_t>& hybrid);
+  bool read_stream_section(size_t at, std::optional<size_t>& next);
+  void define(uint32_t number, size_t value_start);
+  void scan_headers();
+  std::optional<uint32_t> trailer_root();
   void index_object_streams();
   const security::Key* key();
   std::string_view bytes_;
@@ -106,6 +115,11 @@ class Objects {
   std::map<uint32_t, size_t> offsets_;                    // where each headed object's value starts
   std::map<uint32_t, std::vector<size_t>> earlier_;       // every headed definition's start
   std::map<uint32_t, std::pair<size_t, size_t>> packed_;  // (object stream, offset in it)
+  // What the cross-reference sections say, the newest first, when they can be followed: the
+  // trailer, and the object stream each packed object is in.
+  std::optional<Value> trailer_;
+  std::map<uint32_t, uint32_t> packed_in_;
+  std::set<uint32_t> listed_;  // the numbers a newer section already defined
   std::vector<std::string> unpacked_;                     // decoded object streams
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
 };

@@ -381,4 +381,47 @@ TEST(PdfiumBounds, StreamsAnIdentityCryptFilterLeavesPlainAreCounted) {
   }
 }
 
+TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) {
+  // A million squares through forms, and after them a stream whose data holds a harmless
+  // definition of the first form: a document within a document.
+  std::vector<std::string> more = fan_out(5, 7);
+  more.push_back(stream("", "5 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n"));
+  const std::string pdf = fixture::one_page_pdf(
+      "/MediaBox [0 0 200 200] /Contents 4 0 R /PieceInfo 12 0 R"
+      " /Resources << /XObject << /Fan 5 0 R >> >>",
+      [&] {
+        more.insert(more.begin(), stream("", "/Fan Do"));
+        return more;
+      }());
+  // The table names where each object is; without it, PDFium rebuilds one passing over stream
+  // data.
+  std::string untabled = pdf;
+  untabled.replace(untabled.rfind("startxref") + 10, 1, "9");
+  // A writer's cross-reference stream, with a predictor, and a stray header after the end.
+  const std::string packed = rewritten(
+      fixture::form_fan_out_pdf(7), [](QPDFWriter&) {}, true);
+  QPDF reread;
+  reread.processMemoryFile("packed", packed.data(), packed.size());
+  const int fan = QPDFObjectHandle(reread.getAllPages()[1])
+                      .getKey("/Resources")
+                      .getKey("/XObject")
+                      .getKey("/Fan")
+                      .getObjectID();
+  const struct {
+    const char* name;
+    std::string pdf;
+    uint32_t page;
+  } cases[] = {
+      {"by its table", pdf, 0},
+      {"by a rebuilt table", untabled, 0},
+      {"by its cross-reference stream",
+       packed + std::to_string(fan) + " 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), c.page, 0.2f, 0)).message,
+              kWorkMessage);
+  }
+}
+
 }  // namespace
