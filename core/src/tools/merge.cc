@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "error.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/content.h"
 #include "pdfutil/page_tree.h"
 #include "pdfutil/parallel.h"
@@ -140,7 +141,8 @@ Bytes merge(const std::vector<std::string_view>& sources) {
   if (sources.size() < 2)
     throw PdfCoreError::invalid_argument("merge requiere al menos 2 PDFs de entrada");
 
-  if (auto written = merge_as_written(sources)) return std::move(*written);
+  if (auto written = pdfutil::tentatively([&] { return merge_as_written(sources); }))
+    return std::move(*written);
 
   // The inputs are independent documents: read them side by side.
   std::vector<Input> inputs(sources.size());

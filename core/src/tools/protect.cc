@@ -1,4 +1,5 @@
 #include "error.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/document.h"
 #include "pdfutil/encryption.h"
 #include "pdfutil/raw_file.h"
@@ -64,7 +65,8 @@ Bytes protect(std::string_view input, const std::string& user_password,
       owner_password && !owner_password->empty() ? *owner_password : user_password;
 
   pdfutil::Encryption encryption = pdfutil::aes256_encryption(user_password, owner);
-  if (auto written = protect_as_written(input, encryption)) return std::move(*written);
+  if (auto written = pdfutil::tentatively([&] { return protect_as_written(input, encryption); }))
+    return std::move(*written);
 
   pdfutil::LoadedDocument document;
   try {

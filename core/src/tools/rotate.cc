@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "error.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/raw_file.h"
 #include "pdfutil/writer.h"
@@ -85,7 +86,8 @@ Bytes rotate(std::string_view input, int32_t angle, const pdfutil::PageSelection
         fmt::format("angle debe ser múltiplo de 90 (recibido {})", angle));
   const long long step = ((angle % 360) + 360) % 360;
 
-  if (auto written = rotate_as_written(input, step, pages)) return std::move(*written);
+  if (auto written = pdfutil::tentatively([&] { return rotate_as_written(input, step, pages); }))
+    return std::move(*written);
   auto document = pdfutil::load_document(input);
   auto page_map = pdfutil::get_pages_or_err(*document);
   for (auto& page : pdfutil::resolve_selected_pages(page_map, pages)) {

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "error.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/page_tree.h"
 #include "pdfutil/raw_file.h"
@@ -90,7 +91,9 @@ Bytes split(std::string_view input, uint32_t from_page, uint32_t to_page) {
   if (from_page - 1 >= to_page)
     throw PdfCoreError::invalid_argument(fmt::format(
         "rango de páginas inválido: {}-{} (1-indexed, from <= to, ambos > 0)", from_page, to_page));
-  if (auto written = split_as_written(input, from_page, to_page)) return std::move(*written);
+  if (auto written =
+          pdfutil::tentatively([&] { return split_as_written(input, from_page, to_page); }))
+    return std::move(*written);
   auto document = pdfutil::load_document(input);
   auto pages = pdfutil::get_pages_or_err(*document, input);
   check_last_page(to_page, pages.size());
