@@ -64,7 +64,7 @@ struct TemplateLeaves {
   }
 };
 
-constexpr DictionaryForm kTemplateDictionary{true, ""};
+constexpr DictionaryForm kTemplateDictionary{true, "", true};
 
 void append_item(Template& t, uint32_t source, QPDFObjectHandle value, bool element) {
   append_member(t.text, value, TemplateLeaves{t, source}, kTemplateDictionary, element);
@@ -184,7 +184,7 @@ std::shared_ptr<const Template> make_template(uint32_t source, QPDFObjectHandle 
     for (auto& [key, item] : dict.ditems()) {
       if (key == "/Length" || (!item.isIndirect() && item.isNull())) continue;
       append_name(t->text, key);
-      t->text += ' ';
+      if (starts_regular(item)) t->text += ' ';
       append_item(*t, source, item, false);
     }
     t->data = object.getRawStreamData();
