@@ -618,6 +618,31 @@ TEST(Names, ThoseWithHashesDelimitersOrSpacesReadBackTheSameAfterEveryRewrite) {
   }
 }
 
+TEST(Compress, GainsNothingOnWhatTheEngineHasWrittenBefore) {
+  // Objects of every syntax the two ways of reading a file must write alike: names against
+  // names and arrays, the empty name, nested dictionaries, strings, reals and references.
+  std::string pdf = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R /PageMode /UseNone /Names [/A /B [1 2] (x y) <41> -.5 "
+      "true null 3 0 R] >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 /Empty / /After [/ 1] >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200.5 300] /Resources << /Font << /F1 5 0 R "
+      ">> >> /Contents 4 0 R /Nested << /Deeper << /Name /N /List [<< /K 1 >> [/X]] >> >> >>",
+      fixture::stream("/Filter /FlateDecode /Empty / /Names [/A /B]",
+                      fixture::deflate(std::string(400, 'x'))),
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+      fixture::stream("", std::string(3000, ' ')),  // an orphan, so that compress rewrites
+  });
+  // Unlocking writes through the PDF library; a compressed file is written as read.
+  auto unlocked = protect_and_unlock(pdf);
+  ASSERT_EQ(unlocked.status, 0) << unlocked.message;
+  auto compressed = take(pdfcore_compress(ptr(pdf), pdf.size()));
+  ASSERT_EQ(compressed.status, 0) << compressed.message;
+  for (auto* written : {&unlocked, &compressed}) {
+    auto again = take(pdfcore_compress(ptr(written->bytes), written->bytes.size()));
+    EXPECT_EQ(again.bytes, written->bytes) << (written == &unlocked ? "unlocked" : "compressed");
+  }
+}
+
 TEST(LostPages, ARewriteKeepsEveryPageOrRefusesTheFile) {
   // Page 2 is nested deeper than the PDF library reads: it reads as null.
   const std::string deep = std::string(600, '[') + std::string(600, ']');
