@@ -429,6 +429,11 @@ const Value* Objects::resolve(const Value& value) {
 }
 
 const Value* Objects::catalog() {
+  if (!catalog_) catalog_ = find_catalog();
+  return *catalog_;
+}
+
+const Value* Objects::find_catalog() {
   // The last /Root in the file names the catalog of the newest revision.
   for (size_t at = bytes_.rfind("/Root"); at != std::string_view::npos;
        at = at == 0 ? std::string_view::npos : bytes_.rfind("/Root", at - 1)) {

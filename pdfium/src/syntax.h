@@ -69,6 +69,7 @@ class Objects {
   const Value* catalog();
 
  private:
+  const Value* find_catalog();
   void index_headers();
   void index_object_streams();
   std::string_view bytes_;
@@ -79,6 +80,7 @@ class Objects {
   std::map<uint32_t, std::pair<size_t, size_t>> packed_;  // (object stream, offset in it)
   std::vector<std::string> unpacked_;                     // decoded object streams
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
+  std::optional<const Value*> catalog_;  // once found: every page asks for it
 };
 
 // A stream whose data starts at `data_start`: its dictionary, when the bytes before it are a
