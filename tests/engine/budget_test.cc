@@ -23,6 +23,7 @@
 #include "support/pdf_builder.h"
 #include "tools/page_tools.h"
 #include "tools/security.h"
+#include "tools/stamping.h"
 
 using namespace pdfcore;
 using fixture::take;
@@ -185,6 +186,17 @@ TEST(DecompressionBudget, AFileReadTwiceBecauseTheFirstReadingGaveUpIsChargedOnc
        [&] {
          return tools::merge::merge({pdf, other});
        }},
+      {"crop",
+       [&] {
+         return tools::crop::crop(pdf, {0, 0, 100, 100}, std::nullopt, false);
+       }},
+      {"page numbers",
+       [&] {
+         return tools::page_numbers::page_numbers(pdf, "{page}", Corner::BottomRight, 9,
+                                                  std::nullopt);
+       }},
+      {"watermark",
+       [&] { return tools::watermark::watermark(pdf, "x", 40, 0.3f, std::nullopt, std::nullopt); }},
   };
   for (auto& [name, tool] : tools) {
     SCOPED_TRACE(name);

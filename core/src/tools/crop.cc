@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "error.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/numbers.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/raw_file.h"
@@ -71,7 +72,8 @@ Bytes crop(std::string_view input, Rect rect, const pdfutil::PageSelection& page
     throw PdfCoreError::invalid_argument(
         fmt::format("rectángulo de crop inválido: {} — las coordenadas deben ser finitas", shown));
 
-  if (auto written = crop_as_written(input, rect, pages, also_media_box))
+  if (auto written =
+          pdfutil::tentatively([&] { return crop_as_written(input, rect, pages, also_media_box); }))
     return std::move(*written);
   auto document = pdfutil::load_document(input);
   auto page_map = pdfutil::get_pages_or_err(*document);
