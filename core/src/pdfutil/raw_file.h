@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <qpdf/QPDFObjGen.hh>
@@ -46,9 +47,10 @@ std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEnt
 class RawFile {
  public:
   // Nothing when the file is not one this reader takes; a decoding limit passed throws.
-  // Its objects' references are to objects of writer source `source`. Templates are made for
-  // every object at once, side by side, unless not `eager`: then as each is asked for, on one
-  // thread, and one that cannot be made throws NotPlain.
+  // Its objects' references are to objects of writer source `source`. Every object is read
+  // and made a template at once, side by side, unless not `eager`: then each object is read
+  // (and its object stream decoded) only when first asked for, on one thread, and one that
+  // cannot be read or made throws NotPlain from whatever asked (text, object, pages).
   static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source = 0,
                                        bool eager = true);
   struct NotPlain {};
@@ -84,10 +86,20 @@ class RawFile {
   RawFile();
   bool read_xref(std::string_view bytes);
   bool read_objects(std::string_view bytes);
+  // The pieces of reading, shared by both ways: an object's text (and for a stream, its
+  // /Length as written and where its data starts), a stream's data, an object stream's
+  // members, and the kind an object read turns out to have.
+  bool read_plain(size_t n, std::string_view* length, size_t* stream_at) const;
+  bool read_stream_data(size_t n, std::string_view length, size_t stream_at) const;
+  bool unpack(uint32_t n, std::string& content) const;
+  bool settle(Slot& slot) const;
+  // Object n read, when it is not yet; throws NotPlain when it cannot be.
+  void load(size_t n) const;
   std::shared_ptr<const Template> build(const Slot& slot) const;
 
-  std::vector<Slot> slots_;           // by object number
-  std::vector<std::string> decoded_;  // object streams' contents
+  std::string_view bytes_;
+  mutable std::vector<Slot> slots_;          // by object number
+  mutable std::deque<std::string> decoded_;  // object streams' contents
   std::optional<QPDFObjGen> root_, info_;
   std::optional<std::string> direct_info_;
   std::string first_id_;
