@@ -360,12 +360,6 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
             texts[w] += "/Filter/FlateDecode";
           }
         }
-        if (encryption_) {
-          std::string_view plain = packed_data[w];
-          if (plain.empty() && t.data)
-            plain = {reinterpret_cast<const char*>(t.data->getBuffer()), t.data->getSize()};
-          packed_data[w] = aes256_encrypt(encryption_->file_key, plain);
-        }
       } else {
         size_t b = w - loose.size();
         std::string body;
@@ -394,13 +388,26 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   const long long xref_number = encryption_ ? after_packed + 1 : after_packed;
   std::vector<uint64_t> offsets(static_cast<size_t>(xref_number) + 1, 0);
   std::vector<std::pair<uint32_t, uint32_t>> in_stream(objects.size(), {0, 0});
+  // A stream's data as stored or deflated here; encrypted, it is written straight into the
+  // file once the layout is done, so that no second copy of every stream is held.
+  auto plain_data = [&](size_t w) -> std::string_view {
+    if (!packed_data[w].empty()) return packed_data[w];
+    const Template& t = *objects[loose[w]];
+    if (!t.data) return {};
+    return {reinterpret_cast<const char*>(t.data->getBuffer()), t.data->getSize()};
+  };
+  auto written_length = [&](size_t w) {
+    size_t plain = plain_data(w).size();
+    return encryption_ ? aes256_encrypted_size(plain) : plain;
+  };
+  // Room for the whole file at once: growing it would hold the old and the new buffer.
   Bytes out;
-  size_t estimate = 64 * 1024;
-  for (size_t w = 0; w < loose.size(); ++w)
-    estimate +=
-        texts[w].size() + (objects[loose[w]]->data ? objects[loose[w]]->data->getSize() : 0) + 64;
+  size_t estimate = 64 * 1024 + static_cast<size_t>(xref_number + 1) * 16;
+  for (size_t w = 0; w < loose.size(); ++w) estimate += texts[w].size() + written_length(w) + 64;
   for (auto& data : batch_data) estimate += data.size() + 128;
+  if (encryption_) estimate += encryption_->dictionary.size();
   out.reserve(estimate);
+  std::vector<size_t> encrypted_at(encryption_ ? loose.size() : 0);
   out += "%PDF-";
   out += version;
   out += "\n%\xE2\xE3\xCF\xD3\n";
@@ -411,18 +418,17 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   };
   for (size_t w = 0; w < loose.size(); ++w) {
     size_t i = loose[w];
-    const Template& t = *objects[i];
-    const std::string& deflated = packed_data[w];
-    size_t length = !deflated.empty() ? deflated.size() : (t.data ? t.data->getSize() : 0);
+    size_t length = written_length(w);
     open_object(static_cast<long long>(i + 1));
     out += texts[w];
     out += "/Length ";
     append_number(out, static_cast<long long>(length));
     out += ">>\nstream\n";
-    if (!deflated.empty()) {
-      out += deflated;
-    } else if (length) {
-      out.append(reinterpret_cast<const char*>(t.data->getBuffer()), length);
+    if (encryption_) {
+      encrypted_at[w] = out.extend(length);
+    } else {
+      out += plain_data(w);
+      std::string().swap(packed_data[w]);
     }
     out += "\nendstream\nendobj\n";
     std::string().swap(texts[w]);
@@ -448,6 +454,14 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     open_object(encrypt_number);
     out += encryption_->dictionary;
     out += "\nendobj\n";
+  }
+  if (encryption_) {
+    parallel_for((loose.size() + 15) / 16, [&](size_t chunk) {
+      for (size_t w = chunk * 16; w < std::min(loose.size(), chunk * 16 + 16); ++w) {
+        aes256_encrypt_to(encryption_->file_key, plain_data(w), out.data() + encrypted_at[w]);
+        std::string().swap(packed_data[w]);
+      }
+    });
   }
 
   const uint64_t xref_offset = out.size();
