@@ -591,6 +591,26 @@ std::shared_ptr<const Template> RawFile::object(QPDFObjGen og) const {
   return slot.made;
 }
 
+std::vector<QPDFObjGen> RawFile::ids() const {
+  std::vector<QPDFObjGen> ids;
+  ids.reserve(defined_);
+  for (size_t n = 1; n < slots_.size(); ++n) {
+    if (slots_[n].kind == Slot::Missing) continue;
+    load(n);
+    if (slots_[n].kind != Slot::Null)
+      ids.emplace_back(static_cast<int>(n), static_cast<int>(slots_[n].generation));
+  }
+  return ids;
+}
+
+void RawFile::forget_stream_texts() {
+  if (!eager_) return;  // objects yet to be read need them
+  stream_texts_gone_ = true;
+  for (auto& slot : slots_)
+    if (slot.kind == Slot::InStream) slot.text = {};
+  std::deque<std::string>().swap(decoded_);
+}
+
 std::optional<std::string_view> RawFile::text(QPDFObjGen og) const {
   auto n = static_cast<size_t>(og.getObj());
   if (og.getObj() <= 0 || n >= slots_.size()) return std::nullopt;
@@ -598,6 +618,7 @@ std::optional<std::string_view> RawFile::text(QPDFObjGen og) const {
   if (slot.generation != og.getGen() || slot.kind == Slot::Missing) return std::nullopt;
   load(n);
   if (slot.kind == Slot::Null || slot.kind == Slot::Stream) return std::nullopt;
+  if (slot.kind == Slot::InStream && stream_texts_gone_) return std::nullopt;
   return slot.text;
 }
 

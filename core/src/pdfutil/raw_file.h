@@ -62,6 +62,12 @@ class RawFile {
   // A template made from the text of a non-stream object (one the tool has changed).
   std::optional<Template> make(std::string_view text) const;
   uint32_t source() const { return source_; }
+  // Every object the file holds, null ones aside.
+  std::vector<QPDFObjGen> ids() const;
+  // Lets go of the decoded object streams of a file read eagerly, for a tool that has read
+  // every text it needs: text() then answers nothing for objects that were in them, while
+  // object() answers as before.
+  void forget_stream_texts();
 
   // From the newest trailer.
   std::optional<QPDFObjGen> root() const { return root_; }
@@ -107,6 +113,7 @@ class RawFile {
   size_t defined_ = 0;
   uint32_t source_ = 0;
   bool eager_ = true;
+  bool stream_texts_gone_ = false;
 };
 
 // A template's text and references added to another's.
