@@ -338,48 +338,50 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   packed_data.resize(loose.size());
 
   const size_t batches = (packed.size() + kObjectsPerStream - 1) / kObjectsPerStream;
-  std::vector<std::string> batch_data(batches), batch_header(batches);
-  size_t work = loose.size() + batches;
-  parallel_for((work + 63) / 64, [&](size_t chunk) {
-    thread_local std::unique_ptr<Deflater> dense, normal;
-    for (size_t w = chunk * 64; w < std::min(work, chunk * 64 + 64); ++w) {
-      if (w < loose.size()) {
-        size_t i = loose[w];
-        const Template& t = *objects[i];
-        if (encryption_) {
-          render_encrypted(t, number, *encryption_, texts[w]);
-        } else {
-          render(t, number, texts[w]);
-        }
-        if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
-          if (!dense) dense = std::make_unique<Deflater>(9);
-          auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
-          std::string deflated = (*dense)(raw, t.data->getSize());
-          if (deflated.size() + 19 < t.data->getSize()) {
-            packed_data[w] = std::move(deflated);
-            texts[w] += "/Filter/FlateDecode";
-          }
-        }
+  parallel_for((loose.size() + 63) / 64, [&](size_t chunk) {
+    thread_local std::unique_ptr<Deflater> dense;
+    for (size_t w = chunk * 64; w < std::min(loose.size(), chunk * 64 + 64); ++w) {
+      size_t i = loose[w];
+      const Template& t = *objects[i];
+      if (encryption_) {
+        render_encrypted(t, number, *encryption_, texts[w]);
       } else {
-        size_t b = w - loose.size();
-        std::string body;
-        std::string& header = batch_header[b];
-        size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
-        for (size_t k = b * kObjectsPerStream; k < end; ++k) {
-          size_t i = packed[k];
-          append_number(header, static_cast<long long>(i + 1));
-          header += ' ';
-          append_number(header, static_cast<long long>(body.size()));
-          header += ' ';
-          render(*objects[i], number, body);
-          body += '\n';
+        render(t, number, texts[w]);
+      }
+      if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
+        if (!dense) dense = std::make_unique<Deflater>(9);
+        auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
+        std::string deflated = (*dense)(raw, t.data->getSize());
+        if (deflated.size() + 19 < t.data->getSize()) {
+          packed_data[w] = std::move(deflated);
+          texts[w] += "/Filter/FlateDecode";
         }
-        if (!normal) normal = std::make_unique<Deflater>(6);
-        batch_data[b] = (*normal)((header + body).data(), header.size() + body.size());
-        if (encryption_) batch_data[b] = aes256_encrypt(encryption_->file_key, batch_data[b]);
       }
     }
   });
+  // An object stream's header and data; made a window at a time while the file is laid out,
+  // so that the deflated object streams are never all held beside it.
+  auto make_batch = [&](size_t b, std::string& header, std::string& data) {
+    thread_local std::unique_ptr<Deflater> normal;
+    std::string body;
+    size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
+    for (size_t k = b * kObjectsPerStream; k < end; ++k) {
+      size_t i = packed[k];
+      append_number(header, static_cast<long long>(i + 1));
+      header += ' ';
+      append_number(header, static_cast<long long>(body.size()));
+      header += ' ';
+      render(*objects[i], number, body);
+      body += '\n';
+    }
+    if (!normal) normal = std::make_unique<Deflater>(6);
+    body.insert(0, header);
+    data = (*normal)(body.data(), body.size());
+    if (encryption_) data = aes256_encrypt(encryption_->file_key, data);
+  };
+  size_t packed_bound = 0;
+  for (size_t i : packed)
+    packed_bound += objects[i]->text.size() + objects[i]->slots.size() * 12 + 24;
 
   // Layout: header, streams, object streams, the encryption dictionary (never
   // inside an object stream), cross-reference stream.
@@ -404,7 +406,8 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   Bytes out;
   size_t estimate = 64 * 1024 + static_cast<size_t>(xref_number + 1) * 16;
   for (size_t w = 0; w < loose.size(); ++w) estimate += texts[w].size() + written_length(w) + 64;
-  for (auto& data : batch_data) estimate += data.size() + 128;
+  // Deflating object text never grows it by more than a small part.
+  estimate += packed_bound + packed_bound / 64 + batches * 256;
   if (encryption_) estimate += encryption_->dictionary.size();
   out.reserve(estimate);
   std::vector<size_t> encrypted_at(encryption_ ? loose.size() : 0);
@@ -433,22 +436,31 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     out += "\nendstream\nendobj\n";
     std::string().swap(texts[w]);
   }
-  for (size_t b = 0; b < batches; ++b) {
-    long long n = object_count + static_cast<long long>(b) + 1;
-    size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
-    for (size_t k = b * kObjectsPerStream; k < end; ++k)
-      in_stream[packed[k]] = {static_cast<uint32_t>(n),
-                              static_cast<uint32_t>(k - b * kObjectsPerStream)};
-    open_object(n);
-    out += "<</Type/ObjStm/N ";
-    append_number(out, static_cast<long long>(end - b * kObjectsPerStream));
-    out += "/First ";
-    append_number(out, static_cast<long long>(batch_header[b].size()));
-    out += "/Filter/FlateDecode/Length ";
-    append_number(out, static_cast<long long>(batch_data[b].size()));
-    out += ">>\nstream\n";
-    out += batch_data[b];
-    out += "\nendstream\nendobj\n";
+  constexpr size_t kWindow = 64;
+  std::vector<std::string> window_header(kWindow), window_data(kWindow);
+  for (size_t first = 0; first < batches; first += kWindow) {
+    size_t count = std::min(kWindow, batches - first);
+    parallel_for(count, [&](size_t k) { make_batch(first + k, window_header[k], window_data[k]); });
+    for (size_t k = 0; k < count; ++k) {
+      size_t b = first + k;
+      long long n = object_count + static_cast<long long>(b) + 1;
+      size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
+      for (size_t j = b * kObjectsPerStream; j < end; ++j)
+        in_stream[packed[j]] = {static_cast<uint32_t>(n),
+                                static_cast<uint32_t>(j - b * kObjectsPerStream)};
+      open_object(n);
+      out += "<</Type/ObjStm/N ";
+      append_number(out, static_cast<long long>(end - b * kObjectsPerStream));
+      out += "/First ";
+      append_number(out, static_cast<long long>(window_header[k].size()));
+      out += "/Filter/FlateDecode/Length ";
+      append_number(out, static_cast<long long>(window_data[k].size()));
+      out += ">>\nstream\n";
+      out += window_data[k];
+      out += "\nendstream\nendobj\n";
+      std::string().swap(window_header[k]);
+      std::string().swap(window_data[k]);
+    }
   }
   if (encryption_) {
     open_object(encrypt_number);
