@@ -266,10 +266,10 @@ struct Reader {
 RawFile::RawFile() = default;
 RawFile::~RawFile() = default;
 
-std::unique_ptr<RawFile> RawFile::open(std::string_view bytes, uint32_t source, bool eager) {
+std::unique_ptr<RawFile> RawFile::open(std::string_view bytes, uint32_t source, Reading reading) {
   std::unique_ptr<RawFile> file(new RawFile);
   file->source_ = source;
-  file->eager_ = eager;
+  file->reading_ = reading;
   try {
     if (!file->read_xref(bytes) || !file->read_objects(bytes)) return nullptr;
   } catch (const PdfCoreError&) {
@@ -389,7 +389,7 @@ bool RawFile::read_stream_data(size_t n, std::string_view length, size_t stream_
     auto reference = raw_reference(length);
     if (!reference || static_cast<size_t>(reference->getObj()) >= slots_.size()) return false;
     auto target = static_cast<size_t>(reference->getObj());
-    if (!eager_ && slots_[target].kind == Slot::Plain) load(target);
+    if (reading_ == Reading::OnDemand && slots_[target].kind == Slot::Plain) load(target);
     const Slot& slot = slots_[target];
     if (slot.kind != Slot::Plain || slot.generation != reference->getGen()) return false;
     value = raw_integer(slot.text);
@@ -500,7 +500,7 @@ bool RawFile::read_objects(std::string_view bytes) {
     if (slot.kind == Slot::Missing) slot.ready = true;
   }
   // Read on demand: each object when a tool first asks for it.
-  if (!eager_) return true;
+  if (reading_ == Reading::OnDemand) return true;
 
   std::sort(streams_used.begin(), streams_used.end());
   streams_used.erase(std::unique(streams_used.begin(), streams_used.end()), streams_used.end());
@@ -536,6 +536,7 @@ bool RawFile::read_objects(std::string_view bytes) {
     if (!settle(slot)) return false;
     slot.ready = true;
   }
+  if (reading_ == Reading::Texts) return true;
   std::vector<char> made(slots_.size(), 1);
   parallel_for((slots_.size() + 255) / 256, [&](size_t chunk) {
     for (size_t n = chunk * 256; n < std::min(slots_.size(), chunk * 256 + 256); ++n) {
@@ -584,11 +585,25 @@ std::shared_ptr<const Template> RawFile::object(QPDFObjGen og) const {
   if (slot.generation != og.getGen() || slot.kind == Slot::Missing) return nullptr;
   load(n);
   if (slot.kind == Slot::Null) return nullptr;
+  if (reading_ != Reading::Eager) {
+    auto made = build(slot);
+    if (!made) throw NotPlain();
+    return made;
+  }
   if (!slot.made) {
     slot.made = build(slot);
     if (!slot.made) throw NotPlain();
   }
   return slot.made;
+}
+
+bool RawFile::holds(QPDFObjGen og) const {
+  auto n = static_cast<size_t>(og.getObj());
+  if (og.getObj() <= 0 || n >= slots_.size()) return false;
+  const Slot& slot = slots_[n];
+  if (slot.generation != og.getGen() || slot.kind == Slot::Missing) return false;
+  load(n);
+  return slot.kind != Slot::Null;
 }
 
 std::vector<QPDFObjGen> RawFile::ids() const {
@@ -604,7 +619,7 @@ std::vector<QPDFObjGen> RawFile::ids() const {
 }
 
 void RawFile::forget_stream_texts() {
-  if (!eager_) return;  // objects yet to be read need them
+  if (reading_ != Reading::Eager) return;  // templates yet to be made need them
   stream_texts_gone_ = true;
   for (auto& slot : slots_)
     if (slot.kind == Slot::InStream) slot.text = {};

@@ -46,16 +46,28 @@ std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEnt
 
 class RawFile {
  public:
+  // How much is read when the file is opened.
+  enum class Reading {
+    Eager,     // every object, side by side, and each made a template kept for the file's life
+    Texts,     // every object, side by side; templates are made anew each time one is asked for
+    OnDemand,  // nothing: each object (and its object stream) when first asked for, on one
+               // thread; templates as for Texts
+  };
   // Nothing when the file is not one this reader takes; a decoding limit passed throws.
-  // Its objects' references are to objects of writer source `source`. Every object is read
-  // and made a template at once, side by side, unless not `eager`: then each object is read
-  // (and its object stream decoded) only when first asked for, on one thread, and one that
-  // cannot be read or made throws NotPlain from whatever asked (text, object, pages).
+  // Its objects' references are to objects of writer source `source`. Read on demand, an
+  // object that cannot be read or made throws NotPlain from whatever asked (text, object,
+  // pages); read as texts, a template that cannot be made does.
+  static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source, Reading reading);
   static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source = 0,
-                                       bool eager = true);
+                                       bool eager = true) {
+    return open(bytes, source, eager ? Reading::Eager : Reading::OnDemand);
+  }
   struct NotPlain {};
 
-  // The template of an object: null for one the file does not hold, or holds as null.
+  // Whether the file holds the object, and not as null.
+  bool holds(QPDFObjGen og) const;
+  // The template of an object: null for one the file does not hold, or holds as null. Unless
+  // read eagerly, the file keeps no template: each call makes it anew.
   std::shared_ptr<const Template> object(QPDFObjGen og) const;
   // The text of a non-stream object, or nothing.
   std::optional<std::string_view> text(QPDFObjGen og) const;
@@ -112,7 +124,7 @@ class RawFile {
   std::string version_;
   size_t defined_ = 0;
   uint32_t source_ = 0;
-  bool eager_ = true;
+  Reading reading_ = Reading::Eager;
   bool stream_texts_gone_ = false;
 };
 

@@ -195,9 +195,17 @@ std::shared_ptr<const Template> make_template(uint32_t source, QPDFObjectHandle 
 }
 
 struct Writer::Part {
+  struct Kept {
+    QPDFObjGen og;
+    // Null for an object of a file read as text, fetched again when it is written: a file
+    // that reads on demand then never holds every template at once.
+    std::shared_ptr<const Template> held;
+    bool stream = false;
+    size_t bound = 0;  // the most its text can take, numbered
+  };
   uint32_t source = 0;
   std::vector<ObjectKey> roots;
-  std::vector<std::pair<QPDFObjGen, std::shared_ptr<const Template>>> kept;
+  std::vector<Kept> kept;
   // index + 1 of kept objects; 0 null; -1 left out of arrays
   std::unordered_map<QPDFObjGen, long long, ObjGenHash> state;
   long long offset = 0;
@@ -260,6 +268,9 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     auto found = replaced_.find(key);
     return found != replaced_.end() ? found->second : raw_[key.source]->object(key.og);
   };
+  auto raw_holds = [this](const ObjectKey& key) {
+    return replaced_.count(key) || raw_[key.source]->holds(key.og);
+  };
   parallel_for(
       parts.size(),
       [&](size_t index) {
@@ -276,7 +287,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
           Fate fate = Fate::Keep;
           if (!raw_.empty()) {
             ObjectKey key{part.source, og};
-            fate = !raw_object(key) ? Fate::Null : raw_fate_ ? raw_fate_(key) : Fate::Keep;
+            fate = !raw_holds(key) ? Fate::Null : raw_fate_ ? raw_fate_(key) : Fate::Keep;
           } else {
             QPDFObjectHandle object = document->getObject(og);
             fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
@@ -285,7 +296,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
             part.state[og] = fate == Fate::Null ? 0 : -1;
             return;
           }
-          part.kept.emplace_back(og, nullptr);
+          part.kept.push_back({og, nullptr});
           part.state[og] = static_cast<long long>(part.kept.size());
           queue.push_back(og);
         };
@@ -300,7 +311,10 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
             object = make_template(part.source, document->getObject(og));
             if (cache) cache->add(og, object);
           }
-          part.kept[part.state[og] - 1].second = object;
+          Part::Kept& kept = part.kept[part.state[og] - 1];
+          kept.stream = object->stream;
+          kept.bound = object->text.size() + object->slots.size() * 12 + 24;
+          if (raw_.empty() || replaced_.count({part.source, og})) kept.held = object;
           for (auto& slot : object->slots) reach(slot.key.og);
         }
       },
@@ -321,28 +335,42 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     return found->second > 0 ? part.offset + found->second : found->second;
   };
 
-  // Every object in number order.
-  std::vector<const Template*> objects;
+  // Every object in number order: where it comes from, and whether it is a stream.
+  struct Written {
+    const std::shared_ptr<const Template>* held;
+    ObjectKey key;
+    bool stream;
+    size_t bound;
+  };
+  std::vector<Written> objects;
   objects.reserve(static_cast<size_t>(object_count));
-  for (auto& object : synthetic_) objects.push_back(object.get());
+  for (auto& object : synthetic_)
+    objects.push_back(
+        {&object, {}, object->stream, object->text.size() + object->slots.size() * 12 + 24});
   for (auto& part : parts)
-    for (auto& [og, object] : part.kept) objects.push_back(object.get());
+    for (auto& kept : part.kept)
+      objects.push_back({&kept.held, {part.source, kept.og}, kept.stream, kept.bound});
+  auto fetch = [&](size_t i) {
+    return *objects[i].held ? *objects[i].held : raw_object(objects[i].key);
+  };
 
   // Texts and new data of the streams, by their place in `loose`.
   std::vector<std::string> texts;
   std::vector<std::string> packed_data;
   std::vector<size_t> loose;  // streams, by index
   std::vector<size_t> packed;
-  for (size_t i = 0; i < objects.size(); ++i) (objects[i]->stream ? loose : packed).push_back(i);
+  for (size_t i = 0; i < objects.size(); ++i) (objects[i].stream ? loose : packed).push_back(i);
   texts.resize(loose.size());
   packed_data.resize(loose.size());
+  std::vector<std::shared_ptr<Buffer>> loose_data(loose.size());
 
   const size_t batches = (packed.size() + kObjectsPerStream - 1) / kObjectsPerStream;
   parallel_for((loose.size() + 63) / 64, [&](size_t chunk) {
     thread_local std::unique_ptr<Deflater> dense;
     for (size_t w = chunk * 64; w < std::min(loose.size(), chunk * 64 + 64); ++w) {
-      size_t i = loose[w];
-      const Template& t = *objects[i];
+      std::shared_ptr<const Template> object = fetch(loose[w]);
+      const Template& t = *object;
+      loose_data[w] = t.data;
       if (encryption_) {
         render_encrypted(t, number, *encryption_, texts[w]);
       } else {
@@ -371,7 +399,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
       header += ' ';
       append_number(header, static_cast<long long>(body.size()));
       header += ' ';
-      render(*objects[i], number, body);
+      render(*fetch(i), number, body);
       body += '\n';
     }
     if (!normal) normal = std::make_unique<Deflater>(6);
@@ -380,8 +408,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     if (encryption_) data = aes256_encrypt(encryption_->file_key, data);
   };
   size_t packed_bound = 0;
-  for (size_t i : packed)
-    packed_bound += objects[i]->text.size() + objects[i]->slots.size() * 12 + 24;
+  for (size_t i : packed) packed_bound += objects[i].bound;
 
   // Layout: header, streams, object streams, the encryption dictionary (never
   // inside an object stream), cross-reference stream.
@@ -394,9 +421,9 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   // file once the layout is done, so that no second copy of every stream is held.
   auto plain_data = [&](size_t w) -> std::string_view {
     if (!packed_data[w].empty()) return packed_data[w];
-    const Template& t = *objects[loose[w]];
-    if (!t.data) return {};
-    return {reinterpret_cast<const char*>(t.data->getBuffer()), t.data->getSize()};
+    const std::shared_ptr<Buffer>& data = loose_data[w];
+    if (!data) return {};
+    return {reinterpret_cast<const char*>(data->getBuffer()), data->getSize()};
   };
   auto written_length = [&](size_t w) {
     size_t plain = plain_data(w).size();
