@@ -19,6 +19,8 @@ namespace {
 
 constexpr uint32_t kSynthetic = UINT32_MAX;
 constexpr size_t kObjectsPerStream = 100;
+// How many templates the walk makes ahead of where it is.
+constexpr size_t kTemplatesAhead = 2048;
 
 template <class Out>
 void append_number(Out& out, long long value) {
@@ -301,12 +303,31 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
           queue.push_back(og);
         };
         for (auto& key : part.roots) reach(key.og);
+        // Objects of files read as text are made templates a part of a breadth of the walk at
+        // a time, side by side: each was read when it was reached, so making one changes nothing
+        // shared. The walk itself goes on in order, so the numbering stays as it is.
+        std::deque<std::shared_ptr<const Template>> made;
+        const size_t helpers = std::max<size_t>(1, 8 / parts.size());
         while (!queue.empty()) {
+          if (!raw_.empty() && made.empty()) {
+            made.resize(std::min(queue.size(), kTemplatesAhead));
+            parallel_for((made.size() + 63) / 64,
+                         [&](size_t chunk) {
+                           for (size_t k = chunk * 64; k < std::min(made.size(), chunk * 64 + 64);
+                                ++k)
+                             made[k] = raw_object({part.source, queue[k]});
+                         },
+                         helpers);
+          }
           QPDFObjGen og = queue.front();
           queue.pop_front();
-          std::shared_ptr<const Template> object = !raw_.empty() ? raw_object({part.source, og})
-                                                   : cache       ? cache->find(og)
-                                                                 : nullptr;
+          std::shared_ptr<const Template> object;
+          if (!raw_.empty()) {
+            object = std::move(made.front());
+            made.pop_front();
+          } else if (cache) {
+            object = cache->find(og);
+          }
           if (!object) {
             object = make_template(part.source, document->getObject(og));
             if (cache) cache->add(og, object);
