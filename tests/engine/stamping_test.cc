@@ -669,6 +669,10 @@ TEST(Stamps, AFileReadAsWrittenReadsAsTheLibrarysRewrite) {
        [](const std::string& pdf) {
          return page_numbers(pdf, "{page} / {total}", 4, 10, {1, 3, 3, 4});
        }},
+      {"header and footer on 1, 2, 2",
+       [](const std::string& pdf) {
+         return header_footer(pdf, "Informe", 0, "Página", 2, 9, {1, 2, 2});
+       }},
       {"watermark on 2, 4, 4",
        [](const std::string& pdf) {
          return watermark(pdf, "Copia", 30, 0.4, 30.0f, {2, 4, 4});
@@ -732,6 +736,7 @@ TEST(Stamps, AKeyGivenTwiceIsWrittenOnceWithTheValueReadersTake) {
   });
   const fixture::Result results[] = {
       page_numbers(pdf, "{page}", 4, 10),
+      header_footer(pdf, "x", 1, "", 1, 10),
       watermark(pdf, "x", 10, 0.5),
       take(pdfcore_crop(ptr(pdf), pdf.size(), nullptr, 0, 0, 0, 100, 100, 0)),
       take(pdfcore_rotate(ptr(pdf), pdf.size(), 90, nullptr, 0)),

@@ -63,14 +63,11 @@ std::string filled_in(std::string_view text, uint32_t number, const std::string&
 std::optional<Bytes> number_as_written(std::string_view input, std::string_view text,
                                        Corner position, float font_size,
                                        const pdfutil::PageSelection& selection) {
-  auto file = StampedFile::open(input);
+  auto file = StampedFile::open(input, selection);
   if (!file) return std::nullopt;
-  const std::vector<QPDFObjGen>& pages = file->pages();
-  const std::string total = std::to_string(pages.size());
-  const std::vector<uint32_t> numbers = pdfutil::selected_page_numbers(pages.size(), selection);
-  std::vector<QPDFObjGen> chosen;
-  for (uint32_t number : numbers) chosen.push_back(pages[number - 1]);
-  if (!file->prepare(chosen)) return std::nullopt;
+  const std::string total = std::to_string(file->page_count());
+  const std::vector<uint32_t>& numbers = file->chosen_numbers();
+  const std::vector<QPDFObjGen>& chosen = file->chosen();
 
   auto fonts = fonts::TextFonts::embed(file->unused_prefix("PdfCorePageNum"));
   for (size_t i = 0; i < numbers.size(); ++i) {

@@ -30,7 +30,8 @@ std::string reference_text(QPDFObjGen og) {
 StampedFile::StampedFile() = default;
 StampedFile::~StampedFile() = default;
 
-std::unique_ptr<StampedFile> StampedFile::open(std::string_view input) {
+std::unique_ptr<StampedFile> StampedFile::open(std::string_view input,
+                                               const pdfutil::PageSelection& selection) {
   std::unique_ptr<StampedFile> stamped(new StampedFile);
   stamped->file_ = pdfutil::RawFile::open(input);
   if (!stamped->file_) return nullptr;
@@ -40,12 +41,16 @@ std::unique_ptr<StampedFile> StampedFile::open(std::string_view input) {
   stamped->objects_ = std::make_unique<QPDF>();
   stamped->objects_->setSuppressWarnings(true);
   stamped->objects_->emptyPDF();
+  stamped->chosen_numbers_ = pdfutil::selected_page_numbers(stamped->pages_.size(), selection);
+  for (uint32_t number : stamped->chosen_numbers_)
+    stamped->chosen_.push_back(stamped->pages_[number - 1]);
+  if (!stamped->prepare()) return nullptr;
   return stamped;
 }
 
-bool StampedFile::prepare(const std::vector<QPDFObjGen>& chosen) {
+bool StampedFile::prepare() {
   std::vector<QPDFObjGen> unique;
-  for (QPDFObjGen page : chosen) {
+  for (QPDFObjGen page : chosen_) {
     auto [at, fresh] = pages_at_.try_emplace(page);
     if (fresh) {
       unique.push_back(page);

@@ -23,14 +23,16 @@ namespace pdfcore::tools {
 
 class StampedFile {
  public:
-  // Nothing for a file left to the PDF library.
-  static std::unique_ptr<StampedFile> open(std::string_view input);
+  // Nothing for a file left to the PDF library, or one of whose chosen pages is; what stamping
+  // needs of the chosen pages is read side by side.
+  static std::unique_ptr<StampedFile> open(std::string_view input,
+                                           const pdfutil::PageSelection& selection);
   ~StampedFile();
 
-  const std::vector<QPDFObjGen>& pages() const { return pages_; }
-  // Reads what stamping needs of the chosen pages (repeats kept), side by side; false when
-  // one of them is left to the PDF library.
-  bool prepare(const std::vector<QPDFObjGen>& chosen);
+  size_t page_count() const { return pages_.size(); }
+  // The selection's pages in its order, repeats kept, with their numbers.
+  const std::vector<QPDFObjGen>& chosen() const { return chosen_; }
+  const std::vector<uint32_t>& chosen_numbers() const { return chosen_numbers_; }
 
   // unused_resource_prefix of the file.
   std::string unused_prefix(std::string_view tag) const;
@@ -65,6 +67,7 @@ class StampedFile {
     std::shared_ptr<const pdfutil::Template> written;
   };
   StampedFile();
+  bool prepare();
   // "n 0 R" standing for a new object until it is written.
   std::string reference_to(QPDFObjGen object);
   std::string new_stream(std::string data);
@@ -72,6 +75,8 @@ class StampedFile {
   std::unique_ptr<pdfutil::RawFile> file_;
   std::unique_ptr<QPDF> objects_;
   std::vector<QPDFObjGen> pages_;
+  std::vector<QPDFObjGen> chosen_;
+  std::vector<uint32_t> chosen_numbers_;
   std::unordered_map<QPDFObjGen, Page, pdfutil::ObjGenHash> pages_at_;
   std::vector<Made> made_;
   std::unordered_map<QPDFObjGen, size_t, pdfutil::ObjGenHash> made_of_;

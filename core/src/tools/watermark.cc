@@ -96,12 +96,8 @@ pdfutil::ContentOperations drawing(const StampFrame& frame, const std::string& s
 std::optional<Bytes> mark_as_written(std::string_view input, std::string_view text, float font_size,
                                      float alpha, float angle,
                                      const pdfutil::PageSelection& selection) {
-  auto file = StampedFile::open(input);
+  auto file = StampedFile::open(input, selection);
   if (!file) return std::nullopt;
-  std::vector<QPDFObjGen> chosen;
-  for (uint32_t number : pdfutil::selected_page_numbers(file->pages().size(), selection))
-    chosen.push_back(file->pages()[number - 1]);
-  if (!file->prepare(chosen)) return std::nullopt;
 
   const std::string prefix = file->unused_prefix("PdfCoreWatermark");
   const std::string state_name = prefix + "GS", form_name = prefix + "Form";
@@ -112,7 +108,7 @@ std::optional<Bytes> mark_as_written(std::string_view input, std::string_view te
   QPDFObjectHandle state = pdfutil::new_alpha_gstate(objects, alpha);
 
   const float cos = std::cos(angle), sin = std::sin(angle);
-  for (QPDFObjGen page : chosen) {
+  for (QPDFObjGen page : file->chosen()) {
     if (!file->add_resource(page, "/ExtGState", state_name, state.getObjGen()) ||
         !file->add_resource(page, "/XObject", form_name, form.getObjGen()))
       return std::nullopt;
