@@ -198,6 +198,11 @@ TEST(DecompressionBudget, AFileReadTwiceBecauseTheFirstReadingGaveUpIsChargedOnc
        }},
       {"watermark",
        [&] { return tools::watermark::watermark(pdf, "x", 40, 0.3f, std::nullopt, std::nullopt); }},
+      {"header and footer",
+       [&] {
+         return tools::header_footer::header_footer(
+             pdf, tools::header_footer::Band{"x", HAlign::Left}, std::nullopt, 9, std::nullopt);
+       }},
   };
   for (auto& [name, tool] : tools) {
     SCOPED_TRACE(name);

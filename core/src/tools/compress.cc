@@ -1,4 +1,5 @@
 #include "error.h"
+#include "pdfutil/as_written.h"
 #include "pdfutil/budget.h"
 #include "pdfutil/document.h"
 #include "pdfutil/raw_file.h"
@@ -12,7 +13,7 @@ namespace {
 // A file read as written, rewritten with its plain streams deflated; nothing for a file left
 // to the PDF library.
 std::optional<Bytes> rewrite_as_written(std::string_view input) {
-  auto file = pdfutil::RawFile::open(input);
+  auto file = pdfutil::RawFile::open(input, 0, pdfutil::RawFile::Reading::Texts);
   if (!file || !file->pages()) return std::nullopt;
   pdfutil::Writer writer({file.get()});
   writer.compress_plain_streams(true);
@@ -23,7 +24,7 @@ std::optional<Bytes> rewrite_as_written(std::string_view input) {
 }  // namespace
 
 Bytes compress(std::string_view input) {
-  auto rewritten = pdfutil::tentatively([&] { return rewrite_as_written(input); });
+  auto rewritten = pdfutil::as_written([&] { return rewrite_as_written(input); });
   if (!rewritten) {
     auto document = pdfutil::load_document(input);
     if (pdfutil::is_encrypted(*document)) throw error::PdfCoreError::encrypted_input();

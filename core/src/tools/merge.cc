@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "error.h"
+#include "pdfutil/as_written.h"
 #include "pdfutil/budget.h"
 #include "pdfutil/content.h"
 #include "pdfutil/page_tree.h"
@@ -152,7 +153,7 @@ Bytes merge(const std::vector<std::string_view>& sources) {
   if (sources.size() < 2)
     throw PdfCoreError::invalid_argument("merge requiere al menos 2 PDFs de entrada");
 
-  if (auto written = pdfutil::tentatively([&] { return merge_as_written(sources); }))
+  if (auto written = pdfutil::as_written([&] { return merge_as_written(sources); }))
     return std::move(*written);
 
   // The inputs are independent documents: read them side by side.
