@@ -86,7 +86,8 @@ PdfDocumentRef PdfDocument::open(EngineBytes bytes, std::optional<int> sizesToRe
   if (!api || bytes.isEmpty()) return nullptr;
   auto state = std::make_unique<State>();
   state->core = std::make_shared<DocumentCore>(*api, std::move(bytes));
-  unsigned long error = state->core->open(nullptr);
+  // A look at the first pages edits nothing: the edit document serves alone, one to open, not two.
+  unsigned long error = state->core->open(nullptr, !sizesToRead);
   if (error == pdfium::kErrorPassword) {
     state->locked = true;
     state->encrypted = true;

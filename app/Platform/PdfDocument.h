@@ -281,7 +281,8 @@ class PdfDocument : public QObject {
   void widgetHit(const tessary::platform::PdfAnnotationRef& widget);
 
  private:
-  // `sizesToRead`: the pages whose size is read, from the first; all when not given.
+  // `sizesToRead`: given for a look at the first pages alone, whose sizes are all that is read,
+  // in one PDFium document; not given, a document to show and edit.
   static PdfDocumentRef open(EngineBytes bytes, std::optional<int> sizesToRead);
   static PdfDocumentRef openFile(const QString& path, std::optional<int> sizesToRead);
   friend class PdfPage;
