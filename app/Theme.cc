@@ -28,12 +28,14 @@ class EdgedStyle : public QProxyStyle {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     switch (element) {
       case PE_FrameLineEdit:
+        edge(*option, painter, 2, option->state & State_HasFocus);
+        break;
       case PE_PanelButtonCommand:
       case PE_IndicatorCheckBox:
-        edge(option->palette, QRectF(option->rect), painter, 2);
+        edge(*option, painter, 2, keyboardFocus(*option));
         break;
       case PE_IndicatorRadioButton:
-        edge(option->palette, QRectF(option->rect), painter, option->rect.height() / 2.0);
+        edge(*option, painter, option->rect.height() / 2.0, keyboardFocus(*option));
         break;
       default:
         break;
@@ -45,13 +47,18 @@ class EdgedStyle : public QProxyStyle {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     switch (control) {
       case CC_Slider: {
-        const QRect groove = subControlRect(control, option, SC_SliderGroove, widget);
-        edge(option->palette, QRectF(groove), painter, 2);
+        QStyleOption groove(*option);
+        groove.rect = subControlRect(control, option, SC_SliderGroove, widget);
+        edge(groove, painter, 2, false);
         break;
       }
       case CC_ComboBox:
       case CC_SpinBox:
-        edge(option->palette, QRectF(option->rect), painter, 2);
+        edge(*option, painter, 2, option->state & State_HasFocus);
+        break;
+      // Flat tool buttons show no frame of their own until hovered: the edge is their extent.
+      case CC_ToolButton:
+        edge(*option, painter, 4, keyboardFocus(*option));
         break;
       default:
         break;
@@ -59,14 +66,24 @@ class EdgedStyle : public QProxyStyle {
   }
 
  private:
-  static void edge(const QPalette& palette, const QRectF& rect, QPainter* painter, qreal radius) {
-    const std::optional<QColor> border = Theme::strongEdge(palette);
+  // Focus that Fusion shows: on fields always, on buttons and boxes when it came by keyboard.
+  static bool keyboardFocus(const QStyleOption& option) {
+    return (option.state & State_HasFocus) && (option.state & State_KeyboardFocusChange);
+  }
+
+  // A focused control keeps Fusion's ring in the highlight colour: the edge drawn over it is
+  // the ring itself, two pixels wide, so that it still stands out from the other edges.
+  static void edge(const QStyleOption& option, QPainter* painter, qreal radius, bool focused) {
+    const std::optional<QColor> border = Theme::strongEdge(option.palette);
+    const QRectF rect(option.rect);
     if (!border || rect.isEmpty()) return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(*border, 1));
-    painter->drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const qreal width = focused ? 2 : 1;
+    painter->setPen(QPen(focused ? option.palette.color(QPalette::Highlight) : *border, width));
+    const qreal inset = width / 2;
+    painter->drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
     painter->restore();
   }
 };

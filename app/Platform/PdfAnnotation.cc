@@ -184,6 +184,10 @@ PdfAnnotationRef PdfInternals::readAnnotation(const pdfium::Lock& lock, FPDF_FOR
   state.contents = readWideString([&](unsigned short* buffer, unsigned long size) {
     return api.FPDFAnnot_GetStringValue(annot, "Contents", buffer, size);
   });
+  if (state.kind == Kind::text)
+    state.iconName = readWideString([&](unsigned short* buffer, unsigned long size) {
+      return api.FPDFAnnot_GetStringValue(annot, "Name", buffer, size);
+    });
   unsigned r = 0, g = 0, b = 0, a = 0;
   if (api.FPDFAnnot_GetColor(annot, 0, &r, &g, &b, &a))
     state.color = QColor(r, g, b);
@@ -331,7 +335,7 @@ void PdfInternals::drawMissingAppearances(const pdfium::Lock& lock, FPDF_DOCUMEN
     const bool noStream = api.FPDFAnnot_GetAP(annot, kNormalAppearance, nullptr, 0) <= 2;
     // Without an appearance PDFium draws ink itself, unless its line has no width or the
     // appearance names no stream. It invents a note's icon, which printing would draw another
-    // way: a note gets the one the engine gives it for printing.
+    // way: a note gets the icon the engine gives it for printing.
     const bool ink = kind == Kind::ink && noStream &&
                      (api.FPDFAnnot_HasKey(annot, "AP") || (hasBorder && width <= 0));
     const bool note = kind == Kind::text && noStream;

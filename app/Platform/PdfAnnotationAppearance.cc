@@ -11,6 +11,7 @@
 
 #include "Platform/ScriptFonts.h"
 #include "tessary/embed_file.h"
+#include "tessary/note_icon.h"
 
 // Scripts the desktop may lack fonts for: free text in them must still be drawn.
 TESSARY_EMBED_FILE(tessary_annotation_arabic, TESSARY_ANNOTATION_FONT_ARABIC);
@@ -73,14 +74,12 @@ QString markupContent(const PageGeometry& geometry, const AnnotationState& state
 
 QString noteContent(const AnnotationState& state) {
   const QRectF& r = state.bounds;
-  double inset = std::min(r.width(), r.height()) * 0.06;
-  QRectF sheet = r.adjusted(inset, inset, -inset, -inset);
-  // A sheet in the note's colour, the same whichever way it is turned: readers keep a note's
-  // icon upright themselves, or turn it with the page.
-  return rgb(state.color) + " rg 0.25 G 1 w " + point(sheet.topLeft()) + ' ' +
-         number(sheet.width()) + ' ' + number(sheet.height()) + " re B\n" + "1 1 1 rg " +
-         point(sheet.center() - QPointF(sheet.width() / 6, sheet.height() / 6)) + ' ' +
-         number(sheet.width() / 3) + ' ' + number(sheet.height() / 3) + " re f\n";
+  const QColor c = state.color.isValid() ? state.color.toRgb() : QColor(Qt::black);
+  // Drawn in page space as the engine draws it for printing: readers keep a note's icon upright
+  // themselves, or turn it with the page.
+  return QString::fromStdString(tessary::note_icon::content(
+      state.iconName.toStdString(), {r.left(), r.top(), r.width(), r.height()},
+      {c.redF(), c.greenF(), c.blueF()}));
 }
 
 QString inkContent(const AnnotationState& state) {

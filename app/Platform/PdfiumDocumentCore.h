@@ -196,6 +196,7 @@ struct PdfAnnotation::State {
   QRectF bounds;
   QString contents;
   QColor color;
+  QString iconName;  // of a note: the picture it shows
   double fontSize = 12;
   QColor fontColor = Qt::black;
   QColor interior;  // invalid or transparent: none

@@ -171,14 +171,9 @@ void FormTextButton::paintEvent(QPaintEvent*) {
   if (isDown()) ink.setAlphaF(0.6);
   painter.setPen(ink);
   painter.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeading, text());
-  if (hasFocus()) {
-    QColor ring = TYColor::color(ColorToken::primary);
-    ring.setAlphaF(0.6);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ring, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 8, -1, -8), 6, 6);
-  }
+  const QRectF shape = QRectF(rect()).adjusted(0, 7, 0, -7);
+  drawStrongEdge(painter, *this, shape, 7);
+  if (hasFocus()) drawFocusRing(painter, shape, 7);
 }
 
 void FormTextButton::changeEvent(QEvent* event) {

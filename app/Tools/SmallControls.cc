@@ -175,7 +175,6 @@ Stepper::Stepper(int minimum, int maximum, int step, int value, std::function<QS
   minus_ = new SymbolButton(QStringLiteral("minus"), 11, 26, ColorToken::textDefault, this);
   plus_ = new SymbolButton(QStringLiteral("plus"), 11, 26, ColorToken::textDefault, this);
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(4);
   row->addWidget(label_, 1);
   row->addWidget(minus_);
@@ -186,6 +185,7 @@ Stepper::Stepper(int minimum, int maximum, int step, int value, std::function<QS
   // The arrow keys step from the buttons too; a button would move the focus with them.
   minus_->installEventFilter(this);
   plus_->installEventFilter(this);
+  keepValueClearOfEdge();
   refresh();
 }
 
@@ -202,16 +202,20 @@ bool Stepper::eventFilter(QObject* watched, QEvent* event) {
 
 void Stepper::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  if (const std::optional<QColor> edge = Theme::strongEdge(palette())) {
-    painter.setPen(QPen(*edge, 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-  }
-  if (!hasFocus()) return;
-  QColor ring = TYColor::color(ColorToken::primary);
-  ring.setAlphaF(0.6);
-  painter.setPen(QPen(ring, 2));
-  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+  drawStrongEdge(painter, *this, QRectF(rect()), 6);
+  if (hasFocus()) drawFocusRing(painter, QRectF(rect()), 6);
+}
+
+void Stepper::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) keepValueClearOfEdge();
+  QWidget::changeEvent(event);
+}
+
+void Stepper::keepValueClearOfEdge() {
+  // Where the box shows its edge, the value is set in from it as in a field, and the buttons'
+  // own edges stand clear of it.
+  const bool edged = Theme::strongEdge(palette()).has_value();
+  layout()->setContentsMargins(edged ? 8 : 0, edged ? 2 : 0, edged ? 2 : 0, edged ? 2 : 0);
 }
 
 void Stepper::setValue(int value) {

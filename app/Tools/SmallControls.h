@@ -70,6 +70,7 @@ class Stepper : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent*) override;
+  void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override {
     update();
     QWidget::focusInEvent(event);
@@ -81,6 +82,7 @@ class Stepper : public QWidget {
 
  private:
   void refresh();
+  void keepValueClearOfEdge();
 
   int minimum_, maximum_, step_, value_;
   std::function<QString(int)> text_;

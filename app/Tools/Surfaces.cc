@@ -48,12 +48,7 @@ void RoundedBox::paintEvent(QPaintEvent*) {
   };
   if (!look_.stroke) {
     // Edged where the desktop asks for more contrast, as every control then is.
-    if (const std::optional<QColor> edge = Theme::strongEdge(palette())) {
-      painter.setPen(QPen(*edge, 1));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawPath(roundedPath(bounds.adjusted(0.5, 0.5, -0.5, -0.5),
-                                   look_.radius < 0 ? -1 : std::max<qreal>(0, look_.radius - 0.5)));
-    }
+    drawStrongEdge(painter, *this, bounds, look_.radius);
     ringForField();
     return;
   }
@@ -94,6 +89,24 @@ void drawFocusRing(QPainter& painter, const QRectF& shape, qreal radius, bool on
                           std::max<qreal>(radius - inset + 1, 0),
                           std::max<qreal>(radius - inset + 1, 0));
   painter.restore();
+}
+
+void drawStrongEdge(QPainter& painter, const QWidget& control, const QPainterPath& outline) {
+  const std::optional<QColor> edge = Theme::strongEdge(control.palette());
+  if (!edge || outline.isEmpty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(*edge, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(outline);
+  painter.restore();
+}
+
+void drawStrongEdge(QPainter& painter, const QWidget& control, const QRectF& shape, qreal radius) {
+  if (shape.isEmpty()) return;
+  drawStrongEdge(painter, control,
+                 roundedPath(shape.adjusted(0.5, 0.5, -0.5, -0.5),
+                             radius < 0 ? -1 : std::max<qreal>(0, radius - 0.5)));
 }
 
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QColor& fill,

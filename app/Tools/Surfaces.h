@@ -72,4 +72,11 @@ void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QCol
 void drawFocusRing(QPainter& painter, const QRectF& shape, qreal radius,
                    bool onPrimaryFill = false);
 
+// The edge every control shows where the desktop asks for more contrast (`Theme::strongEdge` of
+// the control's palette), one pixel wide just inside `shape`; nothing otherwise. A radius of -1
+// makes a capsule.
+void drawStrongEdge(QPainter& painter, const QWidget& control, const QRectF& shape, qreal radius);
+// The same edge along `outline`, for a control of another shape.
+void drawStrongEdge(QPainter& painter, const QWidget& control, const QPainterPath& outline);
+
 }  // namespace tessary

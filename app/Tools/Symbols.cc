@@ -60,10 +60,9 @@ SymbolButton::SymbolButton(QString symbol, int symbolSize, int extent, ColorToke
 void SymbolButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (hasFocus()) {
-    painter.setPen(QPen(tokenColor(ColorToken::primary), 1.5));
-    painter.drawPath(roundedPath(QRectF(rect()).adjusted(2, 2, -2, -2), 8));
-  }
+  const QRectF shape = QRectF(rect()).adjusted(1, 1, -1, -1);
+  drawStrongEdge(painter, *this, shape, 8);
+  if (hasFocus()) drawFocusRing(painter, shape, 8);
   // A button that cannot act now is faded, as the text buttons are.
   const QColor tint = tokenColor(tint_, !isEnabled() ? 0.35 : isDown() ? 0.6 : 1.0);
   const QPixmap pixmap = TYIcon::pixmap(symbol_, symbolSize_, tint, devicePixelRatioF());

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "Theme.h"
+#include "Tools/Surfaces.h"
 
 namespace tessary {
 
@@ -92,16 +93,9 @@ void ToolRowButton::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), hover);
   }
   // Where the desktop asks for more contrast each row shows its edge, as every control does.
-  if (const std::optional<QColor> edge = Theme::strongEdge(palette()); edge && !hasFocus()) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(*edge, 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(4.5, 2.5, -4.5, -2.5), 8, 8);
-  }
-  if (hasFocus()) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(TYColor::color(ColorToken::primary), 1.5));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(4, 2, -4, -2), 8, 8);
-  }
+  if (!hasFocus()) drawStrongEdge(painter, *this, QRectF(rect()).adjusted(4, 2, -4, -2), 8.5);
+  // In place of the edge, the ring every control shows, just inside it.
+  if (hasFocus()) drawFocusRing(painter, QRectF(rect()).adjusted(3, 1, -3, -1), 9);
 }
 
 ToolsPanel* ToolRowButton::findParentPanel() const {

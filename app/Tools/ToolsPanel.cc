@@ -165,6 +165,10 @@ ToolsPanel::ToolsPanel(DocumentModel* doc, ToolsPanelState* panelState, QWidget*
   scrolling_->setEasingCurve(QEasingCurve::OutCubic);
   connect(scrolling_, &QVariantAnimation::valueChanged, this,
           [this](const QVariant& value) { scroll_->verticalScrollBar()->setValue(value.toInt()); });
+  // Wherever the keyboard puts the focus in the list (Tab, the arrow keys between rows, a form
+  // taking it), the focused control and its ring come into view.
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { keepInView(now); });
 
   if (panelState_) {
     shownTool_ = panelState_->selectedTool();
@@ -467,6 +471,14 @@ void ToolsPanel::scrollToRow(ToolID tool, bool focusForm) {
     scrolling_->setEndValue(target);
     scrolling_->start();
   });
+}
+
+void ToolsPanel::keepInView(QWidget* focused) {
+  // A click puts the focus where the pointer already is: the list stays still under it.
+  if (!focused || !content_->isAncestorOf(focused) || QApplication::mouseButtons()) return;
+  constexpr int kMargin = 6;  // a glimpse of what lies beyond
+  scrolling_->stop();
+  scroll_->ensureWidgetVisible(focused, 0, kMargin);
 }
 
 bool ToolsPanel::reduceMotion() { return !QApplication::isEffectEnabled(Qt::UI_General); }

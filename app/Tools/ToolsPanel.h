@@ -92,6 +92,8 @@ class ToolsPanel : public QWidget {
   void retranslate();
   void presentDeleteConfirmation();
   void keepEdgeClear();
+  // Scrolls the list so that `focused`, if it is in the list, is seen whole.
+  void keepInView(QWidget* focused);
 
   QPointer<DocumentModel> doc_;
   QPointer<ToolsPanelState> panelState_;

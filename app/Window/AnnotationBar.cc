@@ -8,6 +8,7 @@
 #include "DesignSystem.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Tools/Surfaces.h"
 #include "Window/FloatingBar.h"
 
 namespace tessary {
@@ -64,6 +65,7 @@ class ToolButton : public QAbstractButton {
       shape.addRoundedRect(QRectF(rect()), 11, 11);
       painter.fillPath(shape, TYColor::color(Token::mint));
     }
+    drawStrongEdge(painter, *this, QRectF(rect()), 11);
     if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 10);
     const int side = 18;
     const QColor tint = TYColor::color(isChecked() ? Token::primary : Token::textDefault);

@@ -10,6 +10,7 @@
 #include "Batch/BatchModel.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Theme.h"
 #include "Tools/FormPieces.h"
 #include "Tools/Forms/PaperSizePicker.h"
 #include "Window/BatchSections.h"
@@ -97,6 +98,8 @@ void BatchWarningBox::paintEvent(QPaintEvent*) {
   QColor stroke = fill;
   fill.setAlphaF(0.08);
   stroke.setAlphaF(0.35);
+  // Where more contrast is asked for, the warning's own colour in full marks its edge.
+  if (Theme::strongEdge(palette())) stroke.setAlphaF(1);
   fillRounded(painter, QRectF(rect()), 11, fill, stroke);
 }
 

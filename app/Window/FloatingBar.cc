@@ -43,9 +43,7 @@ void BarRule::paintEvent(QPaintEvent*) {
 }
 
 void paintFocusRing(QPainter& painter, const QRectF& bounds, qreal radius) {
-  painter.setPen(QPen(TYColor::color(TYColor::Token::primary), 1.5));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRoundedRect(bounds.adjusted(1, 1, -1, -1), radius, radius);
+  drawFocusRing(painter, bounds, radius);
 }
 
 }  // namespace tessary

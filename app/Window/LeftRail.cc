@@ -50,6 +50,8 @@ class Segment : public QAbstractButton {
       painter.drawRoundedRect(pill.translated(0, 0.8), 6, 6);
       painter.setBrush(TYColor::color(Token::surface));
       painter.drawRoundedRect(pill, 6, 6);
+      // The chosen one stands out by more than its shade where more contrast is asked for.
+      drawStrongEdge(painter, *this, pill, 6);
     } else if (underMouse()) {
       QColor hover = TYColor::color(Token::surface);
       hover.setAlphaF(0.5);

@@ -41,6 +41,7 @@ class BarButton : public QAbstractButton {
       shape.addRoundedRect(QRectF(rect()), 6, 6);
       painter.fillPath(shape, TYColor::color(Token::surface2));
     }
+    drawStrongEdge(painter, *this, QRectF(rect()), 6);
     if (hasFocus()) paintFocusRing(painter, QRectF(rect()), 5);
     const int side = 14;
     const QColor color = TYColor::color(isEnabled() ? tint_ : Token::textSubtle);

@@ -13,6 +13,7 @@
 #include "DesignSystem.h"
 #include "Icons.h"
 #include "Localization/L10n.h"
+#include "Tools/Surfaces.h"
 #include "Window/FloatingBar.h"
 #include "Window/TabStripAccessible.h"
 #include "Window/TabStripRow.h"
@@ -54,11 +55,8 @@ class GlyphButton : public QAbstractButton {
       painter.setBrush(TYColor::color(Token::surface));
       painter.drawRoundedRect(square, 8, 8);
     }
-    if (hasFocus() && keyboardFocus_) {
-      painter.setPen(QPen(TYColor::color(Token::primary), 1.5));
-      painter.setBrush(Qt::NoBrush);
-      painter.drawRoundedRect(square.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
-    }
+    drawStrongEdge(painter, *this, square, 8);
+    if (hasFocus() && keyboardFocus_) drawFocusRing(painter, square, 8);
     QColor ink = TYColor::color(hot ? Token::textDefault : Token::textMuted);
     if (!isEnabled()) ink.setAlphaF(0.4);
     const QPixmap pixmap = TYIcon::pixmap(symbol_, glyph_, ink, devicePixelRatioF());

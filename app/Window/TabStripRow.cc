@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Tools/Surfaces.h"
+
 namespace tessary::tabs {
 
 QString tabTitle(const DocumentModel& doc) {
@@ -309,6 +311,8 @@ void TabStripRow::paintTab(QPainter& painter, const DocumentModel& doc) {
     fill.setAlphaF(dragging ? 1.0 : 0.55);
     painter.fillPath(shape, fill);
   }
+  // Each tab is a control: with more contrast it shows its edge, the active one over its bar.
+  drawStrongEdge(painter, *this, topShape(visualFrame.adjusted(0.5, 0.5, -0.5, 0), kCorner));
 
   const QRectF icon = toVisual(g.icon);
   painter.drawPixmap(

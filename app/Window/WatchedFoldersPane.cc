@@ -92,10 +92,8 @@ QSize MenuTextButton::sizeHint() const {
 void MenuTextButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  if (hasFocus()) {
-    painter.setPen(QPen(TYColor::color(ColorToken::primary), 1.5));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
-  }
+  drawStrongEdge(painter, *this, QRectF(rect()), 8);
+  if (hasFocus()) drawFocusRing(painter, QRectF(rect()), 8);
   const QColor ink = TYColor::color(isEnabled() ? ColorToken::primaryInk : ColorToken::textMuted);
   const int symbol = symbolPixels(12);
   const QRect inner = rect().adjusted(6, 0, -6, 0);

@@ -11,6 +11,7 @@
 
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
+#include "Tools/Surfaces.h"
 
 namespace tessary {
 
@@ -73,6 +74,7 @@ class PlainTextButton : public QAbstractButton {
       painter.setBrush(hover);
       painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 2.5, -0.5, -2.5), 6, 6);
     }
+    drawStrongEdge(painter, *this, QRectF(rect()).adjusted(0, 2, 0, -2), 6);
     QColor ink =
         isEnabled() && underMouse() ? TYColor::color(TYColor::Token::textDefault) : muted();
     if (!isEnabled()) ink.setAlphaF(0.5);
@@ -99,10 +101,12 @@ struct ZoomField::Parts {
 
 ZoomField::ZoomField(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>()) {
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
+  // Room for the edge and the focus ring, which the field without a frame leaves to its box.
+  row->setContentsMargins(4, 3, 4, 3);
   row->setSpacing(1);
   parts_->field = new QLineEdit(QStringLiteral("100"), this);
   parts_->field->setFrame(false);
+  parts_->field->installEventFilter(this);
   parts_->field->setTextMargins(0, 0, 0, 0);
   parts_->field->setFixedWidth(34);
   parts_->field->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
@@ -141,6 +145,19 @@ ZoomField::ZoomField(QWidget* parent) : QWidget(parent), parts_(std::make_unique
 }
 
 ZoomField::~ZoomField() = default;
+
+void ZoomField::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  drawStrongEdge(painter, *this, QRectF(rect()), 6);
+  if (parts_->field->hasFocus()) drawFocusRing(painter, QRectF(rect()), 6);
+}
+
+bool ZoomField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parts_->field &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    update();
+  return QWidget::eventFilter(watched, event);
+}
 
 void ZoomField::setDocument(DocumentModel* doc) {
   QObject::disconnect(parts_->docChanged);

@@ -203,16 +203,22 @@ QPDFObjectHandle form_stream_or_err(QPDF& document, QPDFObjGen form) {
 }  // namespace
 
 PageGeometry page_geometry(QPDFObjectHandle page) {
+  return page_geometry(pdfutil::page_media_box(page), pdfutil::page_crop_box(page),
+                       pdfutil::page_rotate(page));
+}
+
+PageGeometry page_geometry(const Box& media_box, const std::optional<Box>& crop_box,
+                           int32_t rotation) {
   PageGeometry geometry;
-  geometry.media_box = pdfutil::page_media_box(page);
+  geometry.media_box = media_box;
   geometry.visible_box = geometry.media_box;
-  if (auto crop = pdfutil::page_crop_box(page)) {
+  if (auto crop = crop_box) {
     const Box& media = geometry.media_box;
     Box clipped{std::max((*crop)[0], media[0]), std::max((*crop)[1], media[1]),
                 std::min((*crop)[2], media[2]), std::min((*crop)[3], media[3])};
     if (clipped[2] > clipped[0] && clipped[3] > clipped[1]) geometry.visible_box = clipped;
   }
-  geometry.rotation = pdfutil::page_rotate(page);
+  geometry.rotation = rotation;
   const Box& visible = geometry.visible_box;
   geometry.width = visible[2] - visible[0];
   geometry.height = visible[3] - visible[1];

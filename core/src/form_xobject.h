@@ -29,6 +29,9 @@ struct PageGeometry {
   float height = 0;
 };
 PageGeometry page_geometry(QPDFObjectHandle page);
+// The same from the page's normalised boxes and its rotation, however they were read.
+PageGeometry page_geometry(const Box& media_box, const std::optional<Box>& crop_box,
+                           int32_t rotation);
 
 // A page made a form: width and height are its extent after the form's
 // /Matrix, the page as displayed.

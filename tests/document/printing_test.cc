@@ -182,18 +182,21 @@ TEST_F(Printing, InkAndNotesWithoutAnAppearancePrintAsTheViewShowsThem) {
                                     " /C [0 0 1] /Border [0 0 3] /AP << /N 99 0 R >>"
                                     " /InkList [[30 30 130 130]] >>",
                                     "<< /Type /Annot /Subtype /Text /F 4 /Rect [200 200 240 240]"
-                                    " /C [1 0 0] /Contents (note) >>"})));
+                                    " /C [1 0 0] /Name /Key /Contents (note) >>"})));
   const QString path = folder.filePath("printed.pdf");
   ASSERT_EQ(printTo(model, path), true);
   const std::string printed = read(path).toStdString();
   const fixture::Raster page = fixture::render(printed, 1, fixture::Renderer::poppler);
   EXPECT_EQ(page.at(80, 80), fixture::kBlue) << "the ink";
-  EXPECT_EQ(page.at(204, 220), fixture::kRed) << "the note's sheet";
-  EXPECT_EQ(page.at(220, 220), fixture::kWhite) << "and the square inside it";
+  // The key the note names: its shaft in the note's colour, the hole in its bow.
+  EXPECT_EQ(page.at(231, 220), fixture::kRed) << "the note's key";
+  EXPECT_EQ(page.at(210, 220), fixture::kWhite) << "and the hole in its bow";
+  EXPECT_EQ(page.at(220, 205), fixture::kWhite) << "drawn as a key, not a sheet";
   // The view draws the same note.
   const QImage shown = model.pdfDocument()->page(0)->render(1.0, QRect(0, 0, 300, 300));
-  EXPECT_EQ(shown.pixelColor(204, 300 - 220), QColor(Qt::red));
-  EXPECT_EQ(shown.pixelColor(220, 300 - 220), QColor(Qt::white));
+  EXPECT_EQ(shown.pixelColor(231, 300 - 220), QColor(Qt::red));
+  EXPECT_EQ(shown.pixelColor(210, 300 - 220), QColor(Qt::white));
+  EXPECT_EQ(shown.pixelColor(220, 300 - 205), QColor(Qt::white));
   EXPECT_FALSE(model.isModified()) << "printing changed nothing in the document";
 }
 

@@ -1,7 +1,8 @@
-// Appearances drawn for ink and notes that come without one, so that a printer's renderer
-// draws them as the viewer does.
+// Appearances drawn for ink and notes (as the icon they name) that come without one, so that
+// a printer's renderer draws them as the viewer does.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <string>
@@ -63,8 +64,8 @@ TEST(DrawMissingAppearances, PopplerAndMuPdfDrawTheInkAndNoteAsTheViewerDoes) {
     EXPECT_TRUE(near(page, 80, 80, fixture::kRed)) << "ink without an appearance";
     EXPECT_TRUE(near(page, 81, 79, fixture::kRed)) << "drawn 4 wide";
     EXPECT_TRUE(near(page, 220, 80, fixture::kBlue)) << "ink whose appearance names nothing";
-    EXPECT_TRUE(about(page.at(204, 220), {255, 214, 10})) << "the note's sheet";
-    EXPECT_EQ(page.at(220, 220), fixture::kWhite) << "the note's inner square";
+    EXPECT_TRUE(about(page.at(208, 218), {255, 214, 10})) << "the note's sheet";
+    EXPECT_TRUE(about(page.at(220, 221), {64, 64, 64})) << "a line written on it";
     EXPECT_EQ(page.at(80, 220), fixture::kWhite) << "hidden ink stays hidden";
     EXPECT_EQ(page.at(170, 170), fixture::kGreen) << "an appearance of its own is kept";
   }
@@ -78,6 +79,55 @@ TEST(DrawMissingAppearances, PopplerAndMuPdfDrawTheInkAndNoteAsTheViewerDoes) {
   EXPECT_FALSE(annots.getArrayItem(3).hasKey("/AP"));
   EXPECT_EQ(fixture::stream_text(annots.getArrayItem(4).getKey("/AP").getKey("/N")),
             "0 1 0 rg 150 150 40 40 re f");
+}
+
+// Each named icon, and an unknown name, 40 points wide in a row: in each, a point that shows
+// the note's colour and one that shows the marks on it (dark on a light colour) or the page.
+TEST(DrawMissingAppearances, ANoteShowsTheIconItNames) {
+  struct Spot {
+    double x, y;  // on the icon's grid of 20 by 20
+    fixture::Rgb colour;
+  };
+  const fixture::Rgb fill{255, 255, 0}, mark{64, 64, 64}, page = fixture::kWhite;
+  struct Case {
+    const char* name;
+    Spot coloured, other;
+  };
+  const Case cases[] = {
+      {"Note", {4, 9, fill}, {10, 10.5, mark}},          // a sheet with lines
+      {"Comment", {6, 4.4, fill}, {10, 14, mark}},       // a bubble's tail, a line in it
+      {"Key", {6, 13, fill}, {5, 10.25, page}},          // the bow and its hole
+      {"Help", {3.5, 10, fill}, {10, 4.6, mark}},        // a disc, the question mark's dot
+      {"Paragraph", {7, 14, fill}, {6, 5, page}},        // the bowl, under it
+      {"NewParagraph", {4.5, 8, fill}, {10, 14, page}},  // an arrow's head, beside it
+      {"Insert", {10, 15, fill}, {10, 6, page}},         // a caret's point, under it
+      {"Bogus", {4, 9, fill}, {10, 10.5, mark}},         // an unknown name: a note
+  };
+  std::string annots;
+  std::vector<std::string> bodies;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int left = 10 + 50 * int(i);
+    annots += std::to_string(4 + i) + " 0 R ";
+    bodies.push_back("<< /Type /Annot /Subtype /Text /F 4 /C [1 1 0] /Name /" +
+                     std::string(cases[i].name) + " /Rect [" + std::to_string(left) + " 100 " +
+                     std::to_string(left + 40) + " 140] >>");
+  }
+  const std::string pdf =
+      fixture::one_page_pdf("/MediaBox [0 0 400 200] /Annots [" + annots + "]", bodies);
+  auto result = take(pdfcore_draw_missing_appearances(ptr(pdf), pdf.size()));
+  ASSERT_EQ(result.status, 0) << result.message;
+  for (Renderer renderer : {Renderer::poppler, Renderer::mupdf}) {
+    SCOPED_TRACE(renderer == Renderer::poppler ? "poppler" : "mupdf");
+    const fixture::Raster raster = fixture::render(result.bytes, 1, renderer);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(cases[i].name);
+      for (const Spot& spot : {cases[i].coloured, cases[i].other}) {
+        const int x = int(std::lround(10 + 50 * int(i) + 2 * spot.x));
+        const int y = int(std::lround(100 + 2 * spot.y));
+        EXPECT_TRUE(about(raster.at(x, y), spot.colour)) << spot.x << "," << spot.y;
+      }
+    }
+  }
 }
 
 TEST(DrawMissingAppearances, WithNothingToDrawTheInputComesBackAndEncryptedInputIsRefused) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <regex>
@@ -598,4 +599,156 @@ TEST(Stamps, TheLanguageHintChoosesTheHanFontOfLaterCalls) {
   EXPECT_EQ(han_font(), 5);
   pdfcore_set_text_language("zh-CN");
   EXPECT_EQ(han_font(), 3);
+}
+
+// ---- Files read as written
+
+namespace {
+
+// Four pages that inherit, share and refer to their resources in every way a file can: page 1
+// inherits resources, box and a quarter turn and leaves a q open after an unmatched Q; pages 2
+// and 3 share resources by reference, page 3 through a contents array by reference; page 4
+// refers to its font dictionary and draws at the outermost level.
+const std::string kSharing = fixture::build_pdf({
+    "<< /Type /Catalog /Pages 2 0 R >>",
+    "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R 6 0 R] /Count 4 /MediaBox [0 0 300 400]"
+    " /Rotate 90 /Resources << /Font << /F1 7 0 R >> >> >>",
+    "<< /Type /Page /Parent 2 0 R /Contents 8 0 R >>",
+    "<< /Type /Page /Parent 2 0 R /Resources 9 0 R /Rotate 0 /CropBox [10 10 250 350]"
+    " /Contents [10 0 R 11 0 R] >>",
+    "<< /Type /Page /Parent 2 0 R /Resources 9 0 R /Contents 12 0 R >>",
+    "<< /Type /Page /Parent 2 0 R /MediaBox [50 50 350 450] /Contents 14 0 R"
+    " /Resources << /Font 13 0 R /ExtGState << >> >> >>",
+    "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    fixture::stream("", "Q 1 0 0 1 5 5 cm q BT /F1 12 Tf (one) Tj ET"),
+    "<< /Font << /F1 7 0 R >> /ProcSet [/PDF /Text] >>",
+    fixture::stream("", "q BT /F1 12 Tf (two) Tj ET Q"),
+    fixture::stream("", "0 0 m 10 10 l S"),
+    "[10 0 R]",
+    "<< /F1 7 0 R >>",
+    fixture::stream("/Filter /FlateDecode", fixture::deflate("BT /F1 12 Tf (four) Tj ET")),
+});
+
+// Bytes before the header: the same file, left to the PDF library.
+std::string through_the_library(const std::string& pdf) { return "junk\n" + pdf; }
+
+// What a reader meets on each page: its content as drawn, its boxes and turn, and the names
+// of its resources.
+std::vector<std::string> as_read(const std::string& pdf) {
+  std::vector<std::string> pages;
+  for (auto& page : pages_of(pdf)) {
+    std::string seen;
+    for (auto& stream : contents(page)) seen += fixture::stream_text(stream) + "\n";
+    for (const char* key : {"/MediaBox", "/CropBox", "/Rotate"}) {
+      QPDFObjectHandle node = page;
+      while (node.isDictionary() && !node.hasKey(key)) node = node.getKey("/Parent");
+      seen += std::string(key) + " " + (node.isDictionary() ? node.getKey(key).unparse() : "-");
+    }
+    QPDFObjectHandle resources = page;
+    while (resources.isDictionary() && !resources.hasKey("/Resources"))
+      resources = resources.getKey("/Parent");
+    resources = resources.getKey("/Resources");
+    for (const char* category : {"/Font", "/ExtGState", "/XObject"}) {
+      seen += std::string(" ") + category;
+      if (resources.getKey(category).isDictionary())
+        for (auto& key : resources.getKey(category).getKeys()) seen += " " + key;
+    }
+    pages.push_back(seen);
+  }
+  return pages;
+}
+
+}  // namespace
+
+TEST(Stamps, AFileReadAsWrittenReadsAsTheLibrarysRewrite) {
+  struct Case {
+    const char* tool;
+    std::function<fixture::Result(const std::string&)> run;
+  } cases[] = {
+      {"page numbers on 1, 3, 3, 4",
+       [](const std::string& pdf) {
+         return page_numbers(pdf, "{page} / {total}", 4, 10, {1, 3, 3, 4});
+       }},
+      {"header and footer on 1, 2, 2",
+       [](const std::string& pdf) {
+         return header_footer(pdf, "Informe", 0, "Página", 2, 9, {1, 2, 2});
+       }},
+      {"watermark on 2, 4, 4",
+       [](const std::string& pdf) {
+         return watermark(pdf, "Copia", 30, 0.4, 30.0f, {2, 4, 4});
+       }},
+      {"crop of 1 and 3 with the media box",
+       [](const std::string& pdf) {
+         return take(pdfcore_crop(ptr(pdf), pdf.size(), std::array<uint32_t, 2>{1, 3}.data(), 2, 20,
+                                  30.5f, 200, 300, 1));
+       }},
+  };
+  for (auto& c : cases) {
+    auto written = c.run(kSharing), library = c.run(through_the_library(kSharing));
+    ASSERT_EQ(written.status, 0) << c.tool << ": " << written.message;
+    ASSERT_EQ(library.status, 0) << c.tool << ": " << library.message;
+    auto seen = as_read(written.bytes), expected = as_read(library.bytes);
+    ASSERT_EQ(seen.size(), 4u);
+    for (size_t i = 0; i < seen.size(); ++i)
+      EXPECT_EQ(seen[i], expected[i]) << c.tool << ", page " << i + 1;
+    auto checked = open(written.bytes);  // a reading that refuses broken references
+    for (auto& object : checked->getAllObjects()) EXPECT_FALSE(object.isNull()) << c.tool;
+  }
+
+  // Read as written, the pages share what the library's rewrite makes for each: the stream that
+  // opens the enclosure of pages 2 and 4, and the watermark's graphics state.
+  auto numbered = pages_of(page_numbers(kSharing, "{page}", 4, 10, {2, 4}).bytes);
+  EXPECT_EQ(contents(numbered[1])[0].getObjGen(), contents(numbered[3])[0].getObjGen());
+  auto marked = pages_of(watermark(kSharing, "Copia", 30, 0.4, std::nullopt, {2, 4}).bytes);
+  auto state = [](QPDFObjectHandle page) {
+    return page.getKey("/Resources").getKey("/ExtGState").getKey("/PdfCoreWatermarkGS").getObjGen();
+  };
+  EXPECT_EQ(state(marked[1]), state(marked[3]));
+}
+
+TEST(Stamps, ResourcesAndContentTheTextReaderLeavesAloneFailOrStampAsEver) {
+  const std::string bad_fonts = page_pdf("/Resources << /Font 5 >>");
+  const std::string commented = page_pdf("/Resources << /Font << >> % note\n>>");
+  // Content that inflates past the cap on one stream: its balance cannot be read.
+  const std::string runaway = fixture::one_page_pdf(
+      "/Contents 4 0 R",
+      {fixture::stream("/Filter /FlateDecode", fixture::zero_bomb("q ", 300u << 20))});
+  for (const std::string& pdf : {bad_fonts, commented, runaway}) {
+    auto written = page_numbers(pdf, "{page}", 4, 10);
+    auto library = page_numbers(through_the_library(pdf), "{page}", 4, 10);
+    EXPECT_EQ(written.status, library.status);
+    EXPECT_EQ(written.message, library.message);
+    if (written.status == 0) {
+      EXPECT_EQ(as_read(written.bytes), as_read(library.bytes));
+    }
+  }
+  EXPECT_EQ(page_numbers(bad_fonts, "{page}", 4, 10).status, 2);
+}
+
+TEST(Stamps, AKeyGivenTwiceIsWrittenOnceWithTheValueReadersTake) {
+  const std::string pdf = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R"
+      " /Resources << /Font << /F1 5 0 R >> >> >>",
+      fixture::stream("", "BT /F1 12 Tf (x) Tj ET"),
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /BaseFont /Helvetica >>",
+  });
+  const fixture::Result results[] = {
+      page_numbers(pdf, "{page}", 4, 10),
+      header_footer(pdf, "x", 1, "", 1, 10),
+      watermark(pdf, "x", 10, 0.5),
+      take(pdfcore_crop(ptr(pdf), pdf.size(), nullptr, 0, 0, 0, 100, 100, 0)),
+      take(pdfcore_rotate(ptr(pdf), pdf.size(), 90, nullptr, 0)),
+  };
+  for (auto& result : results) {
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto doc = open(result.bytes);
+    QPDFObjectHandle page = doc->getAllPages()[0];
+    QPDFObjectHandle font = page.getKey("/Resources").getKey("/Font").getKey("/F1");
+    EXPECT_EQ(font.getKey("/BaseFont").getName(), "/Helvetica");
+    for (auto& object : doc->getAllObjects()) object.isDictionary();
+    auto warnings = doc->getWarnings();
+    EXPECT_TRUE(warnings.empty()) << warnings.front().what();
+  }
 }

@@ -147,13 +147,19 @@ TEST(PdfAnnotationTest, SixKindsShowInPlaceInEveryRenderer) {
       EXPECT_TRUE(shows(pixel(inShownRect(*shownPage, underline, scale, 0.5, underlineAt)), kBlue));
       EXPECT_FALSE(shows(pixel(inShownRect(*shownPage, underline, scale, 0.5, 0.3)), kBlue));
       EXPECT_TRUE(shows(pixel(inShownRect(*shownPage, strike, scale, 0.5, strikeAt)), kGreen));
-      // The note's sheet. Poppler keeps a note's icon upright as the format asks, pinned at its
-      // rectangle's upper-left corner in page space; the others turn it with the page.
+      // The note's icon, a sheet with lines on it: a good part of its box in its colour. Poppler
+      // keeps a note's icon upright as the format asks, pinned at its rectangle's upper-left corner
+      // in page space; the others turn it with the page.
       QRectF note(100, 376, 24, 24);
-      QPointF sheet = inShownRect(*shownPage, note, scale, 0.2, 0.3);
-      if (std::string(drawn.by) == "poppler")
-        sheet = shownPage->toDisplay(QPointF(100, 400), scale) + QPointF(0.2, 0.3) * 24 * scale;
-      EXPECT_TRUE(shows(pixel(sheet), kRed));
+      int red = 0, samples = 0;
+      for (double fx = 0.05; fx < 1; fx += 0.1)
+        for (double fy = 0.05; fy < 1; fy += 0.1, ++samples) {
+          QPointF at = inShownRect(*shownPage, note, scale, fx, fy);
+          if (std::string(drawn.by) == "poppler")
+            at = shownPage->toDisplay(QPointF(100, 400), scale) + QPointF(fx, fy) * 24 * scale;
+          red += shows(pixel(at), kRed);
+        }
+      EXPECT_GT(red, samples / 4) << red << " of " << samples;
       // Free text: blue letters in the upper part of its box as the page is shown.
       QRectF freeText(60, 480, 200, 30);
       int blue = 0;
@@ -221,7 +227,7 @@ TEST(PdfAnnotationTest, MovesRemovesAndComesBack) {
   EXPECT_EQ(read[0]->type(), "Text");
   // The moved note shows at its new place.
   QImage moved = renderWith(Renderer::mupdf, bytesOf(*document->dataRepresentation()), 2);
-  EXPECT_TRUE(shows(moved.pixel(page->toDisplay(QPointF(304, 404), 2).toPoint()), kRed));
+  EXPECT_TRUE(shows(moved.pixel(page->toDisplay(QPointF(306, 410), 2).toPoint()), kRed));
 
   page->removeAnnotation(note);
   EXPECT_EQ(note->page(), nullptr);

@@ -13,8 +13,10 @@
 #include "DesignSystem.h"
 #include "Shell/SettingsControls.h"
 #include "Theme.h"
+#include "Tools/FormPieces.h"
 #include "Tools/SmallControls.h"
 #include "Tools/Surfaces.h"
+#include "Tools/Symbols.h"
 #include "Tools/ToolRowButton.h"
 #include "document/model_support.h"
 
@@ -100,6 +102,37 @@ TEST_F(ControlEdges, WithMoreContrastEveryControlHasAVisibleEdge) {
   });
 }
 
+// The edge drawn for more contrast does not hide where the focus is: a focused field's edge is
+// the highlight colour, two pixels wide, where another field's is one pixel of the border.
+TEST_F(ControlEdges, AFocusedFieldKeepsItsRingOverTheEdge) {
+  forEachScheme([](Contrast contrast, const QPalette& palette, QStyle* style, QWidget& host,
+                   QVBoxLayout* column) {
+    if (contrast != Contrast::high) return;
+    auto* focused = new QLineEdit;
+    auto* other = new QLineEdit;
+    for (QLineEdit* field : {focused, other}) {
+      field->setStyle(style);
+      column->addWidget(field);
+    }
+    host.resize(240, 100);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    focused->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(focused->hasFocus());
+    const QColor highlight = palette.color(QPalette::Highlight);
+    for (int x : {0, 1}) {
+      const QColor shown = focused->grab().toImage().pixelColor(x, focused->height() / 2);
+      EXPECT_LT(TYColor::contrastRatio(shown, highlight), 1.3) << "focused, pixel " << x;
+    }
+    // Where the ring's inner pixel is, the other field shows its ground: the ring is twice the
+    // edge's width and stands out from that ground.
+    const QColor inside = other->grab().toImage().pixelColor(1, other->height() / 2);
+    EXPECT_GE(TYColor::contrastRatio(inside, highlight), 3) << "not focused";
+    EXPECT_GE(TYColor::contrastRatio(highlight, palette.color(QPalette::Window)), 3);
+  });
+}
+
 // The strongest contrast against the window along the widget's leading edge, at mid-height:
 // where its edge is, and no text.
 double leadingEdge(QWidget* widget, const QColor& window, int depth) {
@@ -122,7 +155,12 @@ TEST_F(ControlEdges, OurPaintedControlsAreEdgedWithMoreContrast) {
     auto* box = new tessary::RoundedBox({tessary::ColorToken::surface2, std::nullopt, 11});
     box->setFixedHeight(30);
     auto* choice = new tessary::SelectableRow(QString());
-    const QList<std::pair<QWidget*, int>> controls = {{strip, 4}, {row, 8}, {box, 4}, {choice, 4}};
+    // Buttons drawn as a glyph or a line of text alone: their edge is all that shows their extent.
+    auto* glyph =
+        new tessary::SymbolButton(QStringLiteral("xmark"), 11, 26, tessary::ColorToken::textMuted);
+    auto* text = new tessary::FormTextButton(QStringLiteral("Añadir"));
+    const QList<std::pair<QWidget*, int>> controls = {{strip, 4},  {row, 8},   {box, 4},
+                                                      {choice, 4}, {glyph, 4}, {text, 3}};
     for (const auto& [control, depth] : controls) column->addWidget(control);
     host.resize(300, 240);
     host.show();

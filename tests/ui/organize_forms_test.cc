@@ -8,7 +8,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "Localization/L10n.h"
@@ -400,6 +402,41 @@ TEST_F(OrganizeFormTest, BookmarkRowsAreRemovedAndAddedByKeyboard) {
   click(form.removeButton(0));
   ASSERT_EQ(form.rowCount(), 1);
   EXPECT_EQ(form.entries()[0].id, kept);
+}
+
+// Between the controls around it, as in the tools panel, Tab goes down the rows as they are
+// seen, then to the add button and the run button, also through a row added later.
+TEST_F(OrganizeFormTest, TabGoesDownTheBookmarkRowsThenToTheirButtons) {
+  DocumentModel doc;
+  open(doc, write("doc.pdf", fixture::pages_pdf(2)));
+  QWidget host;
+  auto* column = new QVBoxLayout(&host);
+  auto* before = new QPushButton("before");
+  auto* form = new BookmarksForm(&doc);
+  auto* after = new QPushButton("after");
+  for (QWidget* widget : std::initializer_list<QWidget*>{before, form, after})
+    column->addWidget(widget);
+  host.show();
+  QApplication::setActiveWindow(&host);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  const auto expectTabOrder = [&](const QList<QWidget*>& order) {
+    before->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), next)
+          << "Tab reached " << QApplication::focusWidget()->metaObject()->className() << " "
+          << QApplication::focusWidget()->accessibleName().toStdString();
+    }
+  };
+  expectTabOrder({form->titleField(0), form->pageField(0), form->removeButton(0), form->addButton(),
+                  form->runButton(), after});
+  form->addButton()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form->addButton(), Qt::Key_Space);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form->rowCount(), 2);
+  expectTabOrder({form->titleField(0), form->pageField(0), form->removeButton(0),
+                  form->titleField(1), form->pageField(1), form->removeButton(1), form->addButton(),
+                  form->runButton(), after});
 }
 
 TEST_F(OrganizeFormTest, EveryControlIsNamedAndReachedByTab) {

@@ -14,10 +14,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
 #include "Tools/OptionForm.h"
 #include "Tools/ToolChrome.h"
+#include "Tools/ToolRowButton.h"
 #include "Tools/ToolsPanel.h"
 #include "document/model_support.h"
 #include "support/pdf_builder.h"
@@ -425,4 +427,59 @@ TEST_F(ToolsPanelTest, TheKeyboardReachesFoundToolsAndTheOpenFormFollowsItsRow) 
   QTest::qWait(20);
   ASSERT_NE(rotateForm(), nullptr);
   EXPECT_EQ(QApplication::focusWidget(), rotateForm()->run);
+}
+
+// In a panel too short for its list, wherever the keyboard puts the focus (the arrow keys from
+// row to row, down and back up, Tab through an open form and on) the focused control is scrolled
+// into view whole, and a focused row shows its ring.
+TEST_F(ToolsPanelTest, TheKeyboardsFocusIsScrolledIntoViewAndRinged) {
+  panel->resize(300, 300);
+  panel->activateWindow();
+  QApplication::setActiveWindow(panel.get());
+  QCoreApplication::processEvents();
+  QScrollArea* list = panel->list();
+  const auto focusInView = [&] {
+    QWidget* focused = QApplication::focusWidget();
+    const QRect shown(focused->mapTo(list->viewport(), QPoint(0, 0)), focused->size());
+    return list->viewport()->rect().contains(shown);
+  };
+  const std::vector<ToolID> tools = panel->listedTools();
+  panel->rowButton(tools.front())->setFocus(Qt::TabFocusReason);
+  for (size_t i = 1; i < tools.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), panel->rowButton(tools[i]));
+    EXPECT_TRUE(focusInView()) << "down to row " << i;
+  }
+  EXPECT_GT(list->verticalScrollBar()->value(), 0);
+  for (size_t i = tools.size() - 1; i-- > 0;) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(QApplication::focusWidget(), panel->rowButton(tools[i]));
+    EXPECT_TRUE(focusInView()) << "up to row " << i;
+  }
+
+  // The ring: the primary colour just inside the row's edge, at mid-height.
+  QAbstractButton* row = panel->rowButton(ToolID::rotate);
+  row->setFocus(Qt::TabFocusReason);
+  const QImage image = row->grab().toImage();
+  const QColor ring = image.pixelColor(4, image.height() / 2);
+  EXPECT_LT(
+      tessary::TYColor::contrastRatio(ring, tessary::tokenColor(tessary::ColorToken::primary)),
+      1.2);
+  EXPECT_GE(
+      tessary::TYColor::contrastRatio(ring, tessary::tokenColor(tessary::ColorToken::surface)), 3);
+
+  click(ToolID::rotate);
+  QCoreApplication::processEvents();
+  ASSERT_NE(rotateForm(), nullptr);
+  list->verticalScrollBar()->setValue(0);
+  row->setFocus(Qt::TabFocusReason);
+  int steps = 0;
+  do {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(focusInView()) << "Tab to "
+                               << QApplication::focusWidget()->metaObject()->className();
+  } while (++steps < 10 && rotateForm()->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_GT(steps, 1) << "Tab went through the form";
+  EXPECT_NE(dynamic_cast<tessary::ToolRowButton*>(QApplication::focusWidget()), nullptr)
+      << "and on to the next row";
 }

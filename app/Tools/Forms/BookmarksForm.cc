@@ -79,6 +79,8 @@ BookmarksForm::BookmarksForm(DocumentModel* doc, QWidget* parent)
   rowColumn_ = new QVBoxLayout(rows);
   rowColumn_->setContentsMargins(0, 0, 0, 0);
   rowColumn_->setSpacing(4);
+  // Made before the buttons below, so that Tab reaches it first.
+  appendRow(L("Capítulo 1"));
   add_ = new FormTextButton(L("+ Añadir marcador"), ColorToken::primaryInk, QFont::Medium);
   invalid_ = makeLabel(QString(), TYFont::system(11), ColorToken::dangerFg);
   invalid_->setWordWrap(true);
@@ -90,7 +92,6 @@ BookmarksForm::BookmarksForm(DocumentModel* doc, QWidget* parent)
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(formColumn({rows, formRow({add_, nullptr}), invalid_, runButton_, banner}));
 
-  appendRow(L("Capítulo 1"));
   connect(add_, &QAbstractButton::clicked, this, &BookmarksForm::addEntry);
   connect(runButton_, &QAbstractButton::clicked, this, &BookmarksForm::run);
   // Deleted or added pages move the limit the rows are checked against.
@@ -105,6 +106,22 @@ BookmarksForm::Row* BookmarksForm::appendRow(const QString& title) {
   auto* row = new Row(title);
   rowColumn_->addWidget(row);
   rows_.append(row);
+  // Tab goes down the rows as they are seen, then on to the add and run buttons: a row added
+  // later would otherwise come after them.
+  if (add_) {
+    // The control Tab leaves for the new row: the row above's remove button, else the last one
+    // that takes the focus before the add button.
+    QWidget* above = rows_.size() > 1 ? rows_[rows_.size() - 2]->remove : nullptr;
+    for (QWidget* at = add_->previousInFocusChain(); !above && at != add_;
+         at = at->previousInFocusChain())
+      if (at->focusPolicy() != Qt::NoFocus && !row->isAncestorOf(at) && at != runButton_)
+        above = at;
+    QWidget::setTabOrder(above, row->titleField);
+    QWidget::setTabOrder(row->titleField, row->pageField);
+    QWidget::setTabOrder(row->pageField, row->remove);
+    QWidget::setTabOrder(row->remove, add_);
+    QWidget::setTabOrder(add_, runButton_);
+  }
   connect(row->titleField, &QLineEdit::textChanged, this, [this, row] { recheck(row); });
   connect(row->pageField, &QLineEdit::textChanged, this, [this, row] { recheck(row); });
   const QUuid id = row->id;

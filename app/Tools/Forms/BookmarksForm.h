@@ -64,9 +64,9 @@ class BookmarksForm : public ToolOptionsContainer {
   QPointer<DocumentModel> doc_;
   QList<Row*> rows_;
   QVBoxLayout* rowColumn_;
-  FormTextButton* add_;
+  FormTextButton* add_ = nullptr;
   QLabel* invalid_;
-  PrimaryActionButton* runButton_;
+  PrimaryActionButton* runButton_ = nullptr;
   int invalidCount_ = 0;
   std::optional<int> countedPages_;
 };

@@ -221,6 +221,11 @@ std::string unused_resource_prefix(QPDF& document, std::string_view tag) {
       }
     }
   }
+  return unused_prefix_among(keys, tag);
+}
+
+std::string unused_prefix_among(const std::set<std::string, std::less<>>& keys,
+                                std::string_view tag) {
   auto taken = [&](const std::string& candidate) {
     auto next = keys.lower_bound(candidate);
     return next != keys.end() && next->starts_with(candidate);
@@ -231,7 +236,7 @@ std::string unused_resource_prefix(QPDF& document, std::string_view tag) {
   return candidate;
 }
 
-void add_alpha_gstate(QPDF& document, QPDFObjectHandle page, std::string_view name, float opacity) {
+QPDFObjectHandle new_alpha_gstate(QPDF& document, float opacity) {
   if (!std::isfinite(opacity))
     throw PdfCoreError::invalid_argument(
         fmt::format("la opacidad debe ser un número finito: {}", format_real(opacity)));
@@ -240,7 +245,11 @@ void add_alpha_gstate(QPDF& document, QPDFObjectHandle page, std::string_view na
   state.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
   state.replaceKey("/ca", QPDFObjectHandle::newReal(format_real(clamped)));
   state.replaceKey("/CA", QPDFObjectHandle::newReal(format_real(clamped)));
-  state = document.makeIndirectObject(state);
+  return document.makeIndirectObject(state);
+}
+
+void add_alpha_gstate(QPDF& document, QPDFObjectHandle page, std::string_view name, float opacity) {
+  QPDFObjectHandle state = new_alpha_gstate(document, opacity);
   if (!page.isDictionary())
     throw PdfCoreError::write(
         fmt::format("no se pudo añadir /ExtGState: {}", describe_mismatch(page, "Dictionary")));

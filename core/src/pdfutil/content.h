@@ -11,6 +11,7 @@
 #include <optional>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -58,10 +59,15 @@ void add_font_resource(QPDF& document, QPDFObjectHandle page, QPDFObjGen font,
 // A prefix that no dictionary key anywhere in the document begins with: the
 // tag, else tag_2, tag_3, ... Names built by extending it cannot collide.
 std::string unused_resource_prefix(QPDF& document, std::string_view tag);
+// The same choice among the keys (without the slash) that begin with the tag.
+std::string unused_prefix_among(const std::set<std::string, std::less<>>& keys,
+                                std::string_view tag);
 
 // A new graphics state with fill and stroke opacity (clamped to 0..1),
 // registered as /Resources/ExtGState/<name>.
 void add_alpha_gstate(QPDF& document, QPDFObjectHandle page, std::string_view name, float opacity);
+// That graphics state alone, as a new object (for pages that share it).
+QPDFObjectHandle new_alpha_gstate(QPDF& document, float opacity);
 
 // /Resources/XObject/<name> = reference to `object`.
 void add_xobject_resource(QPDFObjectHandle page, QPDFObjectHandle object, std::string_view name);

@@ -293,17 +293,23 @@ std::optional<Box> read_inherited_box(QPDFObjectHandle page, const char* key) {
   return std::nullopt;
 }
 
+Box media_box_of(const std::optional<Box>& found) {
+  return found ? normalised(*found) : kDefaultPageBox;
+}
+
+std::optional<Box> crop_box_of(const std::optional<Box>& found) {
+  if (!found) return std::nullopt;
+  Box n = normalised(*found);
+  if (!(n[2] - n[0] > 0) || !(n[3] - n[1] > 0)) return std::nullopt;
+  return n;
+}
+
 Box page_media_box(QPDFObjectHandle page) {
-  auto box = read_inherited_box(page, "/MediaBox");
-  return box ? normalised(*box) : kDefaultPageBox;
+  return media_box_of(read_inherited_box(page, "/MediaBox"));
 }
 
 std::optional<Box> page_crop_box(QPDFObjectHandle page) {
-  auto box = read_inherited_box(page, "/CropBox");
-  if (!box) return std::nullopt;
-  Box n = normalised(*box);
-  if (!(n[2] - n[0] > 0) || !(n[3] - n[1] > 0)) return std::nullopt;
-  return n;
+  return crop_box_of(read_inherited_box(page, "/CropBox"));
 }
 
 int normalise_rotation(double degrees) {

@@ -61,6 +61,9 @@ std::optional<Box> read_inherited_box(QPDFObjectHandle page, const char* key);
 Box page_media_box(QPDFObjectHandle page);
 // Normalised; nothing when absent or empty.
 std::optional<Box> page_crop_box(QPDFObjectHandle page);
+// The same two from a box as found (or not) by the lookup above.
+Box media_box_of(const std::optional<Box>& found);
+std::optional<Box> crop_box_of(const std::optional<Box>& found);
 // 0, 90, 180 or 270.
 int page_rotate(QPDFObjectHandle page);
 // The same for a stored integer /Rotate.

@@ -473,6 +473,7 @@ std::shared_ptr<const Template> RawFile::build(const Slot& slot) const {
     t->data = std::make_shared<Buffer>(
         reinterpret_cast<unsigned char*>(const_cast<char*>(slot.data.data())), slot.data.size());
   } else if (auto sorted = sorted_dictionary(slot.text)) {
+    if (sorted->empty()) return nullptr;
     Scan again;
     whole_value(*sorted, &again);
     *t = make_template_of(source_, *sorted, again, false, removed);
@@ -507,8 +508,10 @@ std::optional<std::string_view> RawFile::text(QPDFObjGen og) const {
 
 static std::optional<std::string> sorted_dictionary(std::string_view text) {
   if (!direct_dictionary(text)) return std::nullopt;
+  // A key given twice means its last value to the library: empty, so that the file is left
+  // to it.
   auto entries = raw_entries(text);
-  if (!entries) return std::nullopt;
+  if (!entries) return std::string();
   std::sort(entries->begin(), entries->end(),
             [](const RawEntry& a, const RawEntry& b) { return a.key < b.key; });
   std::string out = "<<";
@@ -516,6 +519,7 @@ static std::optional<std::string> sorted_dictionary(std::string_view text) {
     if (entry.value == "null") continue;
     out += text.substr(entry.begin, entry.value.data() - text.data() - entry.begin);
     auto nested = sorted_dictionary(entry.value);
+    if (nested && nested->empty()) return nested;
     out += nested ? std::string_view(*nested) : entry.value;
     out += ' ';
   }

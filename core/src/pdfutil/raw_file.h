@@ -57,6 +57,14 @@ class RawFile {
   std::shared_ptr<const Template> object(QPDFObjGen og) const;
   // The text of a non-stream object, or nothing.
   std::optional<std::string_view> text(QPDFObjGen og) const;
+  // A stream's dictionary text and its data as stored, or nothing.
+  struct Stream {
+    std::string_view dictionary;
+    std::string_view data;
+  };
+  std::optional<Stream> stream(QPDFObjGen og) const;
+  // The text of every object the file holds (a stream's dictionary), in no set order.
+  std::vector<std::string_view> texts() const;
   // A template made from the text of a non-stream object (one the tool has changed).
   std::optional<Template> make(std::string_view text) const;
   uint32_t source() const { return source_; }

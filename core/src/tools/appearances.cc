@@ -6,6 +6,7 @@
 #include "error.h"
 #include "pdfutil/edit.h"
 #include "pdfutil/numbers.h"
+#include "tessary/note_icon.h"
 #include "tools/annotations.h"
 
 namespace pdfcore::tools::appearances {
@@ -81,16 +82,14 @@ std::string ink_content(QPDFObjectHandle annotation) {
   return any ? out : std::string();
 }
 
-// A sheet in the note's colour (the usual yellow without one) with a white square inside,
-// the same whichever way the page is turned.
+// The icon the note names, in its colour (the usual yellow without one).
 std::string note_content(double x, double y, double w, double h, QPDFObjectHandle annotation) {
-  std::string fill = colour(annotation.getKey("/C"), false);
-  if (fill.empty()) fill = "1 0.839 0.039 rg";
-  const double inset = std::min(w, h) * 0.06;
-  x += inset, y += inset, w -= 2 * inset, h -= 2 * inset;
-  return fill + " 0.25 G 1 w " + num(x) + ' ' + num(y) + ' ' + num(w) + ' ' + num(h) +
-         " re B\n1 1 1 rg " + num(x + w / 3) + ' ' + num(y + h / 3) + ' ' + num(w / 3) + ' ' +
-         num(h / 3) + " re f\n";
+  std::vector<double> parts;
+  if (QPDFObjectHandle c = annotation.getKey("/C"); c.isArray())
+    for (auto& item : c.aitems()) parts.push_back(number_of(item, 0));
+  QPDFObjectHandle name = annotation.getKey("/Name");
+  const std::string icon = name.isName() ? name.getName().substr(1) : std::string();
+  return tessary::note_icon::content(icon, {x, y, w, h}, parts);
 }
 
 // The form drawn over the annotation's rectangle; nothing when there is nothing to draw.

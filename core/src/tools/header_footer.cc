@@ -3,6 +3,7 @@
 #include "pdfutil/content.h"
 #include "pdfutil/writer.h"
 #include "tools/stamp_frame.h"
+#include "tools/stamped_file.h"
 #include "tools/stamping.h"
 
 namespace pdfcore::tools::header_footer {
@@ -36,6 +37,47 @@ std::optional<ShapedBand> shaped(fonts::TextFonts& fonts, const std::optional<Ba
   return ShapedBand{fonts.shape(band->text), band->align};
 }
 
+// The bands' drawing on a page, with their lines' fonts given to `add_font`.
+template <typename AddFont>
+pdfutil::ContentOperations bands(fonts::TextFonts& fonts, const StampFrame& frame,
+                                 const std::optional<ShapedBand>& top,
+                                 const std::optional<ShapedBand>& bottom, float font_size,
+                                 AddFont&& add_font) {
+  pdfutil::ContentOperations operations;
+  auto draw = [&](const ShapedBand& band, float baseline) {
+    add_font(band.line);
+    const float x = aligned_x(frame, band.align, band.line.width * font_size / 1000);
+    for (auto& operation :
+         fonts.draw_operations(band.line, std::nullopt, font_size, x, baseline, 0, 0))
+      operations.push_back(std::move(operation));
+  };
+  if (top) draw(*top, frame.top() - kMargin - kTopBaseline * font_size);
+  if (bottom) draw(*bottom, frame.bottom() + kMargin);
+  return frame.place(std::move(operations));
+}
+
+// The bands on a file read as written; nothing for a file left to the PDF library.
+std::optional<Bytes> bands_as_written(std::string_view input, const std::optional<Band>& header,
+                                      const std::optional<Band>& footer, float font_size,
+                                      const pdfutil::PageSelection& selection) {
+  auto file = StampedFile::open(input, selection);
+  if (!file) return std::nullopt;
+  auto fonts = fonts::TextFonts::embed(file->unused_prefix("PdfCoreHeaderFooter"));
+  const std::optional<ShapedBand> top = shaped(fonts, header), bottom = shaped(fonts, footer);
+  for (QPDFObjGen page : file->chosen()) {
+    bool added = true;
+    auto operations =
+        bands(fonts, file->frame(page), top, bottom, font_size, [&](const fonts::ShapedLine& line) {
+          for (const auto& resource : fonts.font_resources(file->objects(), line))
+            added = added && file->add_resource(page, "/Font", resource.name, resource.font);
+        });
+    if (!added) return std::nullopt;
+    file->append(page, operations);
+  }
+  std::move(fonts).finish(file->objects());
+  return file->save();
+}
+
 }  // namespace
 
 Bytes header_footer(std::string_view input, const std::optional<Band>& given_header,
@@ -50,6 +92,8 @@ Bytes header_footer(std::string_view input, const std::optional<Band>& given_hea
         "header_footer requiere al menos un header o footer no vacío");
   check_font_size(font_size);
 
+  if (auto written = bands_as_written(input, header, footer, font_size, pages))
+    return std::move(*written);
   auto document = pdfutil::load_document(input);
   const auto page_map = pdfutil::get_pages_or_err(*document);
   const auto chosen = pdfutil::resolve_selected_pages(page_map, pages);
@@ -59,18 +103,10 @@ Bytes header_footer(std::string_view input, const std::optional<Band>& given_hea
   const std::optional<ShapedBand> top = shaped(fonts, header), bottom = shaped(fonts, footer);
   for (const auto& page : chosen) {
     pdfutil::ensure_own_resources(page);
-    const StampFrame frame = stamp_frame(page);
-    pdfutil::ContentOperations operations;
-    auto draw = [&](const ShapedBand& band, float baseline) {
-      fonts.add_to_page(*document, page, band.line);
-      const float x = aligned_x(frame, band.align, band.line.width * font_size / 1000);
-      for (auto& operation :
-           fonts.draw_operations(band.line, std::nullopt, font_size, x, baseline, 0, 0))
-        operations.push_back(std::move(operation));
-    };
-    if (top) draw(*top, frame.top() - kMargin - kTopBaseline * font_size);
-    if (bottom) draw(*bottom, frame.bottom() + kMargin);
-    pdfutil::append_page_operations(*document, page, frame.place(std::move(operations)));
+    auto operations =
+        bands(fonts, stamp_frame(page), top, bottom, font_size,
+              [&](const fonts::ShapedLine& line) { fonts.add_to_page(*document, page, line); });
+    pdfutil::append_page_operations(*document, page, operations);
   }
   std::move(fonts).finish(*document);
   return pdfutil::standard_save(*document);

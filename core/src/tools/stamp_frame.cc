@@ -12,7 +12,10 @@ namespace pdfcore::tools {
 using error::PdfCoreError;
 
 StampFrame stamp_frame(QPDFObjectHandle page) {
-  const form_xobject::PageGeometry geometry = form_xobject::page_geometry(page);
+  return stamp_frame(form_xobject::page_geometry(page));
+}
+
+StampFrame stamp_frame(const form_xobject::PageGeometry& geometry) {
   const auto [x0, y0, x1, y1] = geometry.visible_box;
   StampFrame frame;
   if (geometry.rotation == 0) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "error.h"
+#include "form_xobject.h"
 #include "pdfutil/content.h"
 #include "pdfutil/document.h"
 
@@ -29,6 +30,7 @@ struct StampFrame {
 };
 
 StampFrame stamp_frame(QPDFObjectHandle page);
+StampFrame stamp_frame(const form_xobject::PageGeometry& geometry);
 
 // The shared argument check: "font_size debe ser > 0", and finite.
 void check_font_size(float font_size);

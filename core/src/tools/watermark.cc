@@ -10,6 +10,7 @@
 #include "pdfutil/numbers.h"
 #include "pdfutil/writer.h"
 #include "tools/stamp_frame.h"
+#include "tools/stamped_file.h"
 #include "tools/stamping.h"
 
 namespace pdfcore::tools::watermark {
@@ -75,6 +76,47 @@ QPDFObjectHandle text_form(QPDF& document, fonts::TextFonts& fonts, const fonts:
   return form;
 }
 
+// The placement of the form at the middle of what the frame shows, turned by the angle.
+pdfutil::ContentOperations drawing(const StampFrame& frame, const std::string& state_name,
+                                   const std::string& form_name, float cos, float sin) {
+  const float cx = frame.left() + (frame.right() - frame.left()) * 0.5f;
+  const float cy = frame.bottom() + (frame.top() - frame.bottom()) * 0.5f;
+  return frame.place({{"q", {}},
+                      {"gs", {pdfutil::name_operand(state_name)}},
+                      {"cm",
+                       {real_operand(cos), real_operand(sin), real_operand(-sin), real_operand(cos),
+                        real_operand(cx), real_operand(cy)}},
+                      {"Do", {pdfutil::name_operand(form_name)}},
+                      {"Q", {}}});
+}
+
+// The watermark on a file read as written; nothing for a file left to the PDF library. The
+// pages share one graphics state, as they share the form.
+std::optional<Bytes> mark_as_written(std::string_view input, std::string_view text, float font_size,
+                                     float alpha, float angle,
+                                     const pdfutil::PageSelection& selection) {
+  auto file = StampedFile::open(input, selection);
+  if (!file) return std::nullopt;
+
+  const std::string prefix = file->unused_prefix("PdfCoreWatermark");
+  const std::string state_name = prefix + "GS", form_name = prefix + "Form";
+  auto fonts = fonts::TextFonts::embed(prefix);
+  const fonts::ShapedLine line = fonts.shape(text);
+  QPDF& objects = file->objects();
+  QPDFObjectHandle form = text_form(objects, fonts, line, font_size, alpha > 0 && alpha < 1);
+  QPDFObjectHandle state = pdfutil::new_alpha_gstate(objects, alpha);
+
+  const float cos = std::cos(angle), sin = std::sin(angle);
+  for (QPDFObjGen page : file->chosen()) {
+    if (!file->add_resource(page, "/ExtGState", state_name, state.getObjGen()) ||
+        !file->add_resource(page, "/XObject", form_name, form.getObjGen()))
+      return std::nullopt;
+    file->append(page, drawing(file->frame(page), state_name, form_name, cos, sin));
+  }
+  std::move(fonts).finish(objects);
+  return file->save();
+}
+
 }  // namespace
 
 Bytes watermark(std::string_view input, std::string_view text, float font_size, float opacity,
@@ -89,6 +131,10 @@ Bytes watermark(std::string_view input, std::string_view text, float font_size, 
         fmt::format("rotation debe ser finita (recibido {})", format_real(*rotation)));
   const float angle = rotation ? *rotation * kRadiansPerDegree : kDefaultAngle;
 
+  const float alpha = std::clamp(opacity, 0.0f, 1.0f);
+  if (auto written = mark_as_written(input, text, font_size, alpha, angle, pages))
+    return std::move(*written);
+
   auto document = pdfutil::load_document(input);
   const auto page_map = pdfutil::get_pages_or_err(*document);
   const auto chosen = pdfutil::resolve_selected_pages(page_map, pages);
@@ -97,7 +143,6 @@ Bytes watermark(std::string_view input, std::string_view text, float font_size, 
   const std::string state_name = prefix + "GS", form_name = prefix + "Form";
   auto fonts = fonts::TextFonts::embed(prefix);
   const fonts::ShapedLine line = fonts.shape(text);
-  const float alpha = std::clamp(opacity, 0.0f, 1.0f);
   QPDFObjectHandle form = text_form(*document, fonts, line, font_size, alpha > 0 && alpha < 1);
 
   const float cos = std::cos(angle), sin = std::sin(angle);
@@ -105,18 +150,8 @@ Bytes watermark(std::string_view input, std::string_view text, float font_size, 
     pdfutil::ensure_own_resources(page);
     pdfutil::add_alpha_gstate(*document, page, state_name, alpha);
     pdfutil::add_xobject_resource(page, form, form_name);
-    const StampFrame frame = stamp_frame(page);
-    const float cx = frame.left() + (frame.right() - frame.left()) * 0.5f;
-    const float cy = frame.bottom() + (frame.top() - frame.bottom()) * 0.5f;
-    pdfutil::append_page_operations(
-        *document, page,
-        frame.place({{"q", {}},
-                     {"gs", {pdfutil::name_operand(state_name)}},
-                     {"cm",
-                      {real_operand(cos), real_operand(sin), real_operand(-sin), real_operand(cos),
-                       real_operand(cx), real_operand(cy)}},
-                     {"Do", {pdfutil::name_operand(form_name)}},
-                     {"Q", {}}}));
+    pdfutil::append_page_operations(*document, page,
+                                    drawing(stamp_frame(page), state_name, form_name, cos, sin));
   }
   std::move(fonts).finish(*document);
   return pdfutil::standard_save(*document);
