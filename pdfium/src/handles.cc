@@ -72,7 +72,7 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
     error = kErrorFile;
     return std::nullopt;
   }
-  auto source = std::make_unique<Source>(bytes, limits);
+  auto source = std::make_unique<Source>(bytes, limits, password ? password : "");
   FPDF_DOCUMENT handle = api.FPDF_LoadCustomDocument(source->access(), password);
   if (!handle) {
     error = api.FPDF_GetLastError();
@@ -86,7 +86,7 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
   if (form == Form::fill) {
     // Setting up the form goes through every field; one that cannot finish leaves it out.
     // Without a form there are no fields, and the walk, a parse of the whole file, is skipped.
-    refused = interactive && !form_fields_walkable(bytes);
+    refused = interactive && !form_fields_walkable(bytes, password ? password : "");
     if (!refused) fill = FormHandle::create(lock, handle);
   }
   return Document(api, handle, std::move(source), std::move(fill), refused, interactive);

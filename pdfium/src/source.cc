@@ -20,14 +20,15 @@ constexpr int kDeepestField = 64;
 
 }  // namespace
 
-Source::Source(std::string_view bytes, const Limits& limits) : bytes_(bytes), limits_(limits) {
+Source::Source(std::string_view bytes, const Limits& limits, std::string_view password)
+    : bytes_(bytes), password_(password), limits_(limits) {
   access_.m_FileLen = static_cast<unsigned long>(bytes.size());
   access_.m_GetBlock = &Source::read;
   access_.m_Param = this;
 }
 
 syntax::Objects& Source::objects() {
-  if (!objects_) objects_ = std::make_unique<syntax::Objects>(bytes_);
+  if (!objects_) objects_ = std::make_unique<syntax::Objects>(bytes_, password_);
   return *objects_;
 }
 
@@ -50,6 +51,7 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
       std::memset(buffer, 0, size);
       refused_limit_ = limits_.page_budget;
       ++refusals_;
+      budget_refused_.insert(it->second.header.number);
     }
   }
   if (refused_.empty()) return;
@@ -67,7 +69,7 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
 }
 
 void Source::judge(size_t start, size_t size, Stream& stream) {
-  auto dictionary = syntax::stream_dictionary(bytes_, start);
+  auto dictionary = syntax::stream_dictionary(bytes_, start, &stream.header);
   if (!dictionary || !dictionary->find("Filter")) return;
   stream.filtered = true;
   stream.data = bytes_.substr(start, size);
@@ -77,9 +79,7 @@ void Source::judge(size_t start, size_t size, Stream& stream) {
   // A stream too short to pass the cap, whatever its data, is not worth decoding.
   if (stream.bound <= cap) return;
   auto known = measured_.find(start);
-  decode::Outcome outcome = known != measured_.end()
-                                ? known->second
-                                : decode::measure(stream.data, stream.dictionary, cap);
+  decode::Outcome outcome = known != measured_.end() ? known->second : measure(stream);
   if (outcome.over_cap) {
     refused_[start] = start + size;
     refused_limit_ = cap;
@@ -89,14 +89,21 @@ void Source::judge(size_t start, size_t size, Stream& stream) {
   }
 }
 
+decode::Outcome Source::measure(const Stream& stream) {
+  // What cannot be decrypted here cannot be judged, and PDFium may make anything of it.
+  const Value* type = stream.dictionary.find("Type");
+  const bool cross_reference = type && type->is(Value::Kind::name) && type->text == "XRef";
+  if (objects().sealed() && !cross_reference) return decode::Outcome{limits_.stream_cap + 1, true};
+  std::string decrypted;
+  return decode::measure(objects().plain(stream.data, stream.dictionary, stream.header, decrypted),
+                         stream.dictionary, limits_.stream_cap);
+}
+
 uint64_t Source::exact(Stream& stream) {
   if (stream.produced) return *stream.produced;
   const size_t start = static_cast<size_t>(stream.data.data() - bytes_.data());
   auto known = measured_.find(start);
-  stream.produced =
-      known != measured_.end()
-          ? known->second.produced
-          : decode::measure(stream.data, stream.dictionary, limits_.stream_cap).produced;
+  stream.produced = known != measured_.end() ? known->second.produced : measure(stream).produced;
   return *stream.produced;
 }
 
@@ -130,24 +137,25 @@ bool Source::admits_page(int index) {
       work_ = std::make_unique<work::PageWork>(objects(), limits_.page_operations,
                                                limits_.stream_cap, measured_);
     std::optional<uint64_t> operations = work_->operations(index);
-    verdict->second = !operations || *operations <= limits_.page_operations;
+    // A page whose content cannot be decrypted here cannot be counted, so it is not drawn.
+    verdict->second =
+        !objects().sealed() && (!operations || *operations <= limits_.page_operations);
   }
   if (!verdict->second) {
     refused_operations_ = limits_.page_operations;
+    ++refusals_;
+  } else if (!budget_refused_.empty() && work_->reaches(index, budget_refused_)) {
+    // PDFium will not read the stream again for this page, so the refusal is counted here.
+    refused_limit_ = limits_.page_budget;
     ++refusals_;
   }
   return verdict->second;
 }
 
-bool form_fields_walkable(std::string_view bytes) {
-  syntax::Objects objects(bytes);
-  const Value* catalog = objects.catalog();
-  if (!catalog) return true;
-  const Value* form = catalog->find("AcroForm");
-  form = form ? objects.resolve(*form) : nullptr;
-  const Value* fields = form && form->is(Value::Kind::dictionary) ? form->find("Fields") : nullptr;
-  fields = fields ? objects.resolve(*fields) : nullptr;
-  if (!fields || !fields->is(Value::Kind::array)) return true;
+bool form_fields_walkable(std::string_view bytes, std::string_view password) {
+  syntax::Objects objects(bytes, password);
+  // Fields packed in object streams that cannot be decrypted here cannot be gone through.
+  if (objects.sealed()) return false;
   uint64_t visits = 0;
   // Every path counts, as a walk that does not remember where it has been goes down each one.
   // PDFium may read any definition of a field (a damaged file can hold several), so the kids of
@@ -174,8 +182,17 @@ bool form_fields_walkable(std::string_view bytes) {
       if (!self(self, kid, depth + 1)) return false;
     return true;
   };
-  for (const Value& field : fields->items)
-    if (!walk(walk, field, 0)) return false;
+  // PDFium may take any definition of the catalog too, where a damaged file holds several.
+  for (const Value& catalog : objects.catalogs()) {
+    const Value* form = catalog.find("AcroForm");
+    form = form ? objects.resolve(*form) : nullptr;
+    const Value* fields =
+        form && form->is(Value::Kind::dictionary) ? form->find("Fields") : nullptr;
+    fields = fields ? objects.resolve(*fields) : nullptr;
+    if (!fields || !fields->is(Value::Kind::array)) continue;
+    for (const Value& field : fields->items)
+      if (!walk(walk, field, 0)) return false;
+  }
   return true;
 }
 

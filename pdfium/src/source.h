@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -19,7 +20,8 @@ namespace tessary::pdfium {
 
 class Source {
  public:
-  Source(std::string_view bytes, const Limits& limits);
+  // `password` is the one PDFium opens the document with.
+  Source(std::string_view bytes, const Limits& limits, std::string_view password = {});
   // What FPDF_LoadCustomDocument reads through; valid as long as this source.
   FPDF_FILEACCESS* access() { return &access_; }
   uint64_t refusals() const { return refusals_; }
@@ -37,7 +39,8 @@ class Source {
   // A stream whose data PDFium reads from its first byte, and what decoding it makes.
   struct Stream {
     bool filtered = false;
-    std::string_view data;
+    std::string_view data;  // as in the file, encrypted or not
+    syntax::Header header;
     syntax::Value dictionary;
     uint64_t bound = 0;                // the most its filters can make
     std::optional<uint64_t> produced;  // what they do make, once measured
@@ -46,9 +49,11 @@ class Source {
   // Charges one read of the stream to the page's budget; false when it does not fit.
   bool charge(Stream& stream);
   uint64_t exact(Stream& stream);
+  decode::Outcome measure(const Stream& stream);
   syntax::Objects& objects();
 
   std::string_view bytes_;
+  std::string password_;
   Limits limits_;
   FPDF_FILEACCESS access_{};
   std::unordered_map<size_t, Stream> judged_;  // every read start looked at
@@ -60,6 +65,9 @@ class Source {
   uint64_t window_charged_ = 0;
   bool window_exact_ = false;  // charging what the streams make, measured
   std::map<int, bool> page_verdicts_;
+  // Streams kept from PDFium by a page's budget, which PDFium may have cached as read: a later
+  // page drawing with one lacks it too.
+  std::set<uint32_t> budget_refused_;
   work::PageWork::Measured measured_;
   std::unique_ptr<syntax::Objects> objects_;
   std::unique_ptr<work::PageWork> work_;
@@ -67,6 +75,6 @@ class Source {
 
 // Whether the document's form fields can be gone through in bounded time: a field tree that
 // shares its kids can make a full walk take longer than the universe has.
-bool form_fields_walkable(std::string_view bytes);
+bool form_fields_walkable(std::string_view bytes, std::string_view password = {});
 
 }  // namespace tessary::pdfium

@@ -1,10 +1,13 @@
 #include "syntax.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
+#include <functional>
 
 #include "decode.h"
+#include "security.h"
 
 namespace tessary::pdfium::syntax {
 
@@ -56,6 +59,45 @@ bool parse_name(std::string_view bytes, size_t& at, Value& out) {
   return true;
 }
 
+// The character after a backslash in a literal string, at `at`: binary strings such as the
+// encryption dictionary's hashes are written with octal escapes.
+void escape(std::string_view bytes, size_t& at, std::string& text) {
+  char c = bytes[at++];
+  switch (c) {
+    case 'n':
+      text += '\n';
+      return;
+    case 'r':
+      text += '\r';
+      return;
+    case 't':
+      text += '\t';
+      return;
+    case 'b':
+      text += '\b';
+      return;
+    case 'f':
+      text += '\f';
+      return;
+    case '\r':
+      if (at < bytes.size() && bytes[at] == '\n') ++at;
+      return;
+    case '\n':
+      return;
+    default:
+      break;
+  }
+  if (c < '0' || c > '7') {
+    text += c;
+    return;
+  }
+  int value = c - '0';
+  for (int digits = 1; digits < 3 && at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '7';
+       ++digits)
+    value = value * 8 + (bytes[at++] - '0');
+  text += static_cast<char>(value & 0xFF);
+}
+
 bool parse_literal(std::string_view bytes, size_t& at, Value& out) {
   ++at;  // '('
   out.kind = Value::Kind::string;
@@ -63,7 +105,7 @@ bool parse_literal(std::string_view bytes, size_t& at, Value& out) {
   while (at < bytes.size()) {
     char c = bytes[at++];
     if (c == '\\') {
-      if (at < bytes.size()) out.text += bytes[at++];
+      if (at < bytes.size()) escape(bytes, at, out.text);
     } else if (c == '(') {
       ++open;
       out.text += c;
@@ -217,6 +259,18 @@ std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes,
   return std::make_pair(*number, i);
 }
 
+// The number and generation of the header whose "obj" is at `at`.
+std::optional<Header> header_at(std::string_view bytes, size_t at) {
+  auto found = header_before(bytes, at);
+  if (!found) return std::nullopt;
+  size_t pos = found->second;
+  whole_number(bytes, pos);
+  pos = skip_space(bytes, pos);
+  auto generation = whole_number(bytes, pos);
+  if (!generation) return std::nullopt;
+  return Header{found->first, *generation};
+}
+
 // The data of the stream whose dictionary ends at `at`: up to /Length when it is a direct number
 // that fits, and never past "endstream".
 std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
@@ -238,14 +292,27 @@ std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
 
 }  // namespace
 
-bool is_space(char c) {
-  return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
-}
-bool is_delimiter(char c) {
-  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
-         c == '}' || c == '/' || c == '%';
-}
-bool is_regular(char c) { return !is_space(c) && !is_delimiter(c); }
+namespace {
+
+// Each byte's class, looked up rather than compared: content is scanned a byte at a time, and a
+// hostile stream can hold hundreds of megabytes.
+enum : uint8_t { kRegular = 0, kSpace = 1, kDelimiter = 2 };
+constexpr std::array<uint8_t, 256> kClasses = [] {
+  std::array<uint8_t, 256> classes{};
+  // PDFium takes 0xFF for white space too.
+  for (char c : std::string_view(" \n\r\t\f\0\xFF", 7))
+    classes[static_cast<unsigned char>(c)] = kSpace;
+  for (char c : std::string_view("()<>[]{}/%")) classes[static_cast<unsigned char>(c)] = kDelimiter;
+  return classes;
+}();
+
+uint8_t class_of(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+bool is_space(char c) { return class_of(c) == kSpace; }
+bool is_delimiter(char c) { return class_of(c) == kDelimiter; }
+bool is_regular(char c) { return class_of(c) == kRegular; }
 
 const Value* Value::find(std::string_view key) const {
   for (auto& [name, value] : entries)
@@ -255,6 +322,13 @@ const Value* Value::find(std::string_view key) const {
 
 size_t skip_space(std::string_view bytes, size_t at) {
   while (at < bytes.size()) {
+    // A long run of zeros or spaces, the stuff of a stream that inflates far, goes eight bytes
+    // at a time.
+    for (uint64_t word; bytes.size() - at >= 8; at += 8) {
+      std::memcpy(&word, bytes.data() + at, 8);
+      if (word != 0 && word != 0x2020202020202020) break;
+    }
+    if (at >= bytes.size()) break;
     if (is_space(bytes[at])) {
       ++at;
     } else if (bytes[at] == '%') {
@@ -272,7 +346,7 @@ std::optional<Value> parse(std::string_view bytes, size_t& at) {
   return value;
 }
 
-std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start) {
+std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start, Header* header) {
   if (data_start == 0 || data_start > bytes.size()) return std::nullopt;
   char eol = bytes[data_start - 1];
   if (eol != '\n' && eol != '\r') return std::nullopt;
@@ -302,12 +376,83 @@ std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start
     size_t at = obj + 3;
     auto value = parse(bytes, at);
     if (!value || !value->is(Value::Kind::dictionary)) continue;
-    if (skip_space(bytes, at) == keyword_at) return value;
+    if (skip_space(bytes, at) != keyword_at) continue;
+    if (header) *header = header_at(bytes, obj).value_or(Header{});
+    return value;
   }
   return std::nullopt;
 }
 
-Objects::Objects(std::string_view bytes) : bytes_(bytes) {}
+Objects::Objects(std::string_view bytes, std::string_view password)
+    : bytes_(bytes), password_(password) {}
+
+Objects::~Objects() = default;
+
+const security::Key* Objects::key() {
+  if (key_sought_) return key_.get();
+  key_sought_ = true;
+  if (!headers_indexed_) index_headers();
+  // The encryption dictionary and the file identifier of the newest trailer; neither may be in
+  // an object stream, nor are their strings encrypted.
+  auto last_value = [&](std::string_view key, Value::Kind kind) -> std::optional<Value> {
+    // Searched forwards with skips, since a document without the key is read to its end.
+    std::vector<size_t> found;
+    const std::boyer_moore_horspool_searcher searcher(key.begin(), key.end());
+    for (auto it = bytes_.begin();;) {
+      it = std::search(it, bytes_.end(), searcher);
+      if (it == bytes_.end()) break;
+      found.push_back(static_cast<size_t>(it - bytes_.begin()));
+      ++it;
+    }
+    for (auto at_found = found.rbegin(); at_found != found.rend(); ++at_found) {
+      const size_t at = *at_found;
+      size_t after = at + key.size();
+      if (after < bytes_.size() && is_regular(bytes_[after])) continue;
+      auto value = parse(bytes_, after);
+      if (value && value->is(Value::Kind::reference)) {
+        auto headed = offsets_.find(value->object);
+        if (headed == offsets_.end()) continue;
+        size_t from = headed->second;
+        value = parse(bytes_, from);
+      }
+      if (value && value->is(kind)) return value;
+    }
+    return std::nullopt;
+  };
+  auto encryption = last_value("/Encrypt", Value::Kind::dictionary);
+  if (!encryption) return nullptr;
+  encrypted_ = true;
+  auto ids = last_value("/ID", Value::Kind::array);
+  std::string id = ids && !ids->items.empty() && ids->items[0].is(Value::Kind::string)
+                       ? ids->items[0].text
+                       : std::string();
+  if (auto found = security::Key::find(*encryption, id, password_))
+    key_ = std::make_unique<security::Key>(std::move(*found));
+  return key_.get();
+}
+
+bool Objects::sealed() {
+  const security::Key* found = key();
+  return encrypted_ && !found;
+}
+
+std::string_view Objects::plain(std::string_view data, const Value& dictionary,
+                                const Header& header, std::string& storage) {
+  const security::Key* found = key();
+  if (!found || !found->streams_encrypted()) return data;
+  // Cross-reference streams are never encrypted.
+  const Value* type = dictionary.find("Type");
+  if (type && type->is(Value::Kind::name) && type->text == "XRef") return data;
+  storage = found->stream(data, header.number, header.generation);
+  return storage;
+}
+
+std::optional<std::string_view> Objects::plain_stream_data(uint32_t number, std::string& storage) {
+  auto data = stream_data(number);
+  if (!data || !key()) return data;
+  auto header = header_at(bytes_, offsets_[number] - 3);
+  return plain(*data, *get(number), header.value_or(Header{number, 0}), storage);
+}
 
 void Objects::index_headers() {
   headers_indexed_ = true;
@@ -337,7 +482,11 @@ void Objects::index_object_streams() {
       continue;
     auto raw = data_after(bytes_, at, *dictionary);
     if (!raw) continue;
-    auto data = decode::decoded(*raw, *dictionary, kObjectStreamCap);
+    std::string decrypted;
+    auto header = header_at(bytes_, offsets_[number] - 3);
+    auto data =
+        decode::decoded(plain(*raw, *dictionary, header.value_or(Header{number, 0}), decrypted),
+                        *dictionary, kObjectStreamCap);
     if (!data) continue;
     size_t stream_index = unpacked_.size();
     unpacked_.push_back(std::move(*data));
@@ -441,6 +590,20 @@ const Value* Objects::catalog() {
     if (catalog && catalog->is(Value::Kind::dictionary)) return catalog;
   }
   return nullptr;
+}
+
+std::vector<Value> Objects::catalogs() {
+  std::vector<Value> all;
+  for (size_t at = bytes_.rfind("/Root"); at != std::string_view::npos && all.empty();
+       at = at == 0 ? std::string_view::npos : bytes_.rfind("/Root", at - 1)) {
+    size_t after = at + 5;
+    if (after < bytes_.size() && is_regular(bytes_[after])) continue;
+    auto root = parse(bytes_, after);
+    if (!root || !root->is(Value::Kind::reference)) continue;
+    for (Value& definition : every_definition(root->object))
+      if (definition.is(Value::Kind::dictionary)) all.push_back(std::move(definition));
+  }
+  return all;
 }
 
 }  // namespace tessary::pdfium::syntax

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace tessary::pdfium::security {
+class Key;
+}
+
 namespace tessary::pdfium::syntax {
 
 struct Entry;
@@ -47,16 +51,32 @@ bool is_regular(char c);
 // Skips white space and comments from `at`.
 size_t skip_space(std::string_view bytes, size_t at);
 
+// An object header "N G obj".
+struct Header {
+  uint32_t number = 0;
+  uint32_t generation = 0;
+};
+
 // The objects of a file by number, from their "N G obj" headers (the last definition wins) and
 // from object streams, read when first needed. Streams inside object streams cannot exist, so a
-// stream is always one of the headed objects.
+// stream is always one of the headed objects. An encrypted document's streams are read
+// decrypted with the key `password` (user or owner, empty for none) gives.
 class Objects {
  public:
-  explicit Objects(std::string_view bytes);
+  explicit Objects(std::string_view bytes, std::string_view password = {});
+  ~Objects();
   // The object's value, or nothing when it cannot be found or parsed.
   const Value* get(uint32_t number);
   // The raw data of a stream object, or nothing when the object is no stream.
   std::optional<std::string_view> stream_data(uint32_t number);
+  // The data of a stream as PDFium reads it, decrypted into `storage` when it has to be.
+  std::optional<std::string_view> plain_stream_data(uint32_t number, std::string& storage);
+  // The raw `data` of the stream headed `header` with `dictionary`, decrypted likewise.
+  std::string_view plain(std::string_view data, const Value& dictionary, const Header& header,
+                         std::string& storage);
+  // Whether the document is encrypted with a key this reading cannot find, so that its streams
+  // cannot be judged.
+  bool sealed();
   // The object's value and every earlier definition of it in the file: a reader that trusts a
   // cross-reference table may take any of them.
   std::vector<Value> every_definition(uint32_t number);
@@ -67,11 +87,19 @@ class Objects {
   std::string_view bytes() const { return bytes_; }
   // The document catalog named by the last trailer or cross-reference stream.
   const Value* catalog();
+  // Every definition of that catalog that is a dictionary, the newest first: a reader that
+  // trusts a damaged cross-reference table may take any of them.
+  std::vector<Value> catalogs();
 
  private:
   void index_headers();
   void index_object_streams();
+  const security::Key* key();
   std::string_view bytes_;
+  std::string password_;
+  bool key_sought_ = false;
+  bool encrypted_ = false;
+  std::unique_ptr<security::Key> key_;
   bool headers_indexed_ = false;
   bool streams_indexed_ = false;
   std::map<uint32_t, size_t> offsets_;                    // where each headed object's value starts
@@ -82,7 +110,8 @@ class Objects {
 };
 
 // A stream whose data starts at `data_start`: its dictionary, when the bytes before it are a
-// stream object's header.
-std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start);
+// stream object's header, and that header in `header`.
+std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start,
+                                       Header* header = nullptr);
 
 }  // namespace tessary::pdfium::syntax

@@ -1,10 +1,12 @@
 #include "work.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "decode.h"
 
@@ -17,13 +19,21 @@ using syntax::is_space;
 using syntax::Objects;
 using syntax::Value;
 
-constexpr int kDeepestTree = 64;  // page tree levels looked through
-constexpr int kDeepestForm = 64;  // forms drawing forms, deeper than PDFium goes
+constexpr int kDeepestTree = 64;  // levels looked through for inherited attributes
+constexpr size_t kDeepestWalk = 1024;
+constexpr size_t kMostLinksFollowed = 100'000;
+// Steps of a page tree walk across all its pages; a tree of real pages needs a few per page.
+constexpr uint64_t kMostWalkSteps = 4'000'000;  // from a page to what it draws with  // page tree
+                                                // levels PDFium walks before it gives up
+constexpr int kDeepestForm = 64;                // forms drawing forms, deeper than PDFium goes
 // What drawing a form costs PDFium besides its operators, in operators: it parses the form anew
 // into objects of its own each time, which takes it as long and as much memory as about this
 // many path operators.
 constexpr uint64_t kFormDrawing = 50;
 constexpr uint64_t kBytesScanned = 16;  // of content, about as long to scan as one operator
+// Cells of a tiling pattern counted over one painted area, however small its steps: more than a
+// page of one-point cells.
+constexpr double kMostCells = 1'000'000;
 constexpr size_t kPieceKept = 1 << 20;  // decoded content scanned at a time
 constexpr size_t kLongestWord = 64;     // nearer the end than this, a token may go on
 
@@ -38,44 +48,97 @@ const Value* entry(Objects& objects, const Value* dictionary, std::string_view k
   return value && value->is(Value::Kind::dictionary) ? value : nullptr;
 }
 
-bool is_pages_node(const Value& node) {
-  const Value* type = node.find("Type");
-  if (type && type->is(Value::Kind::name)) return type->text == "Pages";
-  return node.find("Kids") != nullptr;
-}
-
-// The page at `index` by the counts of the page tree, as PDFium finds it.
-const Value* page_at(Objects& objects, int index) {
-  const Value* catalog = objects.catalog();
-  const Value* node = catalog ? catalog->find("Pages") : nullptr;
-  node = node ? objects.resolve(*node) : nullptr;
-  int64_t remaining = index;
-  for (int depth = 0; node && node->is(Value::Kind::dictionary) && depth < kDeepestTree; ++depth) {
-    const Value* kids = node->find("Kids");
-    kids = kids ? objects.resolve(*kids) : nullptr;
-    if (!kids || !kids->is(Value::Kind::array)) return nullptr;
-    const Value* next = nullptr;
-    for (const Value& item : kids->items) {
-      const Value* kid = objects.resolve(item);
-      if (!kid || !kid->is(Value::Kind::dictionary)) continue;
-      if (!is_pages_node(*kid)) {
-        if (remaining-- == 0) return kid;
-        continue;
-      }
-      const Value* count = kid->find("Count");
-      if (!count || !count->is(Value::Kind::number) || count->number < 0) return nullptr;
-      if (static_cast<double>(remaining) < count->number) {
-        next = kid;
-        break;
-      }
-      remaining -= static_cast<int64_t>(count->number);
-    }
-    node = next;
+const Value* inherited_resources(Objects& objects, const Value& page) {
+  const Value* node = &page;
+  for (int level = 0; node && level < kDeepestTree; ++level) {
+    if (const Value* resources = entry(objects, node, "Resources")) return resources;
+    const Value* parent = node->find("Parent");
+    node = parent ? objects.resolve(*parent) : nullptr;
+    if (node && !node->is(Value::Kind::dictionary)) return nullptr;
   }
   return nullptr;
 }
 
 }  // namespace
+
+// The pages in the order PDFium finds them, which is not the order the counts of the tree tell:
+// it walks the kids in turn, ignoring /Count. A kid without /Kids is a page, one that is no
+// dictionary takes a page's place with none, one listing itself is passed over, and so is one
+// whose /Kids is no array. The walk goes only as far as the pages asked for, and ends for good
+// where the tree goes deeper than PDFium follows.
+class PageTree {
+ public:
+  // The tree under the catalog `catalog`.
+  PageTree(Objects& objects, Value catalog) : objects_(objects), catalog_(std::move(catalog)) {}
+
+  const Value* page(size_t index) {
+    if (!started_) start();
+    while (index >= found_.size() && !path_.empty()) {
+      // Kids shared level after level make a walk that never ends, for PDFium as for this one.
+      if (++steps_ > kMostWalkSteps) {
+        endless_ = true;
+        path_.clear();
+        break;
+      }
+      step();
+    }
+    return index < found_.size() ? found_[index] : nullptr;
+  }
+
+  // Whether the walk gave up before the end of the tree.
+  bool endless() const { return endless_; }
+
+ private:
+  const Value* kids_of(const Value& node) {
+    const Value* kids = node.find("Kids");
+    kids = kids ? objects_.resolve(*kids) : nullptr;
+    return kids && kids->is(Value::Kind::array) ? kids : nullptr;
+  }
+
+  void start() {
+    started_ = true;
+    const Value* root = catalog_.find("Pages");
+    root = root ? objects_.resolve(*root) : nullptr;
+    if (!root || !root->is(Value::Kind::dictionary)) return;
+    if (kids_of(*root))
+      path_.push_back({root, 0});
+    else
+      found_.push_back(root);  // a tree of one page
+  }
+
+  void step() {
+    Level& level = path_.back();
+    const Value* kids = kids_of(*level.node);
+    if (!kids || level.next >= kids->items.size()) {
+      path_.pop_back();
+      return;
+    }
+    const Value* kid = objects_.resolve(kids->items[level.next++]);
+    if (!kid || !kid->is(Value::Kind::dictionary)) {
+      found_.push_back(nullptr);
+    } else if (kid == level.node || (kid->find("Kids") && !kids_of(*kid))) {
+      // passed over
+    } else if (!kid->find("Kids")) {
+      found_.push_back(kid);
+    } else if (path_.size() >= kDeepestWalk) {
+      path_.clear();
+    } else {
+      path_.push_back({kid, 0});
+    }
+  }
+
+  struct Level {
+    const Value* node;
+    size_t next;
+  };
+  Objects& objects_;
+  const Value catalog_;
+  bool started_ = false;
+  bool endless_ = false;
+  uint64_t steps_ = 0;
+  std::vector<const Value*> found_;  // null where a kid is no dictionary
+  std::vector<Level> path_;
+};
 
 class Counter {
  public:
@@ -83,7 +146,8 @@ class Counter {
       : objects_(objects), cap_(cap), stream_cap_(stream_cap), measured_(measured) {}
 
   uint64_t page(const Value& page) {
-    const Value* resources = inherited_resources(page);
+    const Value* resources = inherited_resources(objects_, page);
+    box_ = page_box(page);
     uint64_t total = 0;
     const Value* contents = page.find("Contents");
     if (contents && contents->is(Value::Kind::reference)) {
@@ -101,15 +165,35 @@ class Counter {
   }
 
  private:
-  const Value* inherited_resources(const Value& page) {
-    const Value* node = &page;
-    for (int level = 0; node && level < kDeepestTree; ++level) {
-      if (const Value* resources = entry(objects_, node, "Resources")) return resources;
-      const Value* parent = node->find("Parent");
-      node = parent ? objects_.resolve(*parent) : nullptr;
-      if (node && !node->is(Value::Kind::dictionary)) return nullptr;
+  struct Scan {
+    const Value* resources = nullptr;
+    int depth = 0;
+    uint64_t total = 0;
+    std::string name;  // the name operand of the coming operator: what Do draws, Tf selects
+    const std::vector<uint64_t>* glyphs = nullptr;  // the Type 3 font selected, if any
+    std::string shown;                              // its codes in the coming operator's strings
+    uint64_t fill_painting = 0;                     // a tiling pattern's cost for each fill
+    uint64_t stroke_painting = 0;                   // and for each stroke
+  };
+
+  // The width and height of the area a page shows, where patterns are tiled.
+  std::pair<double, double> page_box(const Value& page) {
+    for (const char* key : {"CropBox", "MediaBox"}) {
+      const Value* node = &page;
+      for (int level = 0; node && node->is(Value::Kind::dictionary) && level < kDeepestTree;
+           ++level) {
+        const Value* box = node->find(key);
+        box = box ? objects_.resolve(*box) : nullptr;
+        if (box && box->is(Value::Kind::array) && box->items.size() == 4 &&
+            std::all_of(box->items.begin(), box->items.end(),
+                        [](const Value& v) { return v.is(Value::Kind::number); }))
+          return {std::abs(box->items[2].number - box->items[0].number),
+                  std::abs(box->items[3].number - box->items[1].number)};
+        const Value* parent = node->find("Parent");
+        node = parent ? objects_.resolve(*parent) : nullptr;
+      }
     }
-    return nullptr;
+    return {612, 792};
   }
 
   // Every annotation's normal appearance, drawn once with the page.
@@ -166,34 +250,127 @@ class Counter {
   // memory, and counted only as far as the cap.
   uint64_t stream(uint32_t number, const Value* resources, int depth) {
     const Value* dictionary = objects_.get(number);
-    auto data = objects_.stream_data(number);
-    if (!dictionary || !data) return 0;
-    const size_t start = static_cast<size_t>(data->data() - objects_.bytes().data());
+    auto raw = objects_.stream_data(number);
+    if (!dictionary || !raw) return 0;
+    const size_t start = static_cast<size_t>(raw->data() - objects_.bytes().data());
     if (auto known = measured_.find(start); known != measured_.end() && known->second.over_cap)
       return 0;
-    Scan scan{resources, depth, 0, {}};
+    Scan scan;
+    scan.resources = resources;
+    scan.depth = depth;
     std::string pending;
     // A token left whole for the next piece (a long string, say) waits until the pending text
     // has doubled, so that it is not scanned again for every piece.
     size_t scan_at = kPieceKept;
     uint64_t read = 0;
+    // Content past the limit by its bytes alone need not be scanned further, only decoded to
+    // learn whether PDFium may have it at all.
+    bool skipping = false;
     auto each = [&](std::string_view piece) {
       read += piece.size();
+      if (skipping) return true;
       pending.append(piece);
-      if (pending.size() < scan_at) return true;
-      pending.erase(0, operations(scan, pending, false));
-      scan_at = std::max(kPieceKept, 2 * pending.size());
+      if (pending.size() >= scan_at) {
+        pending.erase(0, operations(scan, pending, false));
+        scan_at = std::max(kPieceKept, 2 * pending.size());
+      }
+      skipping = plus(scan.total, read / kBytesScanned, cap_) > cap_;
       return scan.total <= cap_;
     };
+    std::string decrypted;
+    auto data = objects_.plain_stream_data(number, decrypted);
     decode::Outcome outcome;
     const bool decoded = decode::decode_into(*data, objects_.with_direct_filters(*dictionary),
                                              stream_cap_, each, outcome);
     if (outcome.over_cap || scan.total <= cap_) measured_[start] = outcome;
     // A stream PDFium is kept from decoding draws nothing.
     if (!decoded) return 0;
-    if (scan.total <= cap_) operations(scan, pending, true);
+    if (!skipping && scan.total <= cap_) operations(scan, pending, true);
     // PDFium scans every byte of the content, operator or not.
     return plus(scan.total, read / kBytesScanned, cap_);
+  }
+
+  // The stream named `name` in the resource category `category`, when it is one.
+  const Value* named_stream(const Value* resources, const char* category, const std::string& name) {
+    const Value* group = entry(objects_, resources, category);
+    const Value* target = group ? group->find(name) : nullptr;
+    if (!target || !target->is(Value::Kind::reference)) return nullptr;
+    return objects_.stream_data(target->object) ? target : nullptr;
+  }
+
+  // What one painting with the tiling pattern `name` costs: its cell drawn once for each cell
+  // the page's area holds.
+  uint64_t pattern_painting(const Scan& scan, const std::string& name) {
+    const Value* pattern = named_stream(scan.resources, "Pattern", name);
+    const Value* dictionary = pattern ? objects_.get(pattern->object) : nullptr;
+    const Value* type = dictionary ? dictionary->find("PatternType") : nullptr;
+    if (!type || !type->is(Value::Kind::number) || type->number != 1) return 0;
+    auto step = [&](const char* key, int column) {
+      const Value* value = dictionary->find(key);
+      double length = value && value->is(Value::Kind::number) ? std::abs(value->number) : 0;
+      const Value* matrix = dictionary->find("Matrix");
+      matrix = matrix ? objects_.resolve(*matrix) : nullptr;
+      if (matrix && matrix->is(Value::Kind::array) && matrix->items.size() == 6 &&
+          matrix->items[column].is(Value::Kind::number) &&
+          matrix->items[column + 1].is(Value::Kind::number))
+        length *= std::hypot(matrix->items[column].number, matrix->items[column + 1].number);
+      return length;
+    };
+    const double across = step("XStep", 0), down = step("YStep", 2);
+    double cells = kMostCells;
+    if (across > 0 && down > 0)
+      cells = std::min(kMostCells,
+                       (std::ceil(box_.first / across) + 1) * (std::ceil(box_.second / down) + 1));
+    if (!(cells >= 1)) cells = kMostCells;
+    const uint64_t cell = form(pattern->object, scan.resources, scan.depth + 1);
+    const auto count = static_cast<uint64_t>(cells);
+    return cell > cap_ / count ? cap_ + 1 : cell * count;
+  }
+
+  // What each character code of the Type 3 font `name` costs to show: its glyph procedure, drawn
+  // once for every glyph shown. A code the encoding does not name costs as much as the dearest.
+  const std::vector<uint64_t>* glyph_costs(const Scan& scan, const std::string& name) {
+    const Value* fonts = entry(objects_, scan.resources, "Font");
+    const Value* named = fonts ? fonts->find(name) : nullptr;
+    const Value* font = named ? objects_.resolve(*named) : nullptr;
+    if (!font || !font->is(Value::Kind::dictionary)) return nullptr;
+    const Value* subtype = font->find("Subtype");
+    if (!subtype || !subtype->is(Value::Kind::name) || subtype->text != "Type3") return nullptr;
+    const Value* procedures = entry(objects_, font, "CharProcs");
+    if (!procedures) return nullptr;
+    const Value* own = entry(objects_, font, "Resources");
+    const Value* resources = own ? own : scan.resources;
+    auto key = std::make_pair(font, resources);
+    if (auto known = glyphs_.find(key); known != glyphs_.end()) return &known->second;
+    auto& costs = glyphs_[key];
+    costs.assign(256, 0);
+    auto procedure = [&](const std::string& glyph) -> uint64_t {
+      const Value* stream = procedures->find(glyph);
+      return stream && stream->is(Value::Kind::reference)
+                 ? form(stream->object, resources, scan.depth + 1)
+                 : 0;
+    };
+    uint64_t dearest = 0;
+    for (auto& [glyph, stream] : procedures->entries) dearest = std::max(dearest, procedure(glyph));
+    std::vector<bool> named_codes(256, false);
+    const Value* encoding = entry(objects_, font, "Encoding");
+    const Value* differences = encoding ? encoding->find("Differences") : nullptr;
+    differences = differences ? objects_.resolve(*differences) : nullptr;
+    if (differences && differences->is(Value::Kind::array)) {
+      double code = 0;
+      for (const Value& item : differences->items) {
+        if (item.is(Value::Kind::number)) {
+          code = item.number;
+        } else if (item.is(Value::Kind::name) && code >= 0 && code < 256) {
+          auto index = static_cast<size_t>(code++);
+          costs[index] = procedure(item.text);
+          named_codes[index] = true;
+        }
+      }
+    }
+    for (size_t code = 0; code < 256; ++code)
+      if (!named_codes[code]) costs[code] = dearest;
+    return &costs;
   }
 
   const Value* drawn_form(const Value* resources, const std::string& name) {
@@ -206,12 +383,38 @@ class Counter {
     return subtype && subtype->is(Value::Kind::name) && subtype->text == "Form" ? target : nullptr;
   }
 
-  struct Scan {
-    const Value* resources;
-    int depth;
-    uint64_t total = 0;
-    std::string name;  // the last name operand, which Do draws
-  };
+  // Counts what an operator other than Do costs beyond itself: glyphs of a Type 3 font and cells
+  // of a tiling pattern it paints.
+  void painting(Scan& scan, std::string_view word) {
+    auto add = [&](uint64_t cost) { scan.total = plus(scan.total, cost, cap_); };
+    if (word == "Tf") {
+      scan.glyphs = glyph_costs(scan, scan.name);
+    } else if (word == "Tj" || word == "TJ" || word == "'" || word == "\"") {
+      if (scan.glyphs)
+        for (unsigned char code : scan.shown) add((*scan.glyphs)[code]);
+    } else if (word == "scn") {
+      scan.fill_painting = pattern_painting(scan, scan.name);
+    } else if (word == "SCN") {
+      scan.stroke_painting = pattern_painting(scan, scan.name);
+    } else if (word == "sc" || word == "g" || word == "rg" || word == "k") {
+      scan.fill_painting = 0;
+    } else if (word == "SC" || word == "G" || word == "RG" || word == "K") {
+      scan.stroke_painting = 0;
+    } else if (word == "f" || word == "F" || word == "f*") {
+      add(scan.fill_painting);
+    } else if (word == "S" || word == "s") {
+      add(scan.stroke_painting);
+    } else if (word == "B" || word == "B*" || word == "b" || word == "b*") {
+      add(plus(scan.fill_painting, scan.stroke_painting, cap_));
+    }
+  }
+
+  // The codes of a string operand, kept while a Type 3 font is selected.
+  static void keep_shown(Scan& scan, std::string_view operand) {
+    if (!scan.glyphs) return;
+    size_t at = 0;
+    if (auto value = syntax::parse(operand, at)) scan.shown += value->text;
+  }
 
   // Counts the operators in `content`, each form drawn with all it draws. Unless `last`, stops
   // before a token that may go on past the end; returns how far it got.
@@ -229,10 +432,12 @@ class Counter {
         scan.name = value ? value->text : std::string();
       } else if (c == '(') {
         if (!skip_literal(content, at) && !last) return token;
+        keep_shown(scan, content.substr(token, at - token));
       } else if (c == '<' && at + 1 < end && content[at + 1] != '<') {
         size_t close = content.find('>', at);
         if (close == std::string_view::npos && !last) return token;
         at = close == std::string_view::npos ? end : close + 1;
+        keep_shown(scan, content.substr(token, at - token));
       } else if (!is_regular(c)) {
         ++at;
       } else {
@@ -245,12 +450,17 @@ class Counter {
           if (!skip_inline_image(content, at) && !last) return token;
         }
         scan.total = plus(scan.total, 1, cap_);
-        if (word == "Do")
+        if (word == "Do") {
           if (const Value* drawn = drawn_form(scan.resources, scan.name))
             scan.total =
                 plus(scan.total,
                      plus(kFormDrawing, form(drawn->object, scan.resources, scan.depth + 1), cap_),
                      cap_);
+        } else {
+          painting(scan, word);
+        }
+        scan.name.clear();
+        scan.shown.clear();
       }
     }
     return end;
@@ -292,19 +502,75 @@ class Counter {
   const uint64_t stream_cap_;  // beyond it PDFium gets nothing of a stream
   PageWork::Measured& measured_;
   std::map<std::pair<uint32_t, const Value*>, uint64_t> memo_;
+  std::map<std::pair<const Value*, const Value*>, std::vector<uint64_t>> glyphs_;
+  std::pair<double, double> box_{612, 792};  // of the page being counted
   std::set<uint32_t> drawing_;
 };
 
 PageWork::PageWork(Objects& objects, uint64_t cap, uint64_t stream_cap, Measured& measured)
-    : objects_(objects), counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
+    : objects_(objects),
+      cap_(cap),
+      counter_(std::make_unique<Counter>(objects, cap, stream_cap, measured)) {}
+
+std::vector<const Value*> PageWork::pages(int index) {
+  if (!trees_) {
+    trees_.emplace();
+    for (Value& catalog : objects_.catalogs())
+      trees_->push_back(std::make_unique<PageTree>(objects_, std::move(catalog)));
+  }
+  std::vector<const Value*> found;
+  if (index < 0) return found;
+  for (auto& tree : *trees_)
+    if (const Value* page = tree->page(static_cast<size_t>(index)))
+      if (std::find(found.begin(), found.end(), page) == found.end()) found.push_back(page);
+  return found;
+}
 
 PageWork::~PageWork() = default;
 
+bool PageWork::reaches(int index, const std::set<uint32_t>& numbers) {
+  if (numbers.empty()) return false;
+  for (const Value* page : pages(index))
+    if (reaches(*page, numbers)) return true;
+  return false;
+}
+
+bool PageWork::reaches(const Value& page, const std::set<uint32_t>& numbers) {
+  // What the page draws with: its resources, and its annotations' appearances with theirs. Links
+  // back up the page tree lead everywhere and are not followed.
+  std::vector<const Value*> pending;
+  if (const Value* resources = inherited_resources(objects_, page)) pending.push_back(resources);
+  const Value* annots = page.find("Annots");
+  annots = annots ? objects_.resolve(*annots) : nullptr;
+  if (annots && annots->is(Value::Kind::array))
+    for (const Value& item : annots->items)
+      if (const Value* appearance = entry(objects_, objects_.resolve(item), "AP"))
+        pending.push_back(appearance);
+  std::set<uint32_t> seen;
+  for (size_t steps = 0; !pending.empty() && steps < kMostLinksFollowed; ++steps) {
+    const Value* value = pending.back();
+    pending.pop_back();
+    if (value->is(Value::Kind::reference)) {
+      if (numbers.count(value->object)) return true;
+      if (!seen.insert(value->object).second) continue;
+      if (const Value* target = objects_.get(value->object)) pending.push_back(target);
+    }
+    for (const Value& item : value->items) pending.push_back(&item);
+    for (const auto& [key, item] : value->entries)
+      if (key != "Parent" && key != "P") pending.push_back(&item);
+  }
+  return false;
+}
+
 std::optional<uint64_t> PageWork::operations(int index) {
-  if (index < 0) return std::nullopt;
-  const Value* page = page_at(objects_, index);
-  if (!page) return std::nullopt;
-  return counter_->page(*page);
+  // Where the file is damaged, each catalog PDFium may take has its say; the dearest page counts.
+  std::optional<uint64_t> most;
+  for (const Value* page : pages(index)) most = std::max(most.value_or(0), counter_->page(*page));
+  // A page PDFium would look for without end is as good as one that asks too much.
+  if (!most)
+    for (auto& tree : *trees_)
+      if (tree->endless()) return cap_ + 1;
+  return most;
 }
 
 }  // namespace tessary::pdfium::work

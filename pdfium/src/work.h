@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "decode.h"
 #include "syntax.h"
@@ -14,11 +16,13 @@
 namespace tessary::pdfium::work {
 
 class Counter;
+class PageTree;
 
-// The operations of a page (0-based, in page-tree order): its operators, counted through every
-// form XObject and annotation appearance it draws, each as often as it is drawn, a cost for each
-// drawing of a form and one for every few bytes of content scanned. Counting stops once it passes
-// `cap`, so anything above `cap` means "too much". What a form costs is remembered across pages.
+// The operations of a page (0-based, found as PDFium finds it): its operators, counted through
+// every form XObject and annotation appearance it draws, each as often as it is drawn, a cost for
+// each drawing of a form and one for every few bytes of content scanned. Counting stops once it
+// passes `cap`, so anything above `cap` means "too much". What a form costs is remembered across
+// pages.
 class PageWork {
  public:
   // What a stream's filters make, by where its data starts in the file: found out by whoever
@@ -29,9 +33,17 @@ class PageWork {
   ~PageWork();
   // Nothing when the page is not found.
   std::optional<uint64_t> operations(int index);
+  // Whether the page draws with any of the objects `numbers`, through its resources or its
+  // annotations' appearances.
+  bool reaches(int index, const std::set<uint32_t>& numbers);
 
  private:
+  // The page at `index` in each page tree, as PDFium finds it.
+  std::vector<const syntax::Value*> pages(int index);
+  bool reaches(const syntax::Value& page, const std::set<uint32_t>& numbers);
   syntax::Objects& objects_;
+  const uint64_t cap_;
+  std::optional<std::vector<std::unique_ptr<PageTree>>> trees_;  // one for each catalog
   std::unique_ptr<Counter> counter_;
 };
 

@@ -18,6 +18,7 @@
 #include "ffi/frame.h"
 #include "pdfutil/document.h"
 #include "pdfutil/parallel.h"
+#include "pdfutil/raw_file.h"
 #include "support/failure.h"
 #include "support/pdf_builder.h"
 
@@ -162,6 +163,26 @@ TEST(DecompressionBudget, AnEntryPointStopsWhenItsStreamsTogetherPassTheCallsBud
   EXPECT_EQ(result.status, 6);
   EXPECT_EQ(result.message, limit_message(pdfutil::kCallBudget - kMiB - 4 * each));
   EXPECT_TRUE(result.bytes.empty());
+}
+
+TEST(DecompressionBudget, ASplitDecodesOnlyTheObjectStreamsItsPagesReach) {
+  // The page lives in the first stream; the second, over the cap, holds what only the old
+  // catalog lists.
+  std::string pdf = object_stream_pdf({{{1, 2, 3}, kMiB}, {{kFiller}, 300 * kMiB}});
+  EXPECT_EQ(rotate(pdf).status, 6);  // a tool that writes everything reads it all
+
+  auto result = take(pdfcore_split(fixture::ptr(pdf), pdf.size(), 1, 1));
+  ASSERT_EQ(result.status, 0) << result.message;
+  EXPECT_EQ(fixture::open(result.bytes)->getAllPages().size(), 1u);
+
+  with_decompression_budget(pdfutil::kCallBudget, [&] {
+    auto file = pdfutil::RawFile::open(pdf, 0, false);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->pages().value_or(std::vector<QPDFObjGen>{}).size(), 1u);
+    EXPECT_EQ(pdfutil::current_budget()->remaining(), pdfutil::kCallBudget - kMiB);
+    // Asked for, the object in the stream over the cap fails as reading the whole file does.
+    EXPECT_EQ(failure_of([&] { file->text(QPDFObjGen(kFiller, 0)); }), limit_message(268435456));
+  });
 }
 
 TEST(DecompressionBudget, StreamsShareTheCallsBudgetUntilItRunsOut) {

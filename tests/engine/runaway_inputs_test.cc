@@ -42,6 +42,8 @@ TEST(RunawayInputs, AFieldTreeIsJudgedAsPdfiumMayReadItWhereTheFileIsDamaged) {
       // table does not list: PDFium reads the first.
       {"a broken later copy",
        shared + "11 0 obj\n<< /T (f5) /Kids [12 0 R 12 0 R\x9B >>\nendobj\n"},
+      // The same for the catalog, which names the form.
+      {"a broken later copy of the catalog", shared + "1 0 obj\n/FT /Tx >>\nendobj\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

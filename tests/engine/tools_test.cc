@@ -369,6 +369,33 @@ TEST(Merge, JoinsPagesInOrderWithFreshCatalog) {
   EXPECT_NE(pages[0].getKey("/Contents").getObjGen(), pages[1].getKey("/Contents").getObjGen());
 }
 
+TEST(Merge, LeavesOutTheOutlinesOfInputsKeptInObjectStreams) {
+  // Written by the engine, the outline and the page tree sit in object streams; the page
+  // itself refers to its outline entry, which must still be left out.
+  std::string packed =
+      rotate(fixture::build_pdf(
+                 {"<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
+                  "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Entry 5 0 R >>",
+                  "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
+                  "<< /Type /Outline /Title (gone) /Parent 4 0 R /Dest [3 0 R /Fit] >>"}),
+             0)
+          .bytes;
+  ASSERT_NE(packed.find("/ObjStm"), std::string::npos);
+  auto result = merge({packed, fixture::pages_pdf(2), packed});
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto document = open(result.bytes);
+  EXPECT_EQ(document->getAllPages().size(), 4u);
+  EXPECT_TRUE(pages_of(result.bytes)[0].getKey("/Entry").isNull());
+  for (auto& object : document->getAllObjects()) {
+    if (!object.isDictionary()) continue;
+    QPDFObjectHandle type = object.getKey("/Type");
+    EXPECT_FALSE(type.isName() && (type.getName() == "/Outlines" || type.getName() == "/Outline"))
+        << object.unparse();
+  }
+  EXPECT_EQ(unreferenced(*document), 0u);
+}
+
 TEST(Merge, CarriesEveryInputsHiddenLayers) {
   auto layered = [](const char* name) {
     return fixture::build_pdf(

@@ -138,8 +138,16 @@ Bytes encode_png(const RasterView& raster, PngEffort effort) {
   return out;
 }
 
+void check_jpeg_size(uint64_t width, uint64_t height) {
+  // JPEG stores each side in 16 bits, and the library keeps a margin below that.
+  constexpr uint64_t kLongestSide = 65'500;
+  if (width > kLongestSide || height > kLongestSide)
+    fail(fmt::format("Maximum supported image dimension is {} pixels", kLongestSide));
+}
+
 Bytes encode_jpeg(const RasterView& raster, int quality) {
   check(raster);
+  check_jpeg_size(raster.width, raster.height);
   std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitCompress(), tjDestroy);
   if (!handle) fail("no se pudo iniciar el codificador JPEG");
   static const int kFormat[] = {0, TJPF_GRAY, 0, TJPF_RGB, TJPF_RGBX};

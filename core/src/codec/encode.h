@@ -23,6 +23,9 @@ enum class PngEffort { Fast, Small };
 Bytes encode_png(const RasterView& raster, PngEffort effort);
 // Baseline JPEG; an alpha channel is dropped. quality 1..100.
 Bytes encode_jpeg(const RasterView& raster, int quality);
+// Fails as encode_jpeg does when a raster of this size cannot be a JPEG, so that a caller can
+// refuse it before making the raster.
+void check_jpeg_size(uint64_t width, uint64_t height);
 // Lossless WebP with the encoder's default settings; grey and RGB count as opaque.
 Bytes encode_webp_lossless(const RasterView& raster);
 

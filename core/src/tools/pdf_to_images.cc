@@ -90,8 +90,9 @@ Size bitmap_size(float width, float height, float scale) {
   return size;
 }
 
-// Draws one page under the PDFium lock; the pixels come back free of PDFium.
-Pixels draw(const pdfium::Document& document, uint32_t page_index, float scale) {
+// Draws one page under the PDFium lock; the pixels come back free of PDFium. A size the output
+// format cannot hold is refused before PDFium draws it.
+Pixels draw(const pdfium::Document& document, uint32_t page_index, float scale, Format format) {
   pdfium::Lock lock(document.api());
   int32_t total = std::max(0, document.page_count(lock));
   std::optional<pdfium::Page> page =
@@ -102,6 +103,7 @@ Pixels draw(const pdfium::Document& document, uint32_t page_index, float scale) 
     throw PdfCoreError::invalid_argument(fmt::format(
         "page_index {} fuera de rango (el PDF tiene {} páginas, 0-indexed)", page_index, total));
   Size size = bitmap_size(page->width(lock), page->height(lock), scale);
+  if (format == Format::Jpeg) codec::check_jpeg_size(size.width, size.height);
   std::optional<pdfium::Bitmap> bitmap = pdfium::Bitmap::create(lock, size.width, size.height);
   if (!bitmap || !bitmap->fill(lock, kOpaqueWhite))
     throw PdfCoreError::write(
@@ -305,12 +307,12 @@ std::vector<Bytes> render_pages(std::string_view pdf, uint32_t first, uint32_t c
     return one;
   }
   Pipeline pipeline(end - first, format);
-  return pipeline.run([&](size_t i) { return draw(document, first + i, scale); });
+  return pipeline.run([&](size_t i) { return draw(document, first + i, scale, format); });
 }
 
 Bytes render_loaded(const pdfium::Document& document, uint32_t page_index, Format format,
                     float scale) {
-  return encode(draw(document, page_index, scale), format);
+  return encode(draw(document, page_index, scale, format), format);
 }
 
 }  // namespace pdfcore::tools::pdf_to_images

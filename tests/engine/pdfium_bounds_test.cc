@@ -1,0 +1,285 @@
+// What PDFium is given to do is judged before it does it: the size of the image it is to draw,
+// and the work of pages whose content hides behind encryption, glyph procedures and patterns.
+#include <gtest/gtest.h>
+#include <pdfcore.h>
+#include <tessary/pdfium.h>
+
+#include <functional>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <string>
+
+#include "support/pdf_builder.h"
+
+using fixture::ptr;
+using fixture::stream;
+using fixture::take;
+
+namespace {
+
+[[maybe_unused]] const bool kPdfiumNamed =
+    setenv("PDFCORE_PDFIUM_PATH", TESSARY_TEST_PDFIUM_PATH, 0) == 0;
+
+constexpr uint64_t kMiB = 1 << 20;
+
+namespace pdfium = tessary::pdfium;
+
+const std::string kWorkMessage =
+    "límite superado: page content exceeds the 10000000-operation limit";
+
+// The document written again by the PDF library with `encrypt` deciding how.
+std::string rewritten(const std::string& pdf, const std::function<void(QPDFWriter&)>& encrypt,
+                      bool object_streams = false) {
+  QPDF document;
+  document.setSuppressWarnings(true);
+  document.processMemoryFile("fixture", pdf.data(), pdf.size());
+  QPDFWriter writer(document);
+  writer.setOutputMemory();
+  if (object_streams) writer.setObjectStreamMode(qpdf_o_generate);
+  encrypt(writer);
+  writer.write();
+  auto buffer = writer.getBufferSharedPointer();
+  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+std::function<void(QPDFWriter&)> rc4(const char* user, const char* owner) {
+  return [=](QPDFWriter& writer) {
+    writer.setR3EncryptionParametersInsecure(user, owner, true, true, true, true, true, true,
+                                             qpdf_r3p_full);
+  };
+}
+std::function<void(QPDFWriter&)> aes128(const char* user, const char* owner) {
+  return [=](QPDFWriter& writer) {
+    writer.setR4EncryptionParametersInsecure(user, owner, true, true, true, true, true, true,
+                                             qpdf_r3p_full, true, true);
+  };
+}
+std::function<void(QPDFWriter&)> aes256(const char* user, const char* owner) {
+  return [=](QPDFWriter& writer) {
+    writer.setR6EncryptionParameters(user, owner, true, true, true, true, true, true, qpdf_r3p_full,
+                                     true);
+  };
+}
+
+TEST(PdfiumBounds, EncryptionHidesNoPagesWorkFromTheCount) {
+  // A million drawings of the last form on the second page, encrypted with an empty user
+  // password, which opens the document without one.
+  const std::string fan = fixture::form_fan_out_pdf(6);
+  const struct {
+    const char* name;
+    std::string pdf;
+  } cases[] = {
+      {"RC4, 128 bits", rewritten(fan, rc4("", "owner"))},
+      {"AES, 128 bits, objects packed in encrypted streams",
+       rewritten(fan, aes128("", "owner"), true)},
+      {"AES, 256 bits", rewritten(fan, aes256("", "owner"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), 1, 0.2f, 0)).message,
+              kWorkMessage);
+    EXPECT_EQ(take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), nullptr, 0)).message,
+              kWorkMessage);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), 2, 0.2f, 0)).status, 0);
+    const uint32_t outer[] = {1, 3};
+    EXPECT_EQ(take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), outer, 2)).bytes,
+              "First page\n\nThird page\n");
+  }
+}
+
+// Whether each page of the document opened with `password` under `limits` is refused.
+std::vector<bool> refused_pages(const std::string& pdf, const char* password,
+                                const pdfium::Limits& limits = {}) {
+  const pdfium::Api* api = pdfium::bind(pdfium::default_path()).api;
+  if (!api) {
+    ADD_FAILURE() << "PDFium is not bound";
+    return {};
+  }
+  pdfium::Lock lock(*api);
+  unsigned long error = 0;
+  auto document =
+      pdfium::Document::open(lock, pdf, error, password, pdfium::Document::Form::fill, limits);
+  if (!document) {
+    ADD_FAILURE() << "PDFium cannot open it: " << error;
+    return {};
+  }
+  std::vector<bool> refused;
+  for (int index = 0; index < document->page_count(lock); ++index) {
+    uint64_t before = document->refusals(lock);
+    auto page = pdfium::Page::load(lock, *document, index);
+    refused.push_back(document->refusals(lock) != before);
+  }
+  return refused;
+}
+
+TEST(PdfiumBounds, TheCountReadsAnEncryptedDocumentWithThePasswordItIsOpenedWith) {
+  const std::string fan = fixture::form_fan_out_pdf(6);
+  const std::vector<bool> second_refused = {false, true, false};
+  for (const auto& [name, encrypt] :
+       {std::pair{"RC4", rc4("geheim", "eigner")}, std::pair{"AES", aes256("geheim", "eigner")}}) {
+    SCOPED_TRACE(name);
+    const std::string pdf = rewritten(fan, encrypt);
+    EXPECT_EQ(refused_pages(pdf, "geheim"), second_refused);
+    EXPECT_EQ(refused_pages(pdf, "eigner"), second_refused);
+  }
+}
+
+TEST(PdfiumBounds, AnImageTheOutputFormatCannotHoldIsRefusedBeforePdfiumDrawsIt) {
+  // A sliver kept to the pixel cap is 80 million pixels wide; its content would pass the stream
+  // cap, so a page that PDFium drew would fail on that instead.
+  const std::string pdf =
+      fixture::one_page_pdf("/MediaBox [0 0 3400000000 57] /Contents 4 0 R",
+                            {stream("/Filter /FlateDecode", fixture::zero_bomb("", 300 * kMiB))});
+  const std::string refused =
+      "error al escribir PDF: no se pudo codificar la imagen de salida: Maximum supported image "
+      "dimension is 65500 pixels";
+  auto one = take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 1.0f, 1));
+  EXPECT_EQ(one.status, 3);
+  EXPECT_EQ(one.message, refused);
+  PdfBufferList list = pdfcore_render_pages(ptr(pdf), pdf.size(), 0, 2, 1.0f, 1);
+  EXPECT_EQ(std::string(list.error_message ? list.error_message : ""), refused);
+  pdfcore_buffer_list_free(list);
+}
+
+// Forms from object `first` on, each drawing the next ten times, `levels` deep, the last a
+// filled square: 10^(levels - 1) drawings of it.
+std::vector<std::string> fan_out(int first, int levels) {
+  std::vector<std::string> forms;
+  for (int level = 0; level < levels; ++level) {
+    const bool last = level + 1 == levels;
+    std::string draws;
+    for (int i = 0; i < 10; ++i) draws += "/Next Do ";
+    const std::string resources = last ? ""
+                                       : " /Resources << /XObject << /Next " +
+                                             std::to_string(first + level + 1) + " 0 R >> >>";
+    forms.push_back(stream("/Type /XObject /Subtype /Form /BBox [0 0 1 1]" + resources,
+                           last ? "0 0 1 1 re f" : draws));
+  }
+  return forms;
+}
+
+// A 200-point page whose content is `content` over `resources`; its objects 4 on are `more`.
+std::string page_drawing(const std::string& resources, const std::string& content,
+                         std::vector<std::string> more) {
+  more.insert(more.begin(), stream("", content));
+  return fixture::one_page_pdf(
+      "/MediaBox [0 0 200 200] /Resources << " + resources + " >> /Contents 4 0 R", more);
+}
+
+// Shows "aaaa" in a Type 3 font whose glyph draws `glyph`, with `forms` beside it from object 7.
+std::string type3_page(const std::string& glyph, const std::vector<std::string>& forms) {
+  std::vector<std::string> more = {
+      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000]"
+      " /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /a 6 0 R >>"
+      " /Encoding << /Type /Encoding /Differences [97 /a] >> /FirstChar 97 /LastChar 97"
+      " /Widths [1000] /Resources << /XObject << /Fan 7 0 R >> >> >>",
+      stream("", "1000 0 d0 " + glyph)};
+  more.insert(more.end(), forms.begin(), forms.end());
+  return page_drawing("/Font << /T3 5 0 R >>", "BT /T3 12 Tf 10 10 Td (aaaa) Tj ET", more);
+}
+
+// Fills the page with a tiling pattern of one-point cells, each drawing `cell`.
+std::string pattern_page(const std::string& cell, const std::vector<std::string>& forms) {
+  std::vector<std::string> more = {
+      stream("/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1 1] /XStep 1 /YStep 1"
+             " /Resources << /XObject << /Fan 6 0 R >> >>",
+             cell)};
+  more.insert(more.end(), forms.begin(), forms.end());
+  return page_drawing("/Pattern << /P1 5 0 R >>", "/Pattern cs /P1 scn 0 0 200 200 re f", more);
+}
+
+TEST(PdfiumBounds, GlyphProceduresAndPatternCellsCountForEachTimeTheyAreDrawn) {
+  const struct {
+    const char* name;
+    std::string pdf;
+    bool refused;
+  } cases[] = {
+      // A hundred thousand drawings for each of four glyphs, though one glyph would pass.
+      {"a Type 3 glyph that fans out", type3_page("/Fan Do", fan_out(7, 6)), true},
+      {"a Type 3 glyph that is a square", type3_page("0 0 1000 1000 re f", {}), false},
+      // Forty thousand cells, each drawing a form ten times.
+      {"pattern cells that fan out", pattern_page("/Fan Do", fan_out(6, 2)), true},
+      {"pattern cells that are squares", pattern_page("0 0 1 1 re f", {}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), 0, 0.2f, 0));
+    EXPECT_EQ(page.message, c.refused ? kWorkMessage : "");
+  }
+}
+
+TEST(PdfiumBounds, ThePageJudgedIsThePagePdfiumLoadsWhateverTheCountsSay) {
+  // The first branch claims no pages, the second all three: PDFium walks the kids and finds the
+  // fan-out page first all the same. The third kid lists itself, which PDFium passes over.
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 4 0 R 4 0 R] /Count 3 >>",
+      "<< /Type /Pages /Parent 2 0 R /Kids [5 0 R 3 0 R] /Count 0 >>",
+      "<< /Type /Pages /Parent 2 0 R /Kids [6 0 R] /Count 3 >>",
+      "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 200 200] /Contents 7 0 R"
+      " /Resources << /XObject << /Fan 8 0 R >> >> >>",
+      "<< /Type /Page /Parent 4 0 R /MediaBox [0 0 200 200] >>",
+      stream("", "/Fan Do")};
+  for (const std::string& form : fan_out(8, 8)) objects.push_back(form);
+  const std::string pdf = fixture::build_pdf(objects);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+  for (uint32_t index : {1u, 2u})
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), index, 0.2f, 0)).message, "") << index;
+}
+
+TEST(PdfiumBounds, APageTreeThatSharesItsKidsWithoutEndIsRefused) {
+  // Forty levels, each listing the next twice, and no page at the bottom: a walk looking for
+  // the first page goes down each of 2^40 paths.
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"};
+  for (int level = 0; level < 40; ++level) {
+    const std::string kid = std::to_string(4 + level) + " 0 R";
+    objects.push_back("<< /Type /Pages /Kids [" + kid + " " + kid + "] /Count 1 >>");
+  }
+  objects.push_back("<< /Type /Pages /Kids [] /Count 0 >>");
+  const std::string pdf = fixture::build_pdf(objects);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+}
+
+TEST(PdfiumBounds, ACatalogPdfiumMayTakeFromADamagedFileHasItsPagesJudged) {
+  // A broken copy of the catalog after the end, which the cross-reference table does not list.
+  const std::string pdf = fixture::form_fan_out_pdf(8) + "1 0 obj\n(broken)\nendobj\n";
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 1, 0.2f, 0)).message, kWorkMessage);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 2, 0.2f, 0)).message, "");
+}
+
+TEST(PdfiumBounds, FormsAreReadAsPdfiumReadsThemWhereBytesAreOdd) {
+  // PDFium takes 0xFF for white space, so the first form still names the next one.
+  std::vector<std::string> forms = fan_out(5, 8);
+  forms[0].replace(forms[0].find("/Resources <<"), 13, "/Resources \xFF\xFF <<");
+  const std::string pdf = page_drawing("/XObject << /Fan 5 0 R >>", "/Fan Do", forms);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+}
+
+TEST(PdfiumBounds, APageDrawingWithAStreamRefusedOnAnEarlierPageIsMarkedToo) {
+  // Both pages use one embedded font, whose program PDFium reads once for the document; it
+  // makes more than a page may decode. The third page uses none.
+  std::string program;
+  uint32_t seed = 11;
+  while (program.size() < 200'000) {
+    seed = seed * 1103515245 + 12345;
+    program += static_cast<char>(seed >> 16);
+  }
+  const std::string page =
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 6 0 R"
+      " /Resources << /Font << /F1 7 0 R >> >> >>";
+  const std::string pdf = fixture::build_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
+       page, page, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+       stream("", "BT /F1 12 Tf 10 10 Td (Shared) Tj ET"),
+       "<< /Type /Font /Subtype /TrueType /BaseFont /Shared /FirstChar 32 /LastChar 126"
+       " /FontDescriptor 8 0 R >>",
+       "<< /Type /FontDescriptor /FontName /Shared /Flags 32 /FontBBox [0 0 1000 1000]"
+       " /ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 /FontFile2 9 0 R >>",
+       stream("/Filter /FlateDecode", fixture::deflate(program))});
+  pdfium::Limits limits;
+  limits.page_budget = 100'000;
+  EXPECT_EQ(refused_pages(pdf, nullptr, limits), (std::vector<bool>{true, true, false}));
+}
+
+}  // namespace
