@@ -2,10 +2,10 @@
 // beside the pages. Reports how long the first page takes to appear from the start of the
 // program, the longest time the main thread was unavailable while scrolling end to end,
 // zooming and searching, how long page tools (rotate all, crop, page numbers, watermark, deleting
-// a page), undo and redo take from the call until the shown pages are painted again and how much
-// of a tool's time is the engine's own, what one highlight costs the
-// rail (rows redrawn), the memory held afterwards, and how long each of ten highlights takes to
-// appear.
+// a page), undo and redo take from the call until the shown pages are painted again, the longest
+// stall of the main thread meanwhile, and how much of a tool's time is the engine's own, what one
+// highlight costs the rail (rows redrawn), the memory held afterwards, and how long each of ten
+// highlights takes to appear.
 //
 //   window_bench FILE.pdf
 //
@@ -167,15 +167,21 @@ int main(int argc, char** argv) {
   // tool is undone, so that the highlights below start from the document as it was opened.
   model->goTo(0);
   spinFor(500);
+  // Each step's longest stall of the main thread comes with it: the window must stay usable
+  // while the step is under way, its call included.
   auto timed = [&](const char* name, const std::function<void()>& step) {
     const int versionBefore = model->documentVersion();
     sharp = false;
+    stalls.start();
     clock.restart();
     step();
     bool shown = spinUntil(
         [&] { return !model->isBusy() && model->documentVersion() != versionBefore && sharp; },
         120000);
-    report(name, shown ? clock.nsecsElapsed() / 1e6 : -1, "ms");
+    const double taken = clock.nsecsElapsed() / 1e6;
+    const double stalled = stalls.stopMilliseconds();
+    report(name, shown ? taken : -1, "ms");
+    report((std::string(name) + "_worst_stall").c_str(), stalled, "ms");
     spinFor(300);
   };
   auto toolThenHistory = [&](const char* name, const std::function<void()>& run) {

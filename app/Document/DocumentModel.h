@@ -313,6 +313,9 @@ class DocumentModel : public QObject {
     // Set: these pages (1-based, ascending) are still to be deleted from that document, as a
     // deletion the engine had not finished when the step was left.
     QList<uint32_t> deletedPages;
+    // The document that showed these bytes, or one opened from them ahead of time, so that
+    // returning to the step opens nothing; only the top of each stack keeps one.
+    platform::PdfDocumentRef shown;
   };
 
   // Settled bytes.
@@ -356,6 +359,13 @@ class DocumentModel : public QObject {
   // `carryFrom` onto it when given; the on-screen document already lacks them.
   void startDeletion(EngineBytes base, std::optional<EngineBytes> carryFrom, QList<uint32_t> pages);
   void pushSnapshot(Snapshot snapshot);
+  // The shown document, when it can stand for the snapshot taken of it: nothing changed on it
+  // and opened from the settled bytes themselves.
+  platform::PdfDocumentRef shownForSnapshot(const Snapshot& snapshot) const;
+  // Adds `snapshot` on top of `stack`; the one below gives up its document.
+  static void putOnTop(QList<Snapshot>& stack, Snapshot snapshot);
+  // Opens the snapshot on top of `stack` in the background, for the next undo or redo.
+  void openAhead(QList<Snapshot>& stack);
   // Opens a snapshot for restoring, asking for its password when needed; nothing when it cannot
   // be opened or the prompt was cancelled. `password` receives the one that opened it.
   platform::PdfDocumentRef openSnapshot(const Snapshot& snapshot, std::optional<QString>& password);

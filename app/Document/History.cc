@@ -1,22 +1,28 @@
 // Undo and redo: whole-document snapshots, restored only when they open.
+#include <QThread>
+
 #include "Document/DocumentModel.h"
 
 namespace tessary {
 
 std::optional<DocumentModel::Snapshot> DocumentModel::snapshotNow() {
   finishPendingDeletion();
-  if (engineBytes_) return Snapshot{*engineBytes_, std::nullopt, {}};
+  if (engineBytes_) {
+    Snapshot snapshot{*engineBytes_, std::nullopt, {}, nullptr};
+    snapshot.shown = shownForSnapshot(snapshot);
+    return snapshot;
+  }
   if (annotationBase_) {
     if (carriedCache_ && isCurrent(carriedCache_->first)) {
-      return Snapshot{carriedCache_->second, std::nullopt, {}};
+      return Snapshot{carriedCache_->second, std::nullopt, {}, nullptr};
     }
     if (std::optional<EngineBytes> edited = serialisation()) {
-      return Snapshot{std::move(*edited), annotationBase_, {}};
+      return Snapshot{std::move(*edited), annotationBase_, {}, nullptr};
     }
     return std::nullopt;
   }
   if (std::optional<EngineBytes> edited = serialisation()) {
-    return Snapshot{std::move(*edited), std::nullopt, {}};
+    return Snapshot{std::move(*edited), std::nullopt, {}, nullptr};
   }
   return std::nullopt;
 }
@@ -24,16 +30,53 @@ std::optional<DocumentModel::Snapshot> DocumentModel::snapshotNow() {
 std::optional<DocumentModel::Snapshot> DocumentModel::historySnapshot() {
   if (pendingDeletion_ && isCurrent(pendingDeletion_->stamp) && !engineBytes_) {
     const PendingDeletion& pending = *pendingDeletion_;
-    if (pending.carryFrom) return Snapshot{*pending.carryFrom, pending.base, pending.pages};
-    return Snapshot{pending.base, std::nullopt, pending.pages};
+    if (pending.carryFrom)
+      return Snapshot{*pending.carryFrom, pending.base, pending.pages, nullptr};
+    return Snapshot{pending.base, std::nullopt, pending.pages, nullptr};
   }
   return snapshotNow();
 }
 
+platform::PdfDocumentRef DocumentModel::shownForSnapshot(const Snapshot& snapshot) const {
+  const platform::PdfDocumentRef& shown = pdfDocument_;
+  // An encrypted one would need its password remembered with it; it is opened again instead.
+  if (!shown || shown->isLocked() || shown->isEncrypted() || shown->isEdited()) return nullptr;
+  const EngineBytes& source = shown->sourceBytes();
+  if (snapshot.carryBase || !snapshot.deletedPages.isEmpty() ||
+      source.data() != snapshot.bytes.data() || source.size() != snapshot.bytes.size())
+    return nullptr;
+  return shown;
+}
+
+void DocumentModel::putOnTop(QList<Snapshot>& stack, Snapshot snapshot) {
+  if (!stack.isEmpty()) stack.last().shown.reset();
+  stack.append(std::move(snapshot));
+}
+
 void DocumentModel::pushSnapshot(Snapshot snapshot) {
-  undoStack_.append(std::move(snapshot));
+  putOnTop(undoStack_, std::move(snapshot));
   redoStack_.clear();
   emitChanged();
+}
+
+void DocumentModel::openAhead(QList<Snapshot>& stack) {
+  if (stack.isEmpty() || stack.last().shown) return;
+  const EngineBytes bytes = stack.last().bytes;
+  QThread* mainThread = thread();
+  platform::Background::run(
+      this,
+      [bytes, mainThread] {
+        platform::PdfDocumentRef opened = platform::PdfDocument::open(bytes);
+        if (opened) opened->moveToThread(mainThread);
+        return opened;
+      },
+      [this, &stack, bytes](platform::PdfDocumentRef opened) {
+        // Only for the step still on top; a locked one asks for its password when reached.
+        if (!opened || opened->isLocked() || stack.isEmpty() || stack.last().shown) return;
+        const EngineBytes& top = stack.last().bytes;
+        if (top.data() == bytes.data() && top.size() == bytes.size())
+          stack.last().shown = std::move(opened);
+      });
 }
 
 bool DocumentModel::pushUndoSnapshot() {
@@ -57,13 +100,15 @@ bool DocumentModel::stepHistory(QList<Snapshot>& from, QList<Snapshot>& to) {
   // was; so does a document that changed while its password was asked for.
   if (!document || documentVersion_ != version || isBusy_ || from.isEmpty()) return false;
   from.removeLast();
-  if (std::optional<Snapshot> current = historySnapshot()) to.append(std::move(*current));
+  if (std::optional<Snapshot> current = historySnapshot()) putOnTop(to, std::move(*current));
   restore(wanted, std::move(document), std::move(password));
+  openAhead(from);
   return true;
 }
 
 platform::PdfDocumentRef DocumentModel::openSnapshot(const Snapshot& snapshot,
                                                      std::optional<QString>& password) {
+  if (snapshot.shown && !snapshot.shown->isEdited()) return snapshot.shown;
   platform::PdfDocumentRef document = platform::PdfDocument::open(snapshot.bytes);
   if (!document) return nullptr;
   if (document->isLocked()) {

@@ -90,6 +90,16 @@ void Background::postToMain(std::function<void()> task) {
       Qt::QueuedConnection);
 }
 
+void Background::releaseLater(std::shared_ptr<void> held) {
+  auto* application = QCoreApplication::instance();
+  if (!held || !application || QThread::currentThread() != application->thread()) return;
+  // Long enough for the first pages of what came in its place to be drawn.
+  constexpr int kReleaseDelayMilliseconds = 1000;
+  QTimer::singleShot(kReleaseDelayMilliseconds, application, [held = std::move(held)]() mutable {
+    startOnPool([held = std::move(held)]() mutable { held.reset(); });
+  });
+}
+
 std::unique_ptr<Background::Scheduled> Background::after(int milliseconds,
                                                          std::function<void()> task) {
   if (manualClock)

@@ -37,6 +37,11 @@ class Background {
     });
   }
 
+  // Lets go of `held` a moment later on the pool, so that a costly destruction (closing a large
+  // document) neither holds up the main thread nor competes with drawing what replaced it. Off
+  // the main thread it is let go of at once.
+  static void releaseLater(std::shared_ptr<void> held);
+
   // Runs `task` on the main thread's event loop, after what is queued there now.
   static void postToMain(std::function<void()> task);
   // Runs `task` on the main thread after `milliseconds`; the returned handle cancels it when

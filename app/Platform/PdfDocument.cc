@@ -4,6 +4,7 @@
 #include <QFile>
 #include <unordered_set>
 
+#include "Platform/Background.h"
 #include "Platform/PdfDocumentState.h"
 #include "Platform/PdfIncrementalSave.h"
 
@@ -70,7 +71,13 @@ constexpr unsigned long kSaveWhole = 2;
 
 PdfDocument::PdfDocument(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-PdfDocument::~PdfDocument() { cancelFind(); }
+PdfDocument::~PdfDocument() {
+  cancelFind();
+  // PDFium takes tens of milliseconds to close a document of thousands of pages; a short one
+  // closes at once.
+  constexpr size_t kPagesClosedAtOnce = 256;
+  if (state_->pages.size() > kPagesClosedAtOnce) Background::releaseLater(std::move(state_->core));
+}
 
 PdfDocumentRef PdfDocument::open(EngineBytes bytes) { return open(std::move(bytes), {}); }
 
@@ -79,7 +86,8 @@ PdfDocumentRef PdfDocument::open(EngineBytes bytes, std::optional<int> sizesToRe
   if (!api || bytes.isEmpty()) return nullptr;
   auto state = std::make_unique<State>();
   state->core = std::make_shared<DocumentCore>(*api, std::move(bytes));
-  unsigned long error = state->core->open(nullptr);
+  // A look at the first pages edits nothing: the edit document serves alone, one to open, not two.
+  unsigned long error = state->core->open(nullptr, !sizesToRead);
   if (error == pdfium::kErrorPassword) {
     state->locked = true;
     state->encrypted = true;
@@ -88,8 +96,7 @@ PdfDocumentRef PdfDocument::open(EngineBytes bytes, std::optional<int> sizesToRe
   }
   PdfDocumentRef document(new PdfDocument(std::move(state)));
   document->state_->self = document;
-  if (!document->state_->locked)
-    document->state_->readSizes(sizesToRead.value_or(std::numeric_limits<int>::max()));
+  if (!document->state_->locked) document->state_->readSizes(sizesToRead);
   return document;
 }
 
@@ -112,24 +119,98 @@ QImage PdfDocument::firstPageThumbnail(const QString& path, const QSize& size) {
   return page ? page->thumbnail(size, PageBox::crop) : QImage();
 }
 
-void PdfDocument::State::readSizes(int limit) {
-  const auto& api = core->api();
-  pdfium::Lock lock(api);
-  encrypted = api.FPDF_GetSecurityHandlerRevision(core->document().get()) != -1;
-  int count = std::max(0, core->document().page_count(lock));
+namespace {
+
+// Pages whose sizes opening reads itself: more than any screen shows at once, and a short
+// document whole.
+constexpr int kSizesReadAtOpening = 64;
+// Pages whose sizes the reading behind takes for each hold of the PDFium lock.
+constexpr int kSizesPerLock = 32;
+
+// The displayed sizes of pages [first, end) of the reader; stops early at `end` beyond the count.
+void appendSizes(const pdfium::Lock& lock, DocumentCore& core, int first, int end,
+                 QList<QSizeF>& into) {
   // From the reader: reading a size loads the page's dictionary, and whatever the edit document
   // has loaded goes into every save of it.
-  FPDF_DOCUMENT reader = core->reader(lock);
-  QList<QSizeF> read;
-  read.reserve(count);
-  for (int i = 0; i < std::min(count, limit); ++i) {
+  FPDF_DOCUMENT reader = core.reader(lock);
+  const int count = std::max(0, lock.api().FPDF_GetPageCount(reader));
+  for (int i = first; i < std::min(end, count); ++i) {
     pdfium::FS_SIZEF size{0, 0};
-    api.FPDF_GetPageSizeByIndexF(reader, i, &size);
-    read.append(QSizeF(size.width, size.height));
+    lock.api().FPDF_GetPageSizeByIndexF(reader, i, &size);
+    into.append(QSizeF(size.width, size.height));
   }
-  std::lock_guard guard(sizesMutex);
-  sizes = std::move(read);
+}
+
+}  // namespace
+
+void PdfDocument::State::readSizes(std::optional<int> limit) {
+  const auto& api = core->api();
+  QList<QSizeF> read;
+  int count = 0;
+  {
+    pdfium::Lock lock(api);
+    encrypted = api.FPDF_GetSecurityHandlerRevision(core->document().get()) != -1;
+    count = std::max(0, core->document().page_count(lock));
+    read.reserve(count);
+    appendSizes(lock, *core, 0, std::min(count, limit.value_or(kSizesReadAtOpening)), read);
+  }
+  const int known = int(read.size());
+  const bool behind = !limit && known < count;
+  if (behind) read.resize(count, known > 0 ? read.last() : QSizeF());
+  {
+    std::lock_guard guard(sizesMutex);
+    sizes = std::move(read);
+    sizesKnown = limit ? count : known;
+  }
   pages.assign(static_cast<size_t>(count), nullptr);
+  if (behind) readRemainingSizes();
+}
+
+void PdfDocument::State::readRemainingSizes() {
+  int from = 0;
+  int removals = 0;
+  {
+    std::lock_guard guard(sizesMutex);
+    from = sizesKnown;
+    removals = sizesRemovals;
+  }
+  Background::run(
+      nullptr,
+      [weakCore = std::weak_ptr<DocumentCore>(core), from] {
+        QList<QSizeF> read;
+        for (int first = from;; first += kSizesPerLock) {
+          const std::shared_ptr<DocumentCore> held = weakCore.lock();
+          if (!held) return read;
+          pdfium::Lock lock(held->api());
+          const qsizetype before = read.size();
+          appendSizes(lock, *held, first, first + kSizesPerLock, read);
+          if (read.size() - before < kSizesPerLock) return read;
+        }
+      },
+      [weakDocument = self, from, removals](const QList<QSizeF>& read) {
+        const PdfDocumentRef document = weakDocument.lock();
+        if (!document) return;
+        State& state = *document->state_;
+        bool overtaken = false;
+        {
+          std::lock_guard guard(state.sizesMutex);
+          if (state.sizesRemovals == removals && from + read.size() == state.sizes.size()) {
+            const bool same = std::equal(read.begin(), read.end(), state.sizes.begin() + from);
+            std::copy(read.begin(), read.end(), state.sizes.begin() + from);
+            state.sizesKnown = int(state.sizes.size());
+            if (same) return;
+          } else {
+            // Pages were removed while the sizes were read: read again in the new numbering.
+            overtaken = true;
+          }
+        }
+        if (overtaken) {
+          state.readRemainingSizes();
+          return;
+        }
+        emit document->pageSizesRead();
+      },
+      Background::Delivery::always);
 }
 
 PdfPageRef PdfDocument::State::pageAt(int index) const {
@@ -142,12 +223,14 @@ PdfPageRef PdfDocument::State::pageAt(int index) const {
     slot->state_->document = self;
     slot->state_->index = index;
     std::lock_guard guard(sizesMutex);
-    slot->state_->displayedSize = sizes.value(index);
+    // A size not read yet is read from the page itself when asked for.
+    if (index < sizesKnown) slot->state_->displayedSize = sizes.value(index);
   }
   return slot;
 }
 
 const EngineBytes& PdfDocument::sourceBytes() const { return state_->core->bytes(); }
+bool PdfDocument::isEdited() const { return state_->edited; }
 bool PdfDocument::isLocked() const { return state_->locked; }
 bool PdfDocument::isEncrypted() const { return state_->encrypted; }
 
@@ -189,6 +272,8 @@ void PdfDocument::removePage(int index) {
     if (removed) removed->state_->index = -1;
     std::lock_guard guard(state_->sizesMutex);
     state_->sizes.removeAt(index);
+    if (index < state_->sizesKnown) --state_->sizesKnown;
+    ++state_->sizesRemovals;
   }
   // The removed page keeps its object, detached (its index reads -1); so do its annotations.
   if (removed)

@@ -226,6 +226,9 @@ class PdfDocument : public QObject {
   ~PdfDocument() override;
 
   const EngineBytes& sourceBytes() const;
+  // Whether anything was changed on screen (form input, annotations, removed pages): until then
+  // the source bytes are the document.
+  bool isEdited() const;
   bool isLocked() const;
   bool isEncrypted() const;
   // True when the password opens the document (then it is unlocked).
@@ -234,7 +237,9 @@ class PdfDocument : public QObject {
   int pageCount() const;
   PdfPageRef page(int index) const;  // empty out of range
   int indexOf(const PdfPage& page) const;
-  // The pages' displayed sizes, read once at opening; any thread.
+  // The pages' displayed sizes; any thread. A long document has those of its first pages read
+  // at opening and the others in the background, standing in with the last size read until
+  // `pageSizesRead`. A page object always gives its own size.
   QList<QSizeF> displayedPageSizes() const;
   void removePage(int index);
 
@@ -266,6 +271,8 @@ class PdfDocument : public QObject {
   // Something on a page must be drawn again (an edit, a field that changed its look).
   void pageNeedsRepaint(int pageIndex, const QRectF& pageRect);
   void pagesRemoved();
+  // The sizes read in the background differ from those that stood in for them.
+  void pageSizesRead();
   // Form input changed a field's value: typing in a text field, or toggling or choosing with
   // mouse or keyboard.
   void formTextChanged();
@@ -274,7 +281,8 @@ class PdfDocument : public QObject {
   void widgetHit(const tessary::platform::PdfAnnotationRef& widget);
 
  private:
-  // `sizesToRead`: the pages whose size is read, from the first; all when not given.
+  // `sizesToRead`: given for a look at the first pages alone, whose sizes are all that is read,
+  // in one PDFium document; not given, a document to show and edit.
   static PdfDocumentRef open(EngineBytes bytes, std::optional<int> sizesToRead);
   static PdfDocumentRef openFile(const QString& path, std::optional<int> sizesToRead);
   friend class PdfPage;

@@ -249,6 +249,7 @@ void PdfView::setDocument(PdfDocumentRef document) {
         connect(doc, &PdfDocument::pageNeedsRepaint, this,
                 [this](int pageIndex, const QRectF&) { state_->invalidatePage(pageIndex); }),
         connect(doc, &PdfDocument::pagesRemoved, this, [this] { layoutDocumentView(); }),
+        connect(doc, &PdfDocument::pageSizesRead, this, [this] { layoutDocumentView(); }),
         connect(doc, &PdfDocument::formTextChanged, this, &PdfView::formTextChanged),
         // A ticked box or a chosen item changes the document as much as typed text does.
         connect(doc, &PdfDocument::formValueChanged, this, &PdfView::formTextChanged),

@@ -38,7 +38,7 @@ DocumentCore::~DocumentCore() {
   edit_.close();
 }
 
-unsigned long DocumentCore::open(const char* password) {
+unsigned long DocumentCore::open(const char* password, bool withReader) {
   pdfium::Lock lock(api_);
   reader_.close();
   edit_.close();
@@ -56,7 +56,11 @@ unsigned long DocumentCore::open(const char* password) {
     edit_.document.emplace(std::move(*opened));
   if (!edit_.document) return error;
   password_ = password ? std::optional<std::string>(password) : std::nullopt;
-  openReader(lock);
+  if (withReader) {
+    openReader(lock);
+  } else {
+    readerFailed_ = true;
+  }
   return pdfium::kErrorSuccess;
 }
 

@@ -79,8 +79,9 @@ class DocumentCore {
 
   const pdfium::Api& api() const { return api_; }
   const EngineBytes& bytes() const { return bytes_; }
-  // Opens the document (with a password when given); PDFium's error when it cannot.
-  unsigned long open(const char* password);
+  // Opens the document (with a password when given); PDFium's error when it cannot. Without a
+  // reader the edit document serves alone, for a short look that edits nothing.
+  unsigned long open(const char* password, bool withReader = true);
   bool isOpen() const { return edit_.document.has_value(); }
   // The edit document.
   const pdfium::Document& document() const { return *edit_.document; }

@@ -49,6 +49,12 @@ class Bytes {
     size_ += size;
   }
   void append(std::string_view text) { append(text.data(), text.size()); }
+  // `size` more bytes, left for the caller to fill: their offset.
+  size_t extend(size_t size) {
+    if (size_ + size > capacity_) reserve(std::max(size_ + size, capacity_ * 2));
+    size_ += size;
+    return size_ - size;
+  }
   Bytes& operator+=(std::string_view text) {
     append(text);
     return *this;
@@ -61,6 +67,7 @@ class Bytes {
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const char* data() const { return data_; }
+  char* data() { return data_; }
   std::string_view view() const { return {data_, size_}; }
   std::string str() const { return std::string(view()); }
 

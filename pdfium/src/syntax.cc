@@ -882,6 +882,11 @@ std::optional<uint32_t> Objects::trailer_root() {
 }
 
 const Value* Objects::catalog() {
+  if (!catalog_) catalog_ = find_catalog();
+  return *catalog_;
+}
+
+const Value* Objects::find_catalog() {
   if (auto root = trailer_root()) {
     const Value* named = get(*root);
     const Value* catalog = named ? resolve(*named) : nullptr;

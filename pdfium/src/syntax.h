@@ -96,6 +96,7 @@ class Objects {
 
  private:
   bool identity_crypt_filter(const Value& dictionary);
+  const Value* find_catalog();
   void index_headers();
   bool read_cross_references();
   bool read_table(size_t& at, std::optional<size_t>& next, std::optional<size_t>& hybrid);
@@ -122,6 +123,7 @@ class Objects {
   std::set<uint32_t> listed_;  // the numbers a newer section already defined
   std::vector<std::string> unpacked_;                     // decoded object streams
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
+  std::optional<const Value*> catalog_;  // once found: every page asks for it
 };
 
 // A stream whose data starts at `data_start`: its dictionary, when the bytes before it are a

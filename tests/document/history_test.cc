@@ -60,6 +60,36 @@ TEST_F(History, ANewChangeAfterUndoEmptiesRedo) {
   EXPECT_FALSE(model.canRedo());
 }
 
+// Stepping back and forth opens nothing again: the documents shown at each end are kept, the
+// step after next is opened in the background, and a document changed on screen is never reused.
+TEST_F(History, StepsReuseTheDocumentsTheyShowedUnlessChangedOnScreen) {
+  const tessary::platform::PdfDocumentRef opened = model.pdfDocument();
+  rotate();
+  const tessary::platform::PdfDocumentRef rotated = model.pdfDocument();
+  rotate();
+  model.undo();
+  EXPECT_EQ(model.pdfDocument(), rotated);
+  EXPECT_EQ(Access::topUndoShown(model), nullptr);
+  settle();
+  const tessary::platform::PdfDocumentRef ahead = Access::topUndoShown(model);
+  ASSERT_TRUE(ahead);
+  EXPECT_NE(ahead, opened);
+  model.undo();
+  EXPECT_EQ(model.pdfDocument(), ahead);
+  EXPECT_EQ(rotationOf(*model.settledData(), 0), 0);
+  model.redo();
+  EXPECT_EQ(model.pdfDocument(), rotated);
+  EXPECT_EQ(rotationOf(*model.settledData(), 0), 90);
+
+  model.addNoteAnnotation("note", {40, 100}, model.pdfDocument()->page(0));
+  const tessary::platform::PdfDocumentRef annotated = model.pdfDocument();
+  model.undo();
+  EXPECT_NE(model.pdfDocument(), annotated);
+  EXPECT_EQ(model.pdfDocument()->page(0)->annotations().size(), 0);
+  model.redo();
+  EXPECT_EQ(model.pdfDocument()->page(0)->annotations().size(), 1);
+}
+
 TEST_F(History, AnnotationSnapshotsWaitForTheirCarryUntilTheBytesAreNeeded) {
   // The first annotation's snapshot is the engine bytes; later ones are the viewer's cheap
   // serialisation with the base it is to be carried onto.

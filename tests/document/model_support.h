@@ -39,6 +39,10 @@ class DocumentModelTestAccess {
   static bool topUndoIsLazy(DocumentModel& model) {
     return !model.undoStack_.isEmpty() && model.undoStack_.last().carryBase.has_value();
   }
+  // The document the next undo shows without opening one, if any.
+  static tessary::platform::PdfDocumentRef topUndoShown(DocumentModel& model) {
+    return model.undoStack_.isEmpty() ? nullptr : model.undoStack_.last().shown;
+  }
   static const std::optional<QString>& openPassword(DocumentModel& model) {
     return model.openPassword_;
   }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -18,8 +19,12 @@
 #include "ffi/frame.h"
 #include "pdfutil/document.h"
 #include "pdfutil/parallel.h"
+#include "pdfutil/raw_file.h"
 #include "support/failure.h"
 #include "support/pdf_builder.h"
+#include "tools/page_tools.h"
+#include "tools/security.h"
+#include "tools/stamping.h"
 
 using namespace pdfcore;
 using fixture::take;
@@ -49,7 +54,9 @@ struct Packed {
 };
 constexpr int kFiller = 100;
 
-std::string object_stream_pdf(const std::vector<Packed>& streams) {
+// `changed` replaces or adds objects to be packed.
+std::string object_stream_pdf(const std::vector<Packed>& streams,
+                              const std::map<int, std::string>& changed = {}) {
   std::string fillers;
   int last_filler = 0;
   for (const Packed& packed : streams)
@@ -66,6 +73,7 @@ std::string object_stream_pdf(const std::vector<Packed>& streams) {
   };
   for (int n = kFiller; n <= last_filler; ++n)
     bodies[n] = "<< /Filler " + std::to_string(n) + " >>";
+  for (auto& [n, body] : changed) bodies[n] = body;
   std::string out = "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n";
   std::map<int, size_t> offsets;
   std::map<int, std::pair<int, int>> packed_in;
@@ -162,6 +170,74 @@ TEST(DecompressionBudget, AnEntryPointStopsWhenItsStreamsTogetherPassTheCallsBud
   EXPECT_EQ(result.status, 6);
   EXPECT_EQ(result.message, limit_message(pdfutil::kCallBudget - kMiB - 4 * each));
   EXPECT_TRUE(result.bytes.empty());
+}
+
+TEST(DecompressionBudget, AFileReadTwiceBecauseTheFirstReadingGaveUpIsChargedOnce) {
+  // The page tree's kids are an object of their own, which the reading that copies objects as
+  // written leaves to the PDF library: its object stream is then decoded a second time.
+  std::string pdf = object_stream_pdf(
+      {{{1, 2, 3, 6}, 3 * kMiB}}, {{2, "<< /Type /Pages /Kids 6 0 R /Count 1 >>"}, {6, "[3 0 R]"}});
+  const std::string other = fixture::pages_pdf(1);
+  const std::map<std::string, std::function<Bytes()>> tools = {
+      {"compress", [&] { return tools::compress::compress(pdf); }},
+      {"rotate", [&] { return tools::rotate::rotate(pdf, 90, std::nullopt); }},
+      {"protect", [&] { return tools::protect::protect(pdf, "u", std::nullopt); }},
+      {"split", [&] { return tools::split::split(pdf, 1, 1); }},
+      {"merge",
+       [&] {
+         return tools::merge::merge({pdf, other});
+       }},
+      {"crop",
+       [&] {
+         return tools::crop::crop(pdf, {0, 0, 100, 100}, std::nullopt, false);
+       }},
+      {"page numbers",
+       [&] {
+         return tools::page_numbers::page_numbers(pdf, "{page}", Corner::BottomRight, 9,
+                                                  std::nullopt);
+       }},
+      {"watermark",
+       [&] { return tools::watermark::watermark(pdf, "x", 40, 0.3f, std::nullopt, std::nullopt); }},
+      {"header and footer",
+       [&] {
+         return tools::header_footer::header_footer(
+             pdf, tools::header_footer::Band{"x", HAlign::Left}, std::nullopt, 9, std::nullopt);
+       }},
+  };
+  for (auto& [name, tool] : tools) {
+    SCOPED_TRACE(name);
+    with_decompression_budget(5 * kMiB, [&] {
+      Bytes result;
+      ASSERT_NO_THROW(result = tool());
+      EXPECT_GT(pdfutil::current_budget()->remaining(), kMiB) << "the stream counted twice";
+      if (name != "protect") {
+        EXPECT_EQ(fixture::open(result.str())->getAllPages().size(), name == "merge" ? 2u : 1u);
+      }
+    });
+  }
+  // Passing the limit in the first reading still fails.
+  with_decompression_budget(
+      2 * kMiB, [&] { EXPECT_THROW(tools::compress::compress(pdf), error::PdfCoreError); });
+}
+
+TEST(DecompressionBudget, ASplitDecodesOnlyTheObjectStreamsItsPagesReach) {
+  // The page lives in the first stream; the second, over the cap, holds what only the old
+  // catalog lists.
+  std::string pdf = object_stream_pdf({{{1, 2, 3}, kMiB}, {{kFiller}, 300 * kMiB}});
+  EXPECT_EQ(rotate(pdf).status, 6);  // a tool that writes everything reads it all
+
+  auto result = take(pdfcore_split(fixture::ptr(pdf), pdf.size(), 1, 1));
+  ASSERT_EQ(result.status, 0) << result.message;
+  EXPECT_EQ(fixture::open(result.bytes)->getAllPages().size(), 1u);
+
+  with_decompression_budget(pdfutil::kCallBudget, [&] {
+    auto file = pdfutil::RawFile::open(pdf, 0, false);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->pages().value_or(std::vector<QPDFObjGen>{}).size(), 1u);
+    EXPECT_EQ(pdfutil::current_budget()->remaining(), pdfutil::kCallBudget - kMiB);
+    // Asked for, the object in the stream over the cap fails as reading the whole file does.
+    EXPECT_EQ(failure_of([&] { file->text(QPDFObjGen(kFiller, 0)); }), limit_message(268435456));
+  });
 }
 
 TEST(DecompressionBudget, StreamsShareTheCallsBudgetUntilItRunsOut) {

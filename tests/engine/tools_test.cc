@@ -369,6 +369,33 @@ TEST(Merge, JoinsPagesInOrderWithFreshCatalog) {
   EXPECT_NE(pages[0].getKey("/Contents").getObjGen(), pages[1].getKey("/Contents").getObjGen());
 }
 
+TEST(Merge, LeavesOutTheOutlinesOfInputsKeptInObjectStreams) {
+  // Written by the engine, the outline and the page tree sit in object streams; the page
+  // itself refers to its outline entry, which must still be left out.
+  std::string packed =
+      rotate(fixture::build_pdf(
+                 {"<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
+                  "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Entry 5 0 R >>",
+                  "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
+                  "<< /Type /Outline /Title (gone) /Parent 4 0 R /Dest [3 0 R /Fit] >>"}),
+             0)
+          .bytes;
+  ASSERT_NE(packed.find("/ObjStm"), std::string::npos);
+  auto result = merge({packed, fixture::pages_pdf(2), packed});
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto document = open(result.bytes);
+  EXPECT_EQ(document->getAllPages().size(), 4u);
+  EXPECT_TRUE(pages_of(result.bytes)[0].getKey("/Entry").isNull());
+  for (auto& object : document->getAllObjects()) {
+    if (!object.isDictionary()) continue;
+    QPDFObjectHandle type = object.getKey("/Type");
+    EXPECT_FALSE(type.isName() && (type.getName() == "/Outlines" || type.getName() == "/Outline"))
+        << object.unparse();
+  }
+  EXPECT_EQ(unreferenced(*document), 0u);
+}
+
 TEST(Merge, CarriesEveryInputsHiddenLayers) {
   auto layered = [](const char* name) {
     return fixture::build_pdf(
@@ -615,6 +642,31 @@ TEST(Names, ThoseWithHashesDelimitersOrSpacesReadBackTheSameAfterEveryRewrite) {
       EXPECT_TRUE(keys.count(kept)) << name << " lost " << kept;
     for (const char* misread : {"/FA", "/Im#20#281#29", "/6"})
       EXPECT_FALSE(keys.count(misread)) << name << " has " << misread;
+  }
+}
+
+TEST(Compress, GainsNothingOnWhatTheEngineHasWrittenBefore) {
+  // Objects of every syntax the two ways of reading a file must write alike: names against
+  // names and arrays, the empty name, nested dictionaries, strings, reals and references.
+  std::string pdf = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R /PageMode /UseNone /Names [/A /B [1 2] (x y) <41> -.5 "
+      "true null 3 0 R] >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 /Empty / /After [/ 1] >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200.5 300] /Resources << /Font << /F1 5 0 R "
+      ">> >> /Contents 4 0 R /Nested << /Deeper << /Name /N /List [<< /K 1 >> [/X]] >> >> >>",
+      fixture::stream("/Filter /FlateDecode /Empty / /Names [/A /B]",
+                      fixture::deflate(std::string(400, 'x'))),
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+      fixture::stream("", std::string(3000, ' ')),  // an orphan, so that compress rewrites
+  });
+  // Unlocking writes through the PDF library; a compressed file is written as read.
+  auto unlocked = protect_and_unlock(pdf);
+  ASSERT_EQ(unlocked.status, 0) << unlocked.message;
+  auto compressed = take(pdfcore_compress(ptr(pdf), pdf.size()));
+  ASSERT_EQ(compressed.status, 0) << compressed.message;
+  for (auto* written : {&unlocked, &compressed}) {
+    auto again = take(pdfcore_compress(ptr(written->bytes), written->bytes.size()));
+    EXPECT_EQ(again.bytes, written->bytes) << (written == &unlocked ? "unlocked" : "compressed");
   }
 }
 

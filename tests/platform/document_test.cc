@@ -166,6 +166,43 @@ TEST(PdfDocumentTest, PagesKeepTheirIdentityAcrossRemoval) {
   EXPECT_EQ(runOn(bytesOf(*saved), "qpdf", {"--check", "%1"}).exitCode, 0);
 }
 
+// A long document opens with the sizes of its first pages; the others follow from the
+// background, also when pages are removed meanwhile, and every page object knows its own size.
+TEST(PdfDocumentTest, SizesOfALongDocumentArriveBehindItsOpening) {
+  for (bool removeWhileReading : {false, true}) {
+    SCOPED_TRACE(removeWhileReading);
+    auto document = open(longDocumentWithWideEnd(300, 250));
+    ASSERT_TRUE(document);
+    bool arrived = false;
+    QObject::connect(document.get(), &PdfDocument::pageSizesRead, [&] { arrived = true; });
+    EXPECT_EQ(document->displayedPageSizes().size(), 300);
+    EXPECT_EQ(document->displayedPageSizes().first(), QSizeF(200, 300));
+    EXPECT_EQ(document->page(280)->displayedSize(), QSizeF(400, 200));
+    int wideFrom = 250;
+    if (removeWhileReading) {
+      document->removePage(0);
+      --wideFrom;
+    }
+    ASSERT_TRUE(processEventsUntil([&] { return arrived; }));
+    const QList<QSizeF> sizes = document->displayedPageSizes();
+    ASSERT_EQ(sizes.size(), document->pageCount());
+    for (int i = 0; i < sizes.size(); ++i)
+      ASSERT_EQ(sizes[i], i < wideFrom ? QSizeF(200, 300) : QSizeF(400, 200)) << i;
+  }
+}
+
+// Letting go of a long document on the main thread leaves its closing for a moment later.
+TEST(PdfDocumentTest, ALongDocumentClosesAMomentAfterItIsReleased) {
+  auto document = open(longDocumentWithWideEnd(300, 250));
+  ASSERT_TRUE(document);
+  ASSERT_TRUE(
+      processEventsUntil([&] { return document->displayedPageSizes().last().width() > 300; }));
+  EXPECT_FALSE(document->page(10)->render(0.5, QRect(0, 0, 100, 150)).isNull());
+  document.reset();
+  EXPECT_GT(tessary::pdfium::open_handles(), 0);
+  EXPECT_TRUE(processEventsUntil([] { return tessary::pdfium::open_handles() == 0; }));
+}
+
 TEST(PdfDocumentTest, UneditedDocumentGivesBackItsOwnBytes) {
   std::string pdf = fixture::pages_pdf(2);
   auto document = open(pdf);

@@ -10,8 +10,21 @@
 #include <cstdlib>
 
 #include "../app/gui_application.h"
+#include "support/pdf_builder.h"
 
 namespace platform_test {
+
+std::string longDocumentWithWideEnd(int count, int wideFrom) {
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+  std::string kids;
+  for (int i = 0; i < count; ++i) {
+    kids += std::to_string(3 + i) + " 0 R ";
+    objects.push_back(std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") +
+                      (i < wideFrom ? "[0 0 200 300]" : "[0 0 400 200]") + " >>");
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(count) + " >>";
+  return fixture::build_pdf(objects);
+}
 
 void setUp() {
   setenv("PDFCORE_PDFIUM_PATH", TESSARY_TEST_PDFIUM_PATH, 1);

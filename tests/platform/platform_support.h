@@ -18,6 +18,9 @@ void setUp();
 
 tessary::platform::PdfDocumentRef open(const std::string& pdf);
 std::string bytesOf(const tessary::EngineBytes& bytes);
+// `count` pages of 200 x 300 points, those from `wideFrom` on 400 x 200: more than opening reads
+// the sizes of itself, so that the later ones arrive from the background.
+std::string longDocumentWithWideEnd(int count, int wideFrom);
 
 struct ToolRun {
   int exitCode = -1;

@@ -95,6 +95,20 @@ class ViewTest : public ::testing::Test {
   PdfDocumentRef document;
 };
 
+// The view is laid out before a long document's later sizes are read; when they arrive it lays
+// the pages out again and stays on the page it shows.
+TEST_F(ViewTest, LaterPageSizesRelayOutAndKeepThePage) {
+  show(platform_test::longDocumentWithWideEnd(300, 250));
+  view->setScaleFactor(0.5);
+  view->goTo(*document->page(120));
+  QSignalSpy arrived(document.get(), &PdfDocument::pageSizesRead);
+  ASSERT_TRUE(arrived.wait(10000));
+  const QRectF wide = view->pageRectInView(*document->page(260));
+  EXPECT_NEAR(wide.width() / wide.height(), 2.0, 0.02);
+  EXPECT_EQ(view->currentPage(), document->page(120));
+  EXPECT_NEAR(view->pageRectInView(*document->page(120)).top(), 0, 40);
+}
+
 TEST_F(ViewTest, EveryModeMapsPointsToPagesAndBack) {
   show(fixture::pages_pdf(5));  // pages of 200 x 300
   struct Case {

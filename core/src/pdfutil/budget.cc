@@ -298,6 +298,10 @@ void Budget::charge(uint64_t n) {
   }
 }
 
+void Budget::give_back(uint64_t n) {
+  if (charged_) remaining_.fetch_add(n);
+}
+
 void Budget::fail(uint64_t limit) {
   std::string text = limit_text(limit);
   {

@@ -31,6 +31,8 @@ class Budget {
   void charge(uint64_t n);
   // Records a limit error and throws it.
   [[noreturn]] void fail(uint64_t limit);
+  // Returns n bytes taken earlier in this call.
+  void give_back(uint64_t n);
 
   std::optional<std::string> failure() const;
 
@@ -61,6 +63,19 @@ auto with_decompression_budget(uint64_t limit, Body&& body) {
   Budget budget(limit, true);
   BudgetScope scope(&budget);
   return body();
+}
+
+// Runs a way of doing a job that may give up (return nothing) for another way that decodes the
+// same streams again. What it decoded before giving up is given back to the call's budget, so
+// that no stream counts twice; a limit it passes still fails.
+template <class Attempt>
+auto tentatively(Attempt&& attempt) {
+  Budget* budget = current_budget();
+  const uint64_t before = budget ? budget->remaining() : 0;
+  auto result = attempt();
+  if (!result && budget && !budget->failure() && budget->remaining() < before)
+    budget->give_back(before - budget->remaining());
+  return result;
 }
 
 // A limit passed by decoding outside the PDF library (what PDFium was kept from reading): the

@@ -120,7 +120,7 @@ void OperandLeaves::scalar(std::string& out, QPDFObjectHandle value) {
 
 void append_operand(std::string& out, QPDFObjectHandle value) {
   // Null entries are kept and every entry ends in a space, as content has always been written.
-  append_member(out, value, OperandLeaves{}, DictionaryForm{false, " "}, false);
+  append_member(out, value, OperandLeaves{}, DictionaryForm{false, " ", false}, false);
 }
 
 }  // namespace

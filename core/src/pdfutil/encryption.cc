@@ -96,7 +96,7 @@ Encryption aes256_encryption(const std::string& user_password, const std::string
   return encryption;
 }
 
-void aes256_encrypt_into(const std::string& file_key, std::string_view plain, std::string& out) {
+void aes256_encrypt_to(const std::string& file_key, std::string_view plain, char* out) {
   unsigned char iv[16];
   if (RAND_bytes(iv, sizeof iv) != 1) setup_failed(openssl_error_text());
   std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
@@ -105,9 +105,7 @@ void aes256_encrypt_into(const std::string& file_key, std::string_view plain, st
                                       reinterpret_cast<const unsigned char*>(file_key.data()), iv,
                                       nullptr) != 1)
     setup_failed(openssl_error_text());
-  const size_t start = out.size();
-  out.resize(start + sizeof iv + plain.size() + 16);
-  auto* at = reinterpret_cast<unsigned char*>(out.data() + start);
+  auto* at = reinterpret_cast<unsigned char*>(out);
   std::memcpy(at, iv, sizeof iv);
   at += sizeof iv;
   // EVP lengths are int: feed large streams in chunks.
@@ -122,9 +120,14 @@ void aes256_encrypt_into(const std::string& file_key, std::string_view plain, st
     done += static_cast<size_t>(chunk);
   }
   int written = 0;
+  // PKCS#7 pads a whole block at most: the final block fills what aes256_encrypted_size counts.
   if (EVP_EncryptFinal_ex(context.get(), at, &written) != 1) setup_failed(openssl_error_text());
-  at += written;
-  out.resize(static_cast<size_t>(at - reinterpret_cast<unsigned char*>(out.data())));
+}
+
+void aes256_encrypt_into(const std::string& file_key, std::string_view plain, std::string& out) {
+  const size_t start = out.size();
+  out.resize(start + aes256_encrypted_size(plain.size()));
+  aes256_encrypt_to(file_key, plain, out.data() + start);
 }
 
 std::string aes256_encrypt(const std::string& file_key, std::string_view plain) {

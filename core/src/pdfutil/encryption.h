@@ -29,5 +29,8 @@ Encryption aes256_encryption(const std::string& user_password, const std::string
 // AES-256-CBC with a fresh random IV in front and PKCS#7 padding, as PDF stores it.
 std::string aes256_encrypt(const std::string& file_key, std::string_view plain);
 void aes256_encrypt_into(const std::string& file_key, std::string_view plain, std::string& out);
+// The length of `plain` so encrypted, and the same written at `out`, which holds that much.
+constexpr size_t aes256_encrypted_size(size_t plain) { return 16 + (plain / 16 + 1) * 16; }
+void aes256_encrypt_to(const std::string& file_key, std::string_view plain, char* out);
 
 }  // namespace pdfcore::pdfutil

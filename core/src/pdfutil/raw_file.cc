@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <deque>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <tuple>
 #include <unordered_set>
 
 #include "error.h"
@@ -87,6 +89,28 @@ std::optional<std::string> decoded_data(const std::vector<RawEntry>& entries,
 struct Reader {
   std::string_view bytes;
 
+  // "oooooooooo ggggg n" at `at`, followed by a space or an end of line.
+  std::optional<std::tuple<uint64_t, long long, bool>> fixed_entry(size_t at) const {
+    if (at + 19 > bytes.size() || bytes[at + 10] != ' ' || bytes[at + 16] != ' ') return {};
+    char kind = bytes[at + 17];
+    if ((kind != 'n' && kind != 'f') ||
+        kClasses[static_cast<unsigned char>(at + 18 < bytes.size() ? bytes[at + 18] : 'x')] !=
+            kSpace)
+      return {};
+    auto digits = [&](size_t from, size_t count) -> std::optional<uint64_t> {
+      uint64_t value = 0;
+      for (size_t k = from; k < from + count; ++k) {
+        if (bytes[k] < '0' || bytes[k] > '9') return {};
+        value = value * 10 + static_cast<uint64_t>(bytes[k] - '0');
+      }
+      return value;
+    };
+    auto offset = digits(at, 10);
+    auto generation = digits(at + 11, 5);
+    if (!offset || !generation || *generation > 65535) return {};
+    return std::make_tuple(*offset, static_cast<long long>(*generation), kind == 'n');
+  }
+
   // Skips a classic table; false when it is not one.
   bool table(size_t at, std::vector<RawFile::Slot>& slots, std::vector<bool>& set,
              std::optional<std::vector<RawEntry>>& trailer, std::string_view& trailer_text) {
@@ -99,27 +123,43 @@ struct Reader {
       if (first.kind != Tok::Integer || count.kind != Tok::Integer) return false;
       if (static_cast<uint64_t>(first.value) + static_cast<uint64_t>(count.value) > kMostObjects)
         return false;
+      auto end = static_cast<size_t>(first.value + count.value);
+      if (end > set.size()) {
+        set.resize(end);
+        slots.resize(end);
+      }
       for (long long i = 0; i < count.value; ++i) {
-        Token offset = lex.next();
-        Token generation = lex.next();
-        Token kind = lex.next();
-        if (offset.kind != Tok::Integer || generation.kind != Tok::Integer ||
-            generation.value > 65535)
-          return false;
-        bool used = is_word(bytes, kind, "n");
-        if (!used && !is_word(bytes, kind, "f")) return false;
+        uint64_t offset = 0;
+        long long generation = 0;
+        bool used = false;
+        // Entries are written 20 bytes each; the lexer reads any other spacing.
+        size_t at_entry = lex.at();
+        while (at_entry < bytes.size() &&
+               kClasses[static_cast<unsigned char>(bytes[at_entry])] == kSpace)
+          ++at_entry;
+        if (auto fixed = fixed_entry(at_entry)) {
+          std::tie(offset, generation, used) = *fixed;
+          lex = Lexer(bytes, at_entry + 18);
+        } else {
+          Token given_offset = lex.next();
+          Token given_generation = lex.next();
+          Token kind = lex.next();
+          if (given_offset.kind != Tok::Integer || given_generation.kind != Tok::Integer ||
+              given_generation.value > 65535)
+            return false;
+          used = is_word(bytes, kind, "n");
+          if (!used && !is_word(bytes, kind, "f")) return false;
+          offset = static_cast<uint64_t>(given_offset.value);
+          generation = given_generation.value;
+        }
         auto number = static_cast<size_t>(first.value + i);
         if (number == 0 && used) return false;
-        if (number >= set.size()) {
-          set.resize(number + 1);
-          slots.resize(number + 1);
-        }
         if (set[number]) continue;
         set[number] = true;
         if (used) {
           slots[number].kind = RawFile::Slot::Plain;
-          slots[number].generation = static_cast<uint16_t>(generation.value);
-          slots[number].offset = static_cast<uint64_t>(offset.value);
+          slots[number].generation = static_cast<uint16_t>(generation);
+          slots[number].offset = offset;
         }
       }
     }
@@ -226,10 +266,10 @@ struct Reader {
 RawFile::RawFile() = default;
 RawFile::~RawFile() = default;
 
-std::unique_ptr<RawFile> RawFile::open(std::string_view bytes, uint32_t source, bool eager) {
+std::unique_ptr<RawFile> RawFile::open(std::string_view bytes, uint32_t source, Reading reading) {
   std::unique_ptr<RawFile> file(new RawFile);
   file->source_ = source;
-  file->eager_ = eager;
+  file->reading_ = reading;
   try {
     if (!file->read_xref(bytes) || !file->read_objects(bytes)) return nullptr;
   } catch (const PdfCoreError&) {
@@ -319,8 +359,137 @@ bool RawFile::read_xref(std::string_view bytes) {
   return true;
 }
 
+bool RawFile::read_plain(size_t n, std::string_view* length, size_t* stream_at) const {
+  Slot& slot = slots_[n];
+  if (slot.offset >= bytes_.size()) return false;
+  auto start = object_header(bytes_, static_cast<size_t>(slot.offset),
+                             QPDFObjGen(static_cast<int>(n), slot.generation));
+  if (!start) return false;
+  Lexer lex(bytes_, *start);
+  if (!walk_value(lex, nullptr)) return false;
+  slot.text = trimmed(bytes_.substr(*start, lex.at() - *start));
+  Token after = lex.next();
+  if (is_word(bytes_, after, "stream")) {
+    auto entries = raw_entries(slot.text);
+    if (!entries) return false;
+    auto given = entry_value(*entries, "/Length");
+    if (!given) return false;
+    slot.kind = Slot::Stream;
+    *length = *given;
+    *stream_at = after.end;
+    return true;
+  }
+  return is_word(bytes_, after, "endobj");
+}
+
+bool RawFile::read_stream_data(size_t n, std::string_view length, size_t stream_at) const {
+  std::optional<long long> value = raw_integer(length);
+  if (!value) {
+    // A length given as an object of its own, outside any object stream.
+    auto reference = raw_reference(length);
+    if (!reference || static_cast<size_t>(reference->getObj()) >= slots_.size()) return false;
+    auto target = static_cast<size_t>(reference->getObj());
+    if (reading_ == Reading::OnDemand && slots_[target].kind == Slot::Plain) load(target);
+    const Slot& slot = slots_[target];
+    if (slot.kind != Slot::Plain || slot.generation != reference->getGen()) return false;
+    value = raw_integer(slot.text);
+  }
+  if (!value) return false;
+  auto data = stream_data(bytes_, stream_at, static_cast<uint64_t>(*value));
+  if (!data) return false;
+  slots_[n].data = *data;
+  return true;
+}
+
+bool RawFile::unpack(uint32_t n, std::string& content) const {
+  if (n >= slots_.size() || slots_[n].kind != Slot::Stream || slots_[n].generation != 0)
+    return false;
+  auto entries = raw_entries(slots_[n].text);
+  if (!entries || raw_name(entry_value(*entries, "/Type").value_or("")) != "/ObjStm") return false;
+  auto count = raw_integer(entry_value(*entries, "/N").value_or(""));
+  auto given_first = raw_integer(entry_value(*entries, "/First").value_or(""));
+  if (!count || !given_first) return false;
+  auto decoded = decoded_data(*entries, slots_[n].data);
+  if (!decoded || static_cast<uint64_t>(*given_first) > decoded->size()) return false;
+  content = std::move(*decoded);
+  // Decoding reserves ahead of what it finds: what stays is held for the whole call.
+  content.shrink_to_fit();
+
+  auto first = static_cast<size_t>(*given_first);
+  std::string_view text = content;
+  Lexer header(text.substr(0, first), 0);
+  std::vector<std::pair<long long, size_t>> members;
+  for (long long k = 0; k < *count; ++k) {
+    Token number = header.next();
+    Token offset = header.next();
+    if (number.kind != Tok::Integer || offset.kind != Tok::Integer ||
+        static_cast<uint64_t>(offset.value) > text.size() - first)
+      return false;
+    members.emplace_back(number.value, first + static_cast<size_t>(offset.value));
+  }
+  for (size_t k = 0; k < members.size(); ++k) {
+    size_t begin = members[k].second;
+    size_t end = k + 1 < members.size() ? members[k + 1].second : text.size();
+    if (end < begin) return false;
+    auto number = static_cast<size_t>(members[k].first);
+    if (number == 0 || number >= slots_.size()) continue;
+    Slot& slot = slots_[number];
+    if (slot.kind != Slot::InStream || slot.stream != n || !slot.text.empty()) continue;
+    std::string_view member = trimmed(text.substr(begin, end - begin));
+    if (member.empty()) return false;
+    slot.text = member;
+  }
+  return true;
+}
+
+bool RawFile::settle(Slot& slot) const {
+  if (slot.kind == Slot::Missing) return true;
+  if (slot.text.empty()) return false;  // listed in an object stream that does not hold it
+  if (slot.kind != Slot::Stream && slot.text == "null") slot.kind = Slot::Null;
+  return true;
+}
+
+void RawFile::load(size_t n) const {
+  Slot& slot = slots_[n];
+  if (slot.ready) return;
+  // A length or object stream that leads back to itself.
+  if (slot.busy) throw NotPlain();
+  slot.busy = true;
+  bool read = true;
+  if (slot.kind == Slot::Plain) {
+    std::string_view length;
+    size_t stream_at = 0;
+    read = read_plain(n, &length, &stream_at) &&
+           (slot.kind != Slot::Stream || read_stream_data(n, length, stream_at));
+  } else if (slot.kind == Slot::InStream) {
+    read = false;
+    if (slot.stream < slots_.size()) {
+      load(slot.stream);
+      Slot& holder = slots_[slot.stream];
+      if (!holder.unpacked) {
+        std::string content;
+        try {
+          read = unpack(slot.stream, content);
+        } catch (const PdfCoreError&) {
+          throw;
+        } catch (const std::exception&) {
+          read = false;
+        }
+        if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
+        if (!read) throw NotPlain();
+        holder.unpacked = true;
+        decoded_.push_back(std::move(content));
+      }
+      read = true;
+    }
+  }
+  if (!read || !settle(slot)) throw NotPlain();
+  slot.busy = false;
+  slot.ready = true;
+}
+
 bool RawFile::read_objects(std::string_view bytes) {
-  // Streams first: object streams hold the rest, and lengths may be objects of either kind.
+  bytes_ = bytes;
   std::vector<uint32_t> plain;
   std::vector<uint32_t> streams_used;
   for (size_t n = 0; n < slots_.size(); ++n) {
@@ -328,119 +497,46 @@ bool RawFile::read_objects(std::string_view bytes) {
     if (slot.kind == Slot::Plain) plain.push_back(static_cast<uint32_t>(n));
     if (slot.kind == Slot::InStream) streams_used.push_back(slot.stream);
     if (slot.kind != Slot::Missing) ++defined_;
+    if (slot.kind == Slot::Missing) slot.ready = true;
   }
+  // Read on demand: each object when a tool first asks for it.
+  if (reading_ == Reading::OnDemand) return true;
+
   std::sort(streams_used.begin(), streams_used.end());
   streams_used.erase(std::unique(streams_used.begin(), streams_used.end()), streams_used.end());
 
-  // Plain objects: their text, and for streams the dictionary's /Length as written.
-  std::vector<std::optional<std::string_view>> lengths(slots_.size());
+  // Streams first: object streams hold the rest, and lengths may be objects of either kind.
+  std::vector<std::string_view> lengths(slots_.size());
   std::vector<size_t> stream_at(slots_.size(), 0);
   std::vector<char> good(plain.size(), 0);
   parallel_for((plain.size() + 255) / 256, [&](size_t chunk) {
     for (size_t k = chunk * 256; k < std::min(plain.size(), chunk * 256 + 256); ++k) {
       uint32_t n = plain[k];
-      Slot& slot = slots_[n];
-      if (slot.offset >= bytes.size()) return;
-      auto start = object_header(bytes, static_cast<size_t>(slot.offset),
-                                 QPDFObjGen(static_cast<int>(n), slot.generation));
-      if (!start) return;
-      Lexer lex(bytes, *start);
-      if (!walk_value(lex, nullptr)) return;
-      slot.text = trimmed(bytes.substr(*start, lex.at() - *start));
-      Token after = lex.next();
-      if (is_word(bytes, after, "stream")) {
-        auto entries = raw_entries(slot.text);
-        if (!entries) return;
-        auto length = entry_value(*entries, "/Length");
-        if (!length) return;
-        slot.kind = Slot::Stream;
-        lengths[n] = *length;
-        stream_at[n] = after.end;
-      } else if (!is_word(bytes, after, "endobj")) {
-        return;
-      }
+      if (!read_plain(n, &lengths[n], &stream_at[n])) return;
       good[k] = 1;
     }
   });
   if (std::find(good.begin(), good.end(), 0) != good.end()) return false;
-
-  auto integer_object = [&](std::string_view value) -> std::optional<long long> {
-    if (auto direct = raw_integer(value)) return direct;
-    auto reference = raw_reference(value);
-    if (!reference || static_cast<size_t>(reference->getObj()) >= slots_.size()) return {};
-    const Slot& target = slots_[static_cast<size_t>(reference->getObj())];
-    if (target.kind != Slot::Plain || target.generation != reference->getGen()) return {};
-    return raw_integer(target.text);
-  };
-  for (uint32_t n : plain) {
-    Slot& slot = slots_[n];
-    if (slot.kind != Slot::Stream) continue;
-    auto length = integer_object(*lengths[n]);
-    if (!length) return false;
-    auto data = stream_data(bytes, stream_at[n], static_cast<uint64_t>(*length));
-    if (!data) return false;
-    slot.data = *data;
-  }
+  for (uint32_t n : plain)
+    if (slots_[n].kind == Slot::Stream && !read_stream_data(n, lengths[n], stream_at[n]))
+      return false;
 
   // Object streams, decoded side by side under the call's budget.
   decoded_.resize(streams_used.size());
   std::vector<char> opened(streams_used.size(), 0);
   parallel_for(streams_used.size(), [&](size_t i) {
-    uint32_t n = streams_used[i];
-    if (n >= slots_.size() || slots_[n].kind != Slot::Stream || slots_[n].generation != 0) return;
-    auto entries = raw_entries(slots_[n].text);
-    if (!entries || raw_name(entry_value(*entries, "/Type").value_or("")) != "/ObjStm") return;
-    auto count = raw_integer(entry_value(*entries, "/N").value_or(""));
-    auto first = raw_integer(entry_value(*entries, "/First").value_or(""));
-    if (!count || !first) return;
-    auto decoded = decoded_data(*entries, slots_[n].data);
-    if (!decoded || static_cast<uint64_t>(*first) > decoded->size()) return;
-    decoded_[i] = std::move(*decoded);
+    if (!unpack(streams_used[i], decoded_[i])) return;
     opened[i] = 1;
   });
   if (std::find(opened.begin(), opened.end(), 0) != opened.end()) return false;
-  std::vector<char> read(streams_used.size(), 0);
-  parallel_for((streams_used.size() + 7) / 8, [&](size_t chunk) {
-    for (size_t i = chunk * 8; i < std::min(streams_used.size(), chunk * 8 + 8); ++i) {
-      uint32_t n = streams_used[i];
-      auto entries = raw_entries(slots_[n].text);
-      auto count = raw_integer(entry_value(*entries, "/N").value_or(""));
-      auto first = static_cast<size_t>(*raw_integer(entry_value(*entries, "/First").value_or("")));
-      std::string_view content = decoded_[i];
-      Lexer header(content.substr(0, first), 0);
-      std::vector<std::pair<long long, size_t>> members;
-      for (long long k = 0; k < *count; ++k) {
-        Token number = header.next();
-        Token offset = header.next();
-        if (number.kind != Tok::Integer || offset.kind != Tok::Integer ||
-            static_cast<uint64_t>(offset.value) > content.size() - first)
-          return;
-        members.emplace_back(number.value, first + static_cast<size_t>(offset.value));
-      }
-      for (size_t k = 0; k < members.size(); ++k) {
-        size_t begin = members[k].second;
-        size_t end = k + 1 < members.size() ? members[k + 1].second : content.size();
-        if (end < begin) return;
-        auto number = static_cast<size_t>(members[k].first);
-        if (number == 0 || number >= slots_.size()) continue;
-        Slot& slot = slots_[number];
-        if (slot.kind != Slot::InStream || slot.stream != n || !slot.text.empty()) continue;
-        std::string_view text = trimmed(content.substr(begin, end - begin));
-        if (text.empty()) return;
-        slot.text = text;
-      }
-      read[i] = 1;
-    }
-  });
-  if (std::find(read.begin(), read.end(), 0) != read.end()) return false;
+  for (uint32_t n : streams_used) slots_[n].unpacked = true;
 
-  // Which objects are null; for a whole-file tool, templates for every object side by side.
+  // Which objects are null; templates for every object side by side.
   for (auto& slot : slots_) {
-    if (slot.kind == Slot::Missing) continue;
-    if (slot.text.empty()) return false;  // listed in an object stream that does not hold it
-    if (slot.kind != Slot::Stream && slot.text == "null") slot.kind = Slot::Null;
+    if (!settle(slot)) return false;
+    slot.ready = true;
   }
-  if (!eager_) return true;
+  if (reading_ == Reading::Texts) return true;
   std::vector<char> made(slots_.size(), 1);
   parallel_for((slots_.size() + 255) / 256, [&](size_t chunk) {
     for (size_t n = chunk * 256; n < std::min(slots_.size(), chunk * 256 + 256); ++n) {
@@ -487,8 +583,14 @@ std::shared_ptr<const Template> RawFile::object(QPDFObjGen og) const {
   auto n = static_cast<size_t>(og.getObj());
   if (og.getObj() <= 0 || n >= slots_.size()) return nullptr;
   const Slot& slot = slots_[n];
-  if (slot.generation != og.getGen() || slot.kind == Slot::Missing || slot.kind == Slot::Null)
-    return nullptr;
+  if (slot.generation != og.getGen() || slot.kind == Slot::Missing) return nullptr;
+  load(n);
+  if (slot.kind == Slot::Null) return nullptr;
+  if (reading_ != Reading::Eager) {
+    auto made = build(slot);
+    if (!made) throw NotPlain();
+    return made;
+  }
   if (!slot.made) {
     slot.made = build(slot);
     if (!slot.made) throw NotPlain();
@@ -496,13 +598,43 @@ std::shared_ptr<const Template> RawFile::object(QPDFObjGen og) const {
   return slot.made;
 }
 
+bool RawFile::holds(QPDFObjGen og) const {
+  auto n = static_cast<size_t>(og.getObj());
+  if (og.getObj() <= 0 || n >= slots_.size()) return false;
+  const Slot& slot = slots_[n];
+  if (slot.generation != og.getGen() || slot.kind == Slot::Missing) return false;
+  load(n);
+  return slot.kind != Slot::Null;
+}
+
+std::vector<QPDFObjGen> RawFile::ids() const {
+  std::vector<QPDFObjGen> ids;
+  ids.reserve(defined_);
+  for (size_t n = 1; n < slots_.size(); ++n) {
+    if (slots_[n].kind == Slot::Missing) continue;
+    load(n);
+    if (slots_[n].kind != Slot::Null)
+      ids.emplace_back(static_cast<int>(n), static_cast<int>(slots_[n].generation));
+  }
+  return ids;
+}
+
+void RawFile::forget_stream_texts() {
+  if (reading_ != Reading::Eager) return;  // templates yet to be made need them
+  stream_texts_gone_ = true;
+  for (auto& slot : slots_)
+    if (slot.kind == Slot::InStream) slot.text = {};
+  std::deque<std::string>().swap(decoded_);
+}
+
 std::optional<std::string_view> RawFile::text(QPDFObjGen og) const {
   auto n = static_cast<size_t>(og.getObj());
   if (og.getObj() <= 0 || n >= slots_.size()) return std::nullopt;
   const Slot& slot = slots_[n];
-  if (slot.generation != og.getGen() || slot.kind == Slot::Missing || slot.kind == Slot::Null ||
-      slot.kind == Slot::Stream)
-    return std::nullopt;
+  if (slot.generation != og.getGen() || slot.kind == Slot::Missing) return std::nullopt;
+  load(n);
+  if (slot.kind == Slot::Null || slot.kind == Slot::Stream) return std::nullopt;
+  if (slot.kind == Slot::InStream && stream_texts_gone_) return std::nullopt;
   return slot.text;
 }
 
@@ -543,6 +675,8 @@ Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::
   }
   try {
     return writer.write(root, info, file.first_id(), version);
+  } catch (const PdfCoreError&) {
+    throw;  // a decoding limit met by an object read on demand
   } catch (const std::exception& failure) {
     throw PdfCoreError::write(failure.what());
   }

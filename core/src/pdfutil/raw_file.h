@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <qpdf/QPDFObjGen.hh>
@@ -45,15 +46,28 @@ std::string raw_with_entry(std::string_view dictionary, const std::vector<RawEnt
 
 class RawFile {
  public:
+  // How much is read when the file is opened.
+  enum class Reading {
+    Eager,     // every object, side by side, and each made a template kept for the file's life
+    Texts,     // every object, side by side; templates are made anew each time one is asked for
+    OnDemand,  // nothing: each object (and its object stream) when first asked for, on one
+               // thread; templates as for Texts
+  };
   // Nothing when the file is not one this reader takes; a decoding limit passed throws.
-  // Its objects' references are to objects of writer source `source`. Templates are made for
-  // every object at once, side by side, unless not `eager`: then as each is asked for, on one
-  // thread, and one that cannot be made throws NotPlain.
+  // Its objects' references are to objects of writer source `source`. Read on demand, an
+  // object that cannot be read or made throws NotPlain from whatever asked (text, object,
+  // pages); read as texts, a template that cannot be made does.
+  static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source, Reading reading);
   static std::unique_ptr<RawFile> open(std::string_view bytes, uint32_t source = 0,
-                                       bool eager = true);
+                                       bool eager = true) {
+    return open(bytes, source, eager ? Reading::Eager : Reading::OnDemand);
+  }
   struct NotPlain {};
 
-  // The template of an object: null for one the file does not hold, or holds as null.
+  // Whether the file holds the object, and not as null.
+  bool holds(QPDFObjGen og) const;
+  // The template of an object: null for one the file does not hold, or holds as null. Unless
+  // read eagerly, the file keeps no template: each call makes it anew.
   std::shared_ptr<const Template> object(QPDFObjGen og) const;
   // The text of a non-stream object, or nothing.
   std::optional<std::string_view> text(QPDFObjGen og) const;
@@ -68,6 +82,12 @@ class RawFile {
   // A template made from the text of a non-stream object (one the tool has changed).
   std::optional<Template> make(std::string_view text) const;
   uint32_t source() const { return source_; }
+  // Every object the file holds, null ones aside.
+  std::vector<QPDFObjGen> ids() const;
+  // Lets go of the decoded object streams of a file read eagerly, for a tool that has read
+  // every text it needs: text() then answers nothing for objects that were in them, while
+  // object() answers as before.
+  void forget_stream_texts();
 
   // From the newest trailer.
   std::optional<QPDFObjGen> root() const { return root_; }
@@ -92,17 +112,28 @@ class RawFile {
   RawFile();
   bool read_xref(std::string_view bytes);
   bool read_objects(std::string_view bytes);
+  // The pieces of reading, shared by both ways: an object's text (and for a stream, its
+  // /Length as written and where its data starts), a stream's data, an object stream's
+  // members, and the kind an object read turns out to have.
+  bool read_plain(size_t n, std::string_view* length, size_t* stream_at) const;
+  bool read_stream_data(size_t n, std::string_view length, size_t stream_at) const;
+  bool unpack(uint32_t n, std::string& content) const;
+  bool settle(Slot& slot) const;
+  // Object n read, when it is not yet; throws NotPlain when it cannot be.
+  void load(size_t n) const;
   std::shared_ptr<const Template> build(const Slot& slot) const;
 
-  std::vector<Slot> slots_;           // by object number
-  std::vector<std::string> decoded_;  // object streams' contents
+  std::string_view bytes_;
+  mutable std::vector<Slot> slots_;          // by object number
+  mutable std::deque<std::string> decoded_;  // object streams' contents
   std::optional<QPDFObjGen> root_, info_;
   std::optional<std::string> direct_info_;
   std::string first_id_;
   std::string version_;
   size_t defined_ = 0;
   uint32_t source_ = 0;
-  bool eager_ = true;
+  Reading reading_ = Reading::Eager;
+  bool stream_texts_gone_ = false;
 };
 
 // A template's text and references added to another's.

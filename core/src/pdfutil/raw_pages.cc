@@ -42,6 +42,7 @@ std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
     if (n >= slots_.size() || slots_[n].kind == Slot::Missing ||
         slots_[n].generation != og.getGen())
       return;  // a reference to nothing
+    load(n);
     if (slots_[n].kind == Slot::Null) {
       plain = false;
       return;

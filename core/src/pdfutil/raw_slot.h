@@ -12,6 +12,9 @@ namespace pdfcore::pdfutil {
 struct RawFile::Slot {
   enum Kind : uint8_t { Missing, Plain, Stream, Null, InStream };
   Kind kind = Missing;
+  bool ready = false;     // read, and its kind final
+  bool busy = false;      // being read
+  bool unpacked = false;  // an object stream whose members have their text
   uint16_t generation = 0;
   uint32_t stream = 0;    // InStream: the object stream's number
   uint64_t offset = 0;    // Plain or Stream before reading: where "n g obj" starts

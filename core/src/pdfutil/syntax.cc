@@ -54,7 +54,7 @@ std::string name_text(std::string_view name) {
 
 std::string object_text(QPDFObjectHandle value) {
   std::string out;
-  append_member(out, value, ObjectLeaves{}, DictionaryForm{true, ""}, false);
+  append_member(out, value, ObjectLeaves{}, DictionaryForm{true, "", false}, false);
   return out;
 }
 

@@ -24,7 +24,36 @@ std::string object_text(QPDFObjectHandle value);
 struct DictionaryForm {
   bool drop_null_entries;  // a direct null entry means the same as no entry
   std::string_view after_entry;
+  // A space only between two tokens that would otherwise run together: the form in which the
+  // text of objects read from a file is kept, so that an object reads the same either way.
+  bool tight;
 };
+
+// Whether a value's text begins or ends with a byte that runs into a neighbouring token (an
+// indirect value is written as a reference, or as null).
+inline bool starts_regular(QPDFObjectHandle value) {
+  if (value.isIndirect()) return true;
+  switch (value.getTypeCode()) {
+    case ::ot_array:
+    case ::ot_dictionary:
+    case ::ot_name:
+    case ::ot_string:
+      return false;
+    default:
+      return true;
+  }
+}
+inline bool ends_regular(QPDFObjectHandle value) {
+  if (value.isIndirect()) return true;
+  switch (value.getTypeCode()) {
+    case ::ot_array:
+    case ::ot_dictionary:
+    case ::ot_string:
+      return false;
+    default:
+      return true;
+  }
+}
 
 template <class Leaves>
 void append_member(std::string& out, QPDFObjectHandle value, const Leaves& leaves,
@@ -40,9 +69,11 @@ void append_contents(std::string& out, QPDFObjectHandle value, const Leaves& lea
     case ::ot_array: {
       out += '[';
       bool first = true;
+      bool open_end = false;
       for (auto& item : value.aitems()) {
-        if (!first) out += ' ';
+        if (!first && (!form.tight || (open_end && starts_regular(item)))) out += ' ';
         first = false;
+        open_end = ends_regular(item);
         append_member(out, item, leaves, form, true);
       }
       out += ']';
@@ -53,7 +84,7 @@ void append_contents(std::string& out, QPDFObjectHandle value, const Leaves& lea
       for (auto& [key, item] : value.ditems()) {
         if (form.drop_null_entries && !item.isIndirect() && item.isNull()) continue;
         append_name(out, key);
-        out += ' ';
+        if (!form.tight || starts_regular(item)) out += ' ';
         append_member(out, item, leaves, form, false);
         out += form.after_entry;
       }

@@ -19,6 +19,8 @@ namespace {
 
 constexpr uint32_t kSynthetic = UINT32_MAX;
 constexpr size_t kObjectsPerStream = 100;
+// How many templates the walk makes ahead of where it is.
+constexpr size_t kTemplatesAhead = 2048;
 
 template <class Out>
 void append_number(Out& out, long long value) {
@@ -64,7 +66,7 @@ struct TemplateLeaves {
   }
 };
 
-constexpr DictionaryForm kTemplateDictionary{true, ""};
+constexpr DictionaryForm kTemplateDictionary{true, "", true};
 
 void append_item(Template& t, uint32_t source, QPDFObjectHandle value, bool element) {
   append_member(t.text, value, TemplateLeaves{t, source}, kTemplateDictionary, element);
@@ -184,7 +186,7 @@ std::shared_ptr<const Template> make_template(uint32_t source, QPDFObjectHandle 
     for (auto& [key, item] : dict.ditems()) {
       if (key == "/Length" || (!item.isIndirect() && item.isNull())) continue;
       append_name(t->text, key);
-      t->text += ' ';
+      if (starts_regular(item)) t->text += ' ';
       append_item(*t, source, item, false);
     }
     t->data = object.getRawStreamData();
@@ -195,9 +197,17 @@ std::shared_ptr<const Template> make_template(uint32_t source, QPDFObjectHandle 
 }
 
 struct Writer::Part {
+  struct Kept {
+    QPDFObjGen og;
+    // Null for an object of a file read as text, fetched again when it is written: a file
+    // that reads on demand then never holds every template at once.
+    std::shared_ptr<const Template> held;
+    bool stream = false;
+    size_t bound = 0;  // the most its text can take, numbered
+  };
   uint32_t source = 0;
   std::vector<ObjectKey> roots;
-  std::vector<std::pair<QPDFObjGen, std::shared_ptr<const Template>>> kept;
+  std::vector<Kept> kept;
   // index + 1 of kept objects; 0 null; -1 left out of arrays
   std::unordered_map<QPDFObjGen, long long, ObjGenHash> state;
   long long offset = 0;
@@ -260,6 +270,9 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     auto found = replaced_.find(key);
     return found != replaced_.end() ? found->second : raw_[key.source]->object(key.og);
   };
+  auto raw_holds = [this](const ObjectKey& key) {
+    return replaced_.count(key) || raw_[key.source]->holds(key.og);
+  };
   parallel_for(
       parts.size(),
       [&](size_t index) {
@@ -276,7 +289,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
           Fate fate = Fate::Keep;
           if (!raw_.empty()) {
             ObjectKey key{part.source, og};
-            fate = !raw_object(key) ? Fate::Null : raw_fate_ ? raw_fate_(key) : Fate::Keep;
+            fate = !raw_holds(key) ? Fate::Null : raw_fate_ ? raw_fate_(key) : Fate::Keep;
           } else {
             QPDFObjectHandle object = document->getObject(og);
             fate = object.isNull() ? Fate::Null : decide({part.source, og}, object);
@@ -285,22 +298,44 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
             part.state[og] = fate == Fate::Null ? 0 : -1;
             return;
           }
-          part.kept.emplace_back(og, nullptr);
+          part.kept.push_back({og, nullptr});
           part.state[og] = static_cast<long long>(part.kept.size());
           queue.push_back(og);
         };
         for (auto& key : part.roots) reach(key.og);
+        // Objects of files read as text are made templates a part of a breadth of the walk at
+        // a time, side by side: each was read when it was reached, so making one changes nothing
+        // shared. The walk itself goes on in order, so the numbering stays as it is.
+        std::deque<std::shared_ptr<const Template>> made;
+        const size_t helpers = std::max<size_t>(1, 8 / parts.size());
         while (!queue.empty()) {
+          if (!raw_.empty() && made.empty()) {
+            made.resize(std::min(queue.size(), kTemplatesAhead));
+            parallel_for((made.size() + 63) / 64,
+                         [&](size_t chunk) {
+                           for (size_t k = chunk * 64; k < std::min(made.size(), chunk * 64 + 64);
+                                ++k)
+                             made[k] = raw_object({part.source, queue[k]});
+                         },
+                         helpers);
+          }
           QPDFObjGen og = queue.front();
           queue.pop_front();
-          std::shared_ptr<const Template> object = !raw_.empty() ? raw_object({part.source, og})
-                                                   : cache       ? cache->find(og)
-                                                                 : nullptr;
+          std::shared_ptr<const Template> object;
+          if (!raw_.empty()) {
+            object = std::move(made.front());
+            made.pop_front();
+          } else if (cache) {
+            object = cache->find(og);
+          }
           if (!object) {
             object = make_template(part.source, document->getObject(og));
             if (cache) cache->add(og, object);
           }
-          part.kept[part.state[og] - 1].second = object;
+          Part::Kept& kept = part.kept[part.state[og] - 1];
+          kept.stream = object->stream;
+          kept.bound = object->text.size() + object->slots.size() * 12 + 24;
+          if (raw_.empty() || replaced_.count({part.source, og})) kept.held = object;
           for (auto& slot : object->slots) reach(slot.key.og);
         }
       },
@@ -321,71 +356,80 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     return found->second > 0 ? part.offset + found->second : found->second;
   };
 
-  // Every object in number order.
-  std::vector<const Template*> objects;
+  // Every object in number order: where it comes from, and whether it is a stream.
+  struct Written {
+    const std::shared_ptr<const Template>* held;
+    ObjectKey key;
+    bool stream;
+    size_t bound;
+  };
+  std::vector<Written> objects;
   objects.reserve(static_cast<size_t>(object_count));
-  for (auto& object : synthetic_) objects.push_back(object.get());
+  for (auto& object : synthetic_)
+    objects.push_back(
+        {&object, {}, object->stream, object->text.size() + object->slots.size() * 12 + 24});
   for (auto& part : parts)
-    for (auto& [og, object] : part.kept) objects.push_back(object.get());
+    for (auto& kept : part.kept)
+      objects.push_back({&kept.held, {part.source, kept.og}, kept.stream, kept.bound});
+  auto fetch = [&](size_t i) {
+    return *objects[i].held ? *objects[i].held : raw_object(objects[i].key);
+  };
 
   // Texts and new data of the streams, by their place in `loose`.
   std::vector<std::string> texts;
   std::vector<std::string> packed_data;
   std::vector<size_t> loose;  // streams, by index
   std::vector<size_t> packed;
-  for (size_t i = 0; i < objects.size(); ++i) (objects[i]->stream ? loose : packed).push_back(i);
+  for (size_t i = 0; i < objects.size(); ++i) (objects[i].stream ? loose : packed).push_back(i);
   texts.resize(loose.size());
   packed_data.resize(loose.size());
+  std::vector<std::shared_ptr<Buffer>> loose_data(loose.size());
 
   const size_t batches = (packed.size() + kObjectsPerStream - 1) / kObjectsPerStream;
-  std::vector<std::string> batch_data(batches), batch_header(batches);
-  size_t work = loose.size() + batches;
-  parallel_for((work + 63) / 64, [&](size_t chunk) {
-    thread_local std::unique_ptr<Deflater> dense, normal;
-    for (size_t w = chunk * 64; w < std::min(work, chunk * 64 + 64); ++w) {
-      if (w < loose.size()) {
-        size_t i = loose[w];
-        const Template& t = *objects[i];
-        if (encryption_) {
-          render_encrypted(t, number, *encryption_, texts[w]);
-        } else {
-          render(t, number, texts[w]);
-        }
-        if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
-          if (!dense) dense = std::make_unique<Deflater>(9);
-          auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
-          std::string deflated = (*dense)(raw, t.data->getSize());
-          if (deflated.size() + 19 < t.data->getSize()) {
-            packed_data[w] = std::move(deflated);
-            texts[w] += "/Filter/FlateDecode";
-          }
-        }
-        if (encryption_) {
-          std::string_view plain = packed_data[w];
-          if (plain.empty() && t.data)
-            plain = {reinterpret_cast<const char*>(t.data->getBuffer()), t.data->getSize()};
-          packed_data[w] = aes256_encrypt(encryption_->file_key, plain);
-        }
+  parallel_for((loose.size() + 63) / 64, [&](size_t chunk) {
+    thread_local std::unique_ptr<Deflater> dense;
+    for (size_t w = chunk * 64; w < std::min(loose.size(), chunk * 64 + 64); ++w) {
+      std::shared_ptr<const Template> object = fetch(loose[w]);
+      const Template& t = *object;
+      loose_data[w] = t.data;
+      if (encryption_) {
+        render_encrypted(t, number, *encryption_, texts[w]);
       } else {
-        size_t b = w - loose.size();
-        std::string body;
-        std::string& header = batch_header[b];
-        size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
-        for (size_t k = b * kObjectsPerStream; k < end; ++k) {
-          size_t i = packed[k];
-          append_number(header, static_cast<long long>(i + 1));
-          header += ' ';
-          append_number(header, static_cast<long long>(body.size()));
-          header += ' ';
-          render(*objects[i], number, body);
-          body += '\n';
+        render(t, number, texts[w]);
+      }
+      if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
+        if (!dense) dense = std::make_unique<Deflater>(9);
+        auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
+        std::string deflated = (*dense)(raw, t.data->getSize());
+        if (deflated.size() + 19 < t.data->getSize()) {
+          packed_data[w] = std::move(deflated);
+          texts[w] += "/Filter/FlateDecode";
         }
-        if (!normal) normal = std::make_unique<Deflater>(6);
-        batch_data[b] = (*normal)((header + body).data(), header.size() + body.size());
-        if (encryption_) batch_data[b] = aes256_encrypt(encryption_->file_key, batch_data[b]);
       }
     }
   });
+  // An object stream's header and data; made a window at a time while the file is laid out,
+  // so that the deflated object streams are never all held beside it.
+  auto make_batch = [&](size_t b, std::string& header, std::string& data) {
+    thread_local std::unique_ptr<Deflater> normal;
+    std::string body;
+    size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
+    for (size_t k = b * kObjectsPerStream; k < end; ++k) {
+      size_t i = packed[k];
+      append_number(header, static_cast<long long>(i + 1));
+      header += ' ';
+      append_number(header, static_cast<long long>(body.size()));
+      header += ' ';
+      render(*fetch(i), number, body);
+      body += '\n';
+    }
+    if (!normal) normal = std::make_unique<Deflater>(6);
+    body.insert(0, header);
+    data = (*normal)(body.data(), body.size());
+    if (encryption_) data = aes256_encrypt(encryption_->file_key, data);
+  };
+  size_t packed_bound = 0;
+  for (size_t i : packed) packed_bound += objects[i].bound;
 
   // Layout: header, streams, object streams, the encryption dictionary (never
   // inside an object stream), cross-reference stream.
@@ -394,13 +438,27 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   const long long xref_number = encryption_ ? after_packed + 1 : after_packed;
   std::vector<uint64_t> offsets(static_cast<size_t>(xref_number) + 1, 0);
   std::vector<std::pair<uint32_t, uint32_t>> in_stream(objects.size(), {0, 0});
+  // A stream's data as stored or deflated here; encrypted, it is written straight into the
+  // file once the layout is done, so that no second copy of every stream is held.
+  auto plain_data = [&](size_t w) -> std::string_view {
+    if (!packed_data[w].empty()) return packed_data[w];
+    const std::shared_ptr<Buffer>& data = loose_data[w];
+    if (!data) return {};
+    return {reinterpret_cast<const char*>(data->getBuffer()), data->getSize()};
+  };
+  auto written_length = [&](size_t w) {
+    size_t plain = plain_data(w).size();
+    return encryption_ ? aes256_encrypted_size(plain) : plain;
+  };
+  // Room for the whole file at once: growing it would hold the old and the new buffer.
   Bytes out;
-  size_t estimate = 64 * 1024;
-  for (size_t w = 0; w < loose.size(); ++w)
-    estimate +=
-        texts[w].size() + (objects[loose[w]]->data ? objects[loose[w]]->data->getSize() : 0) + 64;
-  for (auto& data : batch_data) estimate += data.size() + 128;
+  size_t estimate = 64 * 1024 + static_cast<size_t>(xref_number + 1) * 16;
+  for (size_t w = 0; w < loose.size(); ++w) estimate += texts[w].size() + written_length(w) + 64;
+  // Deflating object text never grows it by more than a small part.
+  estimate += packed_bound + packed_bound / 64 + batches * 256;
+  if (encryption_) estimate += encryption_->dictionary.size();
   out.reserve(estimate);
+  std::vector<size_t> encrypted_at(encryption_ ? loose.size() : 0);
   out += "%PDF-";
   out += version;
   out += "\n%\xE2\xE3\xCF\xD3\n";
@@ -411,43 +469,59 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   };
   for (size_t w = 0; w < loose.size(); ++w) {
     size_t i = loose[w];
-    const Template& t = *objects[i];
-    const std::string& deflated = packed_data[w];
-    size_t length = !deflated.empty() ? deflated.size() : (t.data ? t.data->getSize() : 0);
+    size_t length = written_length(w);
     open_object(static_cast<long long>(i + 1));
     out += texts[w];
     out += "/Length ";
     append_number(out, static_cast<long long>(length));
     out += ">>\nstream\n";
-    if (!deflated.empty()) {
-      out += deflated;
-    } else if (length) {
-      out.append(reinterpret_cast<const char*>(t.data->getBuffer()), length);
+    if (encryption_) {
+      encrypted_at[w] = out.extend(length);
+    } else {
+      out += plain_data(w);
+      std::string().swap(packed_data[w]);
     }
     out += "\nendstream\nendobj\n";
     std::string().swap(texts[w]);
   }
-  for (size_t b = 0; b < batches; ++b) {
-    long long n = object_count + static_cast<long long>(b) + 1;
-    size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
-    for (size_t k = b * kObjectsPerStream; k < end; ++k)
-      in_stream[packed[k]] = {static_cast<uint32_t>(n),
-                              static_cast<uint32_t>(k - b * kObjectsPerStream)};
-    open_object(n);
-    out += "<</Type/ObjStm/N ";
-    append_number(out, static_cast<long long>(end - b * kObjectsPerStream));
-    out += "/First ";
-    append_number(out, static_cast<long long>(batch_header[b].size()));
-    out += "/Filter/FlateDecode/Length ";
-    append_number(out, static_cast<long long>(batch_data[b].size()));
-    out += ">>\nstream\n";
-    out += batch_data[b];
-    out += "\nendstream\nendobj\n";
+  constexpr size_t kWindow = 64;
+  std::vector<std::string> window_header(kWindow), window_data(kWindow);
+  for (size_t first = 0; first < batches; first += kWindow) {
+    size_t count = std::min(kWindow, batches - first);
+    parallel_for(count, [&](size_t k) { make_batch(first + k, window_header[k], window_data[k]); });
+    for (size_t k = 0; k < count; ++k) {
+      size_t b = first + k;
+      long long n = object_count + static_cast<long long>(b) + 1;
+      size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
+      for (size_t j = b * kObjectsPerStream; j < end; ++j)
+        in_stream[packed[j]] = {static_cast<uint32_t>(n),
+                                static_cast<uint32_t>(j - b * kObjectsPerStream)};
+      open_object(n);
+      out += "<</Type/ObjStm/N ";
+      append_number(out, static_cast<long long>(end - b * kObjectsPerStream));
+      out += "/First ";
+      append_number(out, static_cast<long long>(window_header[k].size()));
+      out += "/Filter/FlateDecode/Length ";
+      append_number(out, static_cast<long long>(window_data[k].size()));
+      out += ">>\nstream\n";
+      out += window_data[k];
+      out += "\nendstream\nendobj\n";
+      std::string().swap(window_header[k]);
+      std::string().swap(window_data[k]);
+    }
   }
   if (encryption_) {
     open_object(encrypt_number);
     out += encryption_->dictionary;
     out += "\nendobj\n";
+  }
+  if (encryption_) {
+    parallel_for((loose.size() + 15) / 16, [&](size_t chunk) {
+      for (size_t w = chunk * 16; w < std::min(loose.size(), chunk * 16 + 16); ++w) {
+        aes256_encrypt_to(encryption_->file_key, plain_data(w), out.data() + encrypted_at[w]);
+        std::string().swap(packed_data[w]);
+      }
+    });
   }
 
   const uint64_t xref_offset = out.size();

@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "error.h"
+#include "pdfutil/as_written.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/numbers.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/raw_file.h"
@@ -32,7 +34,7 @@ std::string box_text(const Rect& rect) {
 // The boxes set on a file read as written; nothing for a file left to the PDF library.
 std::optional<Bytes> crop_as_written(std::string_view input, const Rect& rect,
                                      const pdfutil::PageSelection& selection, bool also_media_box) {
-  auto file = pdfutil::RawFile::open(input);
+  auto file = pdfutil::RawFile::open(input, 0, pdfutil::RawFile::Reading::Texts);
   auto pages = file ? file->pages() : std::nullopt;
   if (!pages) return std::nullopt;
   const std::string box = box_text(rect);
@@ -71,7 +73,8 @@ Bytes crop(std::string_view input, Rect rect, const pdfutil::PageSelection& page
     throw PdfCoreError::invalid_argument(
         fmt::format("rectángulo de crop inválido: {} — las coordenadas deben ser finitas", shown));
 
-  if (auto written = crop_as_written(input, rect, pages, also_media_box))
+  if (auto written =
+          pdfutil::as_written([&] { return crop_as_written(input, rect, pages, also_media_box); }))
     return std::move(*written);
   auto document = pdfutil::load_document(input);
   auto page_map = pdfutil::get_pages_or_err(*document);

@@ -62,7 +62,9 @@ std::string extract_text(std::string_view input, const pdfutil::PageSelection& p
   const pdfium::Binding& binding = pdfium::bind(pdf_to_images::default_pdfium_path());
   if (!binding.api) cannot_extract(fmt::format("no se pudo cargar libpdfium: {}", binding.failure));
   const pdfium::Api& api = *binding.api;
-  std::optional<pdfium::Document> document = pdf_to_images::open_document(api, input);
+  // The text layer is the pages' content alone: no form environment is needed to read it.
+  std::optional<pdfium::Document> document =
+      pdf_to_images::open_document(api, input, pdfium::Document::Form::none);
   const int page_total = [&] {
     pdfium::Lock lock(api);
     return std::max(0, document->page_count(lock));

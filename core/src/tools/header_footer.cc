@@ -1,5 +1,6 @@
 #include "error.h"
 #include "fonts/text_fonts.h"
+#include "pdfutil/as_written.h"
 #include "pdfutil/content.h"
 #include "pdfutil/writer.h"
 #include "tools/stamp_frame.h"
@@ -92,7 +93,8 @@ Bytes header_footer(std::string_view input, const std::optional<Band>& given_hea
         "header_footer requiere al menos un header o footer no vacío");
   check_font_size(font_size);
 
-  if (auto written = bands_as_written(input, header, footer, font_size, pages))
+  if (auto written = pdfutil::as_written(
+          [&] { return bands_as_written(input, header, footer, font_size, pages); }))
     return std::move(*written);
   auto document = pdfutil::load_document(input);
   const auto page_map = pdfutil::get_pages_or_err(*document);

@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "error.h"
+#include "pdfutil/as_written.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/content.h"
 #include "pdfutil/page_tree.h"
 #include "pdfutil/parallel.h"
@@ -71,47 +75,60 @@ void append_optional_content(Template& catalog, std::vector<Input>& inputs) {
 std::optional<Bytes> merge_as_written(const std::vector<std::string_view>& sources) {
   struct File {
     std::unique_ptr<pdfutil::RawFile> file;
-    std::optional<std::vector<QPDFObjGen>> pages;
-    std::optional<QPDFObjGen> tree;
-    bool plain = false;
+    std::vector<QPDFObjGen> pages;
+    QPDFObjGen tree;
+    // Objects of the kinds the result leaves out, read before the texts are let go.
+    std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash> dropped;
   };
   std::vector<File> files(sources.size());
-  pdfutil::parallel_for(sources.size(), [&](size_t i) {
-    File& input = files[i];
-    input.file = pdfutil::RawFile::open(sources[i], static_cast<uint32_t>(i));
-    if (!input.file) return;
-    input.pages = input.file->pages();
-    input.tree = input.file->page_tree();
+  std::vector<const pdfutil::RawFile*> readers;
+  std::unordered_map<ObjectKey, std::shared_ptr<const Template>, pdfutil::ObjectKeyHash> leaves;
+  // One input after another, each holding only its templates once read: the decoded object
+  // streams of all the inputs are never held together.
+  for (uint32_t s = 0; s < sources.size(); ++s) {
+    File& input = files[s];
+    input.file = pdfutil::RawFile::open(sources[s], s);
+    if (!input.file) return std::nullopt;
+    auto pages = input.file->pages();
+    auto tree = input.file->page_tree();
     auto catalog_text = input.file->text(*input.file->root());
     auto catalog = catalog_text ? pdfutil::raw_entries(*catalog_text) : std::nullopt;
-    input.plain = input.pages && input.tree && catalog;
-    for (auto& entry : catalog.value_or(std::vector<pdfutil::RawEntry>{}))
-      if (entry.key == "/OCProperties") input.plain = false;
-  });
-  std::vector<const pdfutil::RawFile*> readers;
-  for (auto& input : files) {
-    if (!input.plain) return std::nullopt;
+    if (!pages || !tree || !catalog) return std::nullopt;
+    for (auto& entry : *catalog)
+      if (entry.key == "/OCProperties") return std::nullopt;
+    input.pages = std::move(*pages);
+    input.tree = *tree;
+    for (QPDFObjGen page : input.pages) {
+      ObjectKey key{s, page};
+      if (leaves.count(key)) continue;
+      auto leaf = pdfutil::raw_leaf_page(*input.file, page, input.tree);
+      auto made = leaf ? input.file->make(*leaf) : std::nullopt;
+      if (!made) return std::nullopt;
+      leaves[key] = std::make_shared<const Template>(std::move(*made));
+    }
+    std::vector<QPDFObjGen> ids = input.file->ids();
+    std::vector<char> drop(ids.size(), 0);
+    pdfutil::parallel_for((ids.size() + 1023) / 1024, [&](size_t chunk) {
+      for (size_t i = chunk * 1024; i < std::min(ids.size(), chunk * 1024 + 1024); ++i) {
+        std::string type = pdfutil::raw_type(*input.file, ids[i]);
+        drop[i] = type == "/Outlines" || type == "/Outline" || type == "/Page" ||
+                  type == "/Pages" || type == "/Catalog";
+      }
+    });
+    for (size_t i = 0; i < ids.size(); ++i)
+      if (drop[i]) input.dropped.insert(ids[i]);
+    input.file->forget_stream_texts();
     readers.push_back(input.file.get());
   }
 
   pdfutil::Writer writer(readers);
   std::vector<ObjectKey> kids;
-  std::unordered_map<ObjectKey, std::shared_ptr<const Template>, pdfutil::ObjectKeyHash> leaves;
-  for (uint32_t s = 0; s < files.size(); ++s) {
-    for (QPDFObjGen page : *files[s].pages) {
-      ObjectKey key{s, page};
-      kids.push_back(key);
-      if (leaves.count(key)) continue;
-      auto leaf = pdfutil::raw_leaf_page(*files[s].file, page, *files[s].tree);
-      auto made = leaf ? files[s].file->make(*leaf) : std::nullopt;
-      if (!made) return std::nullopt;
-      leaves[key] = std::make_shared<const Template>(std::move(*made));
-      writer.replace(key, leaves[key]);
-    }
-  }
+  for (uint32_t s = 0; s < files.size(); ++s)
+    for (QPDFObjGen page : files[s].pages) kids.push_back({s, page});
+  for (auto& [key, leaf] : leaves) writer.replace(key, leaf);
   ObjectKey root = pdfutil::add_pages_node(
       writer, kids, [&leaves](const ObjectKey& key) { return *leaves.at(key); });
-  for (uint32_t s = 0; s < files.size(); ++s) writer.alias({s, *files[s].tree}, root);
+  for (uint32_t s = 0; s < files.size(); ++s) writer.alias({s, files[s].tree}, root);
 
   Template catalog;
   catalog.text = "<</Type/Catalog/Pages ";
@@ -121,11 +138,7 @@ std::optional<Bytes> merge_as_written(const std::vector<std::string_view>& sourc
 
   writer.set_raw_fate([&](ObjectKey key) {
     if (leaves.count(key)) return pdfutil::Fate::Keep;
-    std::string type = pdfutil::raw_type(*files[key.source].file, key.og);
-    return type == "/Outlines" || type == "/Outline" || type == "/Page" || type == "/Pages" ||
-                   type == "/Catalog"
-               ? pdfutil::Fate::Null
-               : pdfutil::Fate::Keep;
+    return files[key.source].dropped.count(key.og) ? pdfutil::Fate::Null : pdfutil::Fate::Keep;
   });
   try {
     return writer.write(catalog_key, std::nullopt, "", "1.5");
@@ -140,7 +153,8 @@ Bytes merge(const std::vector<std::string_view>& sources) {
   if (sources.size() < 2)
     throw PdfCoreError::invalid_argument("merge requiere al menos 2 PDFs de entrada");
 
-  if (auto written = merge_as_written(sources)) return std::move(*written);
+  if (auto written = pdfutil::as_written([&] { return merge_as_written(sources); }))
+    return std::move(*written);
 
   // The inputs are independent documents: read them side by side.
   std::vector<Input> inputs(sources.size());

@@ -2,6 +2,8 @@
 
 #include "error.h"
 #include "fonts/text_fonts.h"
+#include "pdfutil/as_written.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/content.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/writer.h"
@@ -90,7 +92,8 @@ Bytes page_numbers(std::string_view input, std::string_view text, Corner positio
   if (text.empty()) throw PdfCoreError::invalid_argument("template no puede estar vacío");
   check_font_size(font_size);
 
-  if (auto written = number_as_written(input, text, position, font_size, pages))
+  if (auto written = pdfutil::as_written(
+          [&] { return number_as_written(input, text, position, font_size, pages); }))
     return std::move(*written);
   auto document = pdfutil::load_document(input);
   const auto page_map = pdfutil::get_pages_or_err(*document);

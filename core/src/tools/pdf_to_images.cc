@@ -245,7 +245,8 @@ class Pipeline {
 
 std::string default_pdfium_path() { return pdfium::default_path(); }
 
-pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf) {
+pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf,
+                               pdfium::Document::Form form) {
   // PDFium is held to the per-stream cap, and each page it draws to as much decoding as one call
   // of the engine may do.
   pdfium::Limits bounds;
@@ -254,7 +255,7 @@ pdfium::Document open_document(const pdfium::Api& api, std::string_view pdf) {
   pdfium::Lock lock(api);
   unsigned long code = pdfium::kErrorSuccess;
   std::optional<pdfium::Document> document =
-      pdfium::Document::open(lock, pdf, code, nullptr, pdfium::Document::Form::fill, bounds);
+      pdfium::Document::open(lock, pdf, code, nullptr, form, bounds);
   if (!document) throw pdfium_open_error(code);
   check_decode_limits(lock, *document);
   return std::move(*document);

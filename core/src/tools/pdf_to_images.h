@@ -34,7 +34,9 @@ Bytes render_loaded(const tessary::pdfium::Document& document, uint32_t page_ind
 error::PdfCoreError pdfium_open_error(unsigned long code);
 
 // The document opened in PDFium under this call's decoding limits.
-tessary::pdfium::Document open_document(const tessary::pdfium::Api& api, std::string_view pdf);
+tessary::pdfium::Document open_document(
+    const tessary::pdfium::Api& api, std::string_view pdf,
+    tessary::pdfium::Document::Form form = tessary::pdfium::Document::Form::fill);
 
 // Fails with the limit error once PDFium has been kept from decoding a stream of the document:
 // what it drew or read is then incomplete.

@@ -1,4 +1,5 @@
 #include "error.h"
+#include "pdfutil/as_written.h"
 #include "pdfutil/document.h"
 #include "pdfutil/encryption.h"
 #include "pdfutil/raw_file.h"
@@ -32,7 +33,9 @@ constexpr std::string_view kAes256Extension = "<</BaseVersion/1.7/ExtensionLevel
 // Protecting a file read as written; nothing for a file left to the PDF library.
 std::optional<Bytes> protect_as_written(std::string_view input,
                                         const pdfutil::Encryption& encryption) {
-  auto file = pdfutil::RawFile::open(input);
+  // Every object is written, so all are read at once; none is held as a template longer
+  // than its writing takes.
+  auto file = pdfutil::RawFile::open(input, 0, pdfutil::RawFile::Reading::Texts);
   if (!file || !file->pages()) return std::nullopt;
   auto catalog = file->text(*file->root());
   auto entries = catalog ? pdfutil::raw_entries(*catalog) : std::nullopt;
@@ -64,7 +67,8 @@ Bytes protect(std::string_view input, const std::string& user_password,
       owner_password && !owner_password->empty() ? *owner_password : user_password;
 
   pdfutil::Encryption encryption = pdfutil::aes256_encryption(user_password, owner);
-  if (auto written = protect_as_written(input, encryption)) return std::move(*written);
+  if (auto written = pdfutil::as_written([&] { return protect_as_written(input, encryption); }))
+    return std::move(*written);
 
   pdfutil::LoadedDocument document;
   try {

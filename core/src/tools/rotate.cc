@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "error.h"
+#include "pdfutil/as_written.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/raw_file.h"
 #include "pdfutil/writer.h"
@@ -46,7 +47,9 @@ std::optional<int> stored_rotation(const pdfutil::RawFile& file, QPDFObjGen page
 // Turning the pages of a file read as written; nothing for a file left to the PDF library.
 std::optional<Bytes> rotate_as_written(std::string_view input, long long step,
                                        const pdfutil::PageSelection& selection) {
-  auto file = pdfutil::RawFile::open(input);
+  // Every object is written, so all are read at once; none is held as a template longer
+  // than its writing takes.
+  auto file = pdfutil::RawFile::open(input, 0, pdfutil::RawFile::Reading::Texts);
   auto pages = file ? file->pages() : std::nullopt;
   if (!pages) return std::nullopt;
   std::unordered_map<QPDFObjGen, long long, pdfutil::ObjGenHash> turned;
@@ -85,7 +88,8 @@ Bytes rotate(std::string_view input, int32_t angle, const pdfutil::PageSelection
         fmt::format("angle debe ser múltiplo de 90 (recibido {})", angle));
   const long long step = ((angle % 360) + 360) % 360;
 
-  if (auto written = rotate_as_written(input, step, pages)) return std::move(*written);
+  if (auto written = pdfutil::as_written([&] { return rotate_as_written(input, step, pages); }))
+    return std::move(*written);
   auto document = pdfutil::load_document(input);
   auto page_map = pdfutil::get_pages_or_err(*document);
   for (auto& page : pdfutil::resolve_selected_pages(page_map, pages)) {

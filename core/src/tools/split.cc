@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "error.h"
+#include "pdfutil/as_written.h"
 #include "pdfutil/objgen.h"
 #include "pdfutil/page_tree.h"
 #include "pdfutil/raw_file.h"
@@ -26,7 +27,7 @@ void check_last_page(uint32_t to_page, size_t count) {
 // nothing for a file left to the PDF library.
 std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page,
                                       uint32_t to_page) {
-  // A few pages of a long file: only the objects they reach are made templates.
+  // A few pages of a long file: only the objects they reach are read.
   auto file = pdfutil::RawFile::open(input, 0, false);
   auto pages = file ? file->pages() : std::nullopt;
   auto tree = file ? file->page_tree() : std::nullopt;
@@ -77,11 +78,7 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
     return type == "/Page" || type == "/Pages" || type == "/Catalog" ? pdfutil::Fate::Null
                                                                      : pdfutil::Fate::Keep;
   });
-  try {
-    return pdfutil::raw_write(writer, *file, catalog_key, pdfutil::save_version(file->version()));
-  } catch (const pdfutil::RawFile::NotPlain&) {
-    return std::nullopt;
-  }
+  return pdfutil::raw_write(writer, *file, catalog_key, pdfutil::save_version(file->version()));
 }
 
 }  // namespace
@@ -90,7 +87,9 @@ Bytes split(std::string_view input, uint32_t from_page, uint32_t to_page) {
   if (from_page - 1 >= to_page)
     throw PdfCoreError::invalid_argument(fmt::format(
         "rango de páginas inválido: {}-{} (1-indexed, from <= to, ambos > 0)", from_page, to_page));
-  if (auto written = split_as_written(input, from_page, to_page)) return std::move(*written);
+  if (auto written =
+          pdfutil::as_written([&] { return split_as_written(input, from_page, to_page); }))
+    return std::move(*written);
   auto document = pdfutil::load_document(input);
   auto pages = pdfutil::get_pages_or_err(*document, input);
   check_last_page(to_page, pages.size());

@@ -33,7 +33,7 @@ StampedFile::~StampedFile() = default;
 std::unique_ptr<StampedFile> StampedFile::open(std::string_view input,
                                                const pdfutil::PageSelection& selection) {
   std::unique_ptr<StampedFile> stamped(new StampedFile);
-  stamped->file_ = pdfutil::RawFile::open(input);
+  stamped->file_ = pdfutil::RawFile::open(input, 0, pdfutil::RawFile::Reading::Texts);
   if (!stamped->file_) return nullptr;
   auto pages = stamped->file_->pages();
   if (!pages) return nullptr;

@@ -5,6 +5,8 @@
 
 #include "error.h"
 #include "fonts/text_fonts.h"
+#include "pdfutil/as_written.h"
+#include "pdfutil/budget.h"
 #include "pdfutil/content.h"
 #include "pdfutil/flate.h"
 #include "pdfutil/numbers.h"
@@ -132,7 +134,8 @@ Bytes watermark(std::string_view input, std::string_view text, float font_size, 
   const float angle = rotation ? *rotation * kRadiansPerDegree : kDefaultAngle;
 
   const float alpha = std::clamp(opacity, 0.0f, 1.0f);
-  if (auto written = mark_as_written(input, text, font_size, alpha, angle, pages))
+  if (auto written = pdfutil::as_written(
+          [&] { return mark_as_written(input, text, font_size, alpha, angle, pages); }))
     return std::move(*written);
 
   auto document = pdfutil::load_document(input);
