@@ -120,8 +120,8 @@ class Objects {
   // trailer, and the object stream each packed object is in.
   std::optional<Value> trailer_;
   std::map<uint32_t, uint32_t> packed_in_;
-  std::set<uint32_t> listed_;  // the numbers a newer section already defined
-  std::vector<std::string> unpacked_;                     // decoded object streams
+  std::set<uint32_t> listed_;          // the numbers a newer section already defined
+  std::vector<std::string> unpacked_;  // decoded object streams
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
   std::optional<const Value*> catalog_;  // once found: every page asks for it
 };
