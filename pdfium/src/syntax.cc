@@ -272,7 +272,8 @@ std::optional<Header> header_at(std::string_view bytes, size_t at) {
 }
 
 // The data of the stream whose dictionary ends at `at`: up to /Length when it is a direct number
-// that fits, and never past "endstream".
+// that fits, and never past "endstream"; PDFium reads a stream without "endstream" by its
+// /Length all the same.
 std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
                                            const Value& dictionary) {
   at = skip_space(bytes, at);
@@ -282,11 +283,11 @@ std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
   if (at < bytes.size() && bytes[at] == '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\n') ++at;
   size_t end = bytes.find("endstream", at);
-  if (end == std::string_view::npos) return std::nullopt;
   const Value* length = dictionary.find("Length");
   if (length && length->is(Value::Kind::number) && length->number >= 0 &&
       length->number <= static_cast<double>(bytes.size() - at))
     end = std::min(end, at + static_cast<size_t>(length->number));
+  if (end == std::string_view::npos) return std::nullopt;
   return bytes.substr(at, end - at);
 }
 

@@ -320,6 +320,13 @@ TEST(PdfiumBounds, FormsDrawingThemselvesCountAsOftenAsPdfiumDrawsThem) {
                             stream("/Type /XObject /Subtype /Form /BBox [0 0 1 1]"
                                    " /Resources << /XObject << /Back 5 0 R >> >>",
                                    "q /Back Do Q /Back Do")})},
+      // PDFium reads a stream by its /Length though "endstream" is missing.
+      {"two forms drawing each other twice, one without its end",
+       forms_drawing_forms("/XObject << /Other 7 0 R >>", "q /Other Do Q /Other Do",
+                           {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+                            "<< /Type /XObject /Subtype /Form /BBox [0 0 1 1] /Length 21"
+                            " /Resources << /XObject << /Back 5 0 R >> >> >>\nstream\n"
+                            "q /Back Do Q /Back Do\nendstr%am"})},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
