@@ -271,9 +271,9 @@ std::optional<Header> header_at(std::string_view bytes, size_t at) {
   return Header{found->first, *generation};
 }
 
-// The data of the stream whose dictionary ends at `at`: up to /Length when it is a direct number
-// that fits, and never past "endstream"; PDFium reads a stream without "endstream" by its
-// /Length all the same.
+// The data of the stream whose dictionary ends at `at`, as PDFium reads it: by /Length when it is
+// a direct number that fits and "endstream" follows it, else up to "endstream", and by /Length
+// all the same when "endstream" is missing.
 std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
                                            const Value& dictionary) {
   at = skip_space(bytes, at);
@@ -285,8 +285,10 @@ std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
   size_t end = bytes.find("endstream", at);
   const Value* length = dictionary.find("Length");
   if (length && length->is(Value::Kind::number) && length->number >= 0 &&
-      length->number <= static_cast<double>(bytes.size() - at))
-    end = std::min(end, at + static_cast<size_t>(length->number));
+      length->number <= static_cast<double>(bytes.size() - at)) {
+    const size_t by_length = at + static_cast<size_t>(length->number);
+    if (end == std::string_view::npos || end == skip_space(bytes, by_length)) end = by_length;
+  }
   if (end == std::string_view::npos) return std::nullopt;
   return bytes.substr(at, end - at);
 }

@@ -328,6 +328,9 @@ TEST(PdfiumBounds, FormsDrawingThemselvesCountAsOftenAsPdfiumDrawsThem) {
                             " /Resources << /XObject << /Back 5 0 R >> >> >>\nstream\n"
                             "q /Back Do Q /Back Do\nendstr%am"})},
   };
+  // PDFium reads a stream up to "endstream" when its /Length does not end there.
+  std::string short_length = refused[0].pdf;
+  short_length.replace(short_length.find("/Length 8 >>"), 12, "/Length 4 >>");
   for (const auto& c : refused) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), 0, 0.2f, 0)).message,
@@ -335,6 +338,8 @@ TEST(PdfiumBounds, FormsDrawingThemselvesCountAsOftenAsPdfiumDrawsThem) {
     EXPECT_EQ(take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), nullptr, 0)).message,
               kWorkMessage);
   }
+  EXPECT_EQ(take(pdfcore_render_page(ptr(short_length), short_length.size(), 0, 0.2f, 0)).message,
+            kWorkMessage);
   EXPECT_EQ(take(pdfcore_render_page(ptr(once), once.size(), 0, 0.2f, 0)).status, 0);
 }
 
