@@ -167,8 +167,8 @@ ToolsPanel::ToolsPanel(DocumentModel* doc, ToolsPanelState* panelState, QWidget*
           [this](const QVariant& value) { scroll_->verticalScrollBar()->setValue(value.toInt()); });
   // Wherever the keyboard puts the focus in the list (Tab, the arrow keys between rows, a form
   // taking it), the focused control and its ring come into view.
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { keepInView(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { keepInView(now); });
 
   if (panelState_) {
     shownTool_ = panelState_->selectedTool();
@@ -193,7 +193,8 @@ void ToolsPanel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LayoutDirectionChange) keepEdgeClear();
 }
 
-ToolsPanel::~ToolsPanel() = default;
+// Closing the window a panel is destroyed with moves the focus before QObject would disconnect.
+ToolsPanel::~ToolsPanel() { disconnect(focusWatch_); }
 
 QWidget* ToolsPanel::makeHeader() {
   auto* header = new QWidget(this);

@@ -113,6 +113,8 @@ class ToolsPanel : public QWidget {
   // Rows listed now, by tool; the other widgets of the list are owned by the content.
   std::map<ToolID, Row*> rows_;
   QVariantAnimation* scrolling_ = nullptr;
+  // The application's focus changes reach the panel until its own destruction begins.
+  QMetaObject::Connection focusWatch_;
   QMetaObject::Connection docDestroyed_;
 };
 
