@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "pdfium_pages.h"
 #include "support/pdf_builder.h"
 
 using fixture::ptr;
+using fixture::refused_pages;
 using fixture::stream;
 using fixture::take;
 
@@ -85,31 +87,6 @@ TEST(PageWork, ALongStreamOfCheapOperatorsOrOfMereSpaceIsRefused) {
     EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
     EXPECT_EQ(take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0)).message, kWorkMessage);
   }
-}
-
-// Loads each page of the document under `limits`: which were refused.
-std::vector<bool> refused_pages(const std::string& pdf, const pdfium::Limits& limits) {
-  const pdfium::Api* api = pdfium::bind(pdfium::default_path()).api;
-  if (!api) {
-    ADD_FAILURE() << "PDFium is not bound";
-    return {};
-  }
-  pdfium::Lock lock(*api);
-  unsigned long error = 0;
-  auto document =
-      pdfium::Document::open(lock, pdf, error, nullptr, pdfium::Document::Form::none, limits);
-  if (!document) {
-    ADD_FAILURE() << "PDFium cannot open it: " << error;
-    return {};
-  }
-  std::vector<bool> refused;
-  for (int index = 0; index < document->page_count(lock); ++index) {
-    uint64_t before = document->refusals(lock);
-    auto page = pdfium::Page::load(lock, *document, index);
-    if (page) pdfium::TextPage::load(lock, *page);
-    refused.push_back(document->refusals(lock) != before);
-  }
-  return refused;
 }
 
 // A page whose content is `parts` streams, each of `size` bytes of comment lines that deflate

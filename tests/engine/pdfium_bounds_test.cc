@@ -12,9 +12,11 @@
 #include <qpdf/QPDFWriter.hh>
 #include <string>
 
+#include "pdfium_pages.h"
 #include "support/pdf_builder.h"
 
 using fixture::ptr;
+using fixture::refused_pages;
 using fixture::stream;
 using fixture::take;
 
@@ -90,31 +92,6 @@ TEST(PdfiumBounds, EncryptionHidesNoPagesWorkFromTheCount) {
   }
 }
 
-// Whether each page of the document opened with `password` under `limits` is refused.
-std::vector<bool> refused_pages(const std::string& pdf, const char* password,
-                                const pdfium::Limits& limits = {}) {
-  const pdfium::Api* api = pdfium::bind(pdfium::default_path()).api;
-  if (!api) {
-    ADD_FAILURE() << "PDFium is not bound";
-    return {};
-  }
-  pdfium::Lock lock(*api);
-  unsigned long error = 0;
-  auto document =
-      pdfium::Document::open(lock, pdf, error, password, pdfium::Document::Form::fill, limits);
-  if (!document) {
-    ADD_FAILURE() << "PDFium cannot open it: " << error;
-    return {};
-  }
-  std::vector<bool> refused;
-  for (int index = 0; index < document->page_count(lock); ++index) {
-    uint64_t before = document->refusals(lock);
-    auto page = pdfium::Page::load(lock, *document, index);
-    refused.push_back(document->refusals(lock) != before);
-  }
-  return refused;
-}
-
 TEST(PdfiumBounds, TheCountReadsAnEncryptedDocumentWithThePasswordItIsOpenedWith) {
   const std::string fan = fixture::form_fan_out_pdf(6);
   const std::vector<bool> second_refused = {false, true, false};
@@ -122,8 +99,8 @@ TEST(PdfiumBounds, TheCountReadsAnEncryptedDocumentWithThePasswordItIsOpenedWith
        {std::pair{"RC4", rc4("geheim", "eigner")}, std::pair{"AES", aes256("geheim", "eigner")}}) {
     SCOPED_TRACE(name);
     const std::string pdf = rewritten(fan, encrypt);
-    EXPECT_EQ(refused_pages(pdf, "geheim"), second_refused);
-    EXPECT_EQ(refused_pages(pdf, "eigner"), second_refused);
+    EXPECT_EQ(refused_pages(pdf, {}, "geheim"), second_refused);
+    EXPECT_EQ(refused_pages(pdf, {}, "eigner"), second_refused);
   }
 }
 
@@ -282,7 +259,7 @@ TEST(PdfiumBounds, APageDrawingWithAStreamRefusedOnAnEarlierPageIsMarkedToo) {
        stream("/Filter /FlateDecode", fixture::deflate(program))});
   pdfium::Limits limits;
   limits.page_budget = 100'000;
-  EXPECT_EQ(refused_pages(pdf, nullptr, limits), (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(refused_pages(pdf, limits), (std::vector<bool>{true, true, false}));
 }
 
 // A page drawing form 5, which shows an "x" a little higher than the last and then draws
