@@ -1,0 +1,63 @@
+// Writing a file read as text, and what tools take from its objects' text.
+#include "error.h"
+#include "pdfutil/raw_file.h"
+#include "pdfutil/raw_syntax.h"
+
+namespace pdfcore::pdfutil {
+
+using error::PdfCoreError;
+using namespace raw;
+
+Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::string& version) {
+  std::optional<ObjectKey> info;
+  if (auto indirect = file.info()) {
+    if (auto text = file.text(*indirect); text && direct_dictionary(*text))
+      info = {file.source(), *indirect};
+  } else if (auto direct = file.direct_info()) {
+    if (auto made = file.make(*direct)) info = writer.add_synthetic(std::move(*made));
+  }
+  try {
+    return writer.write(root, info, file.first_id(), version);
+  } catch (const PdfCoreError&) {
+    throw;  // a decoding limit met by an object read on demand
+  } catch (const std::exception& failure) {
+    throw PdfCoreError::write(failure.what());
+  }
+}
+
+Bytes raw_save(const RawFile& file, std::vector<std::pair<QPDFObjGen, Template>> changed,
+               const Encryption* encryption, const std::string* version) {
+  Writer writer({&file});
+  writer.encrypt(encryption);
+  for (auto& [og, object] : changed)
+    writer.replace({0, og}, std::make_shared<const Template>(std::move(object)));
+  return raw_write(writer, file, {0, *file.root()},
+                   version ? *version : save_version(file.version()));
+}
+
+void append_template(Template& into, const Template& piece) {
+  auto at = static_cast<uint32_t>(into.text.size());
+  for (auto slot : piece.slots) {
+    slot.at += at;
+    into.slots.push_back(slot);
+  }
+  into.text += piece.text;
+}
+
+std::string raw_type(const RawFile& file, QPDFObjGen og) {
+  auto text = file.text(og);
+  if (!text || !direct_dictionary(*text)) return "";
+  // Most dictionaries say their type early; reading every entry of each is not needed to
+  // find it.
+  auto entries = raw_entries(*text);
+  if (!entries) return "";
+  auto type = entry_value(*entries, "/Type");
+  if (!type) return "";
+  if (auto reference = raw_reference(*type)) {
+    auto target = file.text(*reference);
+    return target ? raw_name(*target).value_or("") : "";
+  }
+  return raw_name(*type).value_or("");
+}
+
+}  // namespace pdfcore::pdfutil

@@ -1,0 +1,279 @@
+// Finding a file's objects where PDFium finds them: through its cross-reference tables and
+// streams, or by a scan of its object headers where those cannot be followed.
+#include <algorithm>
+#include <cstring>
+
+#include "decode.h"
+#include "syntax.h"
+#include "syntax_reading.h"
+
+namespace tessary::pdfium::syntax {
+
+using reading::data_after;
+using reading::header_before;
+using reading::whole_number;
+
+void Objects::index_headers() {
+  headers_indexed_ = true;
+  if (read_cross_references()) return;
+  // As PDFium rebuilds a table it cannot follow.
+  offsets_.clear();
+  earlier_.clear();
+  packed_in_.clear();
+  listed_.clear();
+  trailer_.reset();
+  scan_headers();
+}
+
+namespace {
+
+// Where the value of the object headed "N G obj" at `at` starts, when that is its header.
+std::optional<size_t> value_after_header(std::string_view bytes, size_t at, uint32_t number) {
+  at = skip_space(bytes, at);
+  auto found = whole_number(bytes, at);
+  if (!found || *found != number) return std::nullopt;
+  at = skip_space(bytes, at);
+  if (!whole_number(bytes, at)) return std::nullopt;
+  at = skip_space(bytes, at);
+  if (bytes.substr(at, 3) != "obj" || (at + 3 < bytes.size() && is_regular(bytes[at + 3])))
+    return std::nullopt;
+  return at + 3;
+}
+
+constexpr size_t kMostSections = 1024;  // of a /Prev chain
+constexpr uint64_t kCrossReferenceCap = 64u << 20;
+
+// The PNG row filters undone, rows of `columns` bytes each after their filter byte.
+std::optional<std::string> unpredicted(std::string_view data, size_t columns) {
+  if (columns == 0 || columns > (1u << 20)) return std::nullopt;
+  std::string out;
+  std::string previous(columns, '\0');
+  for (size_t at = 0; at + 1 + columns <= data.size(); at += columns + 1) {
+    const auto type = static_cast<unsigned char>(data[at]);
+    std::string row(data.substr(at + 1, columns));
+    for (size_t i = 0; i < columns; ++i) {
+      const int left = i > 0 ? static_cast<unsigned char>(row[i - 1]) : 0;
+      const int up = static_cast<unsigned char>(previous[i]);
+      const int corner = i > 0 ? static_cast<unsigned char>(previous[i - 1]) : 0;
+      int add = 0;
+      switch (type) {
+        case 1:
+          add = left;
+          break;
+        case 2:
+          add = up;
+          break;
+        case 3:
+          add = (left + up) / 2;
+          break;
+        case 4: {
+          const int guess = left + up - corner;
+          const int to_left = std::abs(guess - left), to_up = std::abs(guess - up),
+                    to_corner = std::abs(guess - corner);
+          add = to_left <= to_up && to_left <= to_corner ? left : to_up <= to_corner ? up : corner;
+          break;
+        }
+        default:
+          break;
+      }
+      row[i] = static_cast<char>(static_cast<unsigned char>(row[i]) + add);
+    }
+    out += row;
+    previous = std::move(row);
+  }
+  return out;
+}
+
+}  // namespace
+
+void Objects::define(uint32_t number, size_t value_start) {
+  earlier_[number].push_back(value_start);
+  if (!listed_.insert(number).second) return;
+  offsets_[number] = value_start;
+}
+
+bool Objects::read_cross_references() {
+  const size_t keyword = bytes_.rfind("startxref");
+  if (keyword == std::string_view::npos) return false;
+  size_t at = skip_space(bytes_, keyword + 9);
+  auto start = whole_number(bytes_, at);
+  if (!start || *start >= bytes_.size()) return false;
+  std::set<size_t> seen;
+  std::optional<size_t> next = *start;
+  while (next) {
+    if (!seen.insert(*next).second) break;  // a /Prev chain that comes back
+    if (seen.size() > kMostSections) return false;
+    size_t section = skip_space(bytes_, *next);
+    next.reset();
+    if (bytes_.substr(section, 4) == "xref") {
+      std::optional<size_t> hybrid;
+      section += 4;
+      if (!read_table(section, next, hybrid)) return false;
+      // A table's hidden cross-reference stream comes before its /Prev.
+      std::optional<size_t> unused;
+      if (hybrid && !read_stream_section(*hybrid, unused)) return false;
+    } else if (!read_stream_section(section, next)) {
+      return false;
+    }
+  }
+  return trailer_.has_value();
+}
+
+bool Objects::read_table(size_t& at, std::optional<size_t>& next, std::optional<size_t>& hybrid) {
+  for (;;) {
+    at = skip_space(bytes_, at);
+    if (bytes_.substr(at, 7) == "trailer") break;
+    auto first = whole_number(bytes_, at);
+    at = skip_space(bytes_, at);
+    auto count = whole_number(bytes_, at);
+    if (!first || !count || *count > bytes_.size() / 18) return false;
+    for (uint32_t i = 0; i < *count; ++i) {
+      at = skip_space(bytes_, at);
+      auto offset = whole_number(bytes_, at);
+      at = skip_space(bytes_, at);
+      auto generation = whole_number(bytes_, at);
+      at = skip_space(bytes_, at);
+      if (!offset || !generation || at >= bytes_.size()) return false;
+      const char kind = bytes_[at++];
+      if (kind == 'f') {
+        listed_.insert(*first + i);  // freed in this revision
+        continue;
+      }
+      if (kind != 'n') return false;
+      if (*offset == 0 && *generation == 0 && listed_.count(*first + i) == 0) continue;
+      auto value = value_after_header(bytes_, *offset, *first + i);
+      if (!value) return false;
+      define(*first + i, *value);
+    }
+  }
+  at += 7;
+  auto trailer = parse(bytes_, at);
+  if (!trailer || !trailer->is(Value::Kind::dictionary)) return false;
+  auto offset_in = [&](const char* key) -> std::optional<size_t> {
+    const Value* value = trailer->find(key);
+    if (!value || !value->is(Value::Kind::number) || value->number < 0 ||
+        value->number >= static_cast<double>(bytes_.size()))
+      return std::nullopt;
+    return static_cast<size_t>(value->number);
+  };
+  next = offset_in("Prev");
+  hybrid = offset_in("XRefStm");
+  if (!trailer_) trailer_ = std::move(*trailer);
+  return true;
+}
+
+bool Objects::read_stream_section(size_t at, std::optional<size_t>& next) {
+  size_t pos = skip_space(bytes_, at);
+  auto number = whole_number(bytes_, pos);
+  if (!number) return false;
+  auto value_start = value_after_header(bytes_, at, *number);
+  if (!value_start) return false;
+  size_t after = *value_start;
+  auto dictionary = parse(bytes_, after);
+  if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return false;
+  const Value* type = dictionary->find("Type");
+  if (!type || !type->is(Value::Kind::name) || type->text != "XRef") return false;
+  auto raw = data_after(bytes_, after, *dictionary);
+  if (!raw) return false;
+  auto data = decode::decoded(*raw, *dictionary, kCrossReferenceCap);
+  if (!data) return false;
+  const Value* widths = dictionary->find("W");
+  if (!widths || !widths->is(Value::Kind::array) || widths->items.size() < 3) return false;
+  size_t w[3];
+  size_t row = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    const Value& width = widths->items[i];
+    if (!width.is(Value::Kind::number) || width.number < 0 || width.number > 8) return false;
+    w[i] = static_cast<size_t>(width.number);
+    row += w[i];
+  }
+  if (row == 0) return false;
+  const Value* parms = dictionary->find("DecodeParms");
+  const Value* predictor =
+      parms && parms->is(Value::Kind::dictionary) ? parms->find("Predictor") : nullptr;
+  if (predictor && predictor->is(Value::Kind::number) && predictor->number >= 10) {
+    const Value* columns = parms->find("Columns");
+    auto undone =
+        unpredicted(*data, columns && columns->is(Value::Kind::number) && columns->number > 0
+                               ? static_cast<size_t>(columns->number)
+                               : 1);
+    if (!undone) return false;
+    data = std::move(undone);
+  }
+  std::vector<std::pair<double, double>> ranges;
+  const Value* index = dictionary->find("Index");
+  const Value* size = dictionary->find("Size");
+  if (index && index->is(Value::Kind::array)) {
+    for (size_t i = 0; i + 1 < index->items.size(); i += 2)
+      ranges.emplace_back(index->items[i].number, index->items[i + 1].number);
+  } else if (size && size->is(Value::Kind::number)) {
+    ranges.emplace_back(0, size->number);
+  }
+  auto field = [&](size_t& from, size_t width, uint64_t otherwise) {
+    if (width == 0) return otherwise;
+    uint64_t value = 0;
+    for (size_t i = 0; i < width; ++i)
+      value = value << 8 | static_cast<unsigned char>((*data)[from++]);
+    return value;
+  };
+  size_t from = 0;
+  for (auto [first, count] : ranges) {
+    if (first < 0 || count < 0 || first + count > UINT32_MAX) return false;
+    for (double n = first; n < first + count; ++n) {
+      if (from + row > data->size()) break;
+      const uint64_t kind = field(from, w[0], 1);
+      const uint64_t one = field(from, w[1], 0);
+      field(from, w[2], 0);
+      const auto object = static_cast<uint32_t>(n);
+      if (kind == 1) {
+        if (one >= bytes_.size()) return false;
+        auto value = value_after_header(bytes_, static_cast<size_t>(one), object);
+        if (!value) return false;
+        define(object, *value);
+      } else if (kind == 2) {
+        if (listed_.insert(object).second) packed_in_[object] = static_cast<uint32_t>(one);
+      } else if (kind == 0) {
+        listed_.insert(object);
+      }
+    }
+  }
+  const Value* previous = dictionary->find("Prev");
+  if (previous && previous->is(Value::Kind::number) && previous->number >= 0 &&
+      previous->number < static_cast<double>(bytes_.size()))
+    next = static_cast<size_t>(previous->number);
+  if (!trailer_) trailer_ = std::move(*dictionary);
+  return true;
+}
+
+void Objects::scan_headers() {
+  for (size_t at = bytes_.find("obj"); at != std::string_view::npos;
+       at = bytes_.find("obj", at + 3)) {
+    auto header = header_before(bytes_, at);
+    if (!header) continue;
+    offsets_[header->first] = at + 3;
+    earlier_[header->first].push_back(at + 3);
+    // A stream's data is passed over by its /Length, as PDFium does when it rebuilds a table:
+    // headers inside it, a whole other document say, are not objects.
+    size_t after = at + 3;
+    auto value = parse(bytes_, after);
+    if (!value || !value->is(Value::Kind::dictionary)) continue;
+    size_t keyword = skip_space(bytes_, after);
+    if (bytes_.substr(keyword, 6) != "stream") continue;
+    const Value* length = value->find("Length");
+    size_t data = keyword + 6;
+    while (data < bytes_.size() && bytes_[data] != '\n' && bytes_[data] != '\r') ++data;
+    if (data < bytes_.size() && bytes_[data] == '\r') ++data;
+    if (data < bytes_.size() && bytes_[data] == '\n') ++data;
+    size_t end = std::string_view::npos;
+    if (length && length->is(Value::Kind::number) && length->number >= 0 &&
+        length->number <= static_cast<double>(bytes_.size() - data)) {
+      size_t close = skip_space(bytes_, data + static_cast<size_t>(length->number));
+      if (bytes_.substr(close, 9) == "endstream") end = close;
+    }
+    if (end == std::string_view::npos) end = bytes_.find("endstream", data);
+    if (end == std::string_view::npos) break;
+    at = end + 6;  // the search goes on after "endstream"
+  }
+}
+
+}  // namespace tessary::pdfium::syntax

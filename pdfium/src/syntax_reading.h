@@ -1,0 +1,21 @@
+// What the object index and its reading of cross-reference data share.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "syntax.h"
+
+namespace tessary::pdfium::syntax::reading {
+
+// An unsigned integer made of digits only, ending at a token boundary.
+std::optional<uint32_t> whole_number(std::string_view bytes, size_t& at);
+// Whether "obj" at `at` closes an object header "N G obj"; the number and where it starts.
+std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes, size_t at);
+// The data of the stream whose dictionary ends at `at`, as PDFium reads it.
+std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
+                                           const Value& dictionary);
+
+}  // namespace tessary::pdfium::syntax::reading
