@@ -221,8 +221,9 @@ std::optional<Key> Key::find(const Value& encryption, std::string_view id,
     return std::nullopt;
   }
   const Value* metadata = encryption.find("EncryptMetadata");
-  key.metadata_encrypted_ =
-      version < 4 || !metadata || !metadata->is(Value::Kind::boolean) || metadata->number != 0;
+  const bool metadata_encrypted =
+      !metadata || !metadata->is(Value::Kind::boolean) || metadata->number != 0;
+  key.metadata_encrypted_ = version < 4 || metadata_encrypted;
   // Streams left plain need no key: only embedded files may be locked behind a password.
   if (key.streams_ == Cipher::none) return key;
   if (revision >= 5) {
@@ -233,8 +234,6 @@ std::optional<Key> Key::find(const Value& encryption, std::string_view id,
     return key;
   }
   if (revision < 2) return std::nullopt;
-  const bool metadata_encrypted =
-      !metadata || !metadata->is(Value::Kind::boolean) || metadata->number != 0;
   for (const std::string& user :
        {std::string(password), legacy_user_from_owner(password, encryption, revision, length)}) {
     std::string file_key = legacy_key(user, encryption, id, revision, length, metadata_encrypted);

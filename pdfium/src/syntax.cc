@@ -406,6 +406,15 @@ const security::Key* Objects::key() {
   if (!headers_indexed_) index_headers();
   // The encryption dictionary and the file identifier of the newest trailer; neither may be in
   // an object stream, nor are their strings encrypted.
+  // A reference followed to the object headed with its number; encryption dictionaries are
+  // never packed, so no object stream (and no key) is needed to read one.
+  auto headed_value = [&](std::optional<Value> value) -> std::optional<Value> {
+    if (!value || !value->is(Value::Kind::reference)) return value;
+    auto headed = offsets_.find(value->object);
+    if (headed == offsets_.end()) return std::nullopt;
+    size_t from = headed->second;
+    return parse(bytes_, from);
+  };
   auto last_value = [&](std::string_view key, Value::Kind kind) -> std::optional<Value> {
     // Searched forwards with skips, since a document without the key is read to its end.
     std::vector<size_t> found;
@@ -420,13 +429,7 @@ const security::Key* Objects::key() {
       const size_t at = *at_found;
       size_t after = at + key.size();
       if (after < bytes_.size() && is_regular(bytes_[after])) continue;
-      auto value = parse(bytes_, after);
-      if (value && value->is(Value::Kind::reference)) {
-        auto headed = offsets_.find(value->object);
-        if (headed == offsets_.end()) continue;
-        size_t from = headed->second;
-        value = parse(bytes_, from);
-      }
+      auto value = headed_value(parse(bytes_, after));
       if (value && value->is(kind)) return value;
     }
     return std::nullopt;
@@ -435,13 +438,7 @@ const security::Key* Objects::key() {
   auto from_trailer = [&](std::string_view key, Value::Kind kind) -> std::optional<Value> {
     const Value* value = trailer_->find(key.substr(1));
     if (!value) return std::nullopt;
-    std::optional<Value> found = *value;
-    if (found->is(Value::Kind::reference)) {
-      auto headed = offsets_.find(found->object);
-      if (headed == offsets_.end()) return std::nullopt;
-      size_t from = headed->second;
-      found = parse(bytes_, from);
-    }
+    auto found = headed_value(*value);
     if (found && found->is(kind)) return found;
     return std::nullopt;
   };

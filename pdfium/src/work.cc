@@ -49,15 +49,23 @@ const Value* entry(Objects& objects, const Value* dictionary, std::string_view k
   return value && value->is(Value::Kind::dictionary) ? value : nullptr;
 }
 
-const Value* inherited_resources(Objects& objects, const Value& page) {
+// The page's `key`, its own or the nearest ancestor's, resolved: the first that `usable` takes.
+template <class Usable>
+const Value* inherited(Objects& objects, const Value& page, std::string_view key, Usable&& usable) {
   const Value* node = &page;
-  for (int level = 0; node && level < kDeepestTree; ++level) {
-    if (const Value* resources = entry(objects, node, "Resources")) return resources;
+  for (int level = 0; node && node->is(Value::Kind::dictionary) && level < kDeepestTree; ++level) {
+    const Value* value = node->find(key);
+    value = value ? objects.resolve(*value) : nullptr;
+    if (value && usable(*value)) return value;
     const Value* parent = node->find("Parent");
     node = parent ? objects.resolve(*parent) : nullptr;
-    if (node && !node->is(Value::Kind::dictionary)) return nullptr;
   }
   return nullptr;
+}
+
+const Value* inherited_resources(Objects& objects, const Value& page) {
+  return inherited(objects, page, "Resources",
+                   [](const Value& value) { return value.is(Value::Kind::dictionary); });
 }
 
 }  // namespace
@@ -179,21 +187,15 @@ class Counter {
 
   // The width and height of the area a page shows, where patterns are tiled.
   std::pair<double, double> page_box(const Value& page) {
-    for (const char* key : {"CropBox", "MediaBox"}) {
-      const Value* node = &page;
-      for (int level = 0; node && node->is(Value::Kind::dictionary) && level < kDeepestTree;
-           ++level) {
-        const Value* box = node->find(key);
-        box = box ? objects_.resolve(*box) : nullptr;
-        if (box && box->is(Value::Kind::array) && box->items.size() == 4 &&
-            std::all_of(box->items.begin(), box->items.end(),
-                        [](const Value& v) { return v.is(Value::Kind::number); }))
-          return {std::abs(box->items[2].number - box->items[0].number),
-                  std::abs(box->items[3].number - box->items[1].number)};
-        const Value* parent = node->find("Parent");
-        node = parent ? objects_.resolve(*parent) : nullptr;
-      }
-    }
+    auto four_numbers = [](const Value& box) {
+      return box.is(Value::Kind::array) && box.items.size() == 4 &&
+             std::all_of(box.items.begin(), box.items.end(),
+                         [](const Value& v) { return v.is(Value::Kind::number); });
+    };
+    for (const char* key : {"CropBox", "MediaBox"})
+      if (const Value* box = inherited(objects_, page, key, four_numbers))
+        return {std::abs(box->items[2].number - box->items[0].number),
+                std::abs(box->items[3].number - box->items[1].number)};
     return {612, 792};
   }
 
