@@ -1,10 +1,9 @@
-#include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <unordered_set>
 
 #include "pdfutil/objgen.h"
 #include "pdfutil/raw_file.h"
+#include "pdfutil/raw_resources.h"
 #include "pdfutil/raw_slot.h"
 #include "pdfutil/raw_syntax.h"
 
@@ -91,35 +90,6 @@ std::optional<QPDFObjGen> RawFile::page_tree() const {
   return raw_reference(entry_value(*entries, "/Pages").value_or(""));
 }
 
-namespace {
-
-enum class BoxKind { Usable, Unusable, Unknown };
-
-// A box as the library's reader takes it: four direct numbers a float holds, whose sides a
-// float holds too.
-BoxKind raw_box(std::string_view value) {
-  if (value.empty() || value.front() != '[')
-    return raw_reference(value) ? BoxKind::Unknown : BoxKind::Unusable;
-  Scan scan;
-  if (!whole_value(value, &scan)) return BoxKind::Unknown;
-  if (!scan.references.empty()) return BoxKind::Unknown;
-  Lexer lex(value, 1);
-  std::vector<float> numbers;
-  for (Token token = lex.next(); token.kind != Tok::ArrayClose; token = lex.next()) {
-    if (token.kind != Tok::Integer && token.kind != Tok::Number) return BoxKind::Unusable;
-    numbers.push_back(std::strtof(
-        std::string(value.substr(token.begin, token.end - token.begin)).c_str(), nullptr));
-  }
-  if (numbers.size() != 4) return BoxKind::Unusable;
-  for (float n : numbers)
-    if (!std::isfinite(n)) return BoxKind::Unusable;
-  if (!std::isfinite(numbers[2] - numbers[0]) || !std::isfinite(numbers[3] - numbers[1]))
-    return BoxKind::Unusable;
-  return BoxKind::Usable;
-}
-
-}  // namespace
-
 std::optional<std::string> raw_leaf_page(const RawFile& file, QPDFObjGen page, QPDFObjGen parent) {
   constexpr int kLevels = 64;
   // The page and its ancestors, as far as the library's lookups would go.
@@ -160,14 +130,14 @@ std::optional<std::string> raw_leaf_page(const RawFile& file, QPDFObjGen page, Q
   }
   for (const char* key : {"/MediaBox", "/CropBox"}) {
     auto own = entry_value(entries, key);
-    BoxKind kind = own ? raw_box(*own) : BoxKind::Unusable;
-    if (kind == BoxKind::Unknown) return std::nullopt;
-    if (kind == BoxKind::Usable) continue;
+    RawBox kind = own ? raw_box(*own) : RawBox::Unusable;
+    if (kind == RawBox::Unknown) return std::nullopt;
+    if (kind == RawBox::Usable) continue;
     for (size_t level = 1; level < chain.size() && level < kLevels; ++level) {
       auto value = entry_value(chain[level].second, key);
-      BoxKind found = value ? raw_box(*value) : BoxKind::Unusable;
-      if (found == BoxKind::Unknown) return std::nullopt;
-      if (found == BoxKind::Usable) {
+      RawBox found = value ? raw_box(*value) : RawBox::Unusable;
+      if (found == RawBox::Unknown) return std::nullopt;
+      if (found == RawBox::Usable) {
         if (!set(key, *value)) return std::nullopt;
         break;
       }

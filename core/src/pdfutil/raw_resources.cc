@@ -55,35 +55,6 @@ std::optional<double> raw_number(std::string_view text, const Token& token) {
   return std::strtod(word.c_str(), nullptr);
 }
 
-enum class Found { Box, Unusable, Unknown };
-
-// A box value as read_inherited_box takes it: four direct numbers that floats hold.
-Found raw_box_value(std::string_view value, Box& box) {
-  if (raw_reference(value) || value == "null") return Found::Unknown;
-  if (value.empty() || value.front() != '[') return Found::Unusable;
-  Scan scan;
-  if (!whole_value(value, &scan) || !scan.references.empty()) return Found::Unknown;
-  Lexer lex(value, 1);
-  size_t count = 0;
-  bool numbers = true;
-  for (Token token = lex.next(); token.kind != Tok::ArrayClose; token = lex.next()) {
-    if (token.kind == Tok::End || token.kind == Tok::Word) return Found::Unknown;
-    auto number = raw_number(value, token);
-    if (!number) {
-      numbers = false;
-      if (token.kind == Tok::ArrayOpen || token.kind == Tok::DictOpen) return Found::Unusable;
-      continue;
-    }
-    if (count < 4) box[count] = static_cast<float>(*number);
-    ++count;
-  }
-  if (!numbers || count != 4) return Found::Unusable;
-  for (float v : box)
-    if (!std::isfinite(v)) return Found::Unusable;
-  if (!std::isfinite(box[2] - box[0]) || !std::isfinite(box[3] - box[1])) return Found::Unusable;
-  return Found::Box;
-}
-
 // The first usable box under `key`; nothing inside when there is none; nothing at all when
 // the reading is left to the library.
 std::optional<std::optional<Box>> inherited_box(const RawChain& chain, std::string_view key) {
@@ -91,9 +62,9 @@ std::optional<std::optional<Box>> inherited_box(const RawChain& chain, std::stri
     auto value = entry_value(chain[level].entries, key);
     if (!value) continue;
     Box box{};
-    Found found = raw_box_value(*value, box);
-    if (found == Found::Unknown) return std::nullopt;
-    if (found == Found::Box) return std::optional<Box>(box);
+    RawBox found = raw_box(*value, &box);
+    if (found == RawBox::Unknown) return std::nullopt;
+    if (found == RawBox::Usable) return std::optional<Box>(box);
   }
   return std::optional<Box>();
 }
@@ -134,6 +105,34 @@ std::optional<std::string_view> dictionary_text(const RawFile& file, std::string
 }
 
 }  // namespace
+
+RawBox raw_box(std::string_view value, Box* given) {
+  Box ignored{};
+  Box& box = given ? *given : ignored;
+  if (raw_reference(value) || value == "null") return RawBox::Unknown;
+  if (value.empty() || value.front() != '[') return RawBox::Unusable;
+  Scan scan;
+  if (!whole_value(value, &scan) || !scan.references.empty()) return RawBox::Unknown;
+  Lexer lex(value, 1);
+  size_t count = 0;
+  bool numbers = true;
+  for (Token token = lex.next(); token.kind != Tok::ArrayClose; token = lex.next()) {
+    if (token.kind == Tok::End || token.kind == Tok::Word) return RawBox::Unknown;
+    auto number = raw_number(value, token);
+    if (!number) {
+      numbers = false;
+      if (token.kind == Tok::ArrayOpen || token.kind == Tok::DictOpen) return RawBox::Unusable;
+      continue;
+    }
+    if (count < 4) box[count] = static_cast<float>(*number);
+    ++count;
+  }
+  if (!numbers || count != 4) return RawBox::Unusable;
+  for (float v : box)
+    if (!std::isfinite(v)) return RawBox::Unusable;
+  if (!std::isfinite(box[2] - box[0]) || !std::isfinite(box[3] - box[1])) return RawBox::Unusable;
+  return RawBox::Usable;
+}
 
 std::optional<RawChain> raw_page_chain(const RawFile& file, QPDFObjGen page) {
   RawChain chain;

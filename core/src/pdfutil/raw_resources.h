@@ -25,6 +25,12 @@ struct RawNode {
 using RawChain = std::vector<RawNode>;
 std::optional<RawChain> raw_page_chain(const RawFile& file, QPDFObjGen page);
 
+// A box value as the library's reader takes it: four direct numbers that floats hold, whose
+// sides they hold too; unknown where the library would resolve or guess. A usable one is put in
+// `box`.
+enum class RawBox { Usable, Unusable, Unknown };
+RawBox raw_box(std::string_view value, Box* box = nullptr);
+
 struct RawPageBoxes {
   Box media;                // normalised, or the default page box
   std::optional<Box> crop;  // normalised, when it has an area

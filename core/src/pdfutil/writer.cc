@@ -22,6 +22,10 @@ constexpr size_t kObjectsPerStream = 100;
 // How many templates the walk makes ahead of where it is.
 constexpr size_t kTemplatesAhead = 2048;
 
+// The most room a template's text takes written: each reference numbered, and the object's
+// header around it.
+size_t written_bound(const Template& t) { return t.text.size() + t.slots.size() * 12 + 24; }
+
 template <class Out>
 void append_number(Out& out, long long value) {
   char text[24];
@@ -334,7 +338,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
           }
           Part::Kept& kept = part.kept[part.state[og] - 1];
           kept.stream = object->stream;
-          kept.bound = object->text.size() + object->slots.size() * 12 + 24;
+          kept.bound = written_bound(*object);
           if (raw_.empty() || replaced_.count({part.source, og})) kept.held = object;
           for (auto& slot : object->slots) reach(slot.key.og);
         }
@@ -366,8 +370,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   std::vector<Written> objects;
   objects.reserve(static_cast<size_t>(object_count));
   for (auto& object : synthetic_)
-    objects.push_back(
-        {&object, {}, object->stream, object->text.size() + object->slots.size() * 12 + 24});
+    objects.push_back({&object, {}, object->stream, written_bound(*object)});
   for (auto& part : parts)
     for (auto& kept : part.kept)
       objects.push_back({&kept.held, {part.source, kept.og}, kept.stream, kept.bound});
