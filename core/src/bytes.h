@@ -64,6 +64,9 @@ class Bytes {
     return *this;
   }
 
+  // Drops the bytes from `size` on.
+  void truncate(size_t size) { size_ = std::min(size, size_); }
+
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const char* data() const { return data_; }

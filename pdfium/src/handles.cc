@@ -60,6 +60,8 @@ Document::Document(Document&& other) noexcept
     : api_(other.api_),
       handle_(std::exchange(other.handle_, nullptr)),
       source_(std::move(other.source_)),
+      password_(std::move(other.password_)),
+      read_at_open_(other.read_at_open_),
       form_(std::move(other.form_)),
       form_refused_(other.form_refused_),
       interactive_form_(other.interactive_form_) {}
@@ -89,7 +91,35 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
     refused = interactive && !form_fields_walkable(bytes, password ? password : "");
     if (!refused) fill = FormHandle::create(lock, handle);
   }
-  return Document(api, handle, std::move(source), std::move(fill), refused, interactive);
+  Document document(api, handle, std::move(source), std::move(fill), refused, interactive);
+  if (password) document.password_ = password;
+  document.read_at_open_ = document.source_->content_read();
+  return document;
+}
+
+bool Document::reopen(const Lock& lock, unsigned long& error) {
+  const Api& api = lock.api();
+  const bool filled = form_ != nullptr;
+  form_.reset();
+  if (handle_) {
+    api.FPDF_CloseDocument(std::exchange(handle_, nullptr));
+    closed();
+  }
+  // What PDFium reads to open the document again is no page's.
+  source_->begin_page();
+  // The screen's parsed objects go with PDFium's: what later pages need is read again.
+  source_->forget_objects();
+  handle_ =
+      api.FPDF_LoadCustomDocument(source_->access(), password_ ? password_->c_str() : nullptr);
+  if (!handle_) {
+    error = api.FPDF_GetLastError();
+    return false;
+  }
+  opened();
+  error = kErrorSuccess;
+  read_at_open_ = source_->content_read();
+  if (filled) form_ = FormHandle::create(lock, handle_);
+  return true;
 }
 
 Document::~Document() {
@@ -101,6 +131,10 @@ Document::~Document() {
 }
 
 int Document::page_count(const Lock& lock) const { return lock.api().FPDF_GetPageCount(handle_); }
+
+uint64_t Document::content_read_since_open(const Lock&) const {
+  return source_ ? source_->content_read() - read_at_open_ : 0;
+}
 
 uint64_t Document::refusals(const Lock&) const { return source_ ? source_->refusals() : 0; }
 
@@ -222,14 +256,20 @@ TextPage::~TextPage() {
 }
 
 std::u16string TextPage::text(const Lock& lock) const {
-  int count = lock.api().FPDFText_CountChars(handle_);
-  if (count <= 0) return {};
-  // PDFium writes a terminating NUL after the characters.
-  std::u16string text(static_cast<size_t>(count) + 1, u'\0');
-  int written = lock.api().FPDFText_GetText(handle_, 0, count,
-                                            reinterpret_cast<unsigned short*>(text.data()));
-  text.resize(written > 0 ? static_cast<size_t>(written - 1) : 0);
+  std::u16string text;
+  this->text(lock, text);
   return text;
+}
+
+void TextPage::text(const Lock& lock, std::u16string& into) const {
+  into.clear();
+  int count = lock.api().FPDFText_CountChars(handle_);
+  if (count <= 0) return;
+  // PDFium writes a terminating NUL after the characters.
+  into.resize(static_cast<size_t>(count) + 1, u'\0');
+  int written = lock.api().FPDFText_GetText(handle_, 0, count,
+                                            reinterpret_cast<unsigned short*>(into.data()));
+  into.resize(written > 0 ? static_cast<size_t>(written - 1) : 0);
 }
 
 }  // namespace tessary::pdfium

@@ -32,6 +32,18 @@ syntax::Objects& Source::objects() {
   return *objects_;
 }
 
+work::PageWork& Source::work() {
+  if (!work_)
+    work_ = std::make_unique<work::PageWork>(objects(), limits_.page_operations, limits_.stream_cap,
+                                             measured_);
+  return *work_;
+}
+
+void Source::forget_objects() {
+  work_.reset();  // holds values of the objects
+  if (objects_) objects_->forget_values();
+}
+
 int Source::read(void* self, unsigned long position, unsigned char* buffer, unsigned long size) {
   auto& source = *static_cast<Source*>(self);
   if (position > source.bytes_.size() || size > source.bytes_.size() - position) return 0;
@@ -47,6 +59,7 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
   if (size > 0 && position > 0 && (bytes_[position - 1] == '\n' || bytes_[position - 1] == '\r')) {
     auto [it, fresh] = judged_.try_emplace(position);
     if (fresh) judge(position, size, it->second);
+    if (it->second.content) content_read_ += size;
     if (it->second.filtered && !refused_.count(position) && !charge(it->second)) {
       std::memset(buffer, 0, size);
       refused_limit_ = limits_.page_budget;
@@ -70,7 +83,11 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
 
 void Source::judge(size_t start, size_t size, Stream& stream) {
   auto dictionary = syntax::stream_dictionary(bytes_, start, &stream.header);
-  if (!dictionary || !dictionary->find("Filter")) return;
+  if (!dictionary) return;
+  const Value* type = dictionary->find("Type");
+  stream.content =
+      !type || !type->is(Value::Kind::name) || (type->text != "ObjStm" && type->text != "XRef");
+  if (!dictionary->find("Filter")) return;
   stream.filtered = true;
   stream.data = bytes_.substr(start, size);
   stream.dictionary = objects().with_direct_filters(std::move(*dictionary));
@@ -133,10 +150,7 @@ void Source::begin_page() {
 bool Source::admits_page(int index) {
   auto [verdict, fresh] = page_verdicts_.try_emplace(index, true);
   if (fresh) {
-    if (!work_)
-      work_ = std::make_unique<work::PageWork>(objects(), limits_.page_operations,
-                                               limits_.stream_cap, measured_);
-    std::optional<uint64_t> operations = work_->operations(index);
+    std::optional<uint64_t> operations = work().operations(index);
     // A page whose content cannot be decrypted here cannot be counted, so it is not drawn.
     verdict->second =
         !objects().sealed() && (!operations || *operations <= limits_.page_operations);
@@ -144,7 +158,7 @@ bool Source::admits_page(int index) {
   if (!verdict->second) {
     refused_operations_ = limits_.page_operations;
     ++refusals_;
-  } else if (!budget_refused_.empty() && work_->reaches(index, budget_refused_)) {
+  } else if (!budget_refused_.empty() && work().reaches(index, budget_refused_)) {
     // PDFium will not read the stream again for this page, so the refusal is counted here.
     refused_limit_ = limits_.page_budget;
     ++refusals_;

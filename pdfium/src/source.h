@@ -25,12 +25,18 @@ class Source {
   // What FPDF_LoadCustomDocument reads through; valid as long as this source.
   FPDF_FILEACCESS* access() { return &access_; }
   uint64_t refusals() const { return refusals_; }
+  // How much stream data PDFium has read so far, each read counted, leaving out the object and
+  // cross-reference streams that finding objects takes: what PDFium keeps grows with it.
+  uint64_t content_read() const { return content_read_; }
   uint64_t refused_limit() const { return refused_limit_; }
   uint64_t refused_operations() const { return refused_operations_; }
   // Starts the decoding budget of one page: what PDFium reads from now on is charged to it.
   void begin_page();
   // Whether the page's drawing stays within the operation limit; a refusal is counted if not.
   bool admits_page(int index);
+  // Lets go of the objects parsed to judge pages so far; those later pages need are parsed again.
+  // The verdicts, refusals and measured streams stay.
+  void forget_objects();
 
  private:
   static int read(void* self, unsigned long position, unsigned char* buffer, unsigned long size);
@@ -38,6 +44,7 @@ class Source {
   // Decides on the stream whose data PDFium starts to read at `start`.
   // A stream whose data PDFium reads from its first byte, and what decoding it makes.
   struct Stream {
+    bool content = false;  // neither an object stream nor a cross-reference stream
     bool filtered = false;
     std::string_view data;  // as in the file, encrypted or not
     syntax::Header header;
@@ -51,6 +58,7 @@ class Source {
   uint64_t exact(Stream& stream);
   decode::Outcome measure(const Stream& stream);
   syntax::Objects& objects();
+  work::PageWork& work();
 
   std::string_view bytes_;
   std::string password_;
@@ -59,6 +67,7 @@ class Source {
   std::unordered_map<size_t, Stream> judged_;  // every read start looked at
   std::map<size_t, size_t> refused_;           // data start -> end, those PDFium must not decode
   uint64_t refusals_ = 0;
+  uint64_t content_read_ = 0;
   uint64_t refused_limit_ = 0;
   uint64_t refused_operations_ = 0;
   std::vector<Stream*> window_;  // charged by their bounds since the page began

@@ -549,23 +549,33 @@ void Objects::index_object_streams() {
   }
 }
 
-const Value* Objects::get(uint32_t number) {
-  if (auto found = parsed_.find(number); found != parsed_.end()) return found->second.get();
+std::optional<Value> Objects::parse_object(uint32_t number) {
   if (!headers_indexed_) index_headers();
-  std::optional<Value> value;
   if (auto packed = packed_.find(number); packed != packed_.end()) {
     size_t at = packed->second.second;
-    value = parse(unpacked_[packed->second.first], at);
-  } else if (auto headed = offsets_.find(number); headed != offsets_.end()) {
-    size_t at = headed->second;
-    value = parse(bytes_, at);
-  } else if (!streams_indexed_) {
-    index_object_streams();
-    return get(number);
+    return parse(unpacked_[packed->second.first], at);
   }
+  if (auto headed = offsets_.find(number); headed != offsets_.end()) {
+    size_t at = headed->second;
+    return parse(bytes_, at);
+  }
+  if (streams_indexed_) return std::nullopt;
+  index_object_streams();
+  return parse_object(number);
+}
+
+const Value* Objects::get(uint32_t number) {
+  if (auto found = parsed_.find(number); found != parsed_.end()) return found->second.get();
+  std::optional<Value> value = parse_object(number);
   auto& slot = parsed_[number];
   if (value) slot = std::make_unique<Value>(std::move(*value));
   return slot.get();
+}
+
+std::optional<Value> Objects::read(uint32_t number) {
+  if (auto found = parsed_.find(number); found != parsed_.end())
+    return found->second ? std::optional<Value>(*found->second) : std::nullopt;
+  return parse_object(number);
 }
 
 std::optional<std::string_view> Objects::stream_data(uint32_t number) {
@@ -625,6 +635,11 @@ std::optional<uint32_t> Objects::trailer_root() {
   const Value* root = trailer_ ? trailer_->find("Root") : nullptr;
   if (!root || !root->is(Value::Kind::reference)) return std::nullopt;
   return root->object;
+}
+
+void Objects::forget_values() {
+  parsed_.clear();
+  catalog_.reset();
 }
 
 const Value* Objects::catalog() {

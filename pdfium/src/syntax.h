@@ -70,6 +70,9 @@ class Objects {
   ~Objects();
   // The object's value, or nothing when it cannot be found or parsed.
   const Value* get(uint32_t number);
+  // The object's value parsed afresh and not kept, for what is looked at once: what `get` has
+  // kept already is copied.
+  std::optional<Value> read(uint32_t number);
   // The raw data of a stream object, or nothing when the object is no stream.
   std::optional<std::string_view> stream_data(uint32_t number);
   // The data of a stream as PDFium reads it, decrypted into `storage` when it has to be.
@@ -88,6 +91,9 @@ class Objects {
   // The stream dictionary with its /Filter and /DecodeParms made direct, for the decoders.
   Value with_direct_filters(Value dictionary);
   std::string_view bytes() const { return bytes_; }
+  // Lets go of every value parsed so far, keeping where the objects are: pointers that `get`
+  // gave no longer hold.
+  void forget_values();
   // The document catalog named by the last trailer or cross-reference stream.
   const Value* catalog();
   // Every definition of that catalog that is a dictionary, the newest first: a reader that
@@ -96,6 +102,7 @@ class Objects {
 
  private:
   bool identity_crypt_filter(const Value& dictionary);
+  std::optional<Value> parse_object(uint32_t number);
   const Value* find_catalog();
   void index_headers();
   bool read_cross_references();

@@ -206,7 +206,14 @@ class Counter {
     if (!annots || !annots->is(Value::Kind::array)) return 0;
     uint64_t total = 0;
     for (const Value& item : annots->items) {
-      const Value* normal = entry(objects_, objects_.resolve(item), "AP");
+      // An annotation is looked at once, for this page alone: it is not kept.
+      std::optional<Value> annotation;
+      if (item.is(Value::Kind::reference)) annotation = objects_.read(item.object);
+      // A chain of references is followed as any other, to the same depth.
+      const Value* found = annotation && !annotation->is(Value::Kind::reference)
+                               ? &*annotation
+                               : objects_.resolve(item);
+      const Value* normal = entry(objects_, found, "AP");
       const Value* drawn = normal ? normal->find("N") : nullptr;
       if (!drawn) continue;
       // The states of a check box or radio button, one of which shows: a dictionary of

@@ -146,4 +146,69 @@ TEST(PageWork, TheOperatorLimitCountsEachFormAsOftenAsItIsDrawn) {
   }
 }
 
+std::string repeated(const std::string& piece, size_t times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// A document long enough in content that reading its text opens PDFium's document again on the
+// way: each page draws its number and pads its content with a megabyte of space; the last page
+// is `last`.
+std::string long_content_pdf(int pages, const std::string& last) {
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", "",
+                                      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+  std::string kids;
+  for (int i = 1; i <= pages; ++i) {
+    const int page = 2 + 2 * i;
+    kids += std::to_string(page) + " 0 R ";
+    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents " +
+                      std::to_string(page + 1) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>");
+    objects.push_back(i == pages ? last
+                                 : stream("", "BT /F1 24 Tf 20 20 Td (page " + std::to_string(i) +
+                                                  ") Tj ET" + std::string(kMiB, ' ')));
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>";
+  return fixture::build_pdf(objects);
+}
+
+TEST(PageWork, TextAndLimitsStayTheSameWherePdfiumsDocumentIsOpenedAgain) {
+  const std::string plain = stream("", "BT /F1 24 Tf 20 20 Td (page 12) Tj ET");
+  const std::string pdf = long_content_pdf(12, plain);
+  std::string expected;
+  for (int i = 1; i <= 12; ++i) expected += "page " + std::to_string(i) + (i < 12 ? "\n\n" : "\n");
+  auto all = take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0));
+  ASSERT_EQ(all.status, 0) << all.message;
+  EXPECT_EQ(all.bytes, expected);
+  // Pages asked for again after many others.
+  const uint32_t chosen[] = {12, 1, 2, 3, 4, 5, 1, 12};
+  auto some = take(pdfcore_extract_text(ptr(pdf), pdf.size(), chosen, 8));
+  ASSERT_EQ(some.status, 0) << some.message;
+  EXPECT_EQ(some.bytes,
+            "page 12\n\npage 1\n\npage 2\n\npage 3\n\npage 4\n\npage 5\n\npage 1\n\npage 12\n");
+
+  // A page past a limit after the reopenings is refused as ever, whether it asks too much
+  // drawing or its stream would inflate past the cap.
+  struct Case {
+    const char* name;
+    std::string last;
+    std::string message;
+  } cases[] = {
+      {"operations", stream("/Filter /FlateDecode", fixture::deflate(repeated("n ", 12'000'000))),
+       kWorkMessage},
+      {"stream cap",
+       stream("/Filter /FlateDecode", fixture::zero_bomb("BT /F1 24 Tf (x) Tj ET ", 300 * kMiB)),
+       "límite superado: couldn't decompress stream: decompressed stream exceeds the "
+       "268435456-byte limit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string refused = long_content_pdf(12, c.last);
+    EXPECT_EQ(take(pdfcore_extract_text(ptr(refused), refused.size(), nullptr, 0)).message,
+              c.message);
+  }
+  EXPECT_EQ(pdfium::open_handles(), 0);
+}
+
 }  // namespace

@@ -62,7 +62,7 @@ PDFCORE_API PdfBuffer pdfcore_extract_text(const uint8_t* input, size_t input_le
                                            const uint32_t* pages, size_t page_count) {
   return finish(guarded([&] {
     auto document = document_arg(input, input_len);
-    return Bytes(tools::extract_text::extract_text(document, pages_from_raw(pages, page_count)));
+    return tools::extract_text::extract_text(document, pages_from_raw(pages, page_count));
   }));
 }
 

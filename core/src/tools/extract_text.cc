@@ -12,50 +12,60 @@ using error::PdfCoreError;
 
 namespace {
 
+// PDFium keeps what it has read for every page (fonts, content, their objects) until its document
+// closes, which on a long document is many times what a page needs; opening it again after this
+// much stream data lets go of it. Opening costs PDFium its cross-reference data and the page tree
+// again up to the page, so it is done seldom.
+constexpr uint64_t kContentBetweenReopenings = uint64_t{2} << 20;
+
 [[noreturn]] void cannot_extract(const std::string& why) {
   throw PdfCoreError::parse(fmt::format("no se pudo extraer texto: {}", why));
 }
 
-void append_code_point(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | code >> 6);
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | code >> 12);
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | code >> 18);
-    out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
-// UTF-8 with lines ending in LF; a lone surrogate or a NUL becomes U+FFFD.
-void append_utf8(std::string& out, const std::u16string& text) {
+// UTF-8 straight from PDFium's UTF-16 into the result, with lines ending in LF; a lone
+// surrogate or a NUL becomes U+FFFD.
+void append_utf8(Bytes& out, std::u16string_view text) {
+  // At most three bytes for each unit: a pair of units makes four.
+  const size_t at = out.extend(3 * text.size());
+  char* to = out.data() + at;
+  auto put = [&](uint32_t code) {
+    if (code < 0x80) {
+      *to++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+      *to++ = static_cast<char>(0xC0 | code >> 6);
+      *to++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      *to++ = static_cast<char>(0xE0 | code >> 12);
+      *to++ = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      *to++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      *to++ = static_cast<char>(0xF0 | code >> 18);
+      *to++ = static_cast<char>(0x80 | (code >> 12 & 0x3F));
+      *to++ = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+      *to++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+  };
   for (size_t i = 0; i < text.size(); ++i) {
     uint32_t unit = text[i];
     if (unit == u'\r') {
       if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      out += '\n';
+      *to++ = '\n';
     } else if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
                text[i + 1] <= 0xDFFF) {
-      append_code_point(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+      put(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
       ++i;
     } else if ((unit >= 0xD800 && unit <= 0xDFFF) || unit == 0) {
-      append_code_point(out, 0xFFFD);
+      put(0xFFFD);
     } else {
-      append_code_point(out, unit);
+      put(unit);
     }
   }
+  out.truncate(static_cast<size_t>(to - out.data()));
 }
 
 }  // namespace
 
-std::string extract_text(std::string_view input, const pdfutil::PageSelection& pages) {
+Bytes extract_text(std::string_view input, const pdfutil::PageSelection& pages) {
   // The engine's own reading first, for its errors and limits.
   pdfutil::load_document(input);
 
@@ -81,25 +91,31 @@ std::string extract_text(std::string_view input, const pdfutil::PageSelection& p
     for (int i = 1; i <= page_total; ++i) numbers.push_back(static_cast<uint32_t>(i));
   }
 
-  std::string out;
+  Bytes out;
+  std::u16string text;
   for (size_t n = 0; n < numbers.size(); ++n) {
-    std::u16string text;
     {
       // One page at a time under the lock; the conversion happens outside it.
       pdfium::Lock lock(api);
+      if (document->content_read_since_open(lock) > kContentBetweenReopenings) {
+        unsigned long code = pdfium::kErrorSuccess;
+        if (!document->reopen(lock, code)) throw pdf_to_images::pdfium_open_error(code);
+      }
       auto page = pdfium::Page::load(lock, *document, static_cast<int>(numbers[n] - 1));
       if (!page) pdf_to_images::check_decode_limits(lock, *document);
       if (!page) cannot_extract(fmt::format("la página {} no se pudo cargar", numbers[n]));
       auto text_page = pdfium::TextPage::load(lock, *page);
       if (!text_page)
         cannot_extract(fmt::format("la página {} no tiene capa de texto legible", numbers[n]));
-      text = text_page->text(lock);
+      text_page->text(lock, text);
       pdf_to_images::check_decode_limits(lock, *document);
     }
     if (n > 0) out += "\n\n";
-    size_t before = out.size();
+    const size_t before = out.size();
     append_utf8(out, text);
-    while (out.size() > before && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    size_t end = out.size();
+    while (end > before && (out.data()[end - 1] == '\n' || out.data()[end - 1] == ' ')) --end;
+    out.truncate(end);
   }
   if (!out.empty()) out += '\n';
   return out;

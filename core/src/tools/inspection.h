@@ -67,7 +67,7 @@ Bytes strip_metadata(std::string_view input,
 }  // namespace pdf_info
 
 namespace extract_text {
-std::string extract_text(std::string_view input, const pdfutil::PageSelection& pages);
+Bytes extract_text(std::string_view input, const pdfutil::PageSelection& pages);
 }
 
 namespace bookmarks {

@@ -332,6 +332,14 @@ class TESSARY_PDFIUM_API Document {
   uint64_t refused_limit(const Lock& lock) const;
   // The operation limit a page passed when one was refused for it, else 0.
   uint64_t refused_operations(const Lock& lock) const;
+  // Closes PDFium's document and opens it again over the same screen, which keeps its verdicts
+  // and refusals. PDFium keeps what it has read of every page (its fonts above all) until its
+  // document closes, so a long run through the pages lets go of it now and then. False, with
+  // PDFium's error in `error` and the document unusable, when PDFium cannot open it again.
+  bool reopen(const Lock& lock, unsigned long& error);
+  // How much stream data PDFium has read since the document was last opened, the object and
+  // cross-reference streams left out: what it keeps until it closes grows with it.
+  uint64_t content_read_since_open(const Lock& lock) const;
   // Whether the interactive form was left out because its field tree is too large to go through.
   bool form_refused() const { return form_refused_; }
   const Api& api() const { return *api_; }
@@ -347,6 +355,8 @@ class TESSARY_PDFIUM_API Document {
   const Api* api_;
   FPDF_DOCUMENT handle_;
   std::unique_ptr<Source> source_;  // PDFium reads through it until the document closes
+  std::optional<std::string> password_;
+  uint64_t read_at_open_ = 0;
   std::unique_ptr<FormHandle> form_;
   bool form_refused_ = false;
   bool interactive_form_ = false;
@@ -419,6 +429,8 @@ class TESSARY_PDFIUM_API TextPage {
   ~TextPage();
   // The characters in PDFium's reading order, as UTF-16 code units; lines end in CR LF.
   std::u16string text(const Lock& lock) const;
+  // The same into `into`, whose memory serves page after page.
+  void text(const Lock& lock, std::u16string& into) const;
   FPDF_TEXTPAGE get() const { return handle_; }
 
  private:
