@@ -132,6 +132,10 @@ Document::~Document() {
 
 int Document::page_count(const Lock& lock) const { return lock.api().FPDF_GetPageCount(handle_); }
 
+void Document::judge_ahead(const Lock&, std::vector<int> indices) {
+  if (source_) source_->judge_ahead(std::move(indices));
+}
+
 uint64_t Document::content_read_since_open(const Lock&) const {
   return source_ ? source_->content_read() - read_at_open_ : 0;
 }

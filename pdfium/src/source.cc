@@ -40,8 +40,73 @@ work::PageWork& Source::work() {
 }
 
 void Source::forget_objects() {
+  std::lock_guard hold(objects_lock_);
   work_.reset();  // holds values of the objects
   if (objects_) objects_->forget_values();
+}
+
+// Pages PDFium may load before the thread must wait for it: enough that it never waits for the
+// count, few enough that what the count parses for them stays small.
+constexpr size_t kPagesAhead = 4;
+
+void Source::judge_ahead(std::vector<int> indices) {
+  if (ahead_ || indices.empty()) return;
+  auto ahead = std::make_unique<Ahead>();
+  ahead->pending.insert(indices.begin(), indices.end());
+  ahead->pages = std::move(indices);
+  try {
+    ahead->thread = std::thread([this, &judged = *ahead] { judge_pages(judged); });
+  } catch (const std::system_error&) {
+    return;  // each page is judged when it is loaded, as without
+  }
+  ahead_ = std::move(ahead);
+}
+
+void Source::judge_pages(Ahead& ahead) {
+  for (;;) {
+    int index = 0;
+    {
+      std::unique_lock wait(ahead.lock);
+      ahead.changed.wait(wait, [&] {
+        return ahead.stop || ahead.next == ahead.pages.size() ||
+               ahead.next < ahead.taken + kPagesAhead;
+      });
+      if (ahead.stop || ahead.next == ahead.pages.size()) break;
+      index = ahead.pages[ahead.next++];
+      if (!ahead.pending.count(index)) continue;
+    }
+    std::optional<bool> admitted;
+    try {
+      std::lock_guard hold(objects_lock_);
+      admitted = verdict(index);
+    } catch (...) {
+      // Judged again when PDFium loads the page, where a failure reaches the caller.
+    }
+    std::lock_guard hold(ahead.lock);
+    ahead.pending.erase(index);
+    if (admitted) ahead.verdicts[index] = *admitted;
+    ahead.changed.notify_all();
+  }
+  // Pages left are judged as they are loaded.
+  std::lock_guard hold(ahead.lock);
+  ahead.pending.clear();
+  ahead.changed.notify_all();
+}
+
+Source::~Source() {
+  if (!ahead_) return;
+  {
+    std::lock_guard hold(ahead_->lock);
+    ahead_->stop = true;
+  }
+  ahead_->changed.notify_all();
+  ahead_->thread.join();
+}
+
+bool Source::verdict(int index) {
+  std::optional<uint64_t> operations = work().operations(index);
+  // A page whose content cannot be decrypted here cannot be counted, so it is not drawn.
+  return !objects().sealed() && (!operations || *operations <= limits_.page_operations);
 }
 
 int Source::read(void* self, unsigned long position, unsigned char* buffer, unsigned long size) {
@@ -90,11 +155,19 @@ void Source::judge(size_t start, size_t size, Stream& stream) {
   if (!dictionary->find("Filter")) return;
   stream.filtered = true;
   stream.data = bytes_.substr(start, size);
-  stream.dictionary = objects().with_direct_filters(std::move(*dictionary));
+  // The objects are shared with the thread judging pages ahead, so they are reached for only
+  // where a stream needs them.
+  if (syntax::has_indirect_filters(*dictionary)) {
+    std::lock_guard hold(objects_lock_);
+    stream.dictionary = objects().with_direct_filters(std::move(*dictionary));
+  } else {
+    stream.dictionary = std::move(*dictionary);
+  }
   const uint64_t cap = limits_.stream_cap;
   stream.bound = decode::most_produced(size, stream.dictionary);
   // A stream too short to pass the cap, whatever its data, is not worth decoding.
   if (stream.bound <= cap) return;
+  std::lock_guard hold(objects_lock_);
   auto known = measured_.find(start);
   decode::Outcome outcome = known != measured_.end() ? known->second : measure(stream);
   if (outcome.over_cap) {
@@ -118,6 +191,7 @@ decode::Outcome Source::measure(const Stream& stream) {
 
 uint64_t Source::exact(Stream& stream) {
   if (stream.produced) return *stream.produced;
+  std::lock_guard hold(objects_lock_);
   const size_t start = static_cast<size_t>(stream.data.data() - bytes_.data());
   auto known = measured_.find(start);
   stream.produced = known != measured_.end() ? known->second.produced : measure(stream).produced;
@@ -148,22 +222,35 @@ void Source::begin_page() {
 }
 
 bool Source::admits_page(int index) {
-  auto [verdict, fresh] = page_verdicts_.try_emplace(index, true);
+  auto [known, fresh] = page_verdicts_.try_emplace(index, true);
   if (fresh) {
-    std::optional<uint64_t> operations = work().operations(index);
-    // A page whose content cannot be decrypted here cannot be counted, so it is not drawn.
-    verdict->second =
-        !objects().sealed() && (!operations || *operations <= limits_.page_operations);
+    std::optional<bool> judged;
+    if (ahead_) {
+      std::unique_lock wait(ahead_->lock);
+      ++ahead_->taken;
+      ahead_->changed.notify_all();
+      ahead_->changed.wait(wait, [&] { return !ahead_->pending.count(index); });
+      if (auto found = ahead_->verdicts.find(index); found != ahead_->verdicts.end())
+        judged = found->second;
+    }
+    if (!judged) {
+      std::lock_guard hold(objects_lock_);
+      judged = verdict(index);
+    }
+    known->second = *judged;
   }
-  if (!verdict->second) {
+  if (!known->second) {
     refused_operations_ = limits_.page_operations;
     ++refusals_;
-  } else if (!budget_refused_.empty() && work().reaches(index, budget_refused_)) {
+  } else if (!budget_refused_.empty() && [&] {
+               std::lock_guard hold(objects_lock_);
+               return work().reaches(index, budget_refused_);
+             }()) {
     // PDFium will not read the stream again for this page, so the refusal is counted here.
     refused_limit_ = limits_.page_budget;
     ++refusals_;
   }
-  return verdict->second;
+  return known->second;
 }
 
 bool form_fields_walkable(std::string_view bytes, std::string_view password) {

@@ -3,12 +3,15 @@
 // the caller can tell that what PDFium produced is incomplete.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +40,10 @@ class Source {
   // Lets go of the objects parsed to judge pages so far; those later pages need are parsed again.
   // The verdicts, refusals and measured streams stay.
   void forget_objects();
+  // Judges the pages `indices` on a thread of its own, in that order and a few ahead of those
+  // PDFium loads, so that PDFium need not wait for the count of each.
+  void judge_ahead(std::vector<int> indices);
+  ~Source();
 
  private:
   static int read(void* self, unsigned long position, unsigned char* buffer, unsigned long size);
@@ -57,8 +64,13 @@ class Source {
   bool charge(Stream& stream);
   uint64_t exact(Stream& stream);
   decode::Outcome measure(const Stream& stream);
+  // Both under `objects_lock_`, which the thread judging ahead holds while it counts a page.
   syntax::Objects& objects();
   work::PageWork& work();
+  // The page's verdict: whether its drawing stays within the operation limit.
+  bool verdict(int index);
+  struct Ahead;
+  void judge_pages(Ahead& ahead);
 
   std::string_view bytes_;
   std::string password_;
@@ -80,6 +92,20 @@ class Source {
   work::PageWork::Measured measured_;
   std::unique_ptr<syntax::Objects> objects_;
   std::unique_ptr<work::PageWork> work_;
+  std::mutex objects_lock_;  // over objects_, work_ and measured_
+  // The pages judged ahead, and the verdicts the thread has found for them.
+  struct Ahead {
+    std::vector<int> pages;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::map<int, bool> verdicts;
+    std::set<int> pending;  // not judged yet
+    size_t next = 0;        // in `pages`
+    size_t taken = 0;       // verdicts PDFium's loading has asked for
+    bool stop = false;
+    std::thread thread;
+  };
+  std::unique_ptr<Ahead> ahead_;
 };
 
 // Whether the document's form fields can be gone through in bounded time: a field tree that

@@ -595,11 +595,19 @@ bool has_reference(const Value& value) {
   return std::any_of(value.items.begin(), value.items.end(), has_reference);
 }
 
+bool filter_entry(std::string_view key) { return key == "Filter" || key == "DecodeParms"; }
+
 }  // namespace
+
+bool has_indirect_filters(const Value& dictionary) {
+  return std::any_of(dictionary.entries.begin(), dictionary.entries.end(), [](const Entry& entry) {
+    return filter_entry(entry.key) && has_reference(entry.value);
+  });
+}
 
 Value Objects::with_direct_filters(Value dictionary) {
   for (auto& [key, value] : dictionary.entries) {
-    if ((key != "Filter" && key != "DecodeParms") || !has_reference(value)) continue;
+    if (!filter_entry(key) || !has_reference(value)) continue;
     if (const Value* direct = resolve(value)) value = *direct;
     for (Value& item : value.items)
       if (const Value* direct = resolve(item)) item = *direct;

@@ -133,6 +133,9 @@ class Objects {
   std::optional<const Value*> catalog_;  // once found: every page asks for it
 };
 
+// Whether a stream dictionary's /Filter or /DecodeParms refers to other objects.
+bool has_indirect_filters(const Value& dictionary);
+
 // A stream whose data starts at `data_start`: its dictionary, when the bytes before it are a
 // stream object's header, and that header in `header`.
 std::optional<Value> stream_dictionary(std::string_view bytes, size_t data_start,

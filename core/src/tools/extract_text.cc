@@ -91,6 +91,13 @@ Bytes extract_text(std::string_view input, const pdfutil::PageSelection& pages) 
     for (int i = 1; i <= page_total; ++i) numbers.push_back(static_cast<uint32_t>(i));
   }
 
+  {
+    // The screen counts each page's drawing while PDFium reads the pages before it.
+    std::vector<int> indices(numbers.begin(), numbers.end());
+    for (int& index : indices) --index;
+    pdfium::Lock lock(api);
+    document->judge_ahead(lock, std::move(indices));
+  }
   Bytes out;
   std::u16string text;
   for (size_t n = 0; n < numbers.size(); ++n) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #define TESSARY_PDFIUM_API __attribute__((visibility("default")))
 
@@ -337,6 +338,9 @@ class TESSARY_PDFIUM_API Document {
   // document closes, so a long run through the pages lets go of it now and then. False, with
   // PDFium's error in `error` and the document unusable, when PDFium cannot open it again.
   bool reopen(const Lock& lock, unsigned long& error);
+  // Has the pages `indices` (0-based, in the order they will be loaded) judged on a thread of
+  // their own ahead of loading, instead of each as it is loaded.
+  void judge_ahead(const Lock& lock, std::vector<int> indices);
   // How much stream data PDFium has read since the document was last opened, the object and
   // cross-reference streams left out: what it keeps until it closes grows with it.
   uint64_t content_read_since_open(const Lock& lock) const;
