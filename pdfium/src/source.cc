@@ -74,6 +74,7 @@ void Source::judge_pages(Ahead& ahead) {
       if (ahead.stop || ahead.next == ahead.pages.size()) break;
       index = ahead.pages[ahead.next++];
       if (!ahead.pending.count(index)) continue;
+      ahead.judging = index;
     }
     std::optional<bool> admitted;
     try {
@@ -84,6 +85,7 @@ void Source::judge_pages(Ahead& ahead) {
     }
     std::lock_guard hold(ahead.lock);
     ahead.pending.erase(index);
+    ahead.judging = -1;
     if (admitted) ahead.verdicts[index] = *admitted;
     ahead.changed.notify_all();
   }
@@ -229,7 +231,10 @@ bool Source::admits_page(int index) {
       std::unique_lock wait(ahead_->lock);
       ++ahead_->taken;
       ahead_->changed.notify_all();
-      ahead_->changed.wait(wait, [&] { return !ahead_->pending.count(index); });
+      // A page the thread is counting is waited for; one it has not come to yet is counted here,
+      // and the thread passes it over.
+      ahead_->changed.wait(wait, [&] { return ahead_->judging != index; });
+      ahead_->pending.erase(index);
       if (auto found = ahead_->verdicts.find(index); found != ahead_->verdicts.end())
         judged = found->second;
     }

@@ -100,6 +100,7 @@ class Source {
     std::condition_variable changed;
     std::map<int, bool> verdicts;
     std::set<int> pending;  // not judged yet
+    int judging = -1;       // the page being counted
     size_t next = 0;        // in `pages`
     size_t taken = 0;       // verdicts PDFium's loading has asked for
     bool stop = false;
