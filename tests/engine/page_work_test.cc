@@ -146,6 +146,20 @@ TEST(PageWork, TheOperatorLimitCountsEachFormAsOftenAsItIsDrawn) {
   }
 }
 
+// Pages judged on a thread of their own ahead of loading get the verdicts they get when judged
+// as they are loaded, in whatever order they are then loaded, asked for twice or not at all.
+TEST(PageWork, PagesJudgedAheadGetTheirOwnVerdictsWhateverTheOrderOfLoading) {
+  const std::string pdf = fixture::form_fan_out_pdf(8);  // the second page is over the limit
+  const std::vector<std::vector<int>> orders = {
+      {}, {0, 1, 2}, {2, 1, 0}, {1, 1, 1}, {2}, {7, 0},
+  };
+  for (const std::vector<int>& ahead : orders) {
+    SCOPED_TRACE(testing::PrintToString(ahead));
+    EXPECT_EQ(refused_pages(pdf, {}, nullptr, ahead), (std::vector<bool>{false, true, false}));
+  }
+  EXPECT_EQ(pdfium::open_handles(), 0);
+}
+
 std::string repeated(const std::string& piece, size_t times) {
   std::string out;
   out.reserve(piece.size() * times);

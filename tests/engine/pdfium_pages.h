@@ -10,10 +10,11 @@
 namespace fixture {
 
 // Loads each page, and its text, of the document opened with `password` under `limits`: which
-// of them were refused something.
+// of them were refused something. The pages `ahead`, if any, are judged ahead of loading.
 inline std::vector<bool> refused_pages(const std::string& pdf,
                                        const tessary::pdfium::Limits& limits = {},
-                                       const char* password = nullptr) {
+                                       const char* password = nullptr,
+                                       const std::vector<int>& ahead = {}) {
   namespace pdfium = tessary::pdfium;
   const pdfium::Api* api = pdfium::bind(pdfium::default_path()).api;
   if (!api) {
@@ -28,6 +29,7 @@ inline std::vector<bool> refused_pages(const std::string& pdf,
     ADD_FAILURE() << "PDFium cannot open it: " << error;
     return {};
   }
+  if (!ahead.empty()) document->judge_ahead(lock, ahead);
   std::vector<bool> refused;
   for (int index = 0; index < document->page_count(lock); ++index) {
     uint64_t before = document->refusals(lock);
