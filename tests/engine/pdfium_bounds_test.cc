@@ -121,6 +121,32 @@ TEST(PdfiumBounds, AnImageTheOutputFormatCannotHoldIsRefusedBeforePdfiumDrawsIt)
   pdfcore_buffer_list_free(list);
 }
 
+TEST(PdfiumBounds, APageWhoseBoxHasNoFiniteSizeIsNotDrawn) {
+  // Corners a float holds, further apart than one can say: the engine's page lookup cannot use
+  // that box, and PDFium, which can, lays the page out over an endless width.
+  const std::string pdf = fixture::one_page_pdf(
+      "/MediaBox [-340000000000000000000000000000000000000.0 0 "
+      "340000000000000000000000000000000000000.0 100] /Contents 4 0 R"
+      " /Resources << /Font << /F1 5 0 R >> >>",
+      {stream("", "BT /F1 24 Tf 72 50 Td (Absurd box) Tj ET"),
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
+  const std::string refused =
+      "límite superado: page 0 is too large to be drawn: its box has no finite size";
+  for (int32_t format : {0, 1}) {
+    auto one = take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 1.0f, format));
+    EXPECT_EQ(one.status, 6);
+    EXPECT_EQ(one.message, refused);
+    PdfBufferList list = pdfcore_render_pages(ptr(pdf), pdf.size(), 0, 2, 1.0f, format);
+    EXPECT_EQ(list.error_code, 6);
+    EXPECT_EQ(std::string(list.error_message ? list.error_message : ""), refused);
+    pdfcore_buffer_list_free(list);
+  }
+  // Its text is still read, and its size reported as the default box's.
+  EXPECT_EQ(take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0)).bytes, "Absurd box\n");
+  EXPECT_NE(take(pdfcore_pdf_info(ptr(pdf), pdf.size())).bytes.find(R"("width":595,"height":842)"),
+            std::string::npos);
+}
+
 // Forms from object `first` on, each drawing the next ten times, `levels` deep, the last a
 // filled square: 10^(levels - 1) drawings of it.
 std::vector<std::string> fan_out(int first, int levels) {
