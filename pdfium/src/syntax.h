@@ -95,7 +95,6 @@ class Objects {
   std::vector<Value> catalogs();
 
  private:
-  bool identity_crypt_filter(const Value& dictionary);
   const Value* find_catalog();
   void index_headers();
   bool read_cross_references();

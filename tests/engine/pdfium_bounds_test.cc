@@ -372,27 +372,54 @@ std::string updated(const std::string& pdf, const std::map<int, std::string>& ob
   return out;
 }
 
-TEST(PdfiumBounds, StreamsAnIdentityCryptFilterLeavesPlainAreCounted) {
-  // An encrypted page updated to draw a million squares through forms that say their data is
-  // not encrypted, as a crypt filter named Identity, or of no name, says.
-  const std::string plain = fixture::one_page_pdf("/MediaBox [0 0 200 200] /Contents 4 0 R",
-                                                  {stream("", "0 0 1 1 re f")});
-  const std::string encrypted = rewritten(plain, aes128("", "owner"));
+// The object `number` of `pdf` as written there, from its header's end to "endobj".
+std::string object_body(const std::string& pdf, int number) {
+  const std::string header = "\n" + std::to_string(number) + " 0 obj\n";
+  const size_t start = pdf.find(header) + header.size();
+  return pdf.substr(start, pdf.find("\nendobj", start) - start);
+}
+
+TEST(PdfiumBounds, AStreamIsDecryptedAsPdfiumDecryptsItWhateverCryptFilterItNames) {
+  // PDFium decrypts every stream with the document's stream filter and passes over the crypt
+  // filter a stream names: another of the document's filters (here one of RC4), Identity, or
+  // none. A million squares on the second page, drawn by forms that say so.
+  const std::string encrypted = rewritten(fixture::form_fan_out_pdf(7), [](QPDFWriter& writer) {
+    aes128("", "owner")(writer);
+    writer.setCompressStreams(false);  // so that the forms name no filter but the crypt one
+  });
+  QPDF reread;
+  reread.setSuppressWarnings(true);
+  reread.processMemoryFile("encrypted", encrypted.data(), encrypted.size());
+  const int encryption = reread.getTrailer().getKey("/Encrypt").getObjectID();
+  std::vector<int> forms;
+  for (QPDFObjectHandle object : reread.getAllObjects())
+    if (object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
+      forms.push_back(object.getObjectID());
+  ASSERT_EQ(forms.size(), 7u);
+  std::string with_rc4 = object_body(encrypted, encryption);
+  with_rc4.insert(with_rc4.find("/CF <<") + 6, " /RC << /CFM /V2 /Length 16 >>");
   for (const char* crypt :
-       {"/Filter /Crypt", "/Filter [/Crypt] /DecodeParms [<< /Name /Identity >>]"}) {
+       {"/Filter /Crypt", "/Filter [/Crypt] /DecodeParms [<< /Name /Identity >>]",
+        "/Filter /Crypt /DecodeParms << /Name /RC >>"}) {
     SCOPED_TRACE(crypt);
-    std::map<int, std::string> objects = {
-        {3,
-         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R"
-         " /Resources << /XObject << /Fan 10 0 R >> >> >>"},
-        {4, stream(crypt, "/Fan Do")}};
-    int number = 10;  // past the encryption dictionary
-    for (std::string form : fan_out(10, 7)) {
-      form.insert(3, std::string(crypt) + " ");
-      objects[number++] = form;
+    // The forms as encrypted, now naming the crypt filter.
+    std::map<int, std::string> named = {{encryption, with_rc4}};
+    for (int form : forms) {
+      std::string body = object_body(encrypted, form);
+      named[form] = body.insert(2, std::string(" ") + crypt);
     }
-    const std::string pdf = updated(encrypted, objects);
-    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+    const std::string pdf = updated(encrypted, named);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 1, 0.2f, 0)).message, kWorkMessage);
+    // The same forms written plain: PDFium decrypts them into noise and draws nothing of them.
+    std::map<int, std::string> plain = {{encryption, with_rc4}};
+    int next = 0;
+    for (std::string form : fan_out(forms.front(), 7)) {
+      form.insert(3, std::string(crypt) + " ");
+      plain[forms[next++]] = form;
+    }
+    const std::string noise = updated(encrypted, plain);
+    auto drawn = take(pdfcore_render_page(ptr(noise), noise.size(), 1, 0.2f, 0));
+    EXPECT_EQ(drawn.status, 0) << drawn.message;
   }
 }
 

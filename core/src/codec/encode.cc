@@ -129,18 +129,19 @@ class PngWriter {
                         });
       }
       const int best = static_cast<int>(std::min_element(sums, sums + 5) - sums);
-      const uint8_t type_byte = static_cast<uint8_t>(best);
-      compress(&type_byte, 1);
+      pending_.push_back(static_cast<uint8_t>(best));
       for (size_t begin = 0; begin < row_bytes_; begin += kPiece) {
         size_t n = std::min(kPiece, row_bytes_ - begin);
-        piece_.resize(n);
+        uint8_t* into = grow(n);
         predict_piece(best, row + begin, above(begin), n, bpp, begin > 0,
                       [&](size_t i, int predicted) {
-                        piece_[i] = static_cast<uint8_t>(row[begin + i] - predicted);
+                        into[i] = static_cast<uint8_t>(row[begin + i] - predicted);
                       });
-        compress(piece_.data(), n);
+        // Narrow rows go to zlib many at a time.
+        if (pending_.size() >= kPiece) compress();
       }
     }
+    compress();
     finish();
     chunk(out_, "IEND", nullptr, 0);
     return std::move(out_);
@@ -149,10 +150,17 @@ class PngWriter {
  private:
   static constexpr size_t kIdatChunk = size_t{1} << 20;
 
-  void compress(const uint8_t* data, size_t size) {
-    stream_.next_in = const_cast<uint8_t*>(data);
-    stream_.avail_in = static_cast<uInt>(size);
+  uint8_t* grow(size_t n) {
+    size_t used = pending_.size();
+    pending_.resize(used + n);
+    return pending_.data() + used;
+  }
+
+  void compress() {
+    stream_.next_in = pending_.data();
+    stream_.avail_in = static_cast<uInt>(pending_.size());
     while (stream_.avail_in > 0) run(Z_NO_FLUSH);
+    pending_.clear();
   }
 
   void finish() {
@@ -162,29 +170,28 @@ class PngWriter {
   }
 
   int run(int flush) {
-    if (idat_.size() == kIdatChunk) flush_idat();
-    size_t used = idat_.size();
-    idat_.resize(kIdatChunk);
-    stream_.next_out = reinterpret_cast<uint8_t*>(idat_.data() + used);
-    stream_.avail_out = static_cast<uInt>(kIdatChunk - used);
+    if (idat_used_ == idat_.size()) flush_idat();
+    stream_.next_out = idat_.data() + idat_used_;
+    stream_.avail_out = static_cast<uInt>(idat_.size() - idat_used_);
     int status = deflate(&stream_, flush);
-    idat_.resize(kIdatChunk - stream_.avail_out);
+    idat_used_ = idat_.size() - stream_.avail_out;
     if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
       fail("la compresión falló");
     return status;
   }
 
   void flush_idat() {
-    if (idat_.empty()) return;
-    chunk(out_, "IDAT", idat_.data(), idat_.size());
-    idat_.clear();
+    if (idat_used_ == 0) return;
+    chunk(out_, "IDAT", reinterpret_cast<const char*>(idat_.data()), idat_used_);
+    idat_used_ = 0;
   }
 
   const RasterView& raster_;
   size_t row_bytes_ = 0;
   z_stream stream_{};
-  std::vector<uint8_t> piece_;
-  std::string idat_;
+  std::vector<uint8_t> pending_;  // filtered rows not yet compressed
+  std::vector<uint8_t> idat_ = std::vector<uint8_t>(kIdatChunk);
+  size_t idat_used_ = 0;
   Bytes out_;
 };
 
