@@ -423,6 +423,13 @@ TEST(PdfiumBounds, AStreamIsDecryptedAsPdfiumDecryptsItWhateverCryptFilterItName
   }
 }
 
+// A cross-reference table's offset field.
+std::string fmt_offset(size_t offset) {
+  char field[16];
+  std::snprintf(field, sizeof field, "%010zu", offset);
+  return field;
+}
+
 TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) {
   // A million squares through forms, and after them a stream whose data holds a harmless
   // definition of the first form: a document within a document.
@@ -449,6 +456,13 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
                       .getKey("/XObject")
                       .getKey("/Fan")
                       .getObjectID();
+  // A table with one entry wrong, for the third page's text, and a stray copy of the first form
+  // after the end: PDFium trusts the rest of the table, and finds no text for that page.
+  std::string one_wrong = fixture::form_fan_out_pdf(7);
+  const size_t entries = one_wrong.find('\n', one_wrong.find("xref\n") + 5) + 1;
+  const size_t third_text = entries + 20 * 9;
+  one_wrong.replace(third_text, 10, fmt_offset(std::stoul(one_wrong.substr(third_text, 10)) + 1));
+  one_wrong += "11 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n";
   const struct {
     const char* name;
     std::string pdf;
@@ -456,6 +470,7 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
   } cases[] = {
       {"by its table", pdf, 0},
       {"by a rebuilt table", untabled, 0},
+      {"by a table one entry of which is wrong", one_wrong, 1},
       {"by its cross-reference stream",
        packed + std::to_string(fan) + " 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n", 1},
   };
