@@ -327,8 +327,9 @@ bool is_delimiter(char c) { return class_of(c) == kDelimiter; }
 bool is_regular(char c) { return class_of(c) == kRegular; }
 
 const Value* Value::find(std::string_view key) const {
-  for (auto& [name, value] : entries)
-    if (name == key) return &value;
+  // A key given twice means what PDFium reads it as: the later value.
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+    if (entry->key == key) return &entry->value;
   return nullptr;
 }
 

@@ -33,7 +33,7 @@ struct Value {
   uint32_t object = 0;         // a reference's object number
 
   bool is(Kind k) const { return kind == k; }
-  // The entry under `key` of a dictionary, or null.
+  // The entry under `key` of a dictionary (the last, when it is given twice), or null.
   const Value* find(std::string_view key) const;
 };
 
