@@ -116,6 +116,8 @@ void DocumentModel::deleteSelectedPages() {
   statusMessage_ = ToolRunState::success(L("Páginas eliminadas."));
   emitChanged();
   syncCanvas();
+  // The document the snapshot kept has just lost the pages: undoing opens it anew, ahead.
+  openAhead(undoStack_);
 }
 
 void DocumentModel::startDeletion(EngineBytes base, std::optional<EngineBytes> carryFrom,

@@ -6,6 +6,7 @@
 
 #include "Platform/Background.h"
 #include "Platform/PdfDocumentState.h"
+#include "Platform/PdfiumPriority.h"
 
 namespace tessary::platform::tiles {
 
@@ -103,15 +104,19 @@ void Queue::pump() {
     const int epoch = epoch_;
     const Key key = request.key;
     const int generation = request.generation;
+    // Marked from now, so that work started behind it does not take the lock first.
+    auto urgent = request.onScreen ? std::make_shared<PdfiumPriority::Urgent>() : nullptr;
     Background::run(
         this,
-        [page = std::move(request.page), scale = key.scale, region = request.region] {
+        [page = std::move(request.page), scale = key.scale, region = request.region,
+         urgent = std::move(urgent)]() mutable {
           QImage image = page->render(scale, region);
           // Reading the page's text and links here lets the pointer's look-ups over a shown
           // page (text under it, links, selections) be answered from the caches on the main
           // thread, which then never waits for another page being drawn.
           PdfInternals::state(*page).text();
           PdfInternals::state(*page).links();
+          urgent.reset();
           return image;
         },
         [this, key, generation, epoch](QImage image) {
