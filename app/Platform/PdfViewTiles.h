@@ -90,6 +90,7 @@ class Queue : public QObject {
   void rendered(const tessary::platform::tiles::Key& key, const QImage& image, int generation);
 
  private:
+  void readLayers(const PdfPageRef& page);
   void pump();
 
   std::vector<Request> wanted_;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "Platform/Background.h"
 #include "Platform/PdfViewTiles.h"
@@ -78,15 +79,16 @@ TEST(PdfiumPriority, WorkBehindWaitsForUrgentWorkAndTheMainThreadNever) {
   EXPECT_EQ(PdfiumPriority::urgentCount(), 0);
 }
 
-// Pieces on screen are urgent from the moment they are asked for until they are drawn; those
-// drawn ahead for scrolling are not, and nothing stays urgent afterwards.
-TEST(ViewTiles, PiecesOnScreenAreUrgentUntilDrawn) {
+// Pieces on screen are urgent from the moment they are asked for until they are delivered;
+// those drawn ahead for scrolling are not, and wait for them; nothing stays urgent afterwards.
+TEST(ViewTiles, PiecesOnScreenAreUrgentUntilDelivered) {
   platform_test::setUp();
   const PdfDocumentRef document = platform_test::open(fixture::pages_pdf(2));
   ASSERT_TRUE(document);
   Queue queue(nullptr, 2);
-  int rendered = 0;
-  QObject::connect(&queue, &Queue::rendered, [&rendered] { ++rendered; });
+  std::vector<const PdfPage*> rendered;
+  QObject::connect(&queue, &Queue::rendered,
+                   [&rendered](const Key& key) { rendered.push_back(key.page); });
   const PdfPageRef first = document->page(0);
   const PdfPageRef second = document->page(1);
   const QRect region(0, 0, 100, 150);
@@ -94,7 +96,7 @@ TEST(ViewTiles, PiecesOnScreenAreUrgentUntilDrawn) {
                    Request{{second.get(), 0.5, 0, 0}, second, region, 0, false}});
   EXPECT_EQ(PdfiumPriority::urgentCount(), 1);
   Background::drainForTests();
-  EXPECT_EQ(rendered, 2);
+  EXPECT_EQ(rendered, (std::vector<const PdfPage*>{first.get(), second.get()}));
   EXPECT_EQ(PdfiumPriority::urgentCount(), 0);
 }
 
