@@ -170,6 +170,14 @@ TEST(Layouts, EveryLayoutOfAFileTurnsAndSplitsAlike) {
                            "<< /Type /Page /Parent 2 0 R %/Rotate 90\n/Contents 4 0 R >>",
                            fixture::stream("", "BT (page 1) Tj ET")}),
        {90}},
+      {"references spread over lines or against a delimiter",
+       fixture::build_pdf({"<< /Type /Catalog /Pages 2 0 R>>",
+                           "<< /Type /Pages /Kids [3\r\n0\nR 5 0 R] /Count 2 >>",
+                           "<< /Type /Page /Parent 2  0\tR/Contents 4 0 R/Rotate 90 >>",
+                           fixture::stream("", "BT (page 1) Tj ET"),
+                           "<< /Type /Page /Parent 2 0 R /Contents 6 %c\n0 R >>",
+                           fixture::stream("", "BT (page 2) Tj ET")}),
+       {180, 90}},
   };
   for (auto& c : cases) {
     auto result = rotate(c.pdf, 90);

@@ -359,27 +359,41 @@ bool RawFile::read_xref(std::string_view bytes) {
   return true;
 }
 
-bool RawFile::read_plain(size_t n, std::string_view* length, size_t* stream_at) const {
+bool RawFile::read_plain(size_t n, std::string_view* length, size_t* stream_at,
+                         std::optional<std::vector<RawEntry>>* dictionary) const {
   Slot& slot = slots_[n];
   if (slot.offset >= bytes_.size()) return false;
   auto start = object_header(bytes_, static_cast<size_t>(slot.offset),
                              QPDFObjGen(static_cast<int>(n), slot.generation));
   if (!start) return false;
   Lexer lex(bytes_, *start);
-  if (!walk_value(lex, nullptr)) return false;
+  // A dictionary asked for (or a stream's) is read into its entries on the one walk over it.
+  std::optional<std::vector<RawEntry>> entries;
+  size_t begin = *start;
+  while (begin < bytes_.size() && kClasses[static_cast<unsigned char>(bytes_[begin])] == kSpace)
+    ++begin;
+  if (dictionary && bytes_.substr(begin, 2) == "<<") {
+    entries = read_entries(lex, begin, 1);
+    if (!entries) lex = Lexer(bytes_, *start);
+  }
+  if (!entries && !walk_value(lex, nullptr)) return false;
   slot.text = trimmed(bytes_.substr(*start, lex.at() - *start));
+  if (entries && slot.text.data() != bytes_.data() + begin) entries.reset();  // a comment first
   Token after = lex.next();
   if (is_word(bytes_, after, "stream")) {
-    auto entries = raw_entries(slot.text);
+    if (!entries) entries = raw_entries(slot.text);
     if (!entries) return false;
     auto given = entry_value(*entries, "/Length");
     if (!given) return false;
     slot.kind = Slot::Stream;
     *length = *given;
     *stream_at = after.end;
+    if (dictionary) *dictionary = std::move(entries);
     return true;
   }
-  return is_word(bytes_, after, "endobj");
+  if (!is_word(bytes_, after, "endobj")) return false;
+  if (dictionary) *dictionary = std::move(entries);
+  return true;
 }
 
 bool RawFile::read_stream_data(size_t n, std::string_view length, size_t stream_at) const {
@@ -449,7 +463,7 @@ bool RawFile::settle(Slot& slot) const {
   return true;
 }
 
-void RawFile::load(size_t n) const {
+void RawFile::load(size_t n, std::optional<std::vector<RawEntry>>* dictionary) const {
   Slot& slot = slots_[n];
   if (slot.ready) return;
   // A length or object stream that leads back to itself.
@@ -459,7 +473,7 @@ void RawFile::load(size_t n) const {
   if (slot.kind == Slot::Plain) {
     std::string_view length;
     size_t stream_at = 0;
-    read = read_plain(n, &length, &stream_at) &&
+    read = read_plain(n, &length, &stream_at, dictionary) &&
            (slot.kind != Slot::Stream || read_stream_data(n, length, stream_at));
   } else if (slot.kind == Slot::InStream) {
     read = false;
@@ -490,17 +504,22 @@ void RawFile::load(size_t n) const {
 
 bool RawFile::read_objects(std::string_view bytes) {
   bytes_ = bytes;
+  const bool on_demand = reading_ == Reading::OnDemand;
   std::vector<uint32_t> plain;
   std::vector<uint32_t> streams_used;
   for (size_t n = 0; n < slots_.size(); ++n) {
     Slot& slot = slots_[n];
+    if (slot.kind == Slot::Missing) {
+      slot.ready = true;
+      continue;
+    }
+    ++defined_;
+    if (on_demand) continue;
     if (slot.kind == Slot::Plain) plain.push_back(static_cast<uint32_t>(n));
     if (slot.kind == Slot::InStream) streams_used.push_back(slot.stream);
-    if (slot.kind != Slot::Missing) ++defined_;
-    if (slot.kind == Slot::Missing) slot.ready = true;
   }
   // Read on demand: each object when a tool first asks for it.
-  if (reading_ == Reading::OnDemand) return true;
+  if (on_demand) return true;
 
   std::sort(streams_used.begin(), streams_used.end());
   streams_used.erase(std::unique(streams_used.begin(), streams_used.end()), streams_used.end());
@@ -550,10 +569,18 @@ bool RawFile::read_objects(std::string_view bytes) {
 }
 
 std::shared_ptr<const Template> RawFile::build(const Slot& slot) const {
-  Scan scan;
-  if (!whole_value(slot.text, &scan)) return nullptr;
   std::vector<Span> removed;
   auto t = std::make_shared<Template>();
+  if (slot.kind != Slot::Stream && direct_dictionary(slot.text)) {
+    // Reading the entries to sort them checks the text as a whole walk over it would.
+    auto sorted = sorted_dictionary(slot.text);
+    Scan again;
+    if (!sorted || sorted->empty() || !whole_value(*sorted, &again)) return nullptr;
+    *t = make_template_of(source_, *sorted, again, false, removed);
+    return t;
+  }
+  Scan scan;
+  if (!whole_value(slot.text, &scan)) return nullptr;
   if (slot.kind == Slot::Stream) {
     auto entries = raw_entries(slot.text);
     if (!entries) return nullptr;
@@ -568,11 +595,6 @@ std::shared_ptr<const Template> RawFile::build(const Slot& slot) const {
                                (filter->front() == '[' && trimmed(filter->substr(1)) != "]"));
     t->data = std::make_shared<Buffer>(
         reinterpret_cast<unsigned char*>(const_cast<char*>(slot.data.data())), slot.data.size());
-  } else if (auto sorted = sorted_dictionary(slot.text)) {
-    if (sorted->empty()) return nullptr;
-    Scan again;
-    whole_value(*sorted, &again);
-    *t = make_template_of(source_, *sorted, again, false, removed);
   } else {
     *t = make_template_of(source_, slot.text, scan, false, removed);
   }

@@ -115,12 +115,15 @@ class RawFile {
   // The pieces of reading, shared by both ways: an object's text (and for a stream, its
   // /Length as written and where its data starts), a stream's data, an object stream's
   // members, and the kind an object read turns out to have.
-  bool read_plain(size_t n, std::string_view* length, size_t* stream_at) const;
+  // Given `dictionary`, a dictionary's entries are read into it on the same walk (nothing there
+  // for any other value, or when that walk cannot give them).
+  bool read_plain(size_t n, std::string_view* length, size_t* stream_at,
+                  std::optional<std::vector<RawEntry>>* dictionary = nullptr) const;
   bool read_stream_data(size_t n, std::string_view length, size_t stream_at) const;
   bool unpack(uint32_t n, std::string& content) const;
   bool settle(Slot& slot) const;
   // Object n read, when it is not yet; throws NotPlain when it cannot be.
-  void load(size_t n) const;
+  void load(size_t n, std::optional<std::vector<RawEntry>>* dictionary = nullptr) const;
   std::shared_ptr<const Template> build(const Slot& slot) const;
 
   std::string_view bytes_;

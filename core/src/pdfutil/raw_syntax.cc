@@ -1,6 +1,7 @@
 #include "pdfutil/raw_syntax.h"
 
 #include <climits>
+#include <tuple>
 #include <unordered_set>
 
 namespace pdfcore::pdfutil {
@@ -13,6 +14,30 @@ namespace {
 constexpr size_t kDeepest = 64;
 
 bool regular_byte(char c) { return kClasses[static_cast<unsigned char>(c)] == kRegular; }
+
+// The generation and "R" of a reference whose number ends at `at`, read straight from the bytes
+// as the lexer would read them; nothing for anything else (a comment in between among it), which
+// the lexer then reads token by token. Most of what a tool walks is references.
+std::optional<std::pair<Token, Token>> quick_reference(std::string_view text, size_t at) {
+  auto space = [&](size_t from) {
+    while (from < text.size() && kClasses[static_cast<unsigned char>(text[from])] == kSpace) ++from;
+    return from;
+  };
+  size_t begin = space(at);
+  if (begin == at) return std::nullopt;
+  size_t end = begin;
+  long long value = 0;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - begin < 18)
+    value = value * 10 + (text[end++] - '0');
+  if (end == begin || (end < text.size() && regular_byte(text[end]))) return std::nullopt;
+  size_t r = space(end);
+  if (r == end || r >= text.size() || text[r] != 'R' ||
+      (r + 1 < text.size() && regular_byte(text[r + 1])))
+    return std::nullopt;
+  Token generation{Tok::Integer, begin, end, value};
+  Token word{Tok::Word, r, r + 1, 0};
+  return std::make_pair(generation, word);
+}
 
 }  // namespace
 
@@ -80,12 +105,24 @@ std::string decoded_string(std::string_view token) {
   return out;
 }
 
-bool walk_value(Lexer& lex, Scan* scan) {
+namespace {
+
+// `depth` containers are already open around the value.
+bool walk_value_within(Lexer& lex, Scan* scan, size_t depth) {
   struct Frame {
     bool dict;
     bool key_next;
   };
-  std::vector<Frame> stack;
+  // Walked for every object a tool reaches: the open containers are held without allocating.
+  struct Stack {
+    Frame frames[kDeepest];
+    size_t count = 0;
+    bool empty() const { return count == 0; }
+    size_t size() const { return count; }
+    Frame& back() { return frames[count - 1]; }
+    void push_back(Frame frame) { frames[count++] = frame; }
+    void pop_back() { --count; }
+  } stack;
   std::string_view text = lex.text();
   while (true) {
     Token token = lex.next();
@@ -102,8 +139,14 @@ bool walk_value(Lexer& lex, Scan* scan) {
       switch (token.kind) {
         case Tok::Integer: {
           auto mark = lex.mark();
-          Token generation = lex.next();
-          Token r = generation.kind == Tok::Integer ? lex.next() : Token{};
+          Token generation, r;
+          if (auto quick = quick_reference(text, mark.first)) {
+            std::tie(generation, r) = *quick;
+            lex.reset({r.end, mark.second});
+          } else {
+            generation = lex.next();
+            r = generation.kind == Tok::Integer ? lex.next() : Token{};
+          }
           if (is_word(text, r, "R")) {
             if (token.value <= 0 || token.value > INT_MAX || generation.value > 65535) return false;
             if (scan)
@@ -129,7 +172,7 @@ bool walk_value(Lexer& lex, Scan* scan) {
           break;
         case Tok::DictOpen:
         case Tok::ArrayOpen:
-          if (stack.size() >= kDeepest) return false;
+          if (depth + stack.size() >= kDeepest) return false;
           stack.push_back({token.kind == Tok::DictOpen, true});
           continue;
         case Tok::ArrayClose:
@@ -144,6 +187,45 @@ bool walk_value(Lexer& lex, Scan* scan) {
     if (stack.empty()) return true;
     if (stack.back().dict) stack.back().key_next = true;
   }
+}
+
+}  // namespace
+
+bool walk_value(Lexer& lex, Scan* scan) { return walk_value_within(lex, scan, 0); }
+
+std::optional<std::vector<RawEntry>> read_entries(Lexer& lex, size_t base, size_t depth) {
+  if (lex.next().kind != Tok::DictOpen) return std::nullopt;
+  std::string_view text = lex.text();
+  std::vector<RawEntry> entries;
+  entries.reserve(8);
+  std::unordered_set<std::string> keys;  // for a long dictionary; a short one is searched
+  while (true) {
+    Token key = lex.next();
+    if (key.kind == Tok::DictClose) break;
+    if (key.kind != Tok::Name) return std::nullopt;
+    size_t start = lex.at();
+    if (!walk_value_within(lex, nullptr, depth)) return std::nullopt;
+    RawEntry entry;
+    std::string_view written = text.substr(key.begin, key.end - key.begin);
+    entry.key =
+        written.find('#') == std::string_view::npos ? std::string(written) : decoded_name(written);
+    entry.value = trimmed(text.substr(start, lex.at() - start));
+    entry.begin = key.begin - base;
+    entry.end = lex.at() - base;
+    entries.push_back(std::move(entry));
+    // A key given twice.
+    constexpr size_t kShort = 16;
+    const std::string& added = entries.back().key;
+    if (entries.size() <= kShort) {
+      for (size_t i = 0; i + 1 < entries.size(); ++i)
+        if (entries[i].key == added) return std::nullopt;
+    } else {
+      if (keys.empty())
+        for (size_t i = 0; i + 1 < entries.size(); ++i) keys.insert(entries[i].key);
+      if (!keys.insert(added).second) return std::nullopt;
+    }
+  }
+  return entries;
 }
 
 bool whole_value(std::string_view text, Scan* scan) {
@@ -217,24 +299,8 @@ using namespace raw;
 
 std::optional<std::vector<RawEntry>> raw_entries(std::string_view dictionary) {
   Lexer lex(dictionary, 0);
-  if (lex.next().kind != Tok::DictOpen) return std::nullopt;
-  std::vector<RawEntry> entries;
-  std::unordered_set<std::string> keys;
-  while (true) {
-    Token key = lex.next();
-    if (key.kind == Tok::DictClose) break;
-    if (key.kind != Tok::Name) return std::nullopt;
-    size_t start = lex.at();
-    if (!walk_value(lex, nullptr)) return std::nullopt;
-    RawEntry entry;
-    entry.key = decoded_name(dictionary.substr(key.begin, key.end - key.begin));
-    entry.value = trimmed(dictionary.substr(start, lex.at() - start));
-    entry.begin = key.begin;
-    entry.end = lex.at();
-    if (!keys.insert(entry.key).second) return std::nullopt;
-    entries.push_back(std::move(entry));
-  }
-  if (lex.next().kind != Tok::End) return std::nullopt;
+  auto entries = read_entries(lex, 0, 0);
+  if (!entries || lex.next().kind != Tok::End) return std::nullopt;
   return entries;
 }
 

@@ -174,6 +174,11 @@ struct Scan {
 // not belong in a value, references to object 0 or beyond the numbers a file can have).
 bool walk_value(Lexer& lex, Scan* scan);
 
+// The entries of the dictionary at the lexer's position, with `depth` containers open around
+// it, and the lexer after it; their spans from `base`. Nothing when it is not one dictionary,
+// repeats a key or nests too deeply.
+std::optional<std::vector<RawEntry>> read_entries(Lexer& lex, size_t base, size_t depth);
+
 // The end of the one value `text` holds, when nothing but space and comments follows it.
 bool whole_value(std::string_view text, Scan* scan);
 

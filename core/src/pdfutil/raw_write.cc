@@ -47,6 +47,9 @@ void append_template(Template& into, const Template& piece) {
 std::string raw_type(const RawFile& file, QPDFObjGen og) {
   auto text = file.text(og);
   if (!text || !direct_dictionary(*text)) return "";
+  // The key written plainly or with a #xx escape in it.
+  if (text->find("/Type") == std::string_view::npos && text->find('#') == std::string_view::npos)
+    return "";
   // Most dictionaries say their type early; reading every entry of each is not needed to
   // find it.
   auto entries = raw_entries(*text);

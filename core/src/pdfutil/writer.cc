@@ -21,6 +21,9 @@ constexpr uint32_t kSynthetic = UINT32_MAX;
 constexpr size_t kObjectsPerStream = 100;
 // How many templates the walk makes ahead of where it is.
 constexpr size_t kTemplatesAhead = 2048;
+// Templates of files read as text kept from the walk for writing, up to this much text in all:
+// a few pages' objects are made once, a whole long file's are made again when written.
+constexpr size_t kHeldTemplateText = 4u << 20;
 
 // The most room a template's text takes written: each reference numbered, and the object's
 // header around it.
@@ -312,6 +315,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
         // shared. The walk itself goes on in order, so the numbering stays as it is.
         std::deque<std::shared_ptr<const Template>> made;
         const size_t helpers = std::max<size_t>(1, 8 / parts.size());
+        size_t held_text = 0;
         while (!queue.empty()) {
           if (!raw_.empty() && made.empty()) {
             made.resize(std::min(queue.size(), kTemplatesAhead));
@@ -339,7 +343,12 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
           Part::Kept& kept = part.kept[part.state[og] - 1];
           kept.stream = object->stream;
           kept.bound = written_bound(*object);
-          if (raw_.empty() || replaced_.count({part.source, og})) kept.held = object;
+          if (raw_.empty() || replaced_.count({part.source, og})) {
+            kept.held = object;
+          } else if (held_text + object->text.size() <= kHeldTemplateText) {
+            held_text += object->text.size();
+            kept.held = object;
+          }
           for (auto& slot : object->slots) reach(slot.key.og);
         }
       },
