@@ -556,13 +556,14 @@ bool RawFile::read_objects(std::string_view bytes) {
     slot.ready = true;
   }
   if (reading_ == Reading::Texts) return true;
+  made_.resize(slots_.size());
   std::vector<char> made(slots_.size(), 1);
   parallel_for((slots_.size() + 255) / 256, [&](size_t chunk) {
     for (size_t n = chunk * 256; n < std::min(slots_.size(), chunk * 256 + 256); ++n) {
       Slot& slot = slots_[n];
       if (slot.kind == Slot::Missing || slot.kind == Slot::Null) continue;
-      slot.made = build(slot);
-      made[n] = slot.made != nullptr;
+      made_[n] = build(slot);
+      made[n] = made_[n] != nullptr;
     }
   });
   return std::find(made.begin(), made.end(), 0) == made.end();
@@ -613,11 +614,12 @@ std::shared_ptr<const Template> RawFile::object(QPDFObjGen og) const {
     if (!made) throw NotPlain();
     return made;
   }
-  if (!slot.made) {
-    slot.made = build(slot);
-    if (!slot.made) throw NotPlain();
+  auto& made = made_[n];
+  if (!made) {
+    made = build(slot);
+    if (!made) throw NotPlain();
   }
-  return slot.made;
+  return made;
 }
 
 bool RawFile::holds(QPDFObjGen og) const {

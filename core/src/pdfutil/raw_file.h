@@ -127,7 +127,9 @@ class RawFile {
   std::shared_ptr<const Template> build(const Slot& slot) const;
 
   std::string_view bytes_;
-  mutable std::vector<Slot> slots_;          // by object number
+  mutable std::vector<Slot> slots_;  // by object number
+  // Read eagerly: each object's template, by object number, kept for the file's life.
+  mutable std::vector<std::shared_ptr<const Template>> made_;
   mutable std::deque<std::string> decoded_;  // object streams' contents
   std::optional<QPDFObjGen> root_, info_;
   std::optional<std::string> direct_info_;
