@@ -97,18 +97,22 @@ struct Reader {
         kClasses[static_cast<unsigned char>(at + 18 < bytes.size() ? bytes[at + 18] : 'x')] !=
             kSpace)
       return {};
-    auto digits = [&](size_t from, size_t count) -> std::optional<uint64_t> {
+    // Read for each of a long file's objects: straight over the bytes, checked once.
+    const char* entry = bytes.data() + at;
+    bool good = true;
+    auto digits = [&](size_t from, size_t count) {
       uint64_t value = 0;
       for (size_t k = from; k < from + count; ++k) {
-        if (bytes[k] < '0' || bytes[k] > '9') return {};
-        value = value * 10 + static_cast<uint64_t>(bytes[k] - '0');
+        auto digit = static_cast<unsigned>(static_cast<unsigned char>(entry[k])) - '0';
+        good &= digit <= 9;
+        value = value * 10 + digit;
       }
       return value;
     };
-    auto offset = digits(at, 10);
-    auto generation = digits(at + 11, 5);
-    if (!offset || !generation || *generation > 65535) return {};
-    return std::make_tuple(*offset, static_cast<long long>(*generation), kind == 'n');
+    uint64_t offset = digits(0, 10);
+    uint64_t generation = digits(11, 5);
+    if (!good || generation > 65535) return {};
+    return std::make_tuple(offset, static_cast<long long>(generation), kind == 'n');
   }
 
   // Skips a classic table; false when it is not one.

@@ -25,9 +25,10 @@ constexpr size_t kBatchesPerThread = 8;
 // thread is worth starting for a few hundred objects, not for a few dozen.
 constexpr size_t kTemplatesAhead = 2048;
 constexpr size_t kTemplatesPerThread = 256;
-// Templates of files read as text kept from the walk for writing, up to this much text in all:
-// a few pages' objects are made once, a whole long file's are made again when written.
-constexpr size_t kHeldTemplateText = 4u << 20;
+// Templates of files read as text kept from the walk for writing while they come to no more
+// than this much text: a few pages' objects are made once, and a long file's are all let go
+// and made again when written, so that they are never all held beside the file being written.
+constexpr size_t kHeldTemplateText = 256u << 10;
 
 // The most room a template's text takes written: each reference numbered, and the object's
 // header around it.
@@ -329,6 +330,8 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
         std::deque<std::shared_ptr<const Template>> made;
         const size_t helpers = std::max<size_t>(1, 8 / parts.size());
         size_t held_text = 0;
+        std::vector<size_t> held;  // kept objects whose template the walk holds
+        bool holding = !raw_.empty();
         while (!queue.empty()) {
           if (!raw_.empty() && made.empty()) {
             made.resize(std::min(queue.size(), kTemplatesAhead));
@@ -358,9 +361,15 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
           kept.bound = written_bound(*object);
           if (raw_.empty() || replaced_.count({part.source, og})) {
             kept.held = object;
-          } else if (held_text + object->text.size() <= kHeldTemplateText) {
+          } else if (holding) {
             held_text += object->text.size();
             kept.held = object;
+            held.push_back(static_cast<size_t>(part.state[og] - 1));
+            if (held_text > kHeldTemplateText) {
+              for (size_t index : held) part.kept[index].held.reset();
+              std::vector<size_t>().swap(held);
+              holding = false;
+            }
           }
           for (auto& slot : object->slots) reach(slot.key.og);
         }
