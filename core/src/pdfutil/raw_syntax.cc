@@ -39,6 +39,23 @@ std::optional<std::pair<Token, Token>> quick_reference(std::string_view text, si
   return std::make_pair(generation, word);
 }
 
+// A whole reference after space from `at`, read as quick_reference reads its end.
+std::optional<std::tuple<Token, Token, Token>> quick_reference_after(std::string_view text,
+                                                                     size_t at) {
+  size_t begin = at;
+  while (begin < text.size() && kClasses[static_cast<unsigned char>(text[begin])] == kSpace)
+    ++begin;
+  if (begin == at) return std::nullopt;
+  size_t end = begin;
+  long long value = 0;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - begin < 18)
+    value = value * 10 + (text[end++] - '0');
+  if (end == begin || (end < text.size() && regular_byte(text[end]))) return std::nullopt;
+  auto rest = quick_reference(text, end);
+  if (!rest) return std::nullopt;
+  return std::make_tuple(Token{Tok::Integer, begin, end, value}, rest->first, rest->second);
+}
+
 }  // namespace
 
 std::string decoded_string(std::string_view token) {
@@ -154,6 +171,21 @@ bool walk_value_within(Lexer& lex, Scan* scan, size_t depth) {
                   {token.begin, r.end,
                    QPDFObjGen(static_cast<int>(token.value), static_cast<int>(generation.value)),
                    !stack.empty() && !stack.back().dict});
+            if (!stack.empty() && !stack.back().dict) {
+              // The references after it in the array (a page's annotations, a node's kids),
+              // read the same way without the lexer; anything else is left to it.
+              while (auto next = quick_reference_after(text, lex.at())) {
+                auto [number, generation_of, word] = *next;
+                if (number.value <= 0 || number.value > INT_MAX || generation_of.value > 65535)
+                  return false;
+                if (scan)
+                  scan->references.push_back({number.begin, word.end,
+                                              QPDFObjGen(static_cast<int>(number.value),
+                                                         static_cast<int>(generation_of.value)),
+                                              true});
+                lex.reset({word.end, lex.mark().second});
+              }
+            }
           } else {
             lex.reset(mark);
           }
