@@ -15,45 +15,43 @@ constexpr size_t kDeepest = 64;
 
 bool regular_byte(char c) { return kClasses[static_cast<unsigned char>(c)] == kRegular; }
 
-// The generation and "R" of a reference whose number ends at `at`, read straight from the bytes
-// as the lexer would read them; nothing for anything else (a comment in between among it), which
-// the lexer then reads token by token. Most of what a tool walks is references.
-std::optional<std::pair<Token, Token>> quick_reference(std::string_view text, size_t at) {
-  auto space = [&](size_t from) {
-    while (from < text.size() && kClasses[static_cast<unsigned char>(text[from])] == kSpace) ++from;
-    return from;
-  };
-  size_t begin = space(at);
-  if (begin == at) return std::nullopt;
-  size_t end = begin;
-  long long value = 0;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - begin < 18)
-    value = value * 10 + (text[end++] - '0');
-  if (end == begin || (end < text.size() && regular_byte(text[end]))) return std::nullopt;
-  size_t r = space(end);
-  if (r == end || r >= text.size() || text[r] != 'R' ||
-      (r + 1 < text.size() && regular_byte(text[r + 1])))
-    return std::nullopt;
-  Token generation{Tok::Integer, begin, end, value};
-  Token word{Tok::Word, r, r + 1, 0};
-  return std::make_pair(generation, word);
+size_t space_from(std::string_view text, size_t at) {
+  while (at < text.size() && kClasses[static_cast<unsigned char>(text[at])] == kSpace) ++at;
+  return at;
 }
 
-// A whole reference after space from `at`, read as quick_reference reads its end.
-std::optional<std::tuple<Token, Token, Token>> quick_reference_after(std::string_view text,
-                                                                     size_t at) {
-  size_t begin = at;
-  while (begin < text.size() && kClasses[static_cast<unsigned char>(text[begin])] == kSpace)
-    ++begin;
+// An unsigned integer after space from `at`, read straight from the bytes as the lexer would
+// read it; nothing for anything else (a comment before it among it), which the lexer then reads.
+std::optional<Token> quick_integer(std::string_view text, size_t at) {
+  size_t begin = space_from(text, at);
   if (begin == at) return std::nullopt;
   size_t end = begin;
   long long value = 0;
   while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - begin < 18)
     value = value * 10 + (text[end++] - '0');
   if (end == begin || (end < text.size() && regular_byte(text[end]))) return std::nullopt;
-  auto rest = quick_reference(text, end);
+  return Token{Tok::Integer, begin, end, value};
+}
+
+// The generation and "R" of a reference whose number ends at `at`, read the same way. Most of
+// what a tool walks is references.
+std::optional<std::pair<Token, Token>> quick_reference(std::string_view text, size_t at) {
+  auto generation = quick_integer(text, at);
+  if (!generation) return std::nullopt;
+  size_t r = space_from(text, generation->end);
+  if (r == generation->end || r >= text.size() || text[r] != 'R' ||
+      (r + 1 < text.size() && regular_byte(text[r + 1])))
+    return std::nullopt;
+  return std::make_pair(*generation, Token{Tok::Word, r, r + 1, 0});
+}
+
+// A whole reference after space from `at`.
+std::optional<std::tuple<Token, Token, Token>> quick_reference_after(std::string_view text,
+                                                                     size_t at) {
+  auto number = quick_integer(text, at);
+  auto rest = number ? quick_reference(text, number->end) : std::nullopt;
   if (!rest) return std::nullopt;
-  return std::make_tuple(Token{Tok::Integer, begin, end, value}, rest->first, rest->second);
+  return std::make_tuple(*number, rest->first, rest->second);
 }
 
 }  // namespace
