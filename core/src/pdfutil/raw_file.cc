@@ -574,35 +574,33 @@ bool RawFile::read_objects(std::string_view bytes) {
 }
 
 std::shared_ptr<const Template> RawFile::build(const Slot& slot) const {
-  std::vector<Span> removed;
-  auto t = std::make_shared<Template>();
-  if (slot.kind != Slot::Stream && direct_dictionary(slot.text)) {
-    // Reading the entries to sort them checks the text as a whole walk over it would.
-    auto sorted = sorted_dictionary(slot.text);
-    Scan again;
-    if (!sorted || sorted->empty() || !whole_value(*sorted, &again)) return nullptr;
-    *t = make_template_of(source_, *sorted, again, false, removed);
-    return t;
+  if (slot.kind != Slot::Stream) {
+    std::optional<Template> made;
+    if (direct_dictionary(slot.text)) {
+      // Reading the entries to sort them checks the text as a whole walk over it would.
+      auto sorted = sorted_dictionary(slot.text);
+      if (sorted && !sorted->empty()) made = template_of_value(source_, *sorted);
+    } else {
+      made = template_of_value(source_, slot.text);
+    }
+    return made ? std::make_shared<const Template>(std::move(*made)) : nullptr;
   }
   Scan scan;
   if (!whole_value(slot.text, &scan)) return nullptr;
-  if (slot.kind == Slot::Stream) {
-    auto entries = raw_entries(slot.text);
-    if (!entries) return nullptr;
-    for (auto& entry : *entries)
-      if (entry.key == "/Length" || entry.value == "null")
-        removed.push_back({entry.begin, entry.end});
-    removed.push_back({slot.text.size() - 2, slot.text.size()});
-    auto filter = entry_value(*entries, "/Filter");
-    if (filter && raw_reference(*filter)) return nullptr;
-    *t = make_template_of(source_, slot.text, scan, true, removed);
-    t->has_filter = filter && (raw_name(*filter) ||
-                               (filter->front() == '[' && trimmed(filter->substr(1)) != "]"));
-    t->data = std::make_shared<Buffer>(
-        reinterpret_cast<unsigned char*>(const_cast<char*>(slot.data.data())), slot.data.size());
-  } else {
-    *t = make_template_of(source_, slot.text, scan, false, removed);
-  }
+  auto entries = raw_entries(slot.text);
+  if (!entries) return nullptr;
+  std::vector<Span> removed;
+  for (auto& entry : *entries)
+    if (entry.key == "/Length" || entry.value == "null")
+      removed.push_back({entry.begin, entry.end});
+  removed.push_back({slot.text.size() - 2, slot.text.size()});
+  auto filter = entry_value(*entries, "/Filter");
+  if (filter && raw_reference(*filter)) return nullptr;
+  auto t = std::make_shared<Template>(make_template_of(source_, slot.text, scan, true, removed));
+  t->has_filter = filter && (raw_name(*filter) ||
+                             (filter->front() == '[' && trimmed(filter->substr(1)) != "]"));
+  t->data = std::make_shared<Buffer>(
+      reinterpret_cast<unsigned char*>(const_cast<char*>(slot.data.data())), slot.data.size());
   return t;
 }
 
@@ -688,9 +686,7 @@ static std::optional<std::string> sorted_dictionary(std::string_view text) {
 }
 
 std::optional<Template> RawFile::make(std::string_view text) const {
-  Scan scan;
-  if (!whole_value(text, &scan)) return std::nullopt;
-  return make_template_of(source_, text, scan, false, {});
+  return template_of_value(source_, text);
 }
 
 }  // namespace pdfcore::pdfutil

@@ -122,8 +122,38 @@ std::string decoded_string(std::string_view token) {
 
 namespace {
 
-// `depth` containers are already open around the value.
-bool walk_value_within(Lexer& lex, Scan* scan, size_t depth) {
+// Writes tokens of `text` into a template one after another, with no more space than the syntax
+// needs.
+struct Writing {
+  Template& t;
+  uint32_t source;
+  std::string_view text;
+  // A reference's text, like an empty name's "/", takes a space before what follows it.
+  bool open_end = false;
+
+  void separate(char first) {
+    bool regular_before = open_end || (!t.text.empty() && regular_byte(t.text.back()));
+    if (regular_before && regular_byte(first)) t.text += ' ';
+    open_end = false;
+  }
+  // Where in the template the token is written.
+  size_t token(const Token& token) {
+    std::string_view written = text.substr(token.begin, token.end - token.begin);
+    separate(written.front());
+    if (written == "/") open_end = true;
+    size_t at = t.text.size();
+    t.text += written;
+    return at;
+  }
+  void reference(QPDFObjGen og, bool element) {
+    separate('0');
+    t.slots.push_back({static_cast<uint32_t>(t.text.size()), {source, og}, element});
+    open_end = true;
+  }
+};
+
+// `depth` containers are already open around the value; `writing`, if any, is given every token.
+bool walk_value_within(Lexer& lex, Scan* scan, size_t depth, Writing* writing = nullptr) {
   struct Frame {
     bool dict;
     bool key_next;
@@ -143,8 +173,10 @@ bool walk_value_within(Lexer& lex, Scan* scan, size_t depth) {
     Token token = lex.next();
     if (!stack.empty() && stack.back().dict && stack.back().key_next) {
       if (token.kind == Tok::DictClose) {
+        if (writing) writing->token(token);
         stack.pop_back();
       } else if (token.kind == Tok::Name) {
+        if (writing) writing->token(token);
         stack.back().key_next = false;
         continue;
       } else {
@@ -164,11 +196,10 @@ bool walk_value_within(Lexer& lex, Scan* scan, size_t depth) {
           }
           if (is_word(text, r, "R")) {
             if (token.value <= 0 || token.value > INT_MAX || generation.value > 65535) return false;
-            if (scan)
-              scan->references.push_back(
-                  {token.begin, r.end,
-                   QPDFObjGen(static_cast<int>(token.value), static_cast<int>(generation.value)),
-                   !stack.empty() && !stack.back().dict});
+            QPDFObjGen og(static_cast<int>(token.value), static_cast<int>(generation.value));
+            bool element = !stack.empty() && !stack.back().dict;
+            if (scan) scan->references.push_back({token.begin, r.end, og, element});
+            if (writing) writing->reference(og, element);
             if (!stack.empty() && !stack.back().dict) {
               // The references after it in the array (a page's annotations, a node's kids),
               // read the same way without the lexer; anything else is left to it.
@@ -176,37 +207,42 @@ bool walk_value_within(Lexer& lex, Scan* scan, size_t depth) {
                 auto [number, generation_of, word] = *next;
                 if (number.value <= 0 || number.value > INT_MAX || generation_of.value > 65535)
                   return false;
-                if (scan)
-                  scan->references.push_back({number.begin, word.end,
-                                              QPDFObjGen(static_cast<int>(number.value),
-                                                         static_cast<int>(generation_of.value)),
-                                              true});
+                QPDFObjGen og(static_cast<int>(number.value),
+                              static_cast<int>(generation_of.value));
+                if (scan) scan->references.push_back({number.begin, word.end, og, true});
+                if (writing) writing->reference(og, true);
                 lex.reset({word.end, lex.mark().second});
               }
             }
           } else {
             lex.reset(mark);
+            if (writing) writing->token(token);
           }
           break;
         }
         case Tok::Number:
         case Tok::Name:
+          if (writing) writing->token(token);
           break;
         case Tok::String:
           if (scan) scan->strings.push_back({token.begin, token.end});
+          if (writing) writing->token(token);
           break;
         case Tok::Word:
           if (!is_word(text, token, "true") && !is_word(text, token, "false") &&
               !is_word(text, token, "null"))
             return false;
+          if (writing) writing->token(token);
           break;
         case Tok::DictOpen:
         case Tok::ArrayOpen:
           if (depth + stack.size() >= kDeepest) return false;
+          if (writing) writing->token(token);
           stack.push_back({token.kind == Tok::DictOpen, true});
           continue;
         case Tok::ArrayClose:
           if (stack.empty() || stack.back().dict) return false;
+          if (writing) writing->token(token);
           stack.pop_back();
           break;
         default:
@@ -258,6 +294,16 @@ std::optional<std::vector<RawEntry>> read_entries(Lexer& lex, size_t base, size_
   return entries;
 }
 
+std::optional<Template> template_of_value(uint32_t source, std::string_view text) {
+  Template t;
+  t.text.reserve(text.size());
+  Writing writing{t, source, text};
+  Lexer lex(text, 0);
+  if (!walk_value_within(lex, nullptr, 0, &writing) || lex.next().kind != Tok::End)
+    return std::nullopt;
+  return t;
+}
+
 bool whole_value(std::string_view text, Scan* scan) {
   Lexer lex(text, 0, scan ? &scan->comments : nullptr);
   if (!walk_value(lex, scan)) return false;
@@ -269,13 +315,7 @@ Template make_template_of(uint32_t source, std::string_view text, const Scan& sc
   Template t;
   t.stream = stream;
   t.text.reserve(text.size());
-  // A reference's text, like an empty name's "/", takes a space before what follows it.
-  bool open_end = false;
-  auto separate = [&](char first) {
-    bool regular_before = open_end || (!t.text.empty() && regular_byte(t.text.back()));
-    if (regular_before && regular_byte(first)) t.text += ' ';
-    open_end = false;
-  };
+  Writing writing{t, source, text};
   size_t next_reference = 0;
   size_t next_removed = 0;
   Lexer lex(text, 0);
@@ -292,20 +332,16 @@ Template make_template_of(uint32_t source, std::string_view text, const Scan& sc
     if (next_reference < scan.references.size() &&
         scan.references[next_reference].begin == token.begin) {
       const auto& reference = scan.references[next_reference];
-      separate('0');
-      t.slots.push_back(
-          {static_cast<uint32_t>(t.text.size()), {source, reference.og}, reference.element});
-      open_end = true;
+      writing.reference(reference.og, reference.element);
       lex = Lexer(text, reference.end);
       continue;
     }
-    std::string_view written = text.substr(token.begin, token.end - token.begin);
-    separate(written.front());
-    if (written == "/") open_end = true;
-    if (stream && token.kind == Tok::String)
-      t.strings.push_back({static_cast<uint32_t>(t.text.size()),
-                           static_cast<uint32_t>(written.size()), decoded_string(written)});
-    t.text += written;
+    size_t at = writing.token(token);
+    if (stream && token.kind == Tok::String) {
+      std::string_view written = text.substr(token.begin, token.end - token.begin);
+      t.strings.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(written.size()),
+                           decoded_string(written)});
+    }
   }
   return t;
 }

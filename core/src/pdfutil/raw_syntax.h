@@ -189,6 +189,10 @@ inline std::string_view trimmed(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
+// The template of the one value `text` holds (not a stream's dictionary), made on the walk
+// that checks it as whole_value does: what make_template_of makes of it with nothing left out.
+std::optional<Template> template_of_value(uint32_t source, std::string_view text);
+
 // A template of `text` with the spans in `removed` left out, written token by token with no
 // more space than the syntax needs.
 Template make_template_of(uint32_t source, std::string_view text, const Scan& scan, bool stream,
