@@ -122,6 +122,20 @@ TEST(Rotate, RefusesOtherAnglesBeforeReadingAndTurnsRepeatedPagesTwice) {
   EXPECT_EQ(missing.message, "argumento inválido: la página 4 no existe en el PDF");
 }
 
+// Enough pages that the writer lets go of what its walk made and makes it again when writing.
+TEST(Rotate, EveryPageOfALongDocumentTurnsAndKeepsItsContent) {
+  const int count = 3000;
+  const std::string pdf = fixture::pages_pdf(count);
+  auto result = rotate(pdf, 90);
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto pages = pages_of(result.bytes);
+  ASSERT_EQ(pages.size(), static_cast<size_t>(count));
+  for (auto& page : pages) ASSERT_EQ(page.getKey("/Rotate").getIntValue(), 90);
+  auto read = texts(result.bytes);
+  for (int i = 0; i < count; i += 499) EXPECT_EQ(read[i], std::to_string(i + 1));
+  EXPECT_EQ(read.back(), std::to_string(count));
+}
+
 namespace {
 
 // `pdf` with an update appended that gives object `number` the text `body`.
