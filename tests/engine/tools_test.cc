@@ -314,7 +314,9 @@ TEST(DeletePages, RefusesEmptyListsAllPagesAndMissingPages) {
 }
 
 TEST(Split, KeepsTheRangeAndNothingOfTheRest) {
-  // Page 1 links to page 3, whose content is large; page 3 must not come along.
+  // Page 1 links to page 3, whose content is large; page 3 must not come along, nor pages out
+  // of the tree that its link reaches, whether their type is written after a comment or given
+  // by reference.
   std::string big(20000, 'x');
   std::string pdf = fixture::build_pdf(
       {"<< /Type /Catalog /Pages 2 0 R /Outlines << /Count 0 >> /OCProperties << /OCGs [8 0 R] "
@@ -322,9 +324,12 @@ TEST(Split, KeepsTheRangeAndNothingOfTheRest) {
        "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
        "<< /Type /Page /Parent 2 0 R /Annots [6 0 R] /Contents 9 0 R >>",
        "<< /Type /Page /Parent 2 0 R >>", "<< /Type /Page /Parent 2 0 R /Contents 7 0 R >>",
-       "<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] /Dest [5 0 R /Fit] >>",
+       "<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] /Dest [5 0 R /Fit]"
+       " /Seen [10 0 R 11 0 R 12 0 R] >>",
        fixture::stream("", "% " + big), "<< /Type /OCG /Name (hidden) >>",
-       fixture::stream("", "/OC /L0 BDC 0 0 10 10 re f EMC")},
+       fixture::stream("", "/OC /L0 BDC 0 0 10 10 re f EMC"), "<< /Type 13 0 R /Contents 7 0 R >>",
+       "<< /Type %a page\n/Page /Contents 7 0 R >>",
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", "/Page"},
       "/Root 1 0 R /Info << /Title (kept) >>");
   auto result = split(pdf, 1, 1);
   ASSERT_EQ(result.status, 0) << result.message;
@@ -336,6 +341,11 @@ TEST(Split, KeepsTheRangeAndNothingOfTheRest) {
   EXPECT_EQ(document->getTrailer().getKey("/Info").getKey("/Title").getStringValue(), "kept");
   QPDFObjectHandle link = pages_of(result.bytes)[0].getKey("/Annots").getArrayItem(0);
   EXPECT_TRUE(link.getKey("/Dest").getArrayItem(0).isNull());
+  QPDFObjectHandle seen = link.getKey("/Seen");
+  ASSERT_EQ(seen.getArrayNItems(), 3);
+  EXPECT_TRUE(seen.getArrayItem(0).isNull());
+  EXPECT_TRUE(seen.getArrayItem(1).isNull());
+  EXPECT_EQ(seen.getArrayItem(2).getKey("/BaseFont").getName(), "/Helvetica");
   EXPECT_EQ(unreferenced(*document), 0u);
 }
 

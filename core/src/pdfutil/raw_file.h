@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <qpdf/QPDFObjGen.hh>
@@ -151,6 +152,9 @@ std::optional<std::string> raw_leaf_page(const RawFile& file, QPDFObjGen page, Q
 
 // The /Type of a dictionary object, or "".
 std::string raw_type(const RawFile& file, QPDFObjGen og);
+// Whether it is one of `types`; most objects answer without being read into entries.
+bool raw_type_among(const RawFile& file, QPDFObjGen og,
+                    std::initializer_list<std::string_view> types);
 
 // Writes through `writer` from `root`, with the file's /Info and /ID.
 Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::string& version);
