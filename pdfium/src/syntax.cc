@@ -31,11 +31,23 @@ int hex_value(char c) {
 }
 
 bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth);
+bool parse_item(std::string_view bytes, size_t& at, Value& out, int depth);
 
 std::string regular_token(std::string_view bytes, size_t& at) {
   size_t start = at;
   while (at < bytes.size() && is_regular(bytes[at])) ++at;
   return std::string(bytes.substr(start, at - start));
+}
+
+// Where the word PDFium reads at `at` ends: a name, a number or keyword, "<<" or ">>", or one
+// delimiter.
+size_t word_end(std::string_view bytes, size_t at) {
+  if (at >= bytes.size()) return at;
+  const char c = bytes[at];
+  if ((c == '<' || c == '>') && at + 1 < bytes.size() && bytes[at + 1] == c) return at + 2;
+  if (c != '/' && !is_regular(c)) return at + 1;
+  for (++at; at < bytes.size() && is_regular(bytes[at]);) ++at;
+  return at;
 }
 
 bool parse_name(std::string_view bytes, size_t& at, Value& out) {
@@ -181,20 +193,24 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
         return true;
       }
       if (at >= bytes.size()) return false;
+      // As PDFium reads a damaged dictionary: what cannot be a key is passed over a word at a
+      // time, so that a name inside it may start an entry, and the object's end ends the
+      // dictionary too.
+      if (bytes.substr(at, 6) == "endobj") return true;
       if (bytes[at] != '/') {
-        // As PDFium reads a damaged dictionary: what cannot be a key is passed over, and the
-        // object's end ends the dictionary too.
-        if (bytes.substr(at, 6) == "endobj") return true;
-        size_t from = at;
-        Value skipped;
-        if (!parse_into(bytes, at, skipped, depth + 1)) at = from + 1;
+        at = word_end(bytes, at);
         continue;
       }
       Value key;
       parse_name(bytes, at, key);
       Value value;
-      if (!parse_into(bytes, at, value, depth + 1)) return false;
-      out.entries.push_back(Entry{std::move(key.text), std::move(value)});
+      // A value that is no object drops its key inside another object; the object itself it
+      // spoils.
+      if (!parse_item(bytes, at, value, depth + 1)) {
+        if (depth == 0 || at >= bytes.size()) return false;
+        continue;
+      }
+      if (!key.text.empty()) out.entries.push_back(Entry{std::move(key.text), std::move(value)});
     }
   }
   if (c == '<') return parse_hex(bytes, at, out);
@@ -207,8 +223,9 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
         ++at;
         return true;
       }
+      // The first word that is no object ends the array; only an object's own array must close.
       Value item;
-      if (!parse_into(bytes, at, item, depth + 1)) return false;
+      if (!parse_item(bytes, at, item, depth + 1)) return depth > 0 && at < bytes.size();
       out.items.push_back(std::move(item));
     }
   }
@@ -226,6 +243,16 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
     out.text = std::move(word);
   }
   return true;
+}
+
+// One element of an array or value of a dictionary. A word that is no object (a keyword, a stray
+// delimiter) is read past, except ">>", which still closes the dictionary around it.
+bool parse_item(std::string_view bytes, size_t& at, Value& out, int depth) {
+  at = skip_space(bytes, at);
+  const size_t from = at;
+  if (parse_into(bytes, at, out, depth) && !out.is(Value::Kind::keyword)) return true;
+  if (at == from && bytes.substr(at, 2) != ">>") at = word_end(bytes, at);
+  return false;
 }
 
 // The number and generation of the header whose "obj" is at `at`.
@@ -327,8 +354,9 @@ bool is_delimiter(char c) { return class_of(c) == kDelimiter; }
 bool is_regular(char c) { return class_of(c) == kRegular; }
 
 const Value* Value::find(std::string_view key) const {
-  for (auto& [name, value] : entries)
-    if (name == key) return &value;
+  // A key written twice takes its last value, as in PDFium.
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+    if (entry->key == key) return &entry->value;
   return nullptr;
 }
 
