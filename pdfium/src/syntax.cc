@@ -204,10 +204,9 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
       Value key;
       parse_name(bytes, at, key);
       Value value;
-      // A value that is no object drops its key inside another object; the object itself it
-      // spoils.
+      // A value that is no object drops its key; the rest of the dictionary stays.
       if (!parse_item(bytes, at, value, depth + 1)) {
-        if (depth == 0 || at >= bytes.size()) return false;
+        if (at >= bytes.size()) return false;
         continue;
       }
       if (!key.text.empty()) out.entries.push_back(Entry{std::move(key.text), std::move(value)});
@@ -223,9 +222,9 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
         ++at;
         return true;
       }
-      // The first word that is no object ends the array; only an object's own array must close.
+      // The first word that is no object ends the array.
       Value item;
-      if (!parse_item(bytes, at, item, depth + 1)) return depth > 0 && at < bytes.size();
+      if (!parse_item(bytes, at, item, depth + 1)) return at < bytes.size();
       out.items.push_back(std::move(item));
     }
   }

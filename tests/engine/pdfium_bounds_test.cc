@@ -229,11 +229,19 @@ TEST(PdfiumBounds, ACatalogPdfiumMayTakeFromADamagedFileHasItsPagesJudged) {
 }
 
 TEST(PdfiumBounds, FormsAreReadAsPdfiumReadsThemWhereBytesAreOdd) {
-  // PDFium takes 0xFF for white space, so the first form still names the next one.
-  std::vector<std::string> forms = fan_out(5, 8);
-  forms[0].replace(forms[0].find("/Resources <<"), 13, "/Resources \xFF\xFF <<");
-  const std::string pdf = page_drawing("/XObject << /Fan 5 0 R >>", "/Fan Do", forms);
-  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+  // Each way of writing the first form's dictionary still names the next form for PDFium.
+  const std::pair<const char*, const char*> odd[] = {
+      {"/Resources <<", "/Resources \xFF\xFF <<"},  // 0xFF is white space
+      {"/BBox", "/Junk \xA2\xA2 8 /BBox"},          // a value that is no object is dropped
+      {"/BBox", "/Junk } /BBox"},
+  };
+  for (auto [written, odd_bytes] : odd) {
+    std::vector<std::string> forms = fan_out(5, 8);
+    forms[0].replace(forms[0].find(written), std::string_view(written).size(), odd_bytes);
+    const std::string pdf = page_drawing("/XObject << /Fan 5 0 R >>", "/Fan Do", forms);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage)
+        << odd_bytes;
+  }
 }
 
 TEST(PdfiumBounds, APageDrawingWithAStreamRefusedOnAnEarlierPageIsMarkedToo) {
