@@ -22,23 +22,26 @@ std::vector<uint8_t> gradient(uint32_t width, uint32_t height, int channels) {
 }  // namespace
 
 TEST(Encode, PngReadsBackPixelForPixel) {
-  for (int channels : {1, 3, 4}) {
-    for (auto effort : {codec::PngEffort::Fast, codec::PngEffort::Small}) {
-      auto pixels = gradient(37, 23, channels);
-      codec::RasterView view{pixels.data(), 37, 23, 37u * channels, channels};
-      Bytes png = codec::encode_png(view, effort);
-      png_image image{};
-      image.version = PNG_IMAGE_VERSION;
-      ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
-      image.format = channels == 1   ? PNG_FORMAT_GRAY
-                     : channels == 3 ? PNG_FORMAT_RGB
-                                     : PNG_FORMAT_RGBA;
-      std::vector<uint8_t> back(PNG_IMAGE_SIZE(image));
-      ASSERT_TRUE(png_image_finish_read(&image, nullptr, back.data(), 0, nullptr)) << image.message;
-      EXPECT_EQ(image.width, 37u);
-      EXPECT_EQ(back, pixels) << channels << " channels";
+  // Rows longer than the stretches in which filters are weighed, too.
+  for (auto [width, height] : {std::pair<uint32_t, uint32_t>{37, 23}, {70'001, 3}})
+    for (int channels : {1, 3, 4}) {
+      for (auto effort : {codec::PngEffort::Fast, codec::PngEffort::Small}) {
+        auto pixels = gradient(width, height, channels);
+        codec::RasterView view{pixels.data(), width, height, width * channels, channels};
+        Bytes png = codec::encode_png(view, effort);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+        image.format = channels == 1   ? PNG_FORMAT_GRAY
+                       : channels == 3 ? PNG_FORMAT_RGB
+                                       : PNG_FORMAT_RGBA;
+        std::vector<uint8_t> back(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, back.data(), 0, nullptr))
+            << image.message;
+        EXPECT_EQ(image.width, width);
+        EXPECT_TRUE(back == pixels) << width << " wide, " << channels << " channels";
+      }
     }
-  }
 }
 
 TEST(Encode, JpegIsBaselineAndDropsAlpha) {

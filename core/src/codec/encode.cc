@@ -78,16 +78,32 @@ void predict_row(int type, const uint8_t* row, const uint8_t* up, size_t n, size
 }
 
 // Adaptive filtering: each row takes the filter whose bytes, read as signed, have the smallest
-// sum of absolute values (the lower type on a tie); only that filter is written.
+// sum of absolute values (the lower type on a tie); only that filter is written. A filter stops
+// being summed once it can no longer win: a page drawn as one row can be 80 million pixels long.
 void filter_row(const uint8_t* row, const uint8_t* up, size_t n, size_t bpp, uint8_t* out) {
+  constexpr size_t kStretch = 64 * 1024;  // bytes summed between looks at the best so far
   int best = 0;
   uint64_t best_sum = UINT64_MAX;
   for (int type = 0; type <= 4; ++type) {
     uint64_t sum = 0;
-    predict_row(type, row, up, n, bpp, [&](size_t i, int predicted) {
-      uint8_t value = static_cast<uint8_t>(row[i] - predicted);
-      sum += value < 128 ? value : 256 - value;
-    });
+    // What the filter makes of the first `length` bytes from `at`, as a row of its own.
+    auto weigh = [&](const uint8_t* at, const uint8_t* above, size_t length) {
+      predict_row(type, at, above, length, bpp, [&](size_t i, int predicted) {
+        uint8_t value = static_cast<uint8_t>(at[i] - predicted);
+        sum += value < 128 ? value : 256 - value;
+      });
+    };
+    for (size_t from = 0; from < n && sum < best_sum; from += kStretch) {
+      const size_t length = std::min(kStretch, n - from);
+      // A stretch starts a pixel early, so that its first bytes are predicted from their true
+      // neighbours; what that pixel adds, predicted as the start of a row, is taken off again.
+      const size_t left = std::min(from, bpp);
+      const uint64_t before = sum;
+      weigh(row + from - left, up + from - left, left);
+      const uint64_t lead = sum - before;
+      weigh(row + from - left, up + from - left, length + left);
+      sum -= 2 * lead;
+    }
     if (sum < best_sum) {
       best_sum = sum;
       best = type;
