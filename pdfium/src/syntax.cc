@@ -307,8 +307,8 @@ std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes,
 }
 
 // The data of the stream whose dictionary ends at `at`, as PDFium reads it: by /Length when it is
-// a direct number that fits and "endstream" follows it, else up to "endstream", and by /Length
-// all the same when "endstream" is missing.
+// a direct number that fits and "endstream" follows it, else up to "endstream" or "endobj",
+// whichever comes first, and by /Length all the same when both are missing.
 std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
                                            const Value& dictionary) {
   at = skip_space(bytes, at);
@@ -317,7 +317,7 @@ std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
   while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\n') ++at;
-  size_t end = bytes.find("endstream", at);
+  size_t end = std::min(bytes.find("endstream", at), bytes.find("endobj", at));
   const Value* length = dictionary.find("Length");
   if (length && length->is(Value::Kind::number) && length->number >= 0 &&
       length->number <= static_cast<double>(bytes.size() - at)) {

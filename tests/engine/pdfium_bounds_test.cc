@@ -394,6 +394,14 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
   // data.
   std::string untabled = pdf;
   untabled.replace(untabled.rfind("startxref") + 10, 1, "9");
+  // Page content whose /Length falls short and which lacks "endstream": PDFium ends its data at
+  // the object's end, so the first form's header after it is one PDFium finds.
+  std::vector<std::string> unended = fan_out(5, 7);
+  unended.insert(unended.begin(), "<< /Length 4 >>\nstream\n/Fan Do");
+  std::string unended_untabled = fixture::one_page_pdf(
+      "/MediaBox [0 0 200 200] /Contents 4 0 R /Resources << /XObject << /Fan 5 0 R >> >>",
+      unended);
+  unended_untabled.replace(unended_untabled.rfind("startxref") + 10, 1, "9");
   // A writer's cross-reference stream, with a predictor, and a stray header after the end.
   const std::string packed = rewritten(
       fixture::form_fan_out_pdf(7), [](QPDFWriter&) {}, true);
@@ -411,6 +419,7 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
   } cases[] = {
       {"by its table", pdf, 0},
       {"by a rebuilt table", untabled, 0},
+      {"by a rebuilt table, past a stream without its end", unended_untabled, 0},
       {"by its cross-reference stream",
        packed + std::to_string(fan) + " 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n", 1},
   };
