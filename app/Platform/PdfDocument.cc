@@ -2,6 +2,7 @@
 #include "Platform/PdfDocument.h"
 
 #include <QFile>
+#include <cmath>
 #include <unordered_set>
 
 #include "Platform/Background.h"
@@ -137,6 +138,9 @@ void appendSizes(const pdfium::Lock& lock, DocumentCore& core, int first, int en
   for (int i = first; i < std::min(end, count); ++i) {
     pdfium::FS_SIZEF size{0, 0};
     lock.api().FPDF_GetPageSizeByIndexF(reader, i, &size);
+    // A box with no finite size takes the place PDFium gives a box it cannot use; it shows as
+    // not drawable.
+    if (!std::isfinite(size.width) || !std::isfinite(size.height)) size = {612, 792};
     into.append(QSizeF(size.width, size.height));
   }
 }

@@ -101,6 +101,9 @@ PageGeometry PdfPage::State::readGeometry() const {
       else
         read.media = read.visible;
       read.rotation = (api.FPDFPage_GetRotation(page->get()) & 3) * 90;
+      // A box with no finite size keeps the place the layout gives it; it is not drawn.
+      if (!std::isfinite(page->width(lock)) || !std::isfinite(page->height(lock)))
+        read.visible = read.media = QRectF(QPointF(0, 0), displayedSize);
     } else {
       return read;  // not loadable now (removed meanwhile): nothing worth keeping
     }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 
 namespace tessary::platform {
 
@@ -97,6 +98,8 @@ pdfium::Page* DocumentCore::load(const pdfium::Lock& lock, Holder& holder, uint6
   auto page = pdfium::Page::load(lock, *holder.document, index);
   noteRefusals(lock, id, before);
   if (!page) return nullptr;
+  // A box with no finite size can be neither laid out nor drawn; the engine refuses it too.
+  if (!std::isfinite(page->width(lock)) || !std::isfinite(page->height(lock))) refused_.insert(id);
   PdfInternals::drawMissingAppearances(lock, holder.document->get(), page->get());
   holder.loaded.push_front(Loaded{id, std::move(*page)});
   // Evict the least recently used, never the kept page nor the one just loaded.

@@ -21,6 +21,7 @@ void Objects::index_headers() {
   earlier_.clear();
   packed_in_.clear();
   listed_.clear();
+  in_use_.clear();
   trailer_.reset();
   scan_headers();
 }
@@ -86,6 +87,16 @@ std::optional<std::string> unpredicted(std::string_view data, size_t columns) {
 
 }  // namespace
 
+void Objects::place(uint32_t number, size_t offset) {
+  in_use_.try_emplace(number, offset);
+  // PDFium trusts the table past its first entry: an object not where its entry says is missing,
+  // not sought elsewhere.
+  if (auto value = value_after_header(bytes_, offset, number))
+    define(number, *value);
+  else
+    listed_.insert(number);
+}
+
 void Objects::define(uint32_t number, size_t value_start) {
   earlier_[number].push_back(value_start);
   if (!listed_.insert(number).second) return;
@@ -116,7 +127,18 @@ bool Objects::read_cross_references() {
       return false;
     }
   }
-  return trailer_.has_value();
+  if (!trailer_) return false;
+  // Of a file whose newest section is a table, PDFium checks that the object of the lowest number
+  // the sections place somewhere is there, by the number its header starts with; where it is not,
+  // it rebuilds the whole table. It trusts a cross-reference stream unchecked.
+  if (bytes_.substr(skip_space(bytes_, *start), 4) != "xref") return true;
+  for (auto [number, offset] : in_use_) {
+    if (offset == 0) continue;
+    size_t word = skip_space(bytes_, offset);
+    auto found = whole_number(bytes_, word);
+    return found && *found == number;
+  }
+  return true;
 }
 
 bool Objects::read_table(size_t& at, std::optional<size_t>& next, std::optional<size_t>& hybrid) {
@@ -141,9 +163,7 @@ bool Objects::read_table(size_t& at, std::optional<size_t>& next, std::optional<
       }
       if (kind != 'n') return false;
       if (*offset == 0 && *generation == 0 && listed_.count(*first + i) == 0) continue;
-      auto value = value_after_header(bytes_, *offset, *first + i);
-      if (!value) return false;
-      define(*first + i, *value);
+      place(*first + i, *offset);
     }
   }
   at += 7;
@@ -226,10 +246,7 @@ bool Objects::read_stream_section(size_t at, std::optional<size_t>& next) {
       field(from, w[2], 0);
       const auto object = static_cast<uint32_t>(n);
       if (kind == 1) {
-        if (one >= bytes_.size()) return false;
-        auto value = value_after_header(bytes_, static_cast<size_t>(one), object);
-        if (!value) return false;
-        define(object, *value);
+        place(object, static_cast<size_t>(std::min<uint64_t>(one, bytes_.size())));
       } else if (kind == 2) {
         if (listed_.insert(object).second) packed_in_[object] = static_cast<uint32_t>(one);
       } else if (kind == 0) {

@@ -73,6 +73,10 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
     return std::nullopt;
   }
   auto source = std::make_unique<Source>(bytes, limits, password ? password : "");
+  if (!source->admits_document()) {
+    error = kErrorPageTree;
+    return std::nullopt;
+  }
   FPDF_DOCUMENT handle = api.FPDF_LoadCustomDocument(source->access(), password);
   if (!handle) {
     error = api.FPDF_GetLastError();

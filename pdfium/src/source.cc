@@ -130,6 +130,8 @@ void Source::begin_page() {
   window_exact_ = false;
 }
 
+bool Source::admits_document() { return work::pages_countable(objects()); }
+
 bool Source::admits_page(int index) {
   auto [verdict, fresh] = page_verdicts_.try_emplace(index, true);
   if (fresh) {

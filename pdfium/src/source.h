@@ -29,6 +29,8 @@ class Source {
   uint64_t refused_operations() const { return refused_operations_; }
   // Starts the decoding budget of one page: what PDFium reads from now on is charged to it.
   void begin_page();
+  // Whether PDFium can count the document's pages in bounded time, as it does on loading it.
+  bool admits_document();
   // Whether the page's drawing stays within the operation limit; a refusal is counted if not.
   bool admits_page(int index);
 

@@ -353,7 +353,7 @@ bool is_delimiter(char c) { return class_of(c) == kDelimiter; }
 bool is_regular(char c) { return class_of(c) == kRegular; }
 
 const Value* Value::find(std::string_view key) const {
-  // A key written twice takes its last value, as in PDFium.
+  // A key given twice means what PDFium reads it as: the later value.
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
     if (entry->key == key) return &entry->value;
   return nullptr;
@@ -489,23 +489,6 @@ bool Objects::sealed() {
   return encrypted_ && !found;
 }
 
-// Whether the stream's first filter is a /Crypt filter naming /Identity (the default name),
-// which leaves its data as it is written.
-bool Objects::identity_crypt_filter(const Value& dictionary) {
-  const Value* filter = dictionary.find("Filter");
-  filter = filter ? resolve(*filter) : nullptr;
-  if (filter && filter->is(Value::Kind::array))
-    filter = filter->items.empty() ? nullptr : resolve(filter->items[0]);
-  if (!filter || !filter->is(Value::Kind::name) || filter->text != "Crypt") return false;
-  const Value* parms = dictionary.find("DecodeParms");
-  parms = parms ? resolve(*parms) : nullptr;
-  if (parms && parms->is(Value::Kind::array))
-    parms = parms->items.empty() ? nullptr : resolve(parms->items[0]);
-  const Value* name = parms && parms->is(Value::Kind::dictionary) ? parms->find("Name") : nullptr;
-  name = name ? resolve(*name) : nullptr;
-  return !name || !name->is(Value::Kind::name) || name->text == "Identity";
-}
-
 std::string_view Objects::plain(std::string_view data, const Value& dictionary,
                                 const Header& header, std::string& storage) {
   const security::Key* found = key();
@@ -516,7 +499,8 @@ std::string_view Objects::plain(std::string_view data, const Value& dictionary,
   if (type && type->is(Value::Kind::name) &&
       (type->text == "XRef" || (type->text == "Metadata" && !found->metadata_encrypted())))
     return data;
-  if (identity_crypt_filter(dictionary)) return data;
+  // PDFium decrypts every other stream with the document's stream filter, whatever crypt filter
+  // the stream itself names (Identity included), and then passes over that /Crypt filter.
   storage = found->stream(data, header.number, header.generation);
   return storage;
 }

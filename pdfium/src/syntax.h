@@ -33,7 +33,7 @@ struct Value {
   uint32_t object = 0;         // a reference's object number
 
   bool is(Kind k) const { return kind == k; }
-  // The entry under `key` of a dictionary, or null.
+  // The entry under `key` of a dictionary (the last, when it is given twice), or null.
   const Value* find(std::string_view key) const;
 };
 
@@ -95,13 +95,14 @@ class Objects {
   std::vector<Value> catalogs();
 
  private:
-  bool identity_crypt_filter(const Value& dictionary);
   const Value* find_catalog();
   void index_headers();
   bool read_cross_references();
   bool read_table(size_t& at, std::optional<size_t>& next, std::optional<size_t>& hybrid);
   bool read_stream_section(size_t at, std::optional<size_t>& next);
   void define(uint32_t number, size_t value_start);
+  // An object the newest section that lists it says is at `offset`: found there, or missing.
+  void place(uint32_t number, size_t offset);
   void scan_headers();
   std::optional<uint32_t> trailer_root();
   void index_object_streams();
@@ -121,6 +122,7 @@ class Objects {
   std::optional<Value> trailer_;
   std::map<uint32_t, uint32_t> packed_in_;
   std::set<uint32_t> listed_;          // the numbers a newer section already defined
+  std::map<uint32_t, size_t> in_use_;  // where the newest section says each object is
   std::vector<std::string> unpacked_;  // decoded object streams
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
   std::optional<const Value*> catalog_;  // once found: every page asks for it

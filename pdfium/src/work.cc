@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "decode.h"
+#include "tessary/pdfium.h"
 
 namespace tessary::pdfium::work {
 
@@ -148,6 +150,96 @@ class PageTree {
   std::vector<const Value*> found_;  // null where a kid is no dictionary
   std::vector<Level> path_;
 };
+
+// How PDFium counts the pages under a catalog: it trusts a node's /Count only when it is above 0
+// and below its page limit, and otherwise goes through each kid that is not on the way down to
+// it, counting one page for a kid without /Kids. The count it works out is written back into the
+// node and trusted in turn on the same terms, so a node with no pages below it is counted anew
+// on every path to it: kids shared level after level above an empty node make a number of paths
+// that doubles with each level. Counted here are the nodes PDFium goes into, up to `most`.
+class PageCount {
+ public:
+  PageCount(Objects& objects, uint64_t most) : objects_(objects), most_(most) {}
+
+  bool bounded(const Value& catalog) {
+    const Value* root = catalog.find("Pages");
+    root = root ? objects_.resolve(*root) : nullptr;
+    if (!root || !root->is(Value::Kind::dictionary) || !root->find("Kids")) return true;
+    if (trusted(*root)) return true;
+    std::vector<Frame> path;
+    path.push_back({root, kids_of(*root)});
+    on_path_.insert(root);
+    while (!path.empty()) {
+      Frame& frame = path.back();
+      if (!frame.kids || frame.next >= frame.kids->items.size()) {
+        written_[frame.node] = frame.count;
+        on_path_.erase(frame.node);
+        const int64_t count = frame.count;
+        path.pop_back();
+        if (!path.empty()) path.back().count += count;
+        continue;
+      }
+      const Value* kid = objects_.resolve(frame.kids->items[frame.next++]);
+      if (!kid || !kid->is(Value::Kind::dictionary) || on_path_.count(kid)) continue;
+      if (!kid->find("Kids")) {
+        ++frame.count;
+        continue;
+      }
+      if (++entered_ > most_) return false;
+      if (std::optional<int64_t> count = trusted(*kid)) {
+        frame.count += *count;
+        continue;
+      }
+      on_path_.insert(kid);
+      path.push_back({kid, kids_of(*kid)});
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int64_t kPageLimit = 1 << 20;
+
+  struct Frame {
+    const Value* node;
+    const Value* kids;
+    size_t next = 0;
+    int64_t count = 0;
+  };
+
+  const Value* kids_of(const Value& node) {
+    const Value* kids = node.find("Kids");
+    kids = kids ? objects_.resolve(*kids) : nullptr;
+    return kids && kids->is(Value::Kind::array) ? kids : nullptr;
+  }
+
+  std::optional<int64_t> trusted(const Value& node) {
+    int64_t count = 0;
+    if (auto written = written_.find(&node); written != written_.end()) {
+      count = written->second;
+    } else {
+      const Value* stated = node.find("Count");
+      stated = stated ? objects_.resolve(*stated) : nullptr;
+      if (stated && stated->is(Value::Kind::number) && std::isfinite(stated->number) &&
+          std::abs(stated->number) < 1e18)
+        count = static_cast<int64_t>(stated->number);
+    }
+    if (count > 0 && count < kPageLimit) return count;
+    return std::nullopt;
+  }
+
+  Objects& objects_;
+  const uint64_t most_;
+  uint64_t entered_ = 0;
+  std::map<const Value*, int64_t> written_;
+  std::set<const Value*> on_path_;
+};
+
+bool pages_countable(Objects& objects) {
+  // PDFium goes into about four million nodes a second.
+  for (const Value& catalog : objects.catalogs())
+    if (!PageCount(objects, kMostCountedPageNodes).bounded(catalog)) return false;
+  return true;
+}
 
 class Counter {
  public:

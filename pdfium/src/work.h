@@ -18,6 +18,10 @@ namespace tessary::pdfium::work {
 class Counter;
 class PageTree;
 
+// Whether PDFium counts the pages under every catalog of the document in bounded time; it counts
+// them as it loads the document, before any page is asked for.
+bool pages_countable(syntax::Objects& objects);
+
 // The operations of a page (0-based, found as PDFium finds it): its operators, counted through
 // every form XObject and annotation appearance it draws, each as often as it is drawn, a cost for
 // each drawing of a form and one for every few bytes of content scanned. Counting stops once it

@@ -22,8 +22,9 @@ std::vector<uint8_t> gradient(uint32_t width, uint32_t height, int channels) {
 }  // namespace
 
 TEST(Encode, PngReadsBackPixelForPixel) {
-  // Rows longer than the stretches in which filters are weighed, too.
-  for (auto [width, height] : {std::pair<uint32_t, uint32_t>{37, 23}, {70'001, 3}})
+  // Rows wider than the encoder filters at a time are filtered across the seams as one.
+  const struct { uint32_t width, height; } sizes[] = {{37, 23}, {300'001, 3}};
+  for (auto [width, height] : sizes) {
     for (int channels : {1, 3, 4}) {
       for (auto effort : {codec::PngEffort::Fast, codec::PngEffort::Small}) {
         auto pixels = gradient(width, height, channels);
@@ -42,6 +43,7 @@ TEST(Encode, PngReadsBackPixelForPixel) {
         EXPECT_TRUE(back == pixels) << width << " wide, " << channels << " channels";
       }
     }
+  }
 }
 
 TEST(Encode, JpegIsBaselineAndDropsAlpha) {

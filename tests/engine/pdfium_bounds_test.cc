@@ -121,6 +121,32 @@ TEST(PdfiumBounds, AnImageTheOutputFormatCannotHoldIsRefusedBeforePdfiumDrawsIt)
   pdfcore_buffer_list_free(list);
 }
 
+TEST(PdfiumBounds, APageWhoseBoxHasNoFiniteSizeIsNotDrawn) {
+  // Corners a float holds, further apart than one can say: the engine's page lookup cannot use
+  // that box, and PDFium, which can, lays the page out over an endless width.
+  const std::string pdf = fixture::one_page_pdf(
+      "/MediaBox [-340000000000000000000000000000000000000.0 0 "
+      "340000000000000000000000000000000000000.0 100] /Contents 4 0 R"
+      " /Resources << /Font << /F1 5 0 R >> >>",
+      {stream("", "BT /F1 24 Tf 72 50 Td (Absurd box) Tj ET"),
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
+  const std::string refused =
+      "límite superado: page 0 is too large to be drawn: its box has no finite size";
+  for (int32_t format : {0, 1}) {
+    auto one = take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 1.0f, format));
+    EXPECT_EQ(one.status, 6);
+    EXPECT_EQ(one.message, refused);
+    PdfBufferList list = pdfcore_render_pages(ptr(pdf), pdf.size(), 0, 2, 1.0f, format);
+    EXPECT_EQ(list.error_code, 6);
+    EXPECT_EQ(std::string(list.error_message ? list.error_message : ""), refused);
+    pdfcore_buffer_list_free(list);
+  }
+  // Its text is still read, and its size reported as the default box's.
+  EXPECT_EQ(take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0)).bytes, "Absurd box\n");
+  EXPECT_NE(take(pdfcore_pdf_info(ptr(pdf), pdf.size())).bytes.find(R"("width":595,"height":842)"),
+            std::string::npos);
+}
+
 // Forms from object `first` on, each drawing the next ten times, `levels` deep, the last a
 // filled square: 10^(levels - 1) drawings of it.
 std::vector<std::string> fan_out(int first, int levels) {
@@ -354,28 +380,62 @@ std::string updated(const std::string& pdf, const std::map<int, std::string>& ob
   return out;
 }
 
-TEST(PdfiumBounds, StreamsAnIdentityCryptFilterLeavesPlainAreCounted) {
-  // An encrypted page updated to draw a million squares through forms that say their data is
-  // not encrypted, as a crypt filter named Identity, or of no name, says.
-  const std::string plain = fixture::one_page_pdf("/MediaBox [0 0 200 200] /Contents 4 0 R",
-                                                  {stream("", "0 0 1 1 re f")});
-  const std::string encrypted = rewritten(plain, aes128("", "owner"));
+// The object `number` of `pdf` as written there, from its header's end to "endobj".
+std::string object_body(const std::string& pdf, int number) {
+  const std::string header = "\n" + std::to_string(number) + " 0 obj\n";
+  const size_t start = pdf.find(header) + header.size();
+  return pdf.substr(start, pdf.find("\nendobj", start) - start);
+}
+
+TEST(PdfiumBounds, AStreamIsDecryptedAsPdfiumDecryptsItWhateverCryptFilterItNames) {
+  // PDFium decrypts every stream with the document's stream filter and passes over the crypt
+  // filter a stream names: another of the document's filters (here one of RC4), Identity, or
+  // none. A million squares on the second page, drawn by forms that say so.
+  const std::string encrypted = rewritten(fixture::form_fan_out_pdf(7), [](QPDFWriter& writer) {
+    aes128("", "owner")(writer);
+    writer.setCompressStreams(false);  // so that the forms name no filter but the crypt one
+  });
+  QPDF reread;
+  reread.setSuppressWarnings(true);
+  reread.processMemoryFile("encrypted", encrypted.data(), encrypted.size());
+  const int encryption = reread.getTrailer().getKey("/Encrypt").getObjectID();
+  std::vector<int> forms;
+  for (QPDFObjectHandle object : reread.getAllObjects())
+    if (object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
+      forms.push_back(object.getObjectID());
+  ASSERT_EQ(forms.size(), 7u);
+  std::string with_rc4 = object_body(encrypted, encryption);
+  with_rc4.insert(with_rc4.find("/CF <<") + 6, " /RC << /CFM /V2 /Length 16 >>");
   for (const char* crypt :
-       {"/Filter /Crypt", "/Filter [/Crypt] /DecodeParms [<< /Name /Identity >>]"}) {
+       {"/Filter /Crypt", "/Filter [/Crypt] /DecodeParms [<< /Name /Identity >>]",
+        "/Filter /Crypt /DecodeParms << /Name /RC >>"}) {
     SCOPED_TRACE(crypt);
-    std::map<int, std::string> objects = {
-        {3,
-         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R"
-         " /Resources << /XObject << /Fan 10 0 R >> >> >>"},
-        {4, stream(crypt, "/Fan Do")}};
-    int number = 10;  // past the encryption dictionary
-    for (std::string form : fan_out(10, 7)) {
-      form.insert(3, std::string(crypt) + " ");
-      objects[number++] = form;
+    // The forms as encrypted, now naming the crypt filter.
+    std::map<int, std::string> named = {{encryption, with_rc4}};
+    for (int form : forms) {
+      std::string body = object_body(encrypted, form);
+      named[form] = body.insert(2, std::string(" ") + crypt);
     }
-    const std::string pdf = updated(encrypted, objects);
-    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+    const std::string pdf = updated(encrypted, named);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 1, 0.2f, 0)).message, kWorkMessage);
+    // The same forms written plain: PDFium decrypts them into noise and draws nothing of them.
+    std::map<int, std::string> plain = {{encryption, with_rc4}};
+    int next = 0;
+    for (std::string form : fan_out(forms.front(), 7)) {
+      form.insert(3, std::string(crypt) + " ");
+      plain[forms[next++]] = form;
+    }
+    const std::string noise = updated(encrypted, plain);
+    auto drawn = take(pdfcore_render_page(ptr(noise), noise.size(), 1, 0.2f, 0));
+    EXPECT_EQ(drawn.status, 0) << drawn.message;
   }
+}
+
+// A cross-reference table's offset field.
+std::string fmt_offset(size_t offset) {
+  char field[16];
+  std::snprintf(field, sizeof field, "%010zu", offset);
+  return field;
 }
 
 TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) {
@@ -412,6 +472,13 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
                       .getKey("/XObject")
                       .getKey("/Fan")
                       .getObjectID();
+  // A table with one entry wrong, for the third page's text, and a stray copy of the first form
+  // after the end: PDFium trusts the rest of the table, and finds no text for that page.
+  std::string one_wrong = fixture::form_fan_out_pdf(7);
+  const size_t entries = one_wrong.find('\n', one_wrong.find("xref\n") + 5) + 1;
+  const size_t third_text = entries + 20 * 9;
+  one_wrong.replace(third_text, 10, fmt_offset(std::stoul(one_wrong.substr(third_text, 10)) + 1));
+  one_wrong += "11 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n";
   const struct {
     const char* name;
     std::string pdf;
@@ -420,6 +487,7 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
       {"by its table", pdf, 0},
       {"by a rebuilt table", untabled, 0},
       {"by a rebuilt table, past a stream without its end", unended_untabled, 0},
+      {"by a table one entry of which is wrong", one_wrong, 1},
       {"by its cross-reference stream",
        packed + std::to_string(fan) + " 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n", 1},
   };

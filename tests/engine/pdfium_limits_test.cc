@@ -145,6 +145,11 @@ TEST(PdfiumLimits, EveryWayOfNamingTheFiltersIsFollowed) {
       {"hex first", "/Filter [/ASCIIHexDecode /FlateDecode]", hex(over), true},
       {"run length", "/Filter /RunLengthDecode", runs, true},
       {"damaged header", "/Filter /FlateDecode", "\x01\x02" + over.substr(2), true},
+      // A key given twice is read as its later value.
+      {"named twice, deflated the later", "/Filter /ASCIIHexDecode /Filter /FlateDecode", over,
+       true},
+      {"named twice, deflated the earlier", "/Filter /FlateDecode /Filter /ASCIIHexDecode", over,
+       false},
       {"within the cap", "/Filter /FlateDecode", zero_bomb("", kMiB / 2), false},
   };
   for (const Case& c : cases) {

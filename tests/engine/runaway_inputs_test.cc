@@ -3,11 +3,13 @@
 #include <pdfcore.h>
 
 #include <string>
+#include <vector>
 
 #include "support/pdf_builder.h"
 
 using fixture::ptr;
 using fixture::shared_fields_pdf;
+using fixture::stream;
 using fixture::take;
 
 namespace {
@@ -52,6 +54,59 @@ TEST(RunawayInputs, AFieldTreeIsJudgedAsPdfiumMayReadItWhereTheFileIsDamaged) {
     EXPECT_EQ(text.bytes, "Shared fields\n");
     EXPECT_EQ(take(pdfcore_render_page(ptr(c.pdf), c.pdf.size(), 0, 0.2f, 0)).status, 0);
   }
+}
+
+// A page after a page tree node whose kids are one empty node listed twice, then its kids the
+// same, `depth` levels down: 2^depth paths with no page on any. `count` is each node's /Count
+// entry, none when empty.
+std::string shared_empty_kids_pdf(int depth, const std::string& count = "") {
+  const int first = 4, page = first + depth;
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                      "<< /Type /Pages /Kids [" + std::to_string(first) + " 0 R " +
+                                          std::to_string(page) + " 0 R] " + count + " >>",
+                                      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+  for (int level = 0; level < depth; ++level) {
+    std::string kid = std::to_string(first + level + 1) + " 0 R";
+    objects.push_back("<< /Type /Pages /Kids [" +
+                      (level + 1 < depth ? kid + " " + kid : std::string()) + "] " + count + " >>");
+  }
+  objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents " +
+                    std::to_string(page + 1) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>");
+  objects.push_back(stream("", "BT /F1 24 Tf 20 100 Td (Shared kids) Tj ET"));
+  return fixture::build_pdf(objects);
+}
+
+TEST(RunawayInputs, APageTreePdfiumWouldCountWithoutEndIsRefusedBeforeItLoads) {
+  // PDFium counts the pages as it loads a document, going down every path to a node whose
+  // count it cannot trust: an absent one, or 0.
+  for (const std::string count : {"", "/Count 0"}) {
+    SCOPED_TRACE(count);
+    const std::string pdf = shared_empty_kids_pdf(30, count);
+    const std::string limit =
+        "límite superado: page tree exceeds the 2000000-node limit of counting its pages";
+    EXPECT_EQ(pdfcore_page_count(ptr(pdf), pdf.size()), -6);
+    auto text = take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0));
+    EXPECT_EQ(text.status, 6);
+    EXPECT_EQ(text.message, limit);
+    auto image = take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 1, 0));
+    EXPECT_EQ(image.status, 6);
+    EXPECT_EQ(image.message, limit);
+    PdfBufferList images = pdfcore_render_pages(ptr(pdf), pdf.size(), 0, 2, 1, 0);
+    EXPECT_EQ(images.error_code, 6);
+    pdfcore_buffer_list_free(images);
+  }
+  // Shared as far as a count costs little, the tree is read, its one page found behind the
+  // empty kids.
+  const std::string shallow = shared_empty_kids_pdf(12);
+  EXPECT_EQ(pdfcore_page_count(ptr(shallow), shallow.size()), 1);
+  auto text = take(pdfcore_extract_text(ptr(shallow), shallow.size(), nullptr, 0));
+  EXPECT_EQ(text.status, 0) << text.message;
+  EXPECT_EQ(text.bytes, "Shared kids\n");
+  // A count PDFium trusts at the top spares it the walk; finding the page would not end, and
+  // that page is refused as one that asks too much.
+  const std::string trusted = shared_empty_kids_pdf(30, "/Count 1");
+  EXPECT_EQ(pdfcore_page_count(ptr(trusted), trusted.size()), 1);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(trusted), trusted.size(), 0, 1, 0)).status, 6);
 }
 
 }  // namespace

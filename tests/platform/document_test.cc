@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "Platform/PdfDocumentState.h"
@@ -441,11 +442,35 @@ TEST(PdfDocumentTest, RecycledReaderKeepsDrawingAndTextRight) {
   EXPECT_EQ(document->page(300)->string().trimmed(), "page 303");
 }
 
-// A page whose content inflates past the cap, or whose forms draw each other a hundred million
-// times, shows as a grey sheet, in the view and in its thumbnails, while the pages around it draw.
+// Three pages saying "First page", "Second page" and "Third page"; the second's box has corners
+// a float holds but no finite width.
+std::string endless_middle_box_pdf() {
+  auto text = [](const std::string& words) {
+    return fixture::stream("", "BT /F1 24 Tf 72 700 Td (" + words + ") Tj ET");
+  };
+  auto page = [](const std::string& box, int contents) {
+    return "<< /Type /Page /Parent 2 0 R /MediaBox [" + box + "] /Contents " +
+           std::to_string(contents) + " 0 R >>";
+  };
+  return fixture::build_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>",
+       "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 /Resources << /Font << /F1 6 0 R >> >> "
+       ">>",
+       page("0 0 612 792", 7),
+       page(
+           "-340000000000000000000000000000000000000.0 0 340000000000000000000000000000000000000.0 "
+           "792",
+           8),
+       page("0 0 612 792", 9), "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+       text("First page"), text("Second page"), text("Third page")});
+}
+
+// A page whose content inflates past the cap, whose forms draw each other a hundred million
+// times, or whose box has no finite size, shows as a grey sheet, in the view and in its
+// thumbnails, while the pages around it draw.
 TEST(PdfDocumentTest, APageThatNeedsTooMuchShowsAsNotDrawable) {
-  for (const std::string& pdf :
-       {fixture::middle_bomb_pdf(300u << 20), fixture::form_fan_out_pdf(8)}) {
+  for (const std::string& pdf : {fixture::middle_bomb_pdf(300u << 20), fixture::form_fan_out_pdf(8),
+                                 endless_middle_box_pdf()}) {
     auto document = open(pdf);
     ASSERT_TRUE(document);
     auto isSheet = [](QRgb pixel) { return qRed(pixel) == 0xE8 && qGreen(pixel) == 0xE8; };
@@ -458,6 +483,7 @@ TEST(PdfDocumentTest, APageThatNeedsTooMuchShowsAsNotDrawable) {
       ASSERT_FALSE(thumbnail.isNull());
       const bool bomb = index == 1;
       EXPECT_EQ(page->isDrawable(), !bomb);
+      EXPECT_TRUE(std::isfinite(page->displayedSize().width()));
       EXPECT_EQ(isSheet(image.pixel(2, 2)), bomb);
       EXPECT_EQ(isSheet(thumbnail.pixel(1, 1)), bomb);
       EXPECT_EQ(isWhite(image.pixel(2, 2)), !bomb);

@@ -4,11 +4,13 @@
 #include <libdeflate.h>
 #include <turbojpeg.h>
 #include <webp/encode.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "error.h"
@@ -49,13 +51,14 @@ inline uint8_t paeth_of(uint8_t a, uint8_t b, uint8_t c) {
   return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// Calls emit(i, prediction) for each byte of a row under one filter type. Bytes left of the first
-// pixel count as zero; `up` is the row above, zeros for the first row. One plain loop per type,
+// Calls emit(i, prediction) for the n bytes of a piece of a row under one filter type; `row` and
+// `up` point at the piece in the row and in the row above. Bytes left of the piece are read before
+// those pointers when `has_left`, and count as zero at the row's start. One plain loop per type,
 // so that the compiler can vectorise each.
 template <class Emit>
-void predict_row(int type, const uint8_t* row, const uint8_t* up, size_t n, size_t bpp,
-                 Emit&& emit) {
-  size_t head = std::min(bpp, n);
+void predict_piece(int type, const uint8_t* row, const uint8_t* up, size_t n, size_t bpp,
+                   bool has_left, Emit&& emit) {
+  size_t head = has_left ? 0 : std::min(bpp, n);
   switch (type) {
     case 0:
       for (size_t i = 0; i < n; ++i) emit(i, 0);
@@ -77,81 +80,133 @@ void predict_row(int type, const uint8_t* row, const uint8_t* up, size_t n, size
   }
 }
 
-// Adaptive filtering: each row takes the filter whose bytes, read as signed, have the smallest
-// sum of absolute values (the lower type on a tie); only that filter is written. A filter stops
-// being summed once it can no longer win: a page drawn as one row can be 80 million pixels long.
-void filter_row(const uint8_t* row, const uint8_t* up, size_t n, size_t bpp, uint8_t* out) {
-  constexpr size_t kStretch = 64 * 1024;  // bytes summed between looks at the best so far
-  int best = 0;
-  uint64_t best_sum = UINT64_MAX;
-  for (int type = 0; type <= 4; ++type) {
-    uint64_t sum = 0;
-    // What the filter makes of the first `length` bytes from `at`, as a row of its own.
-    auto weigh = [&](const uint8_t* at, const uint8_t* above, size_t length) {
-      predict_row(type, at, above, length, bpp, [&](size_t i, int predicted) {
-        uint8_t value = static_cast<uint8_t>(at[i] - predicted);
-        sum += value < 128 ? value : 256 - value;
-      });
-    };
-    for (size_t from = 0; from < n && sum < best_sum; from += kStretch) {
-      const size_t length = std::min(kStretch, n - from);
-      // A stretch starts a pixel early, so that its first bytes are predicted from their true
-      // neighbours; what that pixel adds, predicted as the start of a row, is taken off again.
-      const size_t left = std::min(from, bpp);
-      const uint64_t before = sum;
-      weigh(row + from - left, up + from - left, left);
-      const uint64_t lead = sum - before;
-      weigh(row + from - left, up + from - left, length + left);
-      sum -= 2 * lead;
-    }
-    if (sum < best_sum) {
-      best_sum = sum;
-      best = type;
-    }
+// Rows are filtered and compressed a piece at a time, so that encoding needs no copy of the
+// image, however wide a row is: a multiple of every pixel size.
+constexpr size_t kPiece = size_t{3} << 18;
+
+// A PNG written as it is compressed: the pixels go through zlib a filtered piece at a time and
+// come out as IDAT chunks of a bounded size.
+class PngWriter {
+ public:
+  PngWriter(const RasterView& raster, PngEffort effort) : raster_(raster) {
+    if (deflateInit(&stream_, effort == PngEffort::Fast ? 1 : 9) != Z_OK)
+      fail("sin memoria para comprimir");
+    row_bytes_ = static_cast<size_t>(raster.width) * static_cast<size_t>(raster.channels);
   }
-  out[0] = static_cast<uint8_t>(best);
-  predict_row(best, row, up, n, bpp, [&](size_t i, int predicted) {
-    out[1 + i] = static_cast<uint8_t>(row[i] - predicted);
-  });
-}
+  ~PngWriter() { deflateEnd(&stream_); }
+  PngWriter(const PngWriter&) = delete;
+  PngWriter& operator=(const PngWriter&) = delete;
+
+  Bytes write() {
+    static const int kColorType[] = {0, 0, 0, 2, 6};
+    char header[13];
+    for (int i = 0; i < 4; ++i) {
+      header[i] = static_cast<char>(raster_.width >> (24 - 8 * i));
+      header[4 + i] = static_cast<char>(raster_.height >> (24 - 8 * i));
+    }
+    header[8] = 8;
+    header[9] = static_cast<char>(kColorType[raster_.channels]);
+    header[10] = header[11] = header[12] = 0;
+    out_.append("\x89PNG\r\n\x1a\n", 8);
+    chunk(out_, "IHDR", header, sizeof header);
+    const size_t bpp = static_cast<size_t>(raster_.channels);
+    // The row above the first, zeros; `bpp` more in front for the bytes left of a piece.
+    const std::vector<uint8_t> zeros(std::min(row_bytes_, kPiece) + bpp, 0);
+    for (uint32_t y = 0; y < raster_.height; ++y) {
+      const uint8_t* row = raster_.pixels + y * raster_.stride;
+      const uint8_t* up = y ? row - raster_.stride : nullptr;
+      auto above = [&](size_t begin) { return up ? up + begin : zeros.data() + bpp; };
+      // Adaptive filtering: each row takes the filter whose bytes, read as signed, have the
+      // smallest sum of absolute values (the lower type on a tie). A filter is no longer weighed
+      // once it cannot win: a page drawn as one row can be 80 million pixels long.
+      int best = 0;
+      uint64_t best_sum = UINT64_MAX;
+      for (int type = 0; type <= 4; ++type) {
+        uint64_t sum = 0;
+        for (size_t begin = 0; begin < row_bytes_ && sum < best_sum; begin += kPiece) {
+          size_t n = std::min(kPiece, row_bytes_ - begin);
+          predict_piece(type, row + begin, above(begin), n, bpp, begin > 0,
+                        [&](size_t i, int predicted) {
+                          uint8_t value = static_cast<uint8_t>(row[begin + i] - predicted);
+                          sum += value < 128 ? value : 256 - value;
+                        });
+        }
+        if (sum < best_sum) {
+          best_sum = sum;
+          best = type;
+        }
+      }
+      pending_.push_back(static_cast<uint8_t>(best));
+      for (size_t begin = 0; begin < row_bytes_; begin += kPiece) {
+        size_t n = std::min(kPiece, row_bytes_ - begin);
+        uint8_t* into = grow(n);
+        predict_piece(best, row + begin, above(begin), n, bpp, begin > 0,
+                      [&](size_t i, int predicted) {
+                        into[i] = static_cast<uint8_t>(row[begin + i] - predicted);
+                      });
+        // Narrow rows go to zlib many at a time.
+        if (pending_.size() >= kPiece) compress();
+      }
+    }
+    compress();
+    finish();
+    chunk(out_, "IEND", nullptr, 0);
+    return std::move(out_);
+  }
+
+ private:
+  static constexpr size_t kIdatChunk = size_t{1} << 20;
+
+  uint8_t* grow(size_t n) {
+    size_t used = pending_.size();
+    pending_.resize(used + n);
+    return pending_.data() + used;
+  }
+
+  void compress() {
+    stream_.next_in = pending_.data();
+    stream_.avail_in = static_cast<uInt>(pending_.size());
+    while (stream_.avail_in > 0) run(Z_NO_FLUSH);
+    pending_.clear();
+  }
+
+  void finish() {
+    while (run(Z_FINISH) != Z_STREAM_END) {
+    }
+    flush_idat();
+  }
+
+  int run(int flush) {
+    if (idat_used_ == idat_.size()) flush_idat();
+    stream_.next_out = idat_.data() + idat_used_;
+    stream_.avail_out = static_cast<uInt>(idat_.size() - idat_used_);
+    int status = deflate(&stream_, flush);
+    idat_used_ = idat_.size() - stream_.avail_out;
+    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+      fail("la compresión falló");
+    return status;
+  }
+
+  void flush_idat() {
+    if (idat_used_ == 0) return;
+    chunk(out_, "IDAT", reinterpret_cast<const char*>(idat_.data()), idat_used_);
+    idat_used_ = 0;
+  }
+
+  const RasterView& raster_;
+  size_t row_bytes_ = 0;
+  z_stream stream_{};
+  std::vector<uint8_t> pending_;  // filtered rows not yet compressed
+  std::vector<uint8_t> idat_ = std::vector<uint8_t>(kIdatChunk);
+  size_t idat_used_ = 0;
+  Bytes out_;
+};
 
 }  // namespace
 
 Bytes encode_png(const RasterView& raster, PngEffort effort) {
   check(raster);
-  const size_t row_bytes = static_cast<size_t>(raster.width) * static_cast<size_t>(raster.channels);
-  std::vector<uint8_t> filtered((row_bytes + 1) * raster.height);
-  const std::vector<uint8_t> above_first(row_bytes, 0);
-  for (uint32_t y = 0; y < raster.height; ++y) {
-    const uint8_t* row = raster.pixels + y * raster.stride;
-    const uint8_t* up = y ? row - raster.stride : above_first.data();
-    filter_row(row, up, row_bytes, static_cast<size_t>(raster.channels),
-               filtered.data() + y * (row_bytes + 1));
-  }
-  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-      libdeflate_alloc_compressor(effort == PngEffort::Fast ? 1 : 9), libdeflate_free_compressor);
-  if (!compressor) fail("sin memoria para comprimir");
-  std::vector<char> idat(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
-  size_t idat_size = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
-                                              idat.data(), idat.size());
-  if (idat_size == 0) fail("la compresión no cupo");
-
-  static const int kColorType[] = {0, 0, 0, 2, 6};
-  char header[13];
-  for (int i = 0; i < 4; ++i) {
-    header[i] = static_cast<char>(raster.width >> (24 - 8 * i));
-    header[4 + i] = static_cast<char>(raster.height >> (24 - 8 * i));
-  }
-  header[8] = 8;
-  header[9] = static_cast<char>(kColorType[raster.channels]);
-  header[10] = header[11] = header[12] = 0;
-  Bytes out;
-  out.reserve(idat_size + 64);
-  out.append("\x89PNG\r\n\x1a\n", 8);
-  chunk(out, "IHDR", header, sizeof header);
-  chunk(out, "IDAT", idat.data(), idat_size);
-  chunk(out, "IEND", nullptr, 0);
-  return out;
+  return PngWriter(raster, effort).write();
 }
 
 void check_jpeg_size(uint64_t width, uint64_t height) {

@@ -102,7 +102,13 @@ Pixels draw(const pdfium::Document& document, uint32_t page_index, float scale, 
   if (!page)
     throw PdfCoreError::invalid_argument(fmt::format(
         "page_index {} fuera de rango (el PDF tiene {} páginas, 0-indexed)", page_index, total));
-  Size size = bitmap_size(page->width(lock), page->height(lock), scale);
+  const float width = page->width(lock), height = page->height(lock);
+  // Sides no number can hold: the engine's page lookup cannot use such a box either, and PDFium
+  // can place nothing on it.
+  if (!std::isfinite(width) || !std::isfinite(height))
+    throw PdfCoreError::limit_exceeded(
+        fmt::format("page {} is too large to be drawn: its box has no finite size", page_index));
+  Size size = bitmap_size(width, height, scale);
   if (format == Format::Jpeg) codec::check_jpeg_size(size.width, size.height);
   std::optional<pdfium::Bitmap> bitmap = pdfium::Bitmap::create(lock, size.width, size.height);
   if (!bitmap || !bitmap->fill(lock, kOpaqueWhite))
@@ -270,6 +276,10 @@ void check_decode_limits(const pdfium::Lock& lock, const pdfium::Document& docum
 
 PdfCoreError pdfium_open_error(unsigned long code) {
   if (code == pdfium::kErrorPassword) return PdfCoreError::encrypted_input();
+  if (code == pdfium::kErrorPageTree)
+    return PdfCoreError::limit_exceeded(
+        fmt::format("page tree exceeds the {}-node limit of counting its pages",
+                    pdfium::kMostCountedPageNodes));
   const char* why = code == pdfium::kErrorFile       ? "no se pudo leer el archivo"
                     : code == pdfium::kErrorFormat   ? "no es un PDF o está dañado"
                     : code == pdfium::kErrorSecurity ? "esquema de seguridad no admitido"

@@ -234,6 +234,10 @@ inline constexpr unsigned long kErrorFormat = 3;
 inline constexpr unsigned long kErrorPassword = 4;
 inline constexpr unsigned long kErrorSecurity = 5;
 inline constexpr unsigned long kErrorPage = 6;
+// Ours: a page tree PDFium could not count in bounded time, so it was not given the document.
+inline constexpr unsigned long kErrorPageTree = 1000;
+// The nodes of a page tree PDFium may go into to count its pages.
+inline constexpr uint64_t kMostCountedPageNodes = 2'000'000;
 inline constexpr int kDrawAnnotations = 0x01;   // FPDF_ANNOT
 inline constexpr int kReverseByteOrder = 0x10;  // FPDF_REVERSE_BYTE_ORDER: R, G, B, A in memory
 inline constexpr int kBitmapFormatBgra = 4;     // FPDFBitmap_BGRA
@@ -312,12 +316,12 @@ class TESSARY_PDFIUM_API Document {
   // Whether the document gets its form-fill environment: a copy that is only read and drawn
   // without its fields needs none.
   enum class Form { fill, none };
-  // The document, or nothing with PDFium's last-error code in `error`. Unless `form` says none
-  // (or the fields cannot be gone through in bounded time) it gets its form-fill environment,
-  // closed before the document: also without an interactive form, since only that environment
-  // draws widgets, and a merge keeps the widgets of its inputs' fields on their pages though it
-  // drops their form. PDFium reads the bytes under `limits`: a stream that would decode past
-  // them reaches it as data that decodes to nothing.
+  // The document, or nothing with PDFium's last-error code in `error` (or kErrorPageTree). Unless
+  // `form` says none (or the fields cannot be gone through in bounded time) it gets its form-fill
+  // environment, closed before the document: also without an interactive form, since only that
+  // environment draws widgets, and a merge keeps the widgets of its inputs' fields on their pages
+  // though it drops their form. PDFium reads the bytes under `limits`: a stream that would decode
+  // past them reaches it as data that decodes to nothing.
   static std::optional<Document> open(const Lock& lock, std::string_view bytes,
                                       unsigned long& error, const char* password = nullptr,
                                       Form form = Form::fill, const Limits& limits = {});
