@@ -59,24 +59,28 @@ template <class Emit>
 void predict_piece(int type, const uint8_t* row, const uint8_t* up, size_t n, size_t bpp,
                    bool has_left, Emit&& emit) {
   size_t head = has_left ? 0 : std::min(bpp, n);
+  // The pixel to the left, by a signed index: a piece's first bytes reach before its pointers.
+  const auto left = [bpp](const uint8_t* at, size_t i) {
+    return at[static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(bpp)];
+  };
   switch (type) {
     case 0:
       for (size_t i = 0; i < n; ++i) emit(i, 0);
       break;
     case 1:
       for (size_t i = 0; i < head; ++i) emit(i, 0);
-      for (size_t i = head; i < n; ++i) emit(i, row[i - bpp]);
+      for (size_t i = head; i < n; ++i) emit(i, left(row, i));
       break;
     case 2:
       for (size_t i = 0; i < n; ++i) emit(i, up[i]);
       break;
     case 3:
       for (size_t i = 0; i < head; ++i) emit(i, up[i] >> 1);
-      for (size_t i = head; i < n; ++i) emit(i, (row[i - bpp] + up[i]) >> 1);
+      for (size_t i = head; i < n; ++i) emit(i, (left(row, i) + up[i]) >> 1);
       break;
     default:
       for (size_t i = 0; i < head; ++i) emit(i, up[i]);
-      for (size_t i = head; i < n; ++i) emit(i, paeth_of(row[i - bpp], up[i], up[i - bpp]));
+      for (size_t i = head; i < n; ++i) emit(i, paeth_of(left(row, i), up[i], left(up, i)));
   }
 }
 
