@@ -516,53 +516,62 @@ void Objects::index_object_streams() {
   streams_indexed_ = true;
   std::vector<uint32_t> numbers;
   for (auto& [number, offset] : offsets_) numbers.push_back(number);
-  for (uint32_t number : numbers) {
-    if (unpacked_.size() >= kObjectStreamsRead) break;
-    size_t at = offsets_[number];
-    auto dictionary = parse(bytes_, at);
-    if (!dictionary || !dictionary->is(Value::Kind::dictionary)) continue;
-    const Value* type = dictionary->find("Type");
-    if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") continue;
-    const Value* first = dictionary->find("First");
-    const Value* count = dictionary->find("N");
-    if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
-      continue;
-    auto raw = data_after(bytes_, at, *dictionary);
-    if (!raw) continue;
-    std::string decrypted;
-    auto header = header_at(bytes_, offsets_[number] - 3);
-    auto data =
-        decode::decoded(plain(*raw, *dictionary, header.value_or(Header{number, 0}), decrypted),
-                        *dictionary, kObjectStreamCap);
-    if (!data) continue;
-    size_t stream_index = unpacked_.size();
-    unpacked_.push_back(std::move(*data));
-    std::string_view packed = unpacked_.back();
-    size_t base = static_cast<size_t>(std::max(0.0, first->number));
-    size_t pos = 0;
-    for (double n = 0; n < count->number; ++n) {
-      pos = skip_space(packed, pos);
-      auto member = whole_number(packed, pos);
-      pos = skip_space(packed, pos);
-      auto offset = whole_number(packed, pos);
-      if (!member || !offset) break;
-      if (trailer_) {
-        // The cross-reference sections say which stream holds each object.
-        auto holder = packed_in_.find(*member);
-        if (holder == packed_in_.end() || holder->second != number) continue;
-      } else {
-        // A headed definition later in the file than this stream replaces the packed one.
-        auto headed = offsets_.find(*member);
-        if (headed != offsets_.end() && headed->second > offsets_[number]) continue;
-      }
-      packed_[*member] = {stream_index, base + *offset};
+  for (uint32_t number : numbers) unpack(number);
+}
+
+void Objects::unpack(uint32_t number) {
+  if (!unpacked_streams_.insert(number).second || unpacked_.size() >= kObjectStreamsRead) return;
+  auto headed = offsets_.find(number);
+  if (headed == offsets_.end()) return;
+  size_t at = headed->second;
+  auto dictionary = parse(bytes_, at);
+  if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return;
+  const Value* type = dictionary->find("Type");
+  if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") return;
+  const Value* first = dictionary->find("First");
+  const Value* count = dictionary->find("N");
+  if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
+    return;
+  auto raw = data_after(bytes_, at, *dictionary);
+  if (!raw) return;
+  std::string decrypted;
+  auto header = header_at(bytes_, headed->second - 3);
+  auto data =
+      decode::decoded(plain(*raw, *dictionary, header.value_or(Header{number, 0}), decrypted),
+                      *dictionary, kObjectStreamCap);
+  if (!data) return;
+  size_t stream_index = unpacked_.size();
+  unpacked_.push_back(std::move(*data));
+  std::string_view packed = unpacked_.back();
+  size_t base = static_cast<size_t>(std::max(0.0, first->number));
+  size_t pos = 0;
+  for (double n = 0; n < count->number; ++n) {
+    pos = skip_space(packed, pos);
+    auto member = whole_number(packed, pos);
+    pos = skip_space(packed, pos);
+    auto offset = whole_number(packed, pos);
+    if (!member || !offset) break;
+    if (trailer_) {
+      // The cross-reference sections say which stream holds each object.
+      auto holder = packed_in_.find(*member);
+      if (holder == packed_in_.end() || holder->second != number) continue;
+    } else {
+      // A headed definition later in the file than this stream replaces the packed one.
+      auto later = offsets_.find(*member);
+      if (later != offsets_.end() && later->second > headed->second) continue;
     }
+    packed_[*member] = {stream_index, base + *offset};
   }
 }
 
 const Value* Objects::get(uint32_t number) {
   if (auto found = parsed_.find(number); found != parsed_.end()) return found->second.get();
   if (!headers_indexed_) index_headers();
+  // Where the cross-reference sections say which object stream holds an object, only that
+  // stream is decoded: opening a long document reads a few of them, not all.
+  if (auto holder = packed_in_.find(number);
+      holder != packed_in_.end() && !unpacked_streams_.count(holder->second))
+    unpack(holder->second);
   std::optional<Value> value;
   if (auto packed = packed_.find(number); packed != packed_.end()) {
     size_t at = packed->second.second;
@@ -570,7 +579,7 @@ const Value* Objects::get(uint32_t number) {
   } else if (auto headed = offsets_.find(number); headed != offsets_.end()) {
     size_t at = headed->second;
     value = parse(bytes_, at);
-  } else if (!streams_indexed_) {
+  } else if (!trailer_ && !streams_indexed_) {
     index_object_streams();
     return get(number);
   }

@@ -106,6 +106,8 @@ class Objects {
   void scan_headers();
   std::optional<uint32_t> trailer_root();
   void index_object_streams();
+  // Decodes object stream `number` once and notes the objects it holds.
+  void unpack(uint32_t number);
   const security::Key* key();
   std::string_view bytes_;
   std::string password_;
@@ -121,9 +123,10 @@ class Objects {
   // trailer, and the object stream each packed object is in.
   std::optional<Value> trailer_;
   std::map<uint32_t, uint32_t> packed_in_;
-  std::set<uint32_t> listed_;          // the numbers a newer section already defined
-  std::map<uint32_t, size_t> in_use_;  // where the newest section says each object is
-  std::vector<std::string> unpacked_;  // decoded object streams
+  std::set<uint32_t> listed_;            // the numbers a newer section already defined
+  std::map<uint32_t, size_t> in_use_;    // where the newest section says each object is
+  std::vector<std::string> unpacked_;    // decoded object streams
+  std::set<uint32_t> unpacked_streams_;  // the object streams decoded or tried
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
   std::optional<const Value*> catalog_;  // once found: every page asks for it
 };

@@ -22,11 +22,13 @@ std::vector<uint8_t> gradient(uint32_t width, uint32_t height, int channels) {
 }  // namespace
 
 TEST(Encode, PngReadsBackPixelForPixel) {
-  // Rows wider than the encoder filters at a time are filtered across the seams as one.
-  const struct { uint32_t width, height; } sizes[] = {{37, 23}, {300'001, 3}};
+  // Rows wider than the encoder filters at a time are filtered across the seams as one; an image
+  // too large to be compressed whole (the last, with four channels) is compressed in pieces.
+  const struct { uint32_t width, height; } sizes[] = {{37, 23}, {300'001, 3}, {1'024, 13'000}};
   for (auto [width, height] : sizes) {
     for (int channels : {1, 3, 4}) {
       for (auto effort : {codec::PngEffort::Fast, codec::PngEffort::Small}) {
+        if (height > 10'000 && channels != 4) continue;
         auto pixels = gradient(width, height, channels);
         codec::RasterView view{pixels.data(), width, height, width * channels, channels};
         Bytes png = codec::encode_png(view, effort);

@@ -88,16 +88,28 @@ void predict_piece(int type, const uint8_t* row, const uint8_t* up, size_t n, si
 // image, however wide a row is: a multiple of every pixel size.
 constexpr size_t kPiece = size_t{3} << 18;
 
-// A PNG written as it is compressed: the pixels go through zlib a filtered piece at a time and
-// come out as IDAT chunks of a bounded size.
+// Filtered images up to this size are compressed whole, by libdeflate, which makes the smallest
+// files fastest; larger ones go through zlib a piece at a time, so that no copy of them is held.
+constexpr size_t kWholeImage = size_t{48} << 20;
+
+// A PNG written as it is compressed: the pixels are filtered a piece at a time and come out as
+// IDAT chunks of a bounded size, or as one chunk when the image is compressed whole.
 class PngWriter {
  public:
-  PngWriter(const RasterView& raster, PngEffort effort) : raster_(raster) {
-    if (deflateInit(&stream_, effort == PngEffort::Fast ? 1 : 9) != Z_OK)
-      fail("sin memoria para comprimir");
+  PngWriter(const RasterView& raster, PngEffort effort) : raster_(raster), effort_(effort) {
     row_bytes_ = static_cast<size_t>(raster.width) * static_cast<size_t>(raster.channels);
+    const uint64_t filtered = (uint64_t{row_bytes_} + 1) * raster.height;
+    whole_ = filtered <= kWholeImage;
+    // Past that, zlib's levels at which its files are no larger than libdeflate's.
+    if (whole_) {
+      pending_.reserve(static_cast<size_t>(filtered));
+    } else if (deflateInit(&stream_, effort == PngEffort::Fast ? 6 : 9) != Z_OK) {
+      fail("sin memoria para comprimir");
+    }
   }
-  ~PngWriter() { deflateEnd(&stream_); }
+  ~PngWriter() {
+    if (!whole_) deflateEnd(&stream_);
+  }
   PngWriter(const PngWriter&) = delete;
   PngWriter& operator=(const PngWriter&) = delete;
 
@@ -168,6 +180,7 @@ class PngWriter {
   }
 
   void compress() {
+    if (whole_) return;
     stream_.next_in = pending_.data();
     stream_.avail_in = static_cast<uInt>(pending_.size());
     while (stream_.avail_in > 0) run(Z_NO_FLUSH);
@@ -175,9 +188,23 @@ class PngWriter {
   }
 
   void finish() {
+    if (whole_) return compress_whole();
     while (run(Z_FINISH) != Z_STREAM_END) {
     }
     flush_idat();
+  }
+
+  void compress_whole() {
+    std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(effort_ == PngEffort::Fast ? 1 : 9),
+        libdeflate_free_compressor);
+    if (!compressor) fail("sin memoria para comprimir");
+    std::vector<char> idat(libdeflate_zlib_compress_bound(compressor.get(), pending_.size()));
+    size_t size = libdeflate_zlib_compress(compressor.get(), pending_.data(), pending_.size(),
+                                           idat.data(), idat.size());
+    if (size == 0) fail("la compresión no cupo");
+    std::vector<uint8_t>().swap(pending_);
+    chunk(out_, "IDAT", idat.data(), size);
   }
 
   int run(int flush) {
@@ -198,6 +225,8 @@ class PngWriter {
   }
 
   const RasterView& raster_;
+  const PngEffort effort_;
+  bool whole_ = false;
   size_t row_bytes_ = 0;
   z_stream stream_{};
   std::vector<uint8_t> pending_;  // filtered rows not yet compressed
