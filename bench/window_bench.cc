@@ -5,7 +5,9 @@
 // a page), undo and redo take from the call until the shown pages are painted again, the longest
 // stall of the main thread meanwhile, and how much of a tool's time is the engine's own, what one
 // highlight costs the rail (rows redrawn), the memory held afterwards, and how long each of ten
-// highlights takes to appear.
+// highlights takes to appear. The home page lists the file and three copies of it as recent
+// files (a recent list of its own); at the end a second window opens one of the copies from its
+// home page while the pictures of the recent files are being made.
 //
 //   window_bench FILE.pdf
 //
@@ -14,8 +16,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -28,10 +32,12 @@
 #include "Document/WorkspaceModel.h"
 #include "Localization/L10n.h"
 #include "PdfCoreBridge.h"
+#include "Platform/Desktop.h"
 #include "Platform/PdfView.h"
 #include "Theme.h"
 #include "Window/DocumentWindow.h"
 #include "Window/LeftRail.h"
+#include "Window/RecentThumbnails.h"
 #include "bench_support.h"
 
 using tessary::AnnotationTool;
@@ -42,16 +48,29 @@ using tessary::platform::PdfView;
 using namespace bench;
 
 int main(int argc, char** argv) {
-  QElapsedTimer sinceStart;
-  sinceStart.start();
   if (argc < 2) {
     std::fprintf(stderr, "usage: window_bench FILE.pdf\n");
     return 2;
   }
+  // A recent list of the benchmark's own: the file and three copies, pictures of large files.
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) return 1;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.path()));
+  const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  QStringList copies;
+  for (int copy = 1; copy <= 3; ++copy) {
+    copies.append(scratch.filePath(QStringLiteral("recent-%1.pdf").arg(copy)));
+    if (!QFile::copy(path, copies.last())) return 1;
+    tessary::platform::RecentDocuments::add(copies.last());
+  }
+  tessary::platform::RecentDocuments::add(path);
+
+  // The program starts here.
+  QElapsedTimer sinceStart;
+  sinceStart.start();
   QApplication app(argc, argv);
   tessary::L10n::shared().follow(tessary::AppPreferences::shared());
   tessary::Theme::shared().start(app, tessary::AppPreferences::shared());
-  const QString path = QString::fromLocal8Bit(argv[1]);
 
   auto* window = new DocumentWindow;
   window->resize(1280, 900);
@@ -259,7 +278,30 @@ int main(int argc, char** argv) {
   report("rail_rows_redrawn_by_highlights", double(railRows.size()), "rows");
   report("rail_resets_by_highlights", railResets, "resets");
   report("resident_after", residentMebibytes(), "MiB");
-  // The benchmark leaves without the unsaved-changes question.
+
+  // A second window's home page, its recent pictures under way, and a copy opened from it.
+  tessary::RecentThumbnails::clearForTests();
+  auto* second = new DocumentWindow;
+  second->resize(1280, 900);
+  second->show();
+  spinFor(40);
+  stalls.start();
+  clock.restart();
+  second->workspace()->openSmart(copies.first());
+  DocumentModel* opened = second->activeDocument();
+  PdfView* secondView = opened ? opened->pdfView() : nullptr;
+  bool secondSharp = false;
+  if (secondView) {
+    QObject::connect(secondView, &PdfView::visiblePagesRendered, [&] { secondSharp = true; });
+  }
+  const bool shownFromHome =
+      secondView &&
+      spinUntil([&] { return secondSharp || secondView->visiblePagesAreSharp(); }, 30000);
+  report("open_from_home_to_first_page_painted", shownFromHome ? clock.nsecsElapsed() / 1e6 : -1,
+         "ms");
+  report("open_from_home_worst_stall", stalls.stopMilliseconds(), "ms");
+  // The benchmark leaves without the unsaved-changes question, and without its copies.
+  scratch.remove();
   std::fflush(stdout);
   std::_Exit(0);
 }

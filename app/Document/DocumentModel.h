@@ -316,6 +316,9 @@ class DocumentModel : public QObject {
     // The document that showed these bytes, or one opened from them ahead of time, so that
     // returning to the step opens nothing; only the top of each stack keeps one.
     platform::PdfDocumentRef shown;
+    // Set: `shown` is the document the step was left with, its edits made on screen (pages
+    // deleted, annotations) included, and is taken back as it is.
+    bool shownAsLeft = false;
   };
 
   // Settled bytes.
@@ -363,6 +366,8 @@ class DocumentModel : public QObject {
   // and opened from the settled bytes themselves.
   platform::PdfDocumentRef shownForSnapshot(const Snapshot& snapshot) const;
   // Adds `snapshot` on top of `stack`; the one below gives up its document.
+  // Whether the snapshot's `shown` document shows it.
+  static bool showsStep(const Snapshot& snapshot);
   static void putOnTop(QList<Snapshot>& stack, Snapshot snapshot);
   // Opens the snapshot on top of `stack` in the background, for the next undo or redo.
   void openAhead(QList<Snapshot>& stack);
@@ -371,8 +376,9 @@ class DocumentModel : public QObject {
   platform::PdfDocumentRef openSnapshot(const Snapshot& snapshot, std::optional<QString>& password);
   void openMadeDocument(std::function<EngineBytes()> make, std::optional<QString> sourcePath,
                         bool unsaved, QString successText, Completion completion);
+  // `asLeft`: the document is the snapshot's own as the step was left, its pages already deleted.
   void restore(const Snapshot& snapshot, platform::PdfDocumentRef document,
-               std::optional<QString> password);
+               std::optional<QString> password, bool asLeft);
   bool stepHistory(QList<Snapshot>& from, QList<Snapshot>& to);
   std::optional<QList<uint32_t>> selectedPagesOneIndexed() const;
   void syncCanvas();

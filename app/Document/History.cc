@@ -2,6 +2,7 @@
 #include <QThread>
 
 #include "Document/DocumentModel.h"
+#include "Platform/PdfiumPriority.h"
 
 namespace tessary {
 
@@ -48,8 +49,16 @@ platform::PdfDocumentRef DocumentModel::shownForSnapshot(const Snapshot& snapsho
   return shown;
 }
 
+bool DocumentModel::showsStep(const Snapshot& snapshot) {
+  // A document shown when its snapshot was pushed may have been changed on screen since.
+  return snapshot.shown && (snapshot.shownAsLeft || !snapshot.shown->isEdited());
+}
+
 void DocumentModel::putOnTop(QList<Snapshot>& stack, Snapshot snapshot) {
-  if (!stack.isEmpty()) stack.last().shown.reset();
+  if (!stack.isEmpty()) {
+    stack.last().shown.reset();
+    stack.last().shownAsLeft = false;
+  }
   stack.append(std::move(snapshot));
 }
 
@@ -60,12 +69,15 @@ void DocumentModel::pushSnapshot(Snapshot snapshot) {
 }
 
 void DocumentModel::openAhead(QList<Snapshot>& stack) {
-  if (stack.isEmpty() || stack.last().shown) return;
+  if (stack.isEmpty() || showsStep(stack.last())) return;
+  stack.last().shown.reset();
   const EngineBytes bytes = stack.last().bytes;
   QThread* mainThread = thread();
   platform::Background::run(
       this,
       [bytes, mainThread] {
+        // Behind what the user looks at now.
+        platform::PdfiumPriority::yield();
         platform::PdfDocumentRef opened = platform::PdfDocument::open(bytes);
         if (opened) opened->moveToThread(mainThread);
         return opened;
@@ -100,15 +112,24 @@ bool DocumentModel::stepHistory(QList<Snapshot>& from, QList<Snapshot>& to) {
   // was; so does a document that changed while its password was asked for.
   if (!document || documentVersion_ != version || isBusy_ || from.isEmpty()) return false;
   from.removeLast();
-  if (std::optional<Snapshot> current = historySnapshot()) putOnTop(to, std::move(*current));
-  restore(wanted, std::move(document), std::move(password));
+  if (std::optional<Snapshot> current = historySnapshot()) {
+    // Coming back to this step finds it as it was left, deleted pages and all, with nothing to
+    // open or remove again. An encrypted one would need its password kept with it.
+    if (pdfDocument_ && !pdfDocument_->isLocked() && !pdfDocument_->isEncrypted()) {
+      current->shown = pdfDocument_;
+      current->shownAsLeft = true;
+    }
+    putOnTop(to, std::move(*current));
+  }
+  const bool asLeft = wanted.shownAsLeft && document == wanted.shown;
+  restore(wanted, std::move(document), std::move(password), asLeft);
   openAhead(from);
   return true;
 }
 
 platform::PdfDocumentRef DocumentModel::openSnapshot(const Snapshot& snapshot,
                                                      std::optional<QString>& password) {
-  if (snapshot.shown && !snapshot.shown->isEdited()) return snapshot.shown;
+  if (showsStep(snapshot)) return snapshot.shown;
   platform::PdfDocumentRef document = platform::PdfDocument::open(snapshot.bytes);
   if (!document) return nullptr;
   if (document->isLocked()) {
@@ -124,7 +145,7 @@ platform::PdfDocumentRef DocumentModel::openSnapshot(const Snapshot& snapshot,
 }
 
 void DocumentModel::restore(const Snapshot& snapshot, platform::PdfDocumentRef document,
-                            std::optional<QString> password) {
+                            std::optional<QString> password, bool asLeft) {
   keepPlace();
   if (document->isEncrypted()) {
     openPassword_ = std::move(password);
@@ -142,8 +163,10 @@ void DocumentModel::restore(const Snapshot& snapshot, platform::PdfDocumentRef d
     setEngineBytes(snapshot.bytes);
   }
   if (!snapshot.deletedPages.isEmpty()) {
-    for (auto page = snapshot.deletedPages.rbegin(); page != snapshot.deletedPages.rend(); ++page)
-      pdfDocument_->removePage(int(*page) - 1);
+    if (!asLeft) {
+      for (auto page = snapshot.deletedPages.rbegin(); page != snapshot.deletedPages.rend(); ++page)
+        pdfDocument_->removePage(int(*page) - 1);
+    }
     engineBytes_.reset();
     annotationBase_.reset();
     carriedCache_.reset();

@@ -9,6 +9,7 @@
 #include "Platform/Desktop.h"
 #include "Platform/FilePanels.h"
 #include "Platform/FilePath.h"
+#include "Platform/PdfiumPriority.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary {
@@ -46,6 +47,10 @@ void DocumentModel::openFile(const QString& path) {
   } catch (const document::UserFacingError& failure) {
     readFailure = failure.description();
   }
+  // The user waits for this one: pictures and thumbnails let it pass until its first pages are
+  // asked for, which then go first themselves.
+  std::optional<platform::PdfiumPriority::Urgent> urgent;
+  urgent.emplace();
   platform::PdfDocumentRef document = bytes ? platform::PdfDocument::open(*bytes) : nullptr;
   if (!document) {
     // The status may be shown on another tab's banner: it names the file it is about.
@@ -55,8 +60,10 @@ void DocumentModel::openFile(const QString& path) {
     return;
   }
   acceptedPassword_.reset();
+  if (document->isLocked()) urgent.reset();  // nothing to hurry while the password is asked
   if (!unlockIfNeeded(*document)) return;
   install(std::move(document), std::move(bytes), path, false);
+  urgent.reset();
   platform::RecentDocuments::add(path);
 }
 

@@ -8,6 +8,7 @@
 #include "Document/ModelSupport.h"
 #include "Localization/L10n.h"
 #include "Platform/FilePath.h"
+#include "Platform/PdfView.h"
 #include "Services/ServiceOutput.h"
 
 namespace tessary {
@@ -116,6 +117,15 @@ void DocumentModel::deleteSelectedPages() {
   statusMessage_ = ToolRunState::success(L("Páginas eliminadas."));
   emitChanged();
   syncCanvas();
+  // The document the snapshot kept has just lost the pages: undoing opens it anew, ahead, once
+  // the pages left are drawn, so as not to hold them up.
+  if (pdfView_) {
+    connect(
+        pdfView_, &platform::PdfView::visiblePagesRendered, this, [this] { openAhead(undoStack_); },
+        Qt::SingleShotConnection);
+  } else {
+    openAhead(undoStack_);
+  }
 }
 
 void DocumentModel::startDeletion(EngineBytes base, std::optional<EngineBytes> carryFrom,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Platform/Background.h"
+#include "Platform/PdfiumPriority.h"
 
 namespace tessary {
 
@@ -108,6 +109,7 @@ void ThumbnailCache::load(const platform::PdfDocumentRef& document,
   platform::Background::run(
       this,
       [bytes = std::move(*bytes), flag = run_, mainThread]() -> platform::PdfDocumentRef {
+        platform::PdfiumPriority::yield();
         if (flag->isCancelled()) return nullptr;
         platform::PdfDocumentRef own = platform::PdfDocument::open(bytes);
         if (!own) return nullptr;
@@ -158,6 +160,8 @@ void ThumbnailCache::startRender(int pageIndex) {
   platform::Background::run(
       this,
       [page = std::move(page), flag = run_, size, ratio]() {
+        // The pages in the view go first; a thumbnail waits for them.
+        platform::PdfiumPriority::yield();
         if (flag->isCancelled()) return QImage();
         QImage image = page->thumbnail(size, platform::PageBox::crop);
         image.setDevicePixelRatio(ratio);

@@ -8,6 +8,7 @@
 #include "Platform/Background.h"
 #include "Platform/PdfDocumentState.h"
 #include "Platform/PdfIncrementalSave.h"
+#include "Platform/PdfiumPriority.h"
 
 namespace tessary::platform {
 
@@ -114,8 +115,11 @@ PdfDocumentRef PdfDocument::openFile(const QString& path, std::optional<int> siz
 }
 
 QImage PdfDocument::firstPageThumbnail(const QString& path, const QSize& size) {
+  // A picture for a list: the shown documents go first, at each hold of the lock.
+  PdfiumPriority::yield();
   const PdfDocumentRef document = openFile(path, 1);
   if (!document || document->isLocked()) return {};
+  PdfiumPriority::yield();
   const PdfPageRef page = document->page(0);
   return page ? page->thumbnail(size, PageBox::crop) : QImage();
 }
@@ -183,6 +187,8 @@ void PdfDocument::State::readRemainingSizes() {
       [weakCore = std::weak_ptr<DocumentCore>(core), from] {
         QList<QSizeF> read;
         for (int first = from;; first += kSizesPerLock) {
+          // The view lays out with the last size read meanwhile: what it shows goes first.
+          PdfiumPriority::yield();
           const std::shared_ptr<DocumentCore> held = weakCore.lock();
           if (!held) return read;
           pdfium::Lock lock(held->api());

@@ -118,6 +118,7 @@ void PdfView::State::requestTiles() {
   // First what is on screen, nearest the centre first; then a view's height above and below.
   for (const QRectF& band :
        {visible, visible.adjusted(0, -visible.height(), 0, visible.height())}) {
+    const bool onScreen = band == visible;
     const QPointF offset = scrollOffset();
     const auto [firstRow, endRow] =
         layout.rowsBetween(offset.y() + band.top() / ratio, offset.y() + band.bottom() / ratio);
@@ -139,7 +140,7 @@ void PdfView::State::requestTiles() {
             const QRect region = tiles::tileRect(pixels, tx, ty);
             const QPointF middle = origin + QRectF(region).center();
             const double distance = std::hypot(middle.x() - centre.x(), middle.y() - centre.y());
-            found.push_back({distance, tiles::Request{key, page, region, generation}});
+            found.push_back({distance, tiles::Request{key, page, region, generation, onScreen}});
           }
         }
       }

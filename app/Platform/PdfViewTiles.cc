@@ -6,6 +6,7 @@
 
 #include "Platform/Background.h"
 #include "Platform/PdfDocumentState.h"
+#include "Platform/PdfiumPriority.h"
 
 namespace tessary::platform::tiles {
 
@@ -103,24 +104,41 @@ void Queue::pump() {
     const int epoch = epoch_;
     const Key key = request.key;
     const int generation = request.generation;
+    // On screen: urgent from now until its delivery has asked for the next pieces, so that work
+    // behind finds no gap between two of them. Ahead of scrolling: behind that work itself.
+    auto urgent = request.onScreen ? std::make_shared<PdfiumPriority::Urgent>() : nullptr;
+    const PdfPageRef page = request.page;
     Background::run(
         this,
-        [page = std::move(request.page), scale = key.scale, region = request.region] {
-          QImage image = page->render(scale, region);
-          // Reading the page's text and links here lets the pointer's look-ups over a shown
-          // page (text under it, links, selections) be answered from the caches on the main
-          // thread, which then never waits for another page being drawn.
-          PdfInternals::state(*page).text();
-          PdfInternals::state(*page).links();
-          return image;
+        [page, scale = key.scale, region = request.region, onScreen = request.onScreen] {
+          if (!onScreen) PdfiumPriority::yield();
+          return page->render(scale, region);
         },
-        [this, key, generation, epoch](QImage image) {
+        [this, key, generation, epoch, page, urgent = std::move(urgent)](QImage image) mutable {
           if (epoch != epoch_) return;
           inFlight_.erase(std::remove(inFlight_.begin(), inFlight_.end(), key), inFlight_.end());
           if (!image.isNull()) emit rendered(key, image, generation);
           pump();
+          urgent.reset();
+          readLayers(page);
         });
   }
+}
+
+void Queue::readLayers(const PdfPageRef& page) {
+  // Reading the page's text and links after it is drawn lets the pointer's look-ups over a shown
+  // page (text under it, links, selections) be answered from the caches on the main thread,
+  // which then never waits for another page being drawn; read after the drawing, since a page
+  // dense with text takes longer to read than to draw, and the next piece on screen goes first.
+  Background::run(
+      this,
+      [page] {
+        PdfiumPriority::yield();
+        PdfInternals::state(*page).text();
+        PdfInternals::state(*page).links();
+        return true;
+      },
+      [](bool) {});
 }
 
 }  // namespace tessary::platform::tiles

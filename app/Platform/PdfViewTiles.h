@@ -70,6 +70,7 @@ struct Request {
   PdfPageRef page;
   QRect region;  // device pixels of the page drawn at key.scale
   int generation = 0;
+  bool onScreen = false;  // drawn ahead of PDFium work nobody looks at yet
 };
 
 // Renders requests on the shared pool, at most `maxInFlight` at once. The view sets the wanted
@@ -89,6 +90,7 @@ class Queue : public QObject {
   void rendered(const tessary::platform::tiles::Key& key, const QImage& image, int generation);
 
  private:
+  void readLayers(const PdfPageRef& page);
   void pump();
 
   std::vector<Request> wanted_;

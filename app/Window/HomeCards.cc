@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 
 #include "Icons.h"
@@ -338,10 +339,29 @@ QSize RecentCard::minimumSizeHint() const { return QSize(120, sizeHint().height(
 
 void RecentCard::showEvent(QShowEvent* event) {
   HomeCardButton::showEvent(event);
+  if (requested_ || askQueued_) return;
+  askQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    askQueued_ = false;
+    if (isVisible()) requestThumbnail();
+  });
+}
+
+void RecentCard::hideEvent(QHideEvent* event) {
+  HomeCardButton::hideEvent(event);
+  if (!requested_ || delivered_) return;
+  // A picture already being made is still kept, and found at once when asked for again.
+  if (cancel_) cancel_->store(true);
+  cancel_.reset();
+  requested_ = false;
+}
+
+void RecentCard::requestThumbnail() {
   if (requested_) return;
   requested_ = true;
   cancel_ = RecentThumbnails::load(this, path_, QSizeF(thumbnailPoints, thumbnailPoints),
                                    [this](const QImage& image) {
+                                     delivered_ = true;
                                      thumbnail_ = image;
                                      update();
                                    });

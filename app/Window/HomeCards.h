@@ -141,7 +141,8 @@ class WindowCard : public TitledCard {
 
 // A recently used file: its first page (the document symbol until the picture comes, or when
 // there is none), its name and its folder. The picture is asked for when the card is first
-// shown; a card that goes away cancels the request.
+// shown, a turn later, so that a home page a document replaces at once asks for nothing; a card
+// hidden or gone before its picture comes cancels the request, and one shown again asks anew.
 class RecentCard : public HomeCardButton {
   Q_OBJECT
  public:
@@ -161,11 +162,16 @@ class RecentCard : public HomeCardButton {
   void paintContent(QPainter& painter, const QRect& content) override;
   int padding() const override { return 12; }
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  void requestThumbnail();
+
   QString path_;
   QImage thumbnail_;
   bool requested_ = false;
+  bool delivered_ = false;
+  bool askQueued_ = false;
   RecentThumbnails::Cancel cancel_;
   TintedSymbol symbol_{QStringLiteral("doc.fill")};
 };

@@ -30,7 +30,7 @@ class RecentThumbnails {
 
   // The picture of the first page of `path`, fitted into twice `points`, handed to `done` on the
   // main thread while `owner` lives; a null image when there is none. Everything, the cache
-  // lookup included, happens off the main thread.
+  // lookup included, happens off the main thread, one picture at a time in the order asked for.
   static Cancel load(QObject* owner, const QString& path, const QSizeF& points,
                      std::function<void(const QImage&)> done);
 

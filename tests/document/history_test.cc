@@ -61,7 +61,8 @@ TEST_F(History, ANewChangeAfterUndoEmptiesRedo) {
 }
 
 // Stepping back and forth opens nothing again: the documents shown at each end are kept, the
-// step after next is opened in the background, and a document changed on screen is never reused.
+// step after next is opened in the background, and a document changed on screen after its
+// snapshot was taken is never reused; the one a step was left with comes back as it was.
 TEST_F(History, StepsReuseTheDocumentsTheyShowedUnlessChangedOnScreen) {
   const tessary::platform::PdfDocumentRef opened = model.pdfDocument();
   rotate();
@@ -87,7 +88,9 @@ TEST_F(History, StepsReuseTheDocumentsTheyShowedUnlessChangedOnScreen) {
   EXPECT_NE(model.pdfDocument(), annotated);
   EXPECT_EQ(model.pdfDocument()->page(0)->annotations().size(), 0);
   model.redo();
+  EXPECT_EQ(model.pdfDocument(), annotated);
   EXPECT_EQ(model.pdfDocument()->page(0)->annotations().size(), 1);
+  EXPECT_EQ(annotationCountOf(*model.settledData(), 0), 1);
 }
 
 TEST_F(History, AnnotationSnapshotsWaitForTheirCarryUntilTheBytesAreNeeded) {
@@ -128,6 +131,40 @@ TEST_F(History, UndoRightAfterDeletingDoesNotWaitForTheEngine) {
   EXPECT_EQ(pageLabelOf(*model.settledData(), 0), "page 2");
   model.undo();
   EXPECT_EQ(pageCountOf(*model.settledData()), 3);
+}
+
+// A redo of a deletion shows the very document the deletion left, its pages removed once, and
+// the engine's deletion stands or is computed again behind, whether or not it had arrived; the
+// document the deletion changed is opened anew ahead of an undo.
+TEST_F(History, ADeletionComesBackAsItWasLeft) {
+  for (const bool engineArrived : {false, true}) {
+    SCOPED_TRACE(engineArrived);
+    open(model, write("doc.pdf", fixture::pages_pdf(3)));
+    model.setSelection({0});
+    model.deleteSelectedPages();
+    const tessary::platform::PdfDocumentRef deleted = model.pdfDocument();
+    if (engineArrived) {
+      settle();
+      const tessary::platform::PdfDocumentRef ahead = Access::topUndoShown(model);
+      ASSERT_TRUE(ahead);
+      EXPECT_NE(ahead, deleted);
+      model.undo();
+      EXPECT_EQ(model.pdfDocument(), ahead);
+    } else {
+      model.undo();
+    }
+    EXPECT_EQ(model.pdfDocument()->pageCount(), 3);
+    model.redo();
+    EXPECT_EQ(model.pdfDocument(), deleted);
+    EXPECT_EQ(deleted->pageCount(), 2);
+    EXPECT_EQ(Access::hasPendingDeletion(model), !engineArrived);
+    const EngineBytes settled = *model.settledData();
+    EXPECT_EQ(pageCountOf(settled), 2);
+    EXPECT_EQ(pageLabelOf(settled, 0), "page 2");
+    model.undo();
+    EXPECT_EQ(pageCountOf(*model.settledData()), 3);
+    settle();
+  }
 }
 
 class EncryptedHistory : public ModelTest {

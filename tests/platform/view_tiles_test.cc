@@ -1,7 +1,19 @@
-// The rendered pieces of pages: their geometry and the cache's bound.
+// The rendered pieces of pages: their geometry, the cache's bound, and the pieces on screen
+// going first to PDFium.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "Platform/Background.h"
 #include "Platform/PdfViewTiles.h"
+#include "Platform/PdfiumPriority.h"
+#include "platform_support.h"
+#include "support/pdf_builder.h"
 
 namespace tessary::platform::tiles {
 namespace {
@@ -42,6 +54,50 @@ TEST(ViewTiles, TheCacheKeepsToItsBudgetDroppingTheLeastRecentlyUsed) {
   EXPECT_EQ(visited, 2);
   cache.clear();
   EXPECT_EQ(cache.bytes(), 0);
+}
+
+// Work behind (pictures, thumbnails, sizes) waits while urgent work is under way and goes on when
+// it ends; the main thread never waits.
+TEST(PdfiumPriority, WorkBehindWaitsForUrgentWorkAndTheMainThreadNever) {
+  platform_test::setUp();
+  std::optional<PdfiumPriority::Urgent> urgent;
+  urgent.emplace();
+  QElapsedTimer clock;
+  clock.start();
+  PdfiumPriority::yield();
+  EXPECT_LT(clock.elapsed(), 500);
+  std::atomic<bool> passed{false};
+  std::thread behind([&passed] {
+    PdfiumPriority::yield();
+    passed = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(passed);
+  urgent.reset();
+  behind.join();
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(PdfiumPriority::urgentCount(), 0);
+}
+
+// Pieces on screen are urgent from the moment they are asked for until they are delivered;
+// those drawn ahead for scrolling are not, and wait for them; nothing stays urgent afterwards.
+TEST(ViewTiles, PiecesOnScreenAreUrgentUntilDelivered) {
+  platform_test::setUp();
+  const PdfDocumentRef document = platform_test::open(fixture::pages_pdf(2));
+  ASSERT_TRUE(document);
+  Queue queue(nullptr, 2);
+  std::vector<const PdfPage*> rendered;
+  QObject::connect(&queue, &Queue::rendered,
+                   [&rendered](const Key& key) { rendered.push_back(key.page); });
+  const PdfPageRef first = document->page(0);
+  const PdfPageRef second = document->page(1);
+  const QRect region(0, 0, 100, 150);
+  queue.setWanted({Request{{first.get(), 0.5, 0, 0}, first, region, 0, true},
+                   Request{{second.get(), 0.5, 0, 0}, second, region, 0, false}});
+  EXPECT_EQ(PdfiumPriority::urgentCount(), 1);
+  Background::drainForTests();
+  EXPECT_EQ(rendered, (std::vector<const PdfPage*>{first.get(), second.get()}));
+  EXPECT_EQ(PdfiumPriority::urgentCount(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "DesignSystem.h"
 #include "Localization/L10n.h"
 #include "Platform/Background.h"
+#include "Platform/PdfiumPriority.h"
 #include "Window/HomeCards.h"
 #include "Window/HomePage.h"
 #include "Window/RecentThumbnails.h"
@@ -321,6 +322,43 @@ TEST_F(HomePageTest, ASavedFileGetsANewPictureAndAGoneCardCancelsQuietly) {
     layOut();
   }
   tessary::platform::Background::drainForTests();
+}
+
+// A home page that a document replaces in the same turn asks for no picture; shown again, it
+// asks, and one hidden before its picture comes asks anew when it is back.
+TEST_F(HomePageTest, PicturesAreAskedForOnlyByAHomePageStillShownATurnLater) {
+  const QString red = writeFilledPdf("red.pdf", "1 0 0");
+  ShownPage shown(900);
+  shown.page.setRecentFiles({red});
+  shown.page.hide();
+  layOut();
+  ASSERT_EQ(shown.recentCards().size(), 1);
+  RecentCard* card = shown.recentCards().first();
+  EXPECT_FALSE(card->thumbnailRequested());
+  tessary::platform::Background::drainForTests();
+  EXPECT_EQ(RecentThumbnails::keptCountForTests(), 0);
+
+  {
+    // A document being opened holds the picture back; the page goes meanwhile.
+    const tessary::platform::PdfiumPriority::Urgent opening;
+    shown.page.show();
+    layOut();
+    EXPECT_TRUE(card->thumbnailRequested());
+    shown.page.hide();
+    EXPECT_FALSE(card->thumbnailRequested());
+  }
+  tessary::platform::Background::drainForTests();
+  EXPECT_TRUE(card->thumbnail().isNull());
+  EXPECT_EQ(RecentThumbnails::keptCountForTests(), 0);
+
+  shown.page.show();
+  layOut();
+  tessary::platform::Background::drainForTests();
+  ASSERT_FALSE(card->thumbnail().isNull());
+  EXPECT_GT(card->thumbnail().pixelColor(card->thumbnail().rect().center()).red(), 200);
+  // Delivered: hiding no longer forgets it.
+  shown.page.hide();
+  EXPECT_TRUE(card->thumbnailRequested());
 }
 
 TEST_F(HomePageTest, GridsReflowWithTheWidthAndTheColumnKeepsToTheLeadingEdge) {
