@@ -88,19 +88,26 @@ std::optional<std::string> unpredicted(std::string_view data, size_t columns) {
 }  // namespace
 
 void Objects::place(uint32_t number, size_t offset) {
-  in_use_.try_emplace(number, offset);
+  in_use_.try_emplace(in_use_.end(), number, offset);
   // PDFium trusts the table past its first entry: an object not where its entry says is missing,
   // not sought elsewhere.
   if (auto value = value_after_header(bytes_, offset, number))
     define(number, *value);
   else
-    listed_.insert(number);
+    newly_listed(number);
+}
+
+// The sections list their objects in rising order, the newest section first: each table is
+// filled at its end, where the newest section's entries go, in constant time.
+bool Objects::newly_listed(uint32_t number) {
+  const size_t before = listed_.size();
+  listed_.insert(listed_.end(), number);
+  return listed_.size() != before;
 }
 
 void Objects::define(uint32_t number, size_t value_start) {
-  earlier_[number].push_back(value_start);
-  if (!listed_.insert(number).second) return;
-  offsets_[number] = value_start;
+  earlier_.try_emplace(earlier_.end(), number)->second.push_back(value_start);
+  if (newly_listed(number)) offsets_.emplace_hint(offsets_.end(), number, value_start);
 }
 
 bool Objects::read_cross_references() {
@@ -158,7 +165,7 @@ bool Objects::read_table(size_t& at, std::optional<size_t>& next, std::optional<
       if (!offset || !generation || at >= bytes_.size()) return false;
       const char kind = bytes_[at++];
       if (kind == 'f') {
-        listed_.insert(*first + i);  // freed in this revision
+        newly_listed(*first + i);  // freed in this revision
         continue;
       }
       if (kind != 'n') return false;
@@ -248,9 +255,10 @@ bool Objects::read_stream_section(size_t at, std::optional<size_t>& next) {
       if (kind == 1) {
         place(object, static_cast<size_t>(std::min<uint64_t>(one, bytes_.size())));
       } else if (kind == 2) {
-        if (listed_.insert(object).second) packed_in_[object] = static_cast<uint32_t>(one);
+        if (newly_listed(object))
+          packed_in_.emplace_hint(packed_in_.end(), object, static_cast<uint32_t>(one));
       } else if (kind == 0) {
-        listed_.insert(object);
+        newly_listed(object);
       }
     }
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
@@ -100,6 +101,8 @@ class Objects {
   bool read_cross_references();
   bool read_table(size_t& at, std::optional<size_t>& next, std::optional<size_t>& hybrid);
   bool read_stream_section(size_t at, std::optional<size_t>& next);
+  // Notes that a section lists `number`; false when a newer one already did.
+  bool newly_listed(uint32_t number);
   void define(uint32_t number, size_t value_start);
   // An object the newest section that lists it says is at `offset`: found there, or missing.
   void place(uint32_t number, size_t offset);
@@ -116,17 +119,20 @@ class Objects {
   std::unique_ptr<security::Key> key_;
   bool headers_indexed_ = false;
   bool streams_indexed_ = false;
-  std::map<uint32_t, size_t> offsets_;                    // where each headed object's value starts
-  std::map<uint32_t, std::vector<size_t>> earlier_;       // every headed definition's start
-  std::map<uint32_t, std::pair<size_t, size_t>> packed_;  // (object stream, offset in it)
+  // The tables below hold an entry or more for every object of the file, hundreds of thousands
+  // in a long one: their nodes come from one pool, let go of at once.
+  std::pmr::monotonic_buffer_resource pool_;
+  std::pmr::map<uint32_t, size_t> offsets_{&pool_};  // where each headed object's value starts
+  std::pmr::map<uint32_t, std::pmr::vector<size_t>> earlier_{&pool_};  // every headed start
+  std::pmr::map<uint32_t, std::pair<size_t, size_t>> packed_{&pool_};  // (object stream, offset)
   // What the cross-reference sections say, the newest first, when they can be followed: the
   // trailer, and the object stream each packed object is in.
   std::optional<Value> trailer_;
-  std::map<uint32_t, uint32_t> packed_in_;
-  std::set<uint32_t> listed_;            // the numbers a newer section already defined
-  std::map<uint32_t, size_t> in_use_;    // where the newest section says each object is
-  std::vector<std::string> unpacked_;    // decoded object streams
-  std::set<uint32_t> unpacked_streams_;  // the object streams decoded or tried
+  std::pmr::map<uint32_t, uint32_t> packed_in_{&pool_};
+  std::pmr::set<uint32_t> listed_{&pool_};          // the numbers a newer section already defined
+  std::pmr::map<uint32_t, size_t> in_use_{&pool_};  // where the newest section says each object is
+  std::vector<std::string> unpacked_;               // decoded object streams
+  std::set<uint32_t> unpacked_streams_;             // the object streams decoded or tried
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
   std::optional<const Value*> catalog_;  // once found: every page asks for it
 };

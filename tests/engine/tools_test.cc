@@ -122,6 +122,20 @@ TEST(Rotate, RefusesOtherAnglesBeforeReadingAndTurnsRepeatedPagesTwice) {
   EXPECT_EQ(missing.message, "argumento inválido: la página 4 no existe en el PDF");
 }
 
+// Enough pages that the writer lets go of what its walk made and makes it again when writing.
+TEST(Rotate, EveryPageOfALongDocumentTurnsAndKeepsItsContent) {
+  const int count = 3000;
+  const std::string pdf = fixture::pages_pdf(count);
+  auto result = rotate(pdf, 90);
+  ASSERT_EQ(result.status, 0) << result.message;
+  auto pages = pages_of(result.bytes);
+  ASSERT_EQ(pages.size(), static_cast<size_t>(count));
+  for (auto& page : pages) ASSERT_EQ(page.getKey("/Rotate").getIntValue(), 90);
+  auto read = texts(result.bytes);
+  for (int i = 0; i < count; i += 499) EXPECT_EQ(read[i], std::to_string(i + 1));
+  EXPECT_EQ(read.back(), std::to_string(count));
+}
+
 namespace {
 
 // `pdf` with an update appended that gives object `number` the text `body`.
@@ -170,6 +184,14 @@ TEST(Layouts, EveryLayoutOfAFileTurnsAndSplitsAlike) {
                            "<< /Type /Page /Parent 2 0 R %/Rotate 90\n/Contents 4 0 R >>",
                            fixture::stream("", "BT (page 1) Tj ET")}),
        {90}},
+      {"references spread over lines or against a delimiter",
+       fixture::build_pdf({"<< /Type /Catalog /Pages 2 0 R>>",
+                           "<< /Type /Pages /Kids [3\r\n0\nR 5 0 R] /Count 2 >>",
+                           "<< /Type /Page /Parent 2  0\tR/Contents 4 0 R/Rotate 90 >>",
+                           fixture::stream("", "BT (page 1) Tj ET"),
+                           "<< /Type /Page /Parent 2 0 R /Contents 6 %c\n0 R >>",
+                           fixture::stream("", "BT (page 2) Tj ET")}),
+       {180, 90}},
   };
   for (auto& c : cases) {
     auto result = rotate(c.pdf, 90);
@@ -292,7 +314,9 @@ TEST(DeletePages, RefusesEmptyListsAllPagesAndMissingPages) {
 }
 
 TEST(Split, KeepsTheRangeAndNothingOfTheRest) {
-  // Page 1 links to page 3, whose content is large; page 3 must not come along.
+  // Page 1 links to page 3, whose content is large; page 3 must not come along, nor pages out
+  // of the tree that its link reaches, whether their type is written after a comment or given
+  // by reference.
   std::string big(20000, 'x');
   std::string pdf = fixture::build_pdf(
       {"<< /Type /Catalog /Pages 2 0 R /Outlines << /Count 0 >> /OCProperties << /OCGs [8 0 R] "
@@ -300,9 +324,12 @@ TEST(Split, KeepsTheRangeAndNothingOfTheRest) {
        "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>",
        "<< /Type /Page /Parent 2 0 R /Annots [6 0 R] /Contents 9 0 R >>",
        "<< /Type /Page /Parent 2 0 R >>", "<< /Type /Page /Parent 2 0 R /Contents 7 0 R >>",
-       "<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] /Dest [5 0 R /Fit] >>",
+       "<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] /Dest [5 0 R /Fit]"
+       " /Seen [10 0 R 11 0 R 12 0 R] >>",
        fixture::stream("", "% " + big), "<< /Type /OCG /Name (hidden) >>",
-       fixture::stream("", "/OC /L0 BDC 0 0 10 10 re f EMC")},
+       fixture::stream("", "/OC /L0 BDC 0 0 10 10 re f EMC"), "<< /Type 13 0 R /Contents 7 0 R >>",
+       "<< /Type %a page\n/Page /Contents 7 0 R >>",
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", "/Page"},
       "/Root 1 0 R /Info << /Title (kept) >>");
   auto result = split(pdf, 1, 1);
   ASSERT_EQ(result.status, 0) << result.message;
@@ -314,6 +341,11 @@ TEST(Split, KeepsTheRangeAndNothingOfTheRest) {
   EXPECT_EQ(document->getTrailer().getKey("/Info").getKey("/Title").getStringValue(), "kept");
   QPDFObjectHandle link = pages_of(result.bytes)[0].getKey("/Annots").getArrayItem(0);
   EXPECT_TRUE(link.getKey("/Dest").getArrayItem(0).isNull());
+  QPDFObjectHandle seen = link.getKey("/Seen");
+  ASSERT_EQ(seen.getArrayNItems(), 3);
+  EXPECT_TRUE(seen.getArrayItem(0).isNull());
+  EXPECT_TRUE(seen.getArrayItem(1).isNull());
+  EXPECT_EQ(seen.getArrayItem(2).getKey("/BaseFont").getName(), "/Helvetica");
   EXPECT_EQ(unreferenced(*document), 0u);
 }
 

@@ -97,18 +97,22 @@ struct Reader {
         kClasses[static_cast<unsigned char>(at + 18 < bytes.size() ? bytes[at + 18] : 'x')] !=
             kSpace)
       return {};
-    auto digits = [&](size_t from, size_t count) -> std::optional<uint64_t> {
+    // Read for each of a long file's objects: straight over the bytes, checked once.
+    const char* entry = bytes.data() + at;
+    bool good = true;
+    auto digits = [&](size_t from, size_t count) {
       uint64_t value = 0;
       for (size_t k = from; k < from + count; ++k) {
-        if (bytes[k] < '0' || bytes[k] > '9') return {};
-        value = value * 10 + static_cast<uint64_t>(bytes[k] - '0');
+        auto digit = static_cast<unsigned>(static_cast<unsigned char>(entry[k])) - '0';
+        good &= digit <= 9;
+        value = value * 10 + digit;
       }
       return value;
     };
-    auto offset = digits(at, 10);
-    auto generation = digits(at + 11, 5);
-    if (!offset || !generation || *generation > 65535) return {};
-    return std::make_tuple(*offset, static_cast<long long>(*generation), kind == 'n');
+    uint64_t offset = digits(0, 10);
+    uint64_t generation = digits(11, 5);
+    if (!good || generation > 65535) return {};
+    return std::make_tuple(offset, static_cast<long long>(generation), kind == 'n');
   }
 
   // Skips a classic table; false when it is not one.
@@ -359,27 +363,41 @@ bool RawFile::read_xref(std::string_view bytes) {
   return true;
 }
 
-bool RawFile::read_plain(size_t n, std::string_view* length, size_t* stream_at) const {
+bool RawFile::read_plain(size_t n, std::string_view* length, size_t* stream_at,
+                         std::optional<std::vector<RawEntry>>* dictionary) const {
   Slot& slot = slots_[n];
   if (slot.offset >= bytes_.size()) return false;
   auto start = object_header(bytes_, static_cast<size_t>(slot.offset),
                              QPDFObjGen(static_cast<int>(n), slot.generation));
   if (!start) return false;
   Lexer lex(bytes_, *start);
-  if (!walk_value(lex, nullptr)) return false;
+  // A dictionary asked for (or a stream's) is read into its entries on the one walk over it.
+  std::optional<std::vector<RawEntry>> entries;
+  size_t begin = *start;
+  while (begin < bytes_.size() && kClasses[static_cast<unsigned char>(bytes_[begin])] == kSpace)
+    ++begin;
+  if (dictionary && bytes_.substr(begin, 2) == "<<") {
+    entries = read_entries(lex, begin, 1);
+    if (!entries) lex = Lexer(bytes_, *start);
+  }
+  if (!entries && !walk_value(lex, nullptr)) return false;
   slot.text = trimmed(bytes_.substr(*start, lex.at() - *start));
+  if (entries && slot.text.data() != bytes_.data() + begin) entries.reset();  // a comment first
   Token after = lex.next();
   if (is_word(bytes_, after, "stream")) {
-    auto entries = raw_entries(slot.text);
+    if (!entries) entries = raw_entries(slot.text);
     if (!entries) return false;
     auto given = entry_value(*entries, "/Length");
     if (!given) return false;
     slot.kind = Slot::Stream;
     *length = *given;
     *stream_at = after.end;
+    if (dictionary) *dictionary = std::move(entries);
     return true;
   }
-  return is_word(bytes_, after, "endobj");
+  if (!is_word(bytes_, after, "endobj")) return false;
+  if (dictionary) *dictionary = std::move(entries);
+  return true;
 }
 
 bool RawFile::read_stream_data(size_t n, std::string_view length, size_t stream_at) const {
@@ -449,7 +467,7 @@ bool RawFile::settle(Slot& slot) const {
   return true;
 }
 
-void RawFile::load(size_t n) const {
+void RawFile::load(size_t n, std::optional<std::vector<RawEntry>>* dictionary) const {
   Slot& slot = slots_[n];
   if (slot.ready) return;
   // A length or object stream that leads back to itself.
@@ -459,7 +477,7 @@ void RawFile::load(size_t n) const {
   if (slot.kind == Slot::Plain) {
     std::string_view length;
     size_t stream_at = 0;
-    read = read_plain(n, &length, &stream_at) &&
+    read = read_plain(n, &length, &stream_at, dictionary) &&
            (slot.kind != Slot::Stream || read_stream_data(n, length, stream_at));
   } else if (slot.kind == Slot::InStream) {
     read = false;
@@ -490,17 +508,22 @@ void RawFile::load(size_t n) const {
 
 bool RawFile::read_objects(std::string_view bytes) {
   bytes_ = bytes;
+  const bool on_demand = reading_ == Reading::OnDemand;
   std::vector<uint32_t> plain;
   std::vector<uint32_t> streams_used;
   for (size_t n = 0; n < slots_.size(); ++n) {
     Slot& slot = slots_[n];
+    if (slot.kind == Slot::Missing) {
+      slot.ready = true;
+      continue;
+    }
+    ++defined_;
+    if (on_demand) continue;
     if (slot.kind == Slot::Plain) plain.push_back(static_cast<uint32_t>(n));
     if (slot.kind == Slot::InStream) streams_used.push_back(slot.stream);
-    if (slot.kind != Slot::Missing) ++defined_;
-    if (slot.kind == Slot::Missing) slot.ready = true;
   }
   // Read on demand: each object when a tool first asks for it.
-  if (reading_ == Reading::OnDemand) return true;
+  if (on_demand) return true;
 
   std::sort(streams_used.begin(), streams_used.end());
   streams_used.erase(std::unique(streams_used.begin(), streams_used.end()), streams_used.end());
@@ -537,45 +560,47 @@ bool RawFile::read_objects(std::string_view bytes) {
     slot.ready = true;
   }
   if (reading_ == Reading::Texts) return true;
+  made_.resize(slots_.size());
   std::vector<char> made(slots_.size(), 1);
   parallel_for((slots_.size() + 255) / 256, [&](size_t chunk) {
     for (size_t n = chunk * 256; n < std::min(slots_.size(), chunk * 256 + 256); ++n) {
       Slot& slot = slots_[n];
       if (slot.kind == Slot::Missing || slot.kind == Slot::Null) continue;
-      slot.made = build(slot);
-      made[n] = slot.made != nullptr;
+      made_[n] = build(slot);
+      made[n] = made_[n] != nullptr;
     }
   });
   return std::find(made.begin(), made.end(), 0) == made.end();
 }
 
 std::shared_ptr<const Template> RawFile::build(const Slot& slot) const {
+  if (slot.kind != Slot::Stream) {
+    std::optional<Template> made;
+    if (direct_dictionary(slot.text)) {
+      // Reading the entries to sort them checks the text as a whole walk over it would.
+      auto sorted = sorted_dictionary(slot.text);
+      if (sorted && !sorted->empty()) made = template_of_value(source_, *sorted);
+    } else {
+      made = template_of_value(source_, slot.text);
+    }
+    return made ? std::make_shared<const Template>(std::move(*made)) : nullptr;
+  }
   Scan scan;
   if (!whole_value(slot.text, &scan)) return nullptr;
+  auto entries = raw_entries(slot.text);
+  if (!entries) return nullptr;
   std::vector<Span> removed;
-  auto t = std::make_shared<Template>();
-  if (slot.kind == Slot::Stream) {
-    auto entries = raw_entries(slot.text);
-    if (!entries) return nullptr;
-    for (auto& entry : *entries)
-      if (entry.key == "/Length" || entry.value == "null")
-        removed.push_back({entry.begin, entry.end});
-    removed.push_back({slot.text.size() - 2, slot.text.size()});
-    auto filter = entry_value(*entries, "/Filter");
-    if (filter && raw_reference(*filter)) return nullptr;
-    *t = make_template_of(source_, slot.text, scan, true, removed);
-    t->has_filter = filter && (raw_name(*filter) ||
-                               (filter->front() == '[' && trimmed(filter->substr(1)) != "]"));
-    t->data = std::make_shared<Buffer>(
-        reinterpret_cast<unsigned char*>(const_cast<char*>(slot.data.data())), slot.data.size());
-  } else if (auto sorted = sorted_dictionary(slot.text)) {
-    if (sorted->empty()) return nullptr;
-    Scan again;
-    whole_value(*sorted, &again);
-    *t = make_template_of(source_, *sorted, again, false, removed);
-  } else {
-    *t = make_template_of(source_, slot.text, scan, false, removed);
-  }
+  for (auto& entry : *entries)
+    if (entry.key == "/Length" || entry.value == "null")
+      removed.push_back({entry.begin, entry.end});
+  removed.push_back({slot.text.size() - 2, slot.text.size()});
+  auto filter = entry_value(*entries, "/Filter");
+  if (filter && raw_reference(*filter)) return nullptr;
+  auto t = std::make_shared<Template>(make_template_of(source_, slot.text, scan, true, removed));
+  t->has_filter = filter && (raw_name(*filter) ||
+                             (filter->front() == '[' && trimmed(filter->substr(1)) != "]"));
+  t->data = std::make_shared<Buffer>(
+      reinterpret_cast<unsigned char*>(const_cast<char*>(slot.data.data())), slot.data.size());
   return t;
 }
 
@@ -591,11 +616,12 @@ std::shared_ptr<const Template> RawFile::object(QPDFObjGen og) const {
     if (!made) throw NotPlain();
     return made;
   }
-  if (!slot.made) {
-    slot.made = build(slot);
-    if (!slot.made) throw NotPlain();
+  auto& made = made_[n];
+  if (!made) {
+    made = build(slot);
+    if (!made) throw NotPlain();
   }
-  return slot.made;
+  return made;
 }
 
 bool RawFile::holds(QPDFObjGen og) const {
@@ -660,9 +686,7 @@ static std::optional<std::string> sorted_dictionary(std::string_view text) {
 }
 
 std::optional<Template> RawFile::make(std::string_view text) const {
-  Scan scan;
-  if (!whole_value(text, &scan)) return std::nullopt;
-  return make_template_of(source_, text, scan, false, {});
+  return template_of_value(source_, text);
 }
 
 }  // namespace pdfcore::pdfutil

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <qpdf/QPDFObjGen.hh>
@@ -115,16 +116,21 @@ class RawFile {
   // The pieces of reading, shared by both ways: an object's text (and for a stream, its
   // /Length as written and where its data starts), a stream's data, an object stream's
   // members, and the kind an object read turns out to have.
-  bool read_plain(size_t n, std::string_view* length, size_t* stream_at) const;
+  // Given `dictionary`, a dictionary's entries are read into it on the same walk (nothing there
+  // for any other value, or when that walk cannot give them).
+  bool read_plain(size_t n, std::string_view* length, size_t* stream_at,
+                  std::optional<std::vector<RawEntry>>* dictionary = nullptr) const;
   bool read_stream_data(size_t n, std::string_view length, size_t stream_at) const;
   bool unpack(uint32_t n, std::string& content) const;
   bool settle(Slot& slot) const;
   // Object n read, when it is not yet; throws NotPlain when it cannot be.
-  void load(size_t n) const;
+  void load(size_t n, std::optional<std::vector<RawEntry>>* dictionary = nullptr) const;
   std::shared_ptr<const Template> build(const Slot& slot) const;
 
   std::string_view bytes_;
-  mutable std::vector<Slot> slots_;          // by object number
+  mutable std::vector<Slot> slots_;  // by object number
+  // Read eagerly: each object's template, by object number, kept for the file's life.
+  mutable std::vector<std::shared_ptr<const Template>> made_;
   mutable std::deque<std::string> decoded_;  // object streams' contents
   std::optional<QPDFObjGen> root_, info_;
   std::optional<std::string> direct_info_;
@@ -146,6 +152,9 @@ std::optional<std::string> raw_leaf_page(const RawFile& file, QPDFObjGen page, Q
 
 // The /Type of a dictionary object, or "".
 std::string raw_type(const RawFile& file, QPDFObjGen og);
+// Whether it is one of `types`; most objects answer without being read into entries.
+bool raw_type_among(const RawFile& file, QPDFObjGen og,
+                    std::initializer_list<std::string_view> types);
 
 // Writes through `writer` from `root`, with the file's /Info and /ID.
 Bytes raw_write(Writer& writer, const RawFile& file, ObjectKey root, const std::string& version);

@@ -41,13 +41,14 @@ std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
     if (n >= slots_.size() || slots_[n].kind == Slot::Missing ||
         slots_[n].generation != og.getGen())
       return;  // a reference to nothing
-    load(n);
+    std::optional<std::vector<RawEntry>> entries;
+    load(n, &entries);
     if (slots_[n].kind == Slot::Null) {
       plain = false;
       return;
     }
     if (slots_[n].kind == Slot::Stream || !direct_dictionary(slots_[n].text)) return;
-    auto entries = raw_entries(slots_[n].text);
+    if (!entries) entries = raw_entries(slots_[n].text);
     if (!entries) {
       plain = false;
       return;

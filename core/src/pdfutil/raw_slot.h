@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "pdfutil/raw_file.h"
@@ -16,11 +15,14 @@ struct RawFile::Slot {
   bool busy = false;      // being read
   bool unpacked = false;  // an object stream whose members have their text
   uint16_t generation = 0;
-  uint32_t stream = 0;    // InStream: the object stream's number
-  uint64_t offset = 0;    // Plain or Stream before reading: where "n g obj" starts
+  // One slot for every object the file's tables name, so kept small: a long file's tables are
+  // read whole for the few objects a tool may ask for.
+  union {
+    uint64_t offset = 0;  // Plain or Stream before reading: where "n g obj" starts
+    uint32_t stream;      // InStream: the object stream's number
+  };
   std::string_view text;  // the value; a stream's dictionary
   std::string_view data;  // a stream's data as stored
-  mutable std::shared_ptr<const Template> made;
 };
 
 }  // namespace pdfcore::pdfutil

@@ -1,6 +1,7 @@
 #include "pdfutil/raw_syntax.h"
 
 #include <climits>
+#include <tuple>
 #include <unordered_set>
 
 namespace pdfcore::pdfutil {
@@ -13,6 +14,45 @@ namespace {
 constexpr size_t kDeepest = 64;
 
 bool regular_byte(char c) { return kClasses[static_cast<unsigned char>(c)] == kRegular; }
+
+size_t space_from(std::string_view text, size_t at) {
+  while (at < text.size() && kClasses[static_cast<unsigned char>(text[at])] == kSpace) ++at;
+  return at;
+}
+
+// An unsigned integer after space from `at`, read straight from the bytes as the lexer would
+// read it; nothing for anything else (a comment before it among it), which the lexer then reads.
+std::optional<Token> quick_integer(std::string_view text, size_t at) {
+  size_t begin = space_from(text, at);
+  if (begin == at) return std::nullopt;
+  size_t end = begin;
+  long long value = 0;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - begin < 18)
+    value = value * 10 + (text[end++] - '0');
+  if (end == begin || (end < text.size() && regular_byte(text[end]))) return std::nullopt;
+  return Token{Tok::Integer, begin, end, value};
+}
+
+// The generation and "R" of a reference whose number ends at `at`, read the same way. Most of
+// what a tool walks is references.
+std::optional<std::pair<Token, Token>> quick_reference(std::string_view text, size_t at) {
+  auto generation = quick_integer(text, at);
+  if (!generation) return std::nullopt;
+  size_t r = space_from(text, generation->end);
+  if (r == generation->end || r >= text.size() || text[r] != 'R' ||
+      (r + 1 < text.size() && regular_byte(text[r + 1])))
+    return std::nullopt;
+  return std::make_pair(*generation, Token{Tok::Word, r, r + 1, 0});
+}
+
+// A whole reference after space from `at`.
+std::optional<std::tuple<Token, Token, Token>> quick_reference_after(std::string_view text,
+                                                                     size_t at) {
+  auto number = quick_integer(text, at);
+  auto rest = number ? quick_reference(text, number->end) : std::nullopt;
+  if (!rest) return std::nullopt;
+  return std::make_tuple(*number, rest->first, rest->second);
+}
 
 }  // namespace
 
@@ -80,19 +120,63 @@ std::string decoded_string(std::string_view token) {
   return out;
 }
 
-bool walk_value(Lexer& lex, Scan* scan) {
+namespace {
+
+// Writes tokens of `text` into a template one after another, with no more space than the syntax
+// needs.
+struct Writing {
+  Template& t;
+  uint32_t source;
+  std::string_view text;
+  // A reference's text, like an empty name's "/", takes a space before what follows it.
+  bool open_end = false;
+
+  void separate(char first) {
+    bool regular_before = open_end || (!t.text.empty() && regular_byte(t.text.back()));
+    if (regular_before && regular_byte(first)) t.text += ' ';
+    open_end = false;
+  }
+  // Where in the template the token is written.
+  size_t token(const Token& token) {
+    std::string_view written = text.substr(token.begin, token.end - token.begin);
+    separate(written.front());
+    if (written == "/") open_end = true;
+    size_t at = t.text.size();
+    t.text += written;
+    return at;
+  }
+  void reference(QPDFObjGen og, bool element) {
+    separate('0');
+    t.slots.push_back({static_cast<uint32_t>(t.text.size()), {source, og}, element});
+    open_end = true;
+  }
+};
+
+// `depth` containers are already open around the value; `writing`, if any, is given every token.
+bool walk_value_within(Lexer& lex, Scan* scan, size_t depth, Writing* writing = nullptr) {
   struct Frame {
     bool dict;
     bool key_next;
   };
-  std::vector<Frame> stack;
+  // Walked for every object a tool reaches: the open containers are held without allocating.
+  struct Stack {
+    Frame frames[kDeepest];
+    size_t count = 0;
+    bool empty() const { return count == 0; }
+    size_t size() const { return count; }
+    Frame& back() { return frames[count - 1]; }
+    void push_back(Frame frame) { frames[count++] = frame; }
+    void pop_back() { --count; }
+  } stack;
   std::string_view text = lex.text();
   while (true) {
     Token token = lex.next();
     if (!stack.empty() && stack.back().dict && stack.back().key_next) {
       if (token.kind == Tok::DictClose) {
+        if (writing) writing->token(token);
         stack.pop_back();
       } else if (token.kind == Tok::Name) {
+        if (writing) writing->token(token);
         stack.back().key_next = false;
         continue;
       } else {
@@ -102,38 +186,63 @@ bool walk_value(Lexer& lex, Scan* scan) {
       switch (token.kind) {
         case Tok::Integer: {
           auto mark = lex.mark();
-          Token generation = lex.next();
-          Token r = generation.kind == Tok::Integer ? lex.next() : Token{};
+          Token generation, r;
+          if (auto quick = quick_reference(text, mark.first)) {
+            std::tie(generation, r) = *quick;
+            lex.reset({r.end, mark.second});
+          } else {
+            generation = lex.next();
+            r = generation.kind == Tok::Integer ? lex.next() : Token{};
+          }
           if (is_word(text, r, "R")) {
             if (token.value <= 0 || token.value > INT_MAX || generation.value > 65535) return false;
-            if (scan)
-              scan->references.push_back(
-                  {token.begin, r.end,
-                   QPDFObjGen(static_cast<int>(token.value), static_cast<int>(generation.value)),
-                   !stack.empty() && !stack.back().dict});
+            QPDFObjGen og(static_cast<int>(token.value), static_cast<int>(generation.value));
+            bool element = !stack.empty() && !stack.back().dict;
+            if (scan) scan->references.push_back({token.begin, r.end, og, element});
+            if (writing) writing->reference(og, element);
+            if (!stack.empty() && !stack.back().dict) {
+              // The references after it in the array (a page's annotations, a node's kids),
+              // read the same way without the lexer; anything else is left to it.
+              while (auto next = quick_reference_after(text, lex.at())) {
+                auto [number, generation_of, word] = *next;
+                if (number.value <= 0 || number.value > INT_MAX || generation_of.value > 65535)
+                  return false;
+                QPDFObjGen og(static_cast<int>(number.value),
+                              static_cast<int>(generation_of.value));
+                if (scan) scan->references.push_back({number.begin, word.end, og, true});
+                if (writing) writing->reference(og, true);
+                lex.reset({word.end, lex.mark().second});
+              }
+            }
           } else {
             lex.reset(mark);
+            if (writing) writing->token(token);
           }
           break;
         }
         case Tok::Number:
         case Tok::Name:
+          if (writing) writing->token(token);
           break;
         case Tok::String:
           if (scan) scan->strings.push_back({token.begin, token.end});
+          if (writing) writing->token(token);
           break;
         case Tok::Word:
           if (!is_word(text, token, "true") && !is_word(text, token, "false") &&
               !is_word(text, token, "null"))
             return false;
+          if (writing) writing->token(token);
           break;
         case Tok::DictOpen:
         case Tok::ArrayOpen:
-          if (stack.size() >= kDeepest) return false;
+          if (depth + stack.size() >= kDeepest) return false;
+          if (writing) writing->token(token);
           stack.push_back({token.kind == Tok::DictOpen, true});
           continue;
         case Tok::ArrayClose:
           if (stack.empty() || stack.back().dict) return false;
+          if (writing) writing->token(token);
           stack.pop_back();
           break;
         default:
@@ -144,6 +253,55 @@ bool walk_value(Lexer& lex, Scan* scan) {
     if (stack.empty()) return true;
     if (stack.back().dict) stack.back().key_next = true;
   }
+}
+
+}  // namespace
+
+bool walk_value(Lexer& lex, Scan* scan) { return walk_value_within(lex, scan, 0); }
+
+std::optional<std::vector<RawEntry>> read_entries(Lexer& lex, size_t base, size_t depth) {
+  if (lex.next().kind != Tok::DictOpen) return std::nullopt;
+  std::string_view text = lex.text();
+  std::vector<RawEntry> entries;
+  entries.reserve(8);
+  std::unordered_set<std::string> keys;  // for a long dictionary; a short one is searched
+  while (true) {
+    Token key = lex.next();
+    if (key.kind == Tok::DictClose) break;
+    if (key.kind != Tok::Name) return std::nullopt;
+    size_t start = lex.at();
+    if (!walk_value_within(lex, nullptr, depth)) return std::nullopt;
+    RawEntry entry;
+    std::string_view written = text.substr(key.begin, key.end - key.begin);
+    entry.key =
+        written.find('#') == std::string_view::npos ? std::string(written) : decoded_name(written);
+    entry.value = trimmed(text.substr(start, lex.at() - start));
+    entry.begin = key.begin - base;
+    entry.end = lex.at() - base;
+    entries.push_back(std::move(entry));
+    // A key given twice.
+    constexpr size_t kShort = 16;
+    const std::string& added = entries.back().key;
+    if (entries.size() <= kShort) {
+      for (size_t i = 0; i + 1 < entries.size(); ++i)
+        if (entries[i].key == added) return std::nullopt;
+    } else {
+      if (keys.empty())
+        for (size_t i = 0; i + 1 < entries.size(); ++i) keys.insert(entries[i].key);
+      if (!keys.insert(added).second) return std::nullopt;
+    }
+  }
+  return entries;
+}
+
+std::optional<Template> template_of_value(uint32_t source, std::string_view text) {
+  Template t;
+  t.text.reserve(text.size());
+  Writing writing{t, source, text};
+  Lexer lex(text, 0);
+  if (!walk_value_within(lex, nullptr, 0, &writing) || lex.next().kind != Tok::End)
+    return std::nullopt;
+  return t;
 }
 
 bool whole_value(std::string_view text, Scan* scan) {
@@ -157,13 +315,7 @@ Template make_template_of(uint32_t source, std::string_view text, const Scan& sc
   Template t;
   t.stream = stream;
   t.text.reserve(text.size());
-  // A reference's text, like an empty name's "/", takes a space before what follows it.
-  bool open_end = false;
-  auto separate = [&](char first) {
-    bool regular_before = open_end || (!t.text.empty() && regular_byte(t.text.back()));
-    if (regular_before && regular_byte(first)) t.text += ' ';
-    open_end = false;
-  };
+  Writing writing{t, source, text};
   size_t next_reference = 0;
   size_t next_removed = 0;
   Lexer lex(text, 0);
@@ -180,20 +332,16 @@ Template make_template_of(uint32_t source, std::string_view text, const Scan& sc
     if (next_reference < scan.references.size() &&
         scan.references[next_reference].begin == token.begin) {
       const auto& reference = scan.references[next_reference];
-      separate('0');
-      t.slots.push_back(
-          {static_cast<uint32_t>(t.text.size()), {source, reference.og}, reference.element});
-      open_end = true;
+      writing.reference(reference.og, reference.element);
       lex = Lexer(text, reference.end);
       continue;
     }
-    std::string_view written = text.substr(token.begin, token.end - token.begin);
-    separate(written.front());
-    if (written == "/") open_end = true;
-    if (stream && token.kind == Tok::String)
-      t.strings.push_back({static_cast<uint32_t>(t.text.size()),
-                           static_cast<uint32_t>(written.size()), decoded_string(written)});
-    t.text += written;
+    size_t at = writing.token(token);
+    if (stream && token.kind == Tok::String) {
+      std::string_view written = text.substr(token.begin, token.end - token.begin);
+      t.strings.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(written.size()),
+                           decoded_string(written)});
+    }
   }
   return t;
 }
@@ -217,24 +365,8 @@ using namespace raw;
 
 std::optional<std::vector<RawEntry>> raw_entries(std::string_view dictionary) {
   Lexer lex(dictionary, 0);
-  if (lex.next().kind != Tok::DictOpen) return std::nullopt;
-  std::vector<RawEntry> entries;
-  std::unordered_set<std::string> keys;
-  while (true) {
-    Token key = lex.next();
-    if (key.kind == Tok::DictClose) break;
-    if (key.kind != Tok::Name) return std::nullopt;
-    size_t start = lex.at();
-    if (!walk_value(lex, nullptr)) return std::nullopt;
-    RawEntry entry;
-    entry.key = decoded_name(dictionary.substr(key.begin, key.end - key.begin));
-    entry.value = trimmed(dictionary.substr(start, lex.at() - start));
-    entry.begin = key.begin;
-    entry.end = lex.at();
-    if (!keys.insert(entry.key).second) return std::nullopt;
-    entries.push_back(std::move(entry));
-  }
-  if (lex.next().kind != Tok::End) return std::nullopt;
+  auto entries = read_entries(lex, 0, 0);
+  if (!entries || lex.next().kind != Tok::End) return std::nullopt;
   return entries;
 }
 

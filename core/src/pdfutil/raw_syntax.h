@@ -174,6 +174,11 @@ struct Scan {
 // not belong in a value, references to object 0 or beyond the numbers a file can have).
 bool walk_value(Lexer& lex, Scan* scan);
 
+// The entries of the dictionary at the lexer's position, with `depth` containers open around
+// it, and the lexer after it; their spans from `base`. Nothing when it is not one dictionary,
+// repeats a key or nests too deeply.
+std::optional<std::vector<RawEntry>> read_entries(Lexer& lex, size_t base, size_t depth);
+
 // The end of the one value `text` holds, when nothing but space and comments follows it.
 bool whole_value(std::string_view text, Scan* scan);
 
@@ -183,6 +188,10 @@ inline std::string_view trimmed(std::string_view text) {
   while (end > begin && kClasses[static_cast<unsigned char>(text[end - 1])] == kSpace) --end;
   return text.substr(begin, end - begin);
 }
+
+// The template of the one value `text` holds (not a stream's dictionary), made on the walk
+// that checks it as whole_value does: what make_template_of makes of it with nothing left out.
+std::optional<Template> template_of_value(uint32_t source, std::string_view text);
 
 // A template of `text` with the spans in `removed` left out, written token by token with no
 // more space than the syntax needs.

@@ -1,4 +1,6 @@
 // Writing a file read as text, and what tools take from its objects' text.
+#include <algorithm>
+
 #include "error.h"
 #include "pdfutil/raw_file.h"
 #include "pdfutil/raw_syntax.h"
@@ -44,9 +46,35 @@ void append_template(Template& into, const Template& piece) {
   into.text += piece.text;
 }
 
+bool raw_type_among(const RawFile& file, QPDFObjGen og,
+                    std::initializer_list<std::string_view> types) {
+  auto text = file.text(og);
+  if (!text || !direct_dictionary(*text)) return false;
+  // Without a #xx escape, a type of these is written out in the text, and a /Type given by
+  // reference (or after a comment) has no name right after the key: any such object is read in
+  // full, most others need not be.
+  bool plain = text->find('#') == std::string_view::npos;
+  for (size_t at = text->find("/Type"); plain && at != std::string_view::npos;
+       at = text->find("/Type", at + 1)) {
+    size_t value = at + 5;
+    while (value < text->size() && kClasses[static_cast<unsigned char>((*text)[value])] == kSpace)
+      ++value;
+    plain = value < text->size() && (*text)[value] == '/';
+  }
+  if (plain && std::none_of(types.begin(), types.end(), [&](std::string_view type) {
+        return text->find(type) != std::string_view::npos;
+      }))
+    return false;
+  std::string type = raw_type(file, og);
+  return std::find(types.begin(), types.end(), type) != types.end();
+}
+
 std::string raw_type(const RawFile& file, QPDFObjGen og) {
   auto text = file.text(og);
   if (!text || !direct_dictionary(*text)) return "";
+  // The key written plainly or with a #xx escape in it.
+  if (text->find("/Type") == std::string_view::npos && text->find('#') == std::string_view::npos)
+    return "";
   // Most dictionaries say their type early; reading every entry of each is not needed to
   // find it.
   auto entries = raw_entries(*text);

@@ -19,8 +19,16 @@ namespace {
 
 constexpr uint32_t kSynthetic = UINT32_MAX;
 constexpr size_t kObjectsPerStream = 100;
-// How many templates the walk makes ahead of where it is.
+// Object streams are made side by side only when there are this many to make.
+constexpr size_t kBatchesPerThread = 8;
+// How many templates the walk makes ahead of where it is, and how many a thread makes: a
+// thread is worth starting for a few hundred objects, not for a few dozen.
 constexpr size_t kTemplatesAhead = 2048;
+constexpr size_t kTemplatesPerThread = 256;
+// Templates of files read as text kept from the walk for writing while they come to no more
+// than this much text: a few pages' objects are made once, and a long file's are all let go
+// and made again when written, so that they are never all held beside the file being written.
+constexpr size_t kHeldTemplateText = 256u << 10;
 
 // The most room a template's text takes written: each reference numbered, and the object's
 // header around it.
@@ -156,6 +164,15 @@ struct Deflater {
   }
   libdeflate_compressor* compressor;
 };
+
+// The thread's compressor at `level` (6 or 9), made when first needed: each holds large tables,
+// which a few small object streams and the cross-reference stream can share.
+const Deflater& thread_deflater(int level) {
+  thread_local std::unique_ptr<Deflater> normal, dense;
+  auto& held = level == 9 ? dense : normal;
+  if (!held) held = std::make_unique<Deflater>(level);
+  return *held;
+}
 
 std::string hex_id(uint64_t a, uint64_t b) {
   static const char* digits = "0123456789ABCDEF";
@@ -312,13 +329,16 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
         // shared. The walk itself goes on in order, so the numbering stays as it is.
         std::deque<std::shared_ptr<const Template>> made;
         const size_t helpers = std::max<size_t>(1, 8 / parts.size());
+        size_t held_text = 0;
+        std::vector<size_t> held;  // kept objects whose template the walk holds
+        bool holding = !raw_.empty();
         while (!queue.empty()) {
           if (!raw_.empty() && made.empty()) {
             made.resize(std::min(queue.size(), kTemplatesAhead));
-            parallel_for((made.size() + 63) / 64,
+            parallel_for((made.size() + kTemplatesPerThread - 1) / kTemplatesPerThread,
                          [&](size_t chunk) {
-                           for (size_t k = chunk * 64; k < std::min(made.size(), chunk * 64 + 64);
-                                ++k)
+                           size_t end = std::min(made.size(), (chunk + 1) * kTemplatesPerThread);
+                           for (size_t k = chunk * kTemplatesPerThread; k < end; ++k)
                              made[k] = raw_object({part.source, queue[k]});
                          },
                          helpers);
@@ -339,7 +359,18 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
           Part::Kept& kept = part.kept[part.state[og] - 1];
           kept.stream = object->stream;
           kept.bound = written_bound(*object);
-          if (raw_.empty() || replaced_.count({part.source, og})) kept.held = object;
+          if (raw_.empty() || replaced_.count({part.source, og})) {
+            kept.held = object;
+          } else if (holding) {
+            held_text += object->text.size();
+            kept.held = object;
+            held.push_back(static_cast<size_t>(part.state[og] - 1));
+            if (held_text > kHeldTemplateText) {
+              for (size_t index : held) part.kept[index].held.reset();
+              std::vector<size_t>().swap(held);
+              holding = false;
+            }
+          }
           for (auto& slot : object->slots) reach(slot.key.og);
         }
       },
@@ -390,7 +421,6 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
 
   const size_t batches = (packed.size() + kObjectsPerStream - 1) / kObjectsPerStream;
   parallel_for((loose.size() + 63) / 64, [&](size_t chunk) {
-    thread_local std::unique_ptr<Deflater> dense;
     for (size_t w = chunk * 64; w < std::min(loose.size(), chunk * 64 + 64); ++w) {
       std::shared_ptr<const Template> object = fetch(loose[w]);
       const Template& t = *object;
@@ -401,9 +431,8 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
         render(t, number, texts[w]);
       }
       if (compress_plain_ && !t.has_filter && t.data && t.data->getSize() > 0) {
-        if (!dense) dense = std::make_unique<Deflater>(9);
         auto* raw = reinterpret_cast<const char*>(t.data->getBuffer());
-        std::string deflated = (*dense)(raw, t.data->getSize());
+        std::string deflated = thread_deflater(9)(raw, t.data->getSize());
         if (deflated.size() + 19 < t.data->getSize()) {
           packed_data[w] = std::move(deflated);
           texts[w] += "/Filter/FlateDecode";
@@ -414,7 +443,6 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   // An object stream's header and data; made a window at a time while the file is laid out,
   // so that the deflated object streams are never all held beside it.
   auto make_batch = [&](size_t b, std::string& header, std::string& data) {
-    thread_local std::unique_ptr<Deflater> normal;
     std::string body;
     size_t end = std::min(packed.size(), (b + 1) * kObjectsPerStream);
     for (size_t k = b * kObjectsPerStream; k < end; ++k) {
@@ -426,9 +454,8 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
       render(*fetch(i), number, body);
       body += '\n';
     }
-    if (!normal) normal = std::make_unique<Deflater>(6);
     body.insert(0, header);
-    data = (*normal)(body.data(), body.size());
+    data = thread_deflater(6)(body.data(), body.size());
     if (encryption_) data = aes256_encrypt(encryption_->file_key, data);
   };
   size_t packed_bound = 0;
@@ -491,7 +518,9 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
   std::vector<std::string> window_header(kWindow), window_data(kWindow);
   for (size_t first = 0; first < batches; first += kWindow) {
     size_t count = std::min(kWindow, batches - first);
-    parallel_for(count, [&](size_t k) { make_batch(first + k, window_header[k], window_data[k]); });
+    parallel_for(
+        count, [&](size_t k) { make_batch(first + k, window_header[k], window_data[k]); },
+        count < kBatchesPerThread ? 1 : 8);
     for (size_t k = 0; k < count; ++k) {
       size_t b = first + k;
       long long n = object_count + static_cast<long long>(b) + 1;
@@ -548,7 +577,7 @@ Bytes Writer::write(ObjectKey root, std::optional<ObjectKey> info, const std::st
     else
       entry(1, offsets[static_cast<size_t>(n)], 0);
   }
-  std::string table_data = Deflater(6)(table.data(), table.size());
+  std::string table_data = thread_deflater(6)(table.data(), table.size());
 
   uint64_t hash_a = std::_Hash_bytes(out.data(), out.size(), 0x9e3779b9);
   uint64_t hash_b = std::_Hash_bytes(out.data(), out.size(), 0x7f4a7c15);

@@ -74,9 +74,9 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
     QPDFObjGen og = key.og;
     if (leaves.count(og)) return pdfutil::Fate::Keep;
     if (all.count(og)) return pdfutil::Fate::Null;
-    std::string type = pdfutil::raw_type(*file, og);
-    return type == "/Page" || type == "/Pages" || type == "/Catalog" ? pdfutil::Fate::Null
-                                                                     : pdfutil::Fate::Keep;
+    return pdfutil::raw_type_among(*file, og, {"/Page", "/Pages", "/Catalog"})
+               ? pdfutil::Fate::Null
+               : pdfutil::Fate::Keep;
   });
   return pdfutil::raw_write(writer, *file, catalog_key, pdfutil::save_version(file->version()));
 }
