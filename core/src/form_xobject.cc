@@ -81,7 +81,10 @@ std::string page_content(std::vector<QPDFObjectHandle>& streams) {
   std::string content;
   for (auto& stream : streams) {
     try {
-      content += pdfutil::decompressed_content(stream);
+      std::string piece = pdfutil::decompressed_content(stream);
+      // Room for the newline too: content can be hundreds of megabytes, and growing copies it.
+      content.reserve(content.size() + piece.size() + 1);
+      content += piece;
     } catch (const PdfCoreError& failure) {
       if (failure.kind() != error::Kind::Parse) throw;
       try {

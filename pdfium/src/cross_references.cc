@@ -277,27 +277,15 @@ void Objects::scan_headers() {
     if (!header) continue;
     offsets_[header->first] = at + 3;
     earlier_[header->first].push_back(at + 3);
-    // A stream's data is passed over by its /Length, as PDFium does when it rebuilds a table:
-    // headers inside it, a whole other document say, are not objects.
+    // A stream's data is passed over as PDFium reads it when it rebuilds a table: headers
+    // inside it, a whole other document say, are not objects.
     size_t after = at + 3;
     auto value = parse(bytes_, after);
     if (!value || !value->is(Value::Kind::dictionary)) continue;
-    size_t keyword = skip_space(bytes_, after);
-    if (bytes_.substr(keyword, 6) != "stream") continue;
-    const Value* length = value->find("Length");
-    size_t data = keyword + 6;
-    while (data < bytes_.size() && bytes_[data] != '\n' && bytes_[data] != '\r') ++data;
-    if (data < bytes_.size() && bytes_[data] == '\r') ++data;
-    if (data < bytes_.size() && bytes_[data] == '\n') ++data;
-    size_t end = std::string_view::npos;
-    if (length && length->is(Value::Kind::number) && length->number >= 0 &&
-        length->number <= static_cast<double>(bytes_.size() - data)) {
-      size_t close = skip_space(bytes_, data + static_cast<size_t>(length->number));
-      if (bytes_.substr(close, 9) == "endstream") end = close;
-    }
-    if (end == std::string_view::npos) end = bytes_.find("endstream", data);
-    if (end == std::string_view::npos) break;
-    at = end + 6;  // the search goes on after "endstream"
+    if (bytes_.substr(skip_space(bytes_, after), 6) != "stream") continue;
+    auto data = data_after(bytes_, after, *value);
+    if (!data) break;
+    at = static_cast<size_t>(data->data() - bytes_.data()) + data->size();
   }
 }
 

@@ -31,11 +31,23 @@ int hex_value(char c) {
 }
 
 bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth);
+bool parse_item(std::string_view bytes, size_t& at, Value& out, int depth);
 
 std::string regular_token(std::string_view bytes, size_t& at) {
   size_t start = at;
   while (at < bytes.size() && is_regular(bytes[at])) ++at;
   return std::string(bytes.substr(start, at - start));
+}
+
+// Where the word PDFium reads at `at` ends: a name, a number or keyword, "<<" or ">>", or one
+// delimiter.
+size_t word_end(std::string_view bytes, size_t at) {
+  if (at >= bytes.size()) return at;
+  const char c = bytes[at];
+  if ((c == '<' || c == '>') && at + 1 < bytes.size() && bytes[at + 1] == c) return at + 2;
+  if (c != '/' && !is_regular(c)) return at + 1;
+  for (++at; at < bytes.size() && is_regular(bytes[at]);) ++at;
+  return at;
 }
 
 bool parse_name(std::string_view bytes, size_t& at, Value& out) {
@@ -181,20 +193,23 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
         return true;
       }
       if (at >= bytes.size()) return false;
+      // As PDFium reads a damaged dictionary: what cannot be a key is passed over a word at a
+      // time, so that a name inside it may start an entry, and the object's end ends the
+      // dictionary too.
+      if (bytes.substr(at, 6) == "endobj") return true;
       if (bytes[at] != '/') {
-        // As PDFium reads a damaged dictionary: what cannot be a key is passed over, and the
-        // object's end ends the dictionary too.
-        if (bytes.substr(at, 6) == "endobj") return true;
-        size_t from = at;
-        Value skipped;
-        if (!parse_into(bytes, at, skipped, depth + 1)) at = from + 1;
+        at = word_end(bytes, at);
         continue;
       }
       Value key;
       parse_name(bytes, at, key);
       Value value;
-      if (!parse_into(bytes, at, value, depth + 1)) return false;
-      out.entries.push_back(Entry{std::move(key.text), std::move(value)});
+      // A value that is no object drops its key; the rest of the dictionary stays.
+      if (!parse_item(bytes, at, value, depth + 1)) {
+        if (at >= bytes.size()) return false;
+        continue;
+      }
+      if (!key.text.empty()) out.entries.push_back(Entry{std::move(key.text), std::move(value)});
     }
   }
   if (c == '<') return parse_hex(bytes, at, out);
@@ -207,8 +222,9 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
         ++at;
         return true;
       }
+      // The first word that is no object ends the array.
       Value item;
-      if (!parse_into(bytes, at, item, depth + 1)) return false;
+      if (!parse_item(bytes, at, item, depth + 1)) return at < bytes.size();
       out.items.push_back(std::move(item));
     }
   }
@@ -226,6 +242,16 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
     out.text = std::move(word);
   }
   return true;
+}
+
+// One element of an array or value of a dictionary. A word that is no object (a keyword, a stray
+// delimiter) is read past, except ">>", which still closes the dictionary around it.
+bool parse_item(std::string_view bytes, size_t& at, Value& out, int depth) {
+  at = skip_space(bytes, at);
+  const size_t from = at;
+  if (parse_into(bytes, at, out, depth) && !out.is(Value::Kind::keyword)) return true;
+  if (at == from && bytes.substr(at, 2) != ">>") at = word_end(bytes, at);
+  return false;
 }
 
 // The number and generation of the header whose "obj" is at `at`.
@@ -281,8 +307,8 @@ std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes,
 }
 
 // The data of the stream whose dictionary ends at `at`, as PDFium reads it: by /Length when it is
-// a direct number that fits and "endstream" follows it, else up to "endstream", and by /Length
-// all the same when "endstream" is missing.
+// a direct number that fits and "endstream" follows it, else up to "endstream" or "endobj",
+// whichever comes first, and by /Length all the same when both are missing.
 std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
                                            const Value& dictionary) {
   at = skip_space(bytes, at);
@@ -291,7 +317,7 @@ std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
   while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\n') ++at;
-  size_t end = bytes.find("endstream", at);
+  size_t end = std::min(bytes.find("endstream", at), bytes.find("endobj", at));
   const Value* length = dictionary.find("Length");
   if (length && length->is(Value::Kind::number) && length->number >= 0 &&
       length->number <= static_cast<double>(bytes.size() - at)) {

@@ -275,8 +275,10 @@ TEST(Content, OperationsEncodeOnePerLine) {
 }
 
 TEST(Content, GraphicsBalanceCountsSavesOutsideStringsAndImages) {
+  // White space runs long in content that inflates far, and is passed over in bulk.
+  const std::string zeros(100'003, '\0');
   struct Case {
-    const char* content;
+    std::string content;
     bool decoded;
     int lowest, final_depth;
     bool self_contained;
@@ -288,13 +290,17 @@ TEST(Content, GraphicsBalanceCountsSavesOutsideStringsAndImages) {
       {"q BI /W 1 /H 1 ID Qq\nEI Q", true, 0, 0, true},
       {"", true, 0, 0, true},
       {"q (unterminated", false, 0, 0, false},
+      {"q" + zeros + " \n\t" + zeros + "Q" + zeros, true, 0, 0, true},
+      {"Q" + zeros + "q" + std::string(77, ' ') + "\r\fq", true, -1, 1, false},
+      {"(q" + zeros + "q) Tj", true, 0, 0, false},
   };
   for (const auto& c : cases) {
     GraphicsBalance balance = graphics_balance(c.content);
-    EXPECT_EQ(balance.decoded, c.decoded) << c.content;
-    EXPECT_EQ(balance.lowest, c.lowest) << c.content;
-    EXPECT_EQ(balance.final_depth, c.final_depth) << c.content;
-    EXPECT_EQ(balance.self_contained, c.self_contained) << c.content;
+    const std::string shown = c.content.substr(0, 24);
+    EXPECT_EQ(balance.decoded, c.decoded) << shown;
+    EXPECT_EQ(balance.lowest, c.lowest) << shown;
+    EXPECT_EQ(balance.final_depth, c.final_depth) << shown;
+    EXPECT_EQ(balance.self_contained, c.self_contained) << shown;
   }
 }
 

@@ -255,11 +255,19 @@ TEST(PdfiumBounds, ACatalogPdfiumMayTakeFromADamagedFileHasItsPagesJudged) {
 }
 
 TEST(PdfiumBounds, FormsAreReadAsPdfiumReadsThemWhereBytesAreOdd) {
-  // PDFium takes 0xFF for white space, so the first form still names the next one.
-  std::vector<std::string> forms = fan_out(5, 8);
-  forms[0].replace(forms[0].find("/Resources <<"), 13, "/Resources \xFF\xFF <<");
-  const std::string pdf = page_drawing("/XObject << /Fan 5 0 R >>", "/Fan Do", forms);
-  EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage);
+  // Each way of writing the first form's dictionary still names the next form for PDFium.
+  const std::pair<const char*, const char*> odd[] = {
+      {"/Resources <<", "/Resources \xFF\xFF <<"},  // 0xFF is white space
+      {"/BBox", "/Junk \xA2\xA2 8 /BBox"},          // a value that is no object is dropped
+      {"/BBox", "/Junk } /BBox"},
+  };
+  for (auto [written, odd_bytes] : odd) {
+    std::vector<std::string> forms = fan_out(5, 8);
+    forms[0].replace(forms[0].find(written), std::string_view(written).size(), odd_bytes);
+    const std::string pdf = page_drawing("/XObject << /Fan 5 0 R >>", "/Fan Do", forms);
+    EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 0, 0.2f, 0)).message, kWorkMessage)
+        << odd_bytes;
+  }
 }
 
 TEST(PdfiumBounds, APageDrawingWithAStreamRefusedOnAnEarlierPageIsMarkedToo) {
@@ -446,6 +454,14 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
   // data.
   std::string untabled = pdf;
   untabled.replace(untabled.rfind("startxref") + 10, 1, "9");
+  // Page content whose /Length falls short and which lacks "endstream": PDFium ends its data at
+  // the object's end, so the first form's header after it is one PDFium finds.
+  std::vector<std::string> unended = fan_out(5, 7);
+  unended.insert(unended.begin(), "<< /Length 4 >>\nstream\n/Fan Do");
+  std::string unended_untabled = fixture::one_page_pdf(
+      "/MediaBox [0 0 200 200] /Contents 4 0 R /Resources << /XObject << /Fan 5 0 R >> >>",
+      unended);
+  unended_untabled.replace(unended_untabled.rfind("startxref") + 10, 1, "9");
   // A writer's cross-reference stream, with a predictor, and a stray header after the end.
   const std::string packed = rewritten(
       fixture::form_fan_out_pdf(7), [](QPDFWriter&) {}, true);
@@ -470,6 +486,7 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
   } cases[] = {
       {"by its table", pdf, 0},
       {"by a rebuilt table", untabled, 0},
+      {"by a rebuilt table, past a stream without its end", unended_untabled, 0},
       {"by a table one entry of which is wrong", one_wrong, 1},
       {"by its cross-reference stream",
        packed + std::to_string(fan) + " 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n", 1},

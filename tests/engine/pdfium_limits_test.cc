@@ -183,4 +183,45 @@ TEST(PdfiumLimits, AFieldTreeThatSharesItsKidsIsLeftOutAndThePageStillDraws) {
   }
 }
 
+TEST(PdfiumLimits, AFieldTreeIsJudgedAsPdfiumReadsItsDamagedDictionaries) {
+  namespace pdfium = tessary::pdfium;
+  const pdfium::Api* api = pdfium::bind(pdfium::default_path()).api;
+  ASSERT_TRUE(api);
+  // Each level's field shares its one kid twice; one level is written damaged in a way after
+  // which PDFium still finds the kids.
+  struct Case {
+    const char* what;
+    int level;
+    std::string (*written)(const std::string& kid);
+  } cases[] = {
+      {"an array ended by a stray delimiter", 2,
+       [](const std::string& kid) { return "/Kids [" + kid + " " + kid.substr(0, 4) + " >] R>"; }},
+      {"an array ended by a keyword, the key written again after junk", 5,
+       [](const std::string& kid) {
+         return "/Kids [12 0 n 0000000571 00000 n trail /T (again) /Kids [" + kid + " " + kid +
+                "] >>";
+       }},
+  };
+  pdfium::Lock lock(*api);
+  for (const Case& c : cases) {
+    const int first = 6;
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [6 0 R] >> >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>", "<< >>", "<< >>"};
+    const int depth = 18;  // 2^18 ways down: too many to go through, few enough to end
+    for (int level = 0; level < depth; ++level) {
+      const std::string kid = std::to_string(first + level + 1) + " 0 R";
+      objects.push_back("<< /T (f" + std::to_string(level) + ") " +
+                        (level == c.level ? c.written(kid) : "/Kids [" + kid + " " + kid + "] >>"));
+    }
+    objects.push_back("<< /T (leaf) /FT /Tx /V (x) >>");
+    const std::string pdf = build_pdf(objects);
+    unsigned long error = 0;
+    auto document = pdfium::Document::open(lock, pdf, error);
+    ASSERT_TRUE(document) << c.what;
+    EXPECT_TRUE(document->form_refused()) << c.what;
+  }
+}
+
 }  // namespace

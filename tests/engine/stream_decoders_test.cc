@@ -38,18 +38,26 @@ TEST(FlateStage, DamagedDataYieldsWhatCouldBeDecoded) {
   std::string bad_checksum = good;
   bad_checksum.back() ^= 0x55;
 
-  // Valid deflate up to the middle, then a reserved block type.
-  z_stream z{};
-  deflateInit(&z, 6);
-  std::string head(good.size() * 2, '\0');
-  z.next_in = reinterpret_cast<Bytef*>(text.data());
-  z.avail_in = 8000;
-  z.next_out = reinterpret_cast<Bytef*>(head.data());
-  z.avail_out = static_cast<uInt>(head.size());
-  deflate(&z, Z_FULL_FLUSH);
-  head.resize(head.size() - z.avail_out);
-  deflateEnd(&z);
-  std::string cut_short = head + "\x07\xFF\xFF\xFF";
+  // Valid deflate of the first `kept` bytes, then a reserved block type.
+  auto cut_short_after = [](std::string& plain, size_t kept) {
+    z_stream z{};
+    deflateInit(&z, 6);
+    std::string head(kept / 2 + 1024, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(plain.data());
+    z.avail_in = static_cast<uInt>(kept);
+    z.next_out = reinterpret_cast<Bytef*>(head.data());
+    z.avail_out = static_cast<uInt>(head.size());
+    deflate(&z, Z_FULL_FLUSH);
+    head.resize(head.size() - z.avail_out);
+    deflateEnd(&z);
+    return head + "\x07\xFF\xFF\xFF";
+  };
+  std::string cut_short = cut_short_after(text, 8000);
+  // Past the room guessed for a stream's output, where its size is measured first.
+  std::string zeros(40 * kMiB, '\0');
+  std::string zeros_cut_short = cut_short_after(zeros, zeros.size());
+  std::string zeros_bad_checksum = fixture::deflate(zeros);
+  zeros_bad_checksum.back() ^= 0x55;
 
   struct Case {
     const char* name;
@@ -62,8 +70,10 @@ TEST(FlateStage, DamagedDataYieldsWhatCouldBeDecoded) {
       {"fails midway: what came first, not retried raw", cut_short, text.substr(0, 8000)},
       {"nothing decodable, either way", std::string("\x00\x00\x07\x00", 4), ""},
       {"empty", "", ""},
+      {"large, fails at its end", zeros_cut_short, zeros},
+      {"large, wrong checksum", zeros_bad_checksum, zeros},
   };
-  for (auto& c : cases) EXPECT_EQ(pdfutil::flate_decode(c.input, {}), c.expected) << c.name;
+  for (auto& c : cases) EXPECT_TRUE(pdfutil::flate_decode(c.input, {}) == c.expected) << c.name;
 }
 
 // ---- LZW -------------------------------------------------------------------

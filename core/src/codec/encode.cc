@@ -59,24 +59,28 @@ template <class Emit>
 void predict_piece(int type, const uint8_t* row, const uint8_t* up, size_t n, size_t bpp,
                    bool has_left, Emit&& emit) {
   size_t head = has_left ? 0 : std::min(bpp, n);
+  // The pixel to the left, by a signed index: a piece's first bytes reach before its pointers.
+  const auto left = [bpp](const uint8_t* at, size_t i) {
+    return at[static_cast<ptrdiff_t>(i) - static_cast<ptrdiff_t>(bpp)];
+  };
   switch (type) {
     case 0:
       for (size_t i = 0; i < n; ++i) emit(i, 0);
       break;
     case 1:
       for (size_t i = 0; i < head; ++i) emit(i, 0);
-      for (size_t i = head; i < n; ++i) emit(i, row[i - bpp]);
+      for (size_t i = head; i < n; ++i) emit(i, left(row, i));
       break;
     case 2:
       for (size_t i = 0; i < n; ++i) emit(i, up[i]);
       break;
     case 3:
       for (size_t i = 0; i < head; ++i) emit(i, up[i] >> 1);
-      for (size_t i = head; i < n; ++i) emit(i, (row[i - bpp] + up[i]) >> 1);
+      for (size_t i = head; i < n; ++i) emit(i, (left(row, i) + up[i]) >> 1);
       break;
     default:
       for (size_t i = 0; i < head; ++i) emit(i, up[i]);
-      for (size_t i = head; i < n; ++i) emit(i, paeth_of(row[i - bpp], up[i], up[i - bpp]));
+      for (size_t i = head; i < n; ++i) emit(i, paeth_of(left(row, i), up[i], left(up, i)));
   }
 }
 
@@ -129,18 +133,25 @@ class PngWriter {
       const uint8_t* up = y ? row - raster_.stride : nullptr;
       auto above = [&](size_t begin) { return up ? up + begin : zeros.data() + bpp; };
       // Adaptive filtering: each row takes the filter whose bytes, read as signed, have the
-      // smallest sum of absolute values (the lower type on a tie).
-      uint64_t sums[5] = {};
-      for (size_t begin = 0; begin < row_bytes_; begin += kPiece) {
-        size_t n = std::min(kPiece, row_bytes_ - begin);
-        for (int type = 0; type <= 4; ++type)
+      // smallest sum of absolute values (the lower type on a tie). A filter is no longer weighed
+      // once it cannot win: a page drawn as one row can be 80 million pixels long.
+      int best = 0;
+      uint64_t best_sum = UINT64_MAX;
+      for (int type = 0; type <= 4; ++type) {
+        uint64_t sum = 0;
+        for (size_t begin = 0; begin < row_bytes_ && sum < best_sum; begin += kPiece) {
+          size_t n = std::min(kPiece, row_bytes_ - begin);
           predict_piece(type, row + begin, above(begin), n, bpp, begin > 0,
                         [&](size_t i, int predicted) {
                           uint8_t value = static_cast<uint8_t>(row[begin + i] - predicted);
-                          sums[type] += value < 128 ? value : 256 - value;
+                          sum += value < 128 ? value : 256 - value;
                         });
+        }
+        if (sum < best_sum) {
+          best_sum = sum;
+          best = type;
+        }
       }
-      const int best = static_cast<int>(std::min_element(sums, sums + 5) - sums);
       pending_.push_back(static_cast<uint8_t>(best));
       for (size_t begin = 0; begin < row_bytes_; begin += kPiece) {
         size_t n = std::min(kPiece, row_bytes_ - begin);

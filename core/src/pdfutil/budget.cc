@@ -52,7 +52,9 @@ bool inflate_into(std::string& out, const unsigned char* data, size_t size, int 
   size_t left_in = size;
   while (used < read_limit) {
     if (out.size() == used) {
-      size_t grow = std::max<size_t>(out.size(), 64 * 1024);
+      // Room reserved for what was measured is used first; growing past it copies it all.
+      size_t grow = out.capacity() > out.size() ? out.capacity() - out.size()
+                                                : std::max<size_t>(out.size(), 64 * 1024);
       out.resize(static_cast<size_t>(std::min<uint64_t>(read_limit, out.size() + grow)));
     }
     if (z.avail_in == 0) {
@@ -357,8 +359,10 @@ Inflated inflate_whole(std::string& out, std::string_view input, uint64_t room) 
 }
 
 // How many bytes the zlib data inflates to, up to its end or its damage,
-// counting no further than `limit`. Nothing is kept.
-uint64_t inflated_size(std::string_view input, uint64_t limit) {
+// counting no further than `limit`, and whether it reached its intact end.
+// Nothing is kept.
+uint64_t inflated_size(std::string_view input, uint64_t limit, bool& intact) {
+  intact = false;
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return limit;
   unsigned char scratch[32 * 1024];
@@ -376,6 +380,7 @@ uint64_t inflated_size(std::string_view input, uint64_t limit) {
     z.avail_out = sizeof scratch;
     int status = inflate(&z, Z_NO_FLUSH);
     total += sizeof scratch - z.avail_out;
+    intact = status == Z_STREAM_END;
     if (status != Z_OK || (z.avail_in == 0 && left_in == 0 && z.avail_out != 0)) break;
   }
   inflateEnd(&z);
@@ -396,8 +401,14 @@ std::string flate_decode(std::string_view input, QPDFObjectHandle parms) {
       if (room * 4 <= kGuessedRoom) {
         room = std::min(cap + 1, room * 4);
       } else {
-        measured = inflated_size(input, cap + 1);
+        bool intact = false;
+        measured = inflated_size(input, cap + 1, intact);
         if (*measured > cap) fail_limit(cap);
+        // Damaged data is read leniently below; inflating it whole once more would only fail.
+        if (!intact) {
+          result = Inflated::Damaged;
+          break;
+        }
         room = *measured;
       }
       result = inflate_whole(out, input, room);

@@ -313,6 +313,27 @@ std::string GraphicsBalance::closing() const {
   return repeated("Q\n", final_depth + std::max(0, -lowest) + 1);
 }
 
+namespace {
+
+bool is_white_space(char ch) {
+  return ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t' || ch == '\f' || ch == '\0';
+}
+
+// The first byte from `at` on that is no white space; runs of zeros or spaces, what a stream
+// that inflates far is made of, go eight bytes at a time.
+size_t past_white_space(std::string_view content, size_t at) {
+  while (at < content.size() && is_white_space(content[at])) {
+    for (uint64_t word; content.size() - at >= 8; at += 8) {
+      std::memcpy(&word, content.data() + at, 8);
+      if (word != 0 && word != 0x2020202020202020) break;
+    }
+    while (at < content.size() && is_white_space(content[at])) ++at;
+  }
+  return at;
+}
+
+}  // namespace
+
 GraphicsBalance graphics_balance(std::string_view content) {
   Buffer buffer(reinterpret_cast<unsigned char*>(const_cast<char*>(content.data())),
                 content.size());
@@ -323,6 +344,11 @@ GraphicsBalance graphics_balance(std::string_view content) {
   bool outside = false;  // an operation at depth 0 other than the opening q
   try {
     for (;;) {
+      // The tokenizer takes white space a byte at a time through the input's interface; a page
+      // can hold hundreds of megabytes of it, so runs of it are passed over here.
+      const size_t at = static_cast<size_t>(input->tell());
+      const size_t next = past_white_space(content, at);
+      if (next != at) input->seek(static_cast<qpdf_offset_t>(next), SEEK_SET);
       QPDFTokenizer::Token token = tokenizer.readToken(input, "content", true);
       auto type = token.getType();
       if (type == QPDFTokenizer::tt_eof) break;
@@ -385,7 +411,10 @@ GraphicsBalance page_balance(QPDFObjectHandle page) {
   std::string content;
   for (auto& stream : page_content_streams(page)) {
     try {
-      content += decompressed_content(stream);
+      std::string piece = decompressed_content(stream);
+      // Room for the newline too: content can be hundreds of megabytes, and growing copies it.
+      content.reserve(content.size() + piece.size() + 1);
+      content += piece;
     } catch (const PdfCoreError& failure) {
       if (failure.kind() == error::Kind::LimitExceeded) throw;
       return {};
