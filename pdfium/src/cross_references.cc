@@ -1,5 +1,6 @@
 // Finding a file's objects where PDFium finds them: through its cross-reference tables and
-// streams, or by a scan of its object headers where those cannot be followed.
+// streams and the object streams they name, or by a scan of its object headers where those cannot
+// be followed.
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 namespace tessary::pdfium::syntax {
 
 using reading::data_after;
+using reading::header_at;
 using reading::header_before;
 using reading::whole_number;
 
@@ -41,7 +43,9 @@ std::optional<size_t> value_after_header(std::string_view bytes, size_t at, uint
   return at + 3;
 }
 
-constexpr size_t kMostSections = 1024;  // of a /Prev chain
+constexpr size_t kMostSections = 1024;            // of a /Prev chain
+constexpr uint64_t kObjectStreamCap = 64u << 20;  // a packed object stream we decode
+constexpr size_t kObjectStreamsRead = 4096;
 constexpr uint64_t kCrossReferenceCap = 64u << 20;
 
 // The PNG row filters undone, rows of `columns` bytes each after their filter byte.
@@ -286,6 +290,58 @@ void Objects::scan_headers() {
     auto data = data_after(bytes_, after, *value);
     if (!data) break;
     at = static_cast<size_t>(data->data() - bytes_.data()) + data->size();
+  }
+}
+
+void Objects::index_object_streams() {
+  streams_indexed_ = true;
+  std::vector<uint32_t> numbers;
+  for (auto& [number, offset] : offsets_) numbers.push_back(number);
+  for (uint32_t number : numbers) unpack(number);
+}
+
+void Objects::unpack(uint32_t number) {
+  if (!unpacked_streams_.insert(number).second || unpacked_.size() >= kObjectStreamsRead) return;
+  auto headed = offsets_.find(number);
+  if (headed == offsets_.end()) return;
+  size_t at = headed->second;
+  auto dictionary = parse(bytes_, at);
+  if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return;
+  const Value* type = dictionary->find("Type");
+  if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") return;
+  const Value* first = dictionary->find("First");
+  const Value* count = dictionary->find("N");
+  if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
+    return;
+  auto raw = data_after(bytes_, at, *dictionary);
+  if (!raw) return;
+  std::string decrypted;
+  auto header = header_at(bytes_, headed->second - 3);
+  auto data =
+      decode::decoded(plain(*raw, *dictionary, header.value_or(Header{number, 0}), decrypted),
+                      *dictionary, kObjectStreamCap);
+  if (!data) return;
+  size_t stream_index = unpacked_.size();
+  unpacked_.push_back(std::move(*data));
+  std::string_view packed = unpacked_.back();
+  size_t base = static_cast<size_t>(std::max(0.0, first->number));
+  size_t pos = 0;
+  for (double n = 0; n < count->number; ++n) {
+    pos = skip_space(packed, pos);
+    auto member = whole_number(packed, pos);
+    pos = skip_space(packed, pos);
+    auto offset = whole_number(packed, pos);
+    if (!member || !offset) break;
+    if (trailer_) {
+      // The cross-reference sections say which stream holds each object.
+      auto holder = packed_in_.find(*member);
+      if (holder == packed_in_.end() || holder->second != number) continue;
+    } else {
+      // A headed definition later in the file than this stream replaces the packed one.
+      auto later = offsets_.find(*member);
+      if (later != offsets_.end() && later->second > headed->second) continue;
+    }
+    packed_[*member] = {stream_index, base + *offset};
   }
 }
 

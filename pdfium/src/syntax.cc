@@ -13,15 +13,14 @@
 namespace tessary::pdfium::syntax {
 
 using reading::data_after;
+using reading::header_at;
 using reading::header_before;
 using reading::whole_number;
 
 namespace {
 
-constexpr int kDeepest = 64;                      // nesting of arrays and dictionaries
-constexpr size_t kLongestHeaderGap = 64;          // between an object's number and "obj"
-constexpr uint64_t kObjectStreamCap = 64u << 20;  // a packed object stream we decode
-constexpr size_t kObjectStreamsRead = 4096;
+constexpr int kDeepest = 64;              // nesting of arrays and dictionaries
+constexpr size_t kLongestHeaderGap = 64;  // between an object's number and "obj"
 
 int hex_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -254,6 +253,10 @@ bool parse_item(std::string_view bytes, size_t& at, Value& out, int depth) {
   return false;
 }
 
+}  // namespace
+
+namespace reading {
+
 // The number and generation of the header whose "obj" is at `at`.
 std::optional<Header> header_at(std::string_view bytes, size_t at) {
   auto found = header_before(bytes, at);
@@ -265,10 +268,6 @@ std::optional<Header> header_at(std::string_view bytes, size_t at) {
   if (!generation) return std::nullopt;
   return Header{found->first, *generation};
 }
-
-}  // namespace
-
-namespace reading {
 
 // An unsigned integer made of digits only, ending at a token boundary.
 std::optional<uint32_t> whole_number(std::string_view bytes, size_t& at) {
@@ -510,58 +509,6 @@ std::optional<std::string_view> Objects::plain_stream_data(uint32_t number, std:
   if (!data || !key()) return data;
   auto header = header_at(bytes_, offsets_[number] - 3);
   return plain(*data, *get(number), header.value_or(Header{number, 0}), storage);
-}
-
-void Objects::index_object_streams() {
-  streams_indexed_ = true;
-  std::vector<uint32_t> numbers;
-  for (auto& [number, offset] : offsets_) numbers.push_back(number);
-  for (uint32_t number : numbers) unpack(number);
-}
-
-void Objects::unpack(uint32_t number) {
-  if (!unpacked_streams_.insert(number).second || unpacked_.size() >= kObjectStreamsRead) return;
-  auto headed = offsets_.find(number);
-  if (headed == offsets_.end()) return;
-  size_t at = headed->second;
-  auto dictionary = parse(bytes_, at);
-  if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return;
-  const Value* type = dictionary->find("Type");
-  if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") return;
-  const Value* first = dictionary->find("First");
-  const Value* count = dictionary->find("N");
-  if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
-    return;
-  auto raw = data_after(bytes_, at, *dictionary);
-  if (!raw) return;
-  std::string decrypted;
-  auto header = header_at(bytes_, headed->second - 3);
-  auto data =
-      decode::decoded(plain(*raw, *dictionary, header.value_or(Header{number, 0}), decrypted),
-                      *dictionary, kObjectStreamCap);
-  if (!data) return;
-  size_t stream_index = unpacked_.size();
-  unpacked_.push_back(std::move(*data));
-  std::string_view packed = unpacked_.back();
-  size_t base = static_cast<size_t>(std::max(0.0, first->number));
-  size_t pos = 0;
-  for (double n = 0; n < count->number; ++n) {
-    pos = skip_space(packed, pos);
-    auto member = whole_number(packed, pos);
-    pos = skip_space(packed, pos);
-    auto offset = whole_number(packed, pos);
-    if (!member || !offset) break;
-    if (trailer_) {
-      // The cross-reference sections say which stream holds each object.
-      auto holder = packed_in_.find(*member);
-      if (holder == packed_in_.end() || holder->second != number) continue;
-    } else {
-      // A headed definition later in the file than this stream replaces the packed one.
-      auto later = offsets_.find(*member);
-      if (later != offsets_.end() && later->second > headed->second) continue;
-    }
-    packed_[*member] = {stream_index, base + *offset};
-  }
 }
 
 std::optional<Value> Objects::parse_object(uint32_t number) {

@@ -14,6 +14,8 @@ namespace tessary::pdfium::syntax::reading {
 std::optional<uint32_t> whole_number(std::string_view bytes, size_t& at);
 // Whether "obj" at `at` closes an object header "N G obj"; the number and where it starts.
 std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes, size_t at);
+// The number and generation of the header whose "obj" is at `at`.
+std::optional<Header> header_at(std::string_view bytes, size_t at);
 // The data of the stream whose dictionary ends at `at`, as PDFium reads it.
 std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
                                            const Value& dictionary);
