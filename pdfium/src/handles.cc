@@ -263,12 +263,6 @@ TextPage::~TextPage() {
   closed();
 }
 
-std::u16string TextPage::text(const Lock& lock) const {
-  std::u16string text;
-  this->text(lock, text);
-  return text;
-}
-
 void TextPage::text(const Lock& lock, std::u16string& into) const {
   into.clear();
   int count = lock.api().FPDFText_CountChars(handle_);

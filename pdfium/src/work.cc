@@ -70,6 +70,20 @@ const Value* inherited_resources(Objects& objects, const Value& page) {
                    [](const Value& value) { return value.is(Value::Kind::dictionary); });
 }
 
+// The root of the page tree a catalog names, when it is a dictionary.
+const Value* pages_root(Objects& objects, const Value& catalog) {
+  const Value* root = catalog.find("Pages");
+  root = root ? objects.resolve(*root) : nullptr;
+  return root && root->is(Value::Kind::dictionary) ? root : nullptr;
+}
+
+// A node's /Kids, when they are an array.
+const Value* kids_of(Objects& objects, const Value& node) {
+  const Value* kids = node.find("Kids");
+  kids = kids ? objects.resolve(*kids) : nullptr;
+  return kids && kids->is(Value::Kind::array) ? kids : nullptr;
+}
+
 }  // namespace
 
 // The pages in the order PDFium finds them, which is not the order the counts of the tree tell:
@@ -100,18 +114,11 @@ class PageTree {
   bool endless() const { return endless_; }
 
  private:
-  const Value* kids_of(const Value& node) {
-    const Value* kids = node.find("Kids");
-    kids = kids ? objects_.resolve(*kids) : nullptr;
-    return kids && kids->is(Value::Kind::array) ? kids : nullptr;
-  }
-
   void start() {
     started_ = true;
-    const Value* root = catalog_.find("Pages");
-    root = root ? objects_.resolve(*root) : nullptr;
-    if (!root || !root->is(Value::Kind::dictionary)) return;
-    if (kids_of(*root))
+    const Value* root = pages_root(objects_, catalog_);
+    if (!root) return;
+    if (kids_of(objects_, *root))
       path_.push_back({root, 0});
     else
       found_.push_back(root);  // a tree of one page
@@ -119,7 +126,7 @@ class PageTree {
 
   void step() {
     Level& level = path_.back();
-    const Value* kids = kids_of(*level.node);
+    const Value* kids = kids_of(objects_, *level.node);
     if (!kids || level.next >= kids->items.size()) {
       path_.pop_back();
       return;
@@ -127,7 +134,7 @@ class PageTree {
     const Value* kid = objects_.resolve(kids->items[level.next++]);
     if (!kid || !kid->is(Value::Kind::dictionary)) {
       found_.push_back(nullptr);
-    } else if (kid == level.node || (kid->find("Kids") && !kids_of(*kid))) {
+    } else if (kid == level.node || (kid->find("Kids") && !kids_of(objects_, *kid))) {
       // passed over
     } else if (!kid->find("Kids")) {
       found_.push_back(kid);
@@ -162,12 +169,11 @@ class PageCount {
   PageCount(Objects& objects, uint64_t most) : objects_(objects), most_(most) {}
 
   bool bounded(const Value& catalog) {
-    const Value* root = catalog.find("Pages");
-    root = root ? objects_.resolve(*root) : nullptr;
-    if (!root || !root->is(Value::Kind::dictionary) || !root->find("Kids")) return true;
+    const Value* root = pages_root(objects_, catalog);
+    if (!root || !root->find("Kids")) return true;
     if (trusted(*root)) return true;
     std::vector<Frame> path;
-    path.push_back({root, kids_of(*root)});
+    path.push_back({root, kids_of(objects_, *root)});
     on_path_.insert(root);
     while (!path.empty()) {
       Frame& frame = path.back();
@@ -191,7 +197,7 @@ class PageCount {
         continue;
       }
       on_path_.insert(kid);
-      path.push_back({kid, kids_of(*kid)});
+      path.push_back({kid, kids_of(objects_, *kid)});
     }
     return true;
   }
@@ -205,12 +211,6 @@ class PageCount {
     size_t next = 0;
     int64_t count = 0;
   };
-
-  const Value* kids_of(const Value& node) {
-    const Value* kids = node.find("Kids");
-    kids = kids ? objects_.resolve(*kids) : nullptr;
-    return kids && kids->is(Value::Kind::array) ? kids : nullptr;
-  }
 
   std::optional<int64_t> trusted(const Value& node) {
     int64_t count = 0;

@@ -195,22 +195,23 @@ bool walk_value_within(Lexer& lex, Scan* scan, size_t depth, Writing* writing = 
             r = generation.kind == Tok::Integer ? lex.next() : Token{};
           }
           if (is_word(text, r, "R")) {
-            if (token.value <= 0 || token.value > INT_MAX || generation.value > 65535) return false;
-            QPDFObjGen og(static_cast<int>(token.value), static_cast<int>(generation.value));
-            bool element = !stack.empty() && !stack.back().dict;
-            if (scan) scan->references.push_back({token.begin, r.end, og, element});
-            if (writing) writing->reference(og, element);
-            if (!stack.empty() && !stack.back().dict) {
+            const bool element = !stack.empty() && !stack.back().dict;
+            // A reference from its number to its "R": false for numbers no file can have.
+            auto take = [&](const Token& number, const Token& generation_of, const Token& word) {
+              if (number.value <= 0 || number.value > INT_MAX || generation_of.value > 65535)
+                return false;
+              QPDFObjGen og(static_cast<int>(number.value), static_cast<int>(generation_of.value));
+              if (scan) scan->references.push_back({number.begin, word.end, og, element});
+              if (writing) writing->reference(og, element);
+              return true;
+            };
+            if (!take(token, generation, r)) return false;
+            if (element) {
               // The references after it in the array (a page's annotations, a node's kids),
               // read the same way without the lexer; anything else is left to it.
               while (auto next = quick_reference_after(text, lex.at())) {
                 auto [number, generation_of, word] = *next;
-                if (number.value <= 0 || number.value > INT_MAX || generation_of.value > 65535)
-                  return false;
-                QPDFObjGen og(static_cast<int>(number.value),
-                              static_cast<int>(generation_of.value));
-                if (scan) scan->references.push_back({number.begin, word.end, og, true});
-                if (writing) writing->reference(og, true);
+                if (!take(number, generation_of, word)) return false;
                 lex.reset({word.end, lex.mark().second});
               }
             }

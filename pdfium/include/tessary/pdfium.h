@@ -435,9 +435,8 @@ class TESSARY_PDFIUM_API TextPage {
   TextPage(TextPage&& other) noexcept;
   TextPage& operator=(TextPage&&) = delete;
   ~TextPage();
-  // The characters in PDFium's reading order, as UTF-16 code units; lines end in CR LF.
-  std::u16string text(const Lock& lock) const;
-  // The same into `into`, whose memory serves page after page.
+  // The characters in PDFium's reading order, as UTF-16 code units, into `into`, whose memory
+  // serves page after page; lines end in CR LF.
   void text(const Lock& lock, std::u16string& into) const;
   FPDF_TEXTPAGE get() const { return handle_; }
 
