@@ -164,6 +164,9 @@ class PageTree {
 // node and trusted in turn on the same terms, so a node with no pages below it is counted anew
 // on every path to it: kids shared level after level above an empty node make a number of paths
 // that doubles with each level. Counted here are the nodes PDFium goes into, up to `most`.
+// Once every node below a node has its count written, going into it again always costs the
+// same: that cost is kept, so the count takes a step per reference and not per path. A kid
+// passed over for lying on the way down makes costs depend on the way, and ends the keeping.
 class PageCount {
  public:
   PageCount(Objects& objects, uint64_t most) : objects_(objects), most_(most) {}
@@ -173,12 +176,16 @@ class PageCount {
     if (!root || !root->find("Kids")) return true;
     if (trusted(*root)) return true;
     std::vector<Frame> path;
-    path.push_back({root, kids_of(objects_, *root)});
-    on_path_.insert(root);
+    auto enter = [&](const Value* node) {
+      on_path_.insert(node);
+      path.push_back({node, kids_of(objects_, *node), entered_, written_.count(node) > 0});
+    };
+    enter(root);
     while (!path.empty()) {
       Frame& frame = path.back();
       if (!frame.kids || frame.next >= frame.kids->items.size()) {
         written_[frame.node] = frame.count;
+        if (frame.again && keeping_) again_cost_[frame.node] = entered_ - frame.entered_before;
         on_path_.erase(frame.node);
         const int64_t count = frame.count;
         path.pop_back();
@@ -186,7 +193,11 @@ class PageCount {
         continue;
       }
       const Value* kid = objects_.resolve(frame.kids->items[frame.next++]);
-      if (!kid || !kid->is(Value::Kind::dictionary) || on_path_.count(kid)) continue;
+      if (!kid || !kid->is(Value::Kind::dictionary)) continue;
+      if (on_path_.count(kid)) {
+        keeping_ = false;
+        continue;
+      }
       if (!kid->find("Kids")) {
         ++frame.count;
         continue;
@@ -196,8 +207,12 @@ class PageCount {
         frame.count += *count;
         continue;
       }
-      on_path_.insert(kid);
-      path.push_back({kid, kids_of(objects_, *kid)});
+      if (auto kept = again_cost_.find(kid); keeping_ && kept != again_cost_.end()) {
+        if ((entered_ += kept->second) > most_) return false;
+        frame.count += written_.at(kid);
+        continue;
+      }
+      enter(kid);
     }
     return true;
   }
@@ -208,6 +223,8 @@ class PageCount {
   struct Frame {
     const Value* node;
     const Value* kids;
+    uint64_t entered_before;  // nodes gone into before this one
+    bool again;               // gone into before, every node below it counted
     size_t next = 0;
     int64_t count = 0;
   };
@@ -231,6 +248,8 @@ class PageCount {
   const uint64_t most_;
   uint64_t entered_ = 0;
   std::map<const Value*, int64_t> written_;
+  std::map<const Value*, uint64_t> again_cost_;  // nodes gone into below one gone into again
+  bool keeping_ = true;
   std::set<const Value*> on_path_;
 };
 

@@ -95,6 +95,10 @@ TEST(RunawayInputs, APageTreePdfiumWouldCountWithoutEndIsRefusedBeforeItLoads) {
     EXPECT_EQ(images.error_code, 6);
     pdfcore_buffer_list_free(images);
   }
+  // Depth d has PDFium go into 2^d - 1 nodes: the limit falls between 20 and 21 levels.
+  const std::string within = shared_empty_kids_pdf(20), beyond = shared_empty_kids_pdf(21);
+  EXPECT_EQ(pdfcore_page_count(ptr(within), within.size()), 1);
+  EXPECT_EQ(pdfcore_page_count(ptr(beyond), beyond.size()), -6);
   // Shared as far as a count costs little, the tree is read, its one page found behind the
   // empty kids.
   const std::string shallow = shared_empty_kids_pdf(12);

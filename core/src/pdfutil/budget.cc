@@ -227,6 +227,25 @@ std::string decode(Filter filter, std::string_view input, QPDFObjectHandle parms
   return {};
 }
 
+class StringSink : public Pipeline {
+ public:
+  explicit StringSink(std::string& out) : Pipeline("pdfcore sink", nullptr), out_(out) {}
+  void write(unsigned char const* data, size_t len) override {
+    out_.append(reinterpret_cast<const char*>(data), len);
+  }
+  // Decoded content can be hundreds of megabytes: taken whole, it is not copied.
+  void take(std::string&& data) {
+    if (out_.empty())
+      out_ = std::move(data);
+    else
+      out_ += data;
+  }
+  void finish() override {}
+
+ private:
+  std::string& out_;
+};
+
 // Collects the encoded bytes and decodes them as a whole when the stream ends.
 class DecodePipeline : public Pipeline {
  public:
@@ -240,7 +259,10 @@ class DecodePipeline : public Pipeline {
   void finish() override {
     std::string out = decode(filter_, input_, parms_);
     std::string().swap(input_);
-    getNext()->write(reinterpret_cast<unsigned char const*>(out.data()), out.size());
+    if (auto* sink = dynamic_cast<StringSink*>(getNext()))
+      sink->take(std::move(out));
+    else
+      getNext()->write(reinterpret_cast<unsigned char const*>(out.data()), out.size());
     getNext()->finish();
   }
 
@@ -268,18 +290,6 @@ class EngineFilter : public QPDFStreamFilter {
   Filter filter_;
   QPDFObjectHandle parms_;
   std::unique_ptr<DecodePipeline> pipeline_;
-};
-
-class StringSink : public Pipeline {
- public:
-  explicit StringSink(std::string& out) : Pipeline("pdfcore sink", nullptr), out_(out) {}
-  void write(unsigned char const* data, size_t len) override {
-    out_.append(reinterpret_cast<const char*>(data), len);
-  }
-  void finish() override {}
-
- private:
-  std::string& out_;
 };
 
 }  // namespace
@@ -346,6 +356,7 @@ Inflated inflate_whole(std::string& out, std::string_view input, uint64_t room) 
       decompressor(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   if (!decompressor) return Inflated::Damaged;
   std::string().swap(out);  // a retry starts over: drop the old output before the new one
+  out.reserve(static_cast<size_t>(room) + 1);  // and a newline after it, for joined content
   out.resize(static_cast<size_t>(room));
   size_t produced = 0;
   auto status = libdeflate_zlib_decompress(decompressor.get(), input.data(), input.size(),
