@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "decode.h"
+#include "security.h"
 #include "syntax.h"
 #include "syntax_reading.h"
 
@@ -17,14 +18,27 @@ using reading::whole_number;
 
 void Objects::index_headers() {
   headers_indexed_ = true;
-  if (read_cross_references()) return;
-  // As PDFium rebuilds a table it cannot follow.
+  // PDFium also rebuilds the table when the catalog the trailer names is not a dictionary
+  // there, one the sections do not list say.
+  if (read_cross_references()) {
+    const Value* root = trailer_ ? trailer_->find("Root") : nullptr;
+    const Value* catalog = root && root->is(Value::Kind::reference) ? get(root->object) : nullptr;
+    if (catalog && catalog->is(Value::Kind::dictionary)) return;
+  }
+  // As PDFium rebuilds a table it cannot follow, with what was read through it forgotten.
   offsets_.clear();
   earlier_.clear();
+  packed_.clear();
   packed_in_.clear();
   listed_.clear();
   in_use_.clear();
   trailer_.reset();
+  unpacked_.clear();
+  unpacked_streams_.clear();
+  parsed_.clear();
+  catalog_.reset();
+  key_sought_ = encrypted_ = false;
+  key_.reset();
   scan_headers();
 }
 
