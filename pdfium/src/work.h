@@ -22,6 +22,11 @@ class PageTree;
 // them as it loads the document, before any page is asked for.
 bool pages_countable(syntax::Objects& objects);
 
+// The root of the page tree a catalog names, and a node's /Kids, when they are a dictionary and
+// an array.
+const syntax::Value* pages_root(syntax::Objects& objects, const syntax::Value& catalog);
+const syntax::Value* kids_of(syntax::Objects& objects, const syntax::Value& node);
+
 // The operations of a page (0-based, found as PDFium finds it): its operators, counted through
 // every form XObject and annotation appearance it draws, each as often as it is drawn, a cost for
 // each drawing of a form and one for every few bytes of content scanned. Counting stops once it

@@ -58,8 +58,9 @@ TEST(RunawayInputs, AFieldTreeIsJudgedAsPdfiumMayReadItWhereTheFileIsDamaged) {
 
 // A page after a page tree node whose kids are one empty node listed twice, then its kids the
 // same, `depth` levels down: 2^depth paths with no page on any. `count` is each node's /Count
-// entry, none when empty.
-std::string shared_empty_kids_pdf(int depth, const std::string& count = "") {
+// entry, none when empty; `bottom` what the last node has for kids.
+std::string shared_empty_kids_pdf(int depth, const std::string& count = "",
+                                  const std::string& bottom = "/Kids []") {
   const int first = 4, page = first + depth;
   std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
                                       "<< /Type /Pages /Kids [" + std::to_string(first) + " 0 R " +
@@ -67,8 +68,9 @@ std::string shared_empty_kids_pdf(int depth, const std::string& count = "") {
                                       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
   for (int level = 0; level < depth; ++level) {
     std::string kid = std::to_string(first + level + 1) + " 0 R";
-    objects.push_back("<< /Type /Pages /Kids [" +
-                      (level + 1 < depth ? kid + " " + kid : std::string()) + "] " + count + " >>");
+    objects.push_back("<< /Type /Pages " +
+                      (level + 1 < depth ? "/Kids [" + kid + " " + kid + "]" : bottom) + " " +
+                      count + " >>");
   }
   objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents " +
                     std::to_string(page + 1) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>");
@@ -79,9 +81,11 @@ std::string shared_empty_kids_pdf(int depth, const std::string& count = "") {
 TEST(RunawayInputs, APageTreePdfiumWouldCountWithoutEndIsRefusedBeforeItLoads) {
   // PDFium counts the pages as it loads a document, going down every path to a node whose
   // count it cannot trust: an absent one, or 0.
-  for (const std::string count : {"", "/Count 0"}) {
-    SCOPED_TRACE(count);
-    const std::string pdf = shared_empty_kids_pdf(30, count);
+  // A node of type /Pages without /Kids is one PDFium goes into all the same, and finds empty.
+  for (const auto& [count, bottom] :
+       {std::pair{"", "/Kids []"}, std::pair{"/Count 0", "/Kids []"}, std::pair{"", ""}}) {
+    SCOPED_TRACE(count + std::string(" ") + bottom);
+    const std::string pdf = shared_empty_kids_pdf(30, count, bottom);
     const std::string limit =
         "límite superado: page tree exceeds the 2000000-node limit of counting its pages";
     EXPECT_EQ(pdfcore_page_count(ptr(pdf), pdf.size()), -6);
