@@ -17,13 +17,14 @@ using reading::whole_number;
 
 void Objects::index_headers() {
   headers_indexed_ = true;
-  if (read_cross_references()) return;
+  sections_ = std::make_unique<Sections>();
+  const bool followed = read_cross_references();
+  sections_.reset();
+  if (followed) return;
   // As PDFium rebuilds a table it cannot follow.
   offsets_.clear();
   earlier_.clear();
   packed_in_.clear();
-  listed_.clear();
-  in_use_.clear();
   trailer_.reset();
   scan_headers();
 }
@@ -92,7 +93,7 @@ std::optional<std::string> unpredicted(std::string_view data, size_t columns) {
 }  // namespace
 
 void Objects::place(uint32_t number, size_t offset) {
-  in_use_.try_emplace(in_use_.end(), number, offset);
+  sections_->in_use.try_emplace(sections_->in_use.end(), number, offset);
   // PDFium trusts the table past its first entry: an object not where its entry says is missing,
   // not sought elsewhere.
   if (auto value = value_after_header(bytes_, offset, number))
@@ -104,14 +105,17 @@ void Objects::place(uint32_t number, size_t offset) {
 // The sections list their objects in rising order, the newest section first: each table is
 // filled at its end, where the newest section's entries go, in constant time.
 bool Objects::newly_listed(uint32_t number) {
-  const size_t before = listed_.size();
-  listed_.insert(listed_.end(), number);
-  return listed_.size() != before;
+  auto& listed = sections_->listed;
+  const size_t before = listed.size();
+  listed.insert(listed.end(), number);
+  return listed.size() != before;
 }
 
 void Objects::define(uint32_t number, size_t value_start) {
-  earlier_.try_emplace(earlier_.end(), number)->second.push_back(value_start);
-  if (newly_listed(number)) offsets_.emplace_hint(offsets_.end(), number, value_start);
+  if (newly_listed(number))
+    offsets_.emplace_hint(offsets_.end(), number, value_start);
+  else
+    earlier_[number].push_back(value_start);
 }
 
 bool Objects::read_cross_references() {
@@ -143,7 +147,7 @@ bool Objects::read_cross_references() {
   // the sections place somewhere is there, by the number its header starts with; where it is not,
   // it rebuilds the whole table. It trusts a cross-reference stream unchecked.
   if (bytes_.substr(skip_space(bytes_, *start), 4) != "xref") return true;
-  for (auto [number, offset] : in_use_) {
+  for (auto [number, offset] : sections_->in_use) {
     if (offset == 0) continue;
     size_t word = skip_space(bytes_, offset);
     auto found = whole_number(bytes_, word);
@@ -173,7 +177,7 @@ bool Objects::read_table(size_t& at, std::optional<size_t>& next, std::optional<
         continue;
       }
       if (kind != 'n') return false;
-      if (*offset == 0 && *generation == 0 && listed_.count(*first + i) == 0) continue;
+      if (*offset == 0 && *generation == 0 && sections_->listed.count(*first + i) == 0) continue;
       place(*first + i, *offset);
     }
   }
@@ -279,8 +283,8 @@ void Objects::scan_headers() {
        at = bytes_.find("obj", at + 3)) {
     auto header = header_before(bytes_, at);
     if (!header) continue;
-    offsets_[header->first] = at + 3;
-    earlier_[header->first].push_back(at + 3);
+    auto [defined, fresh] = offsets_.try_emplace(header->first, at + 3);
+    if (!fresh) earlier_[header->first].push_back(std::exchange(defined->second, at + 3));
     // A stream's data is passed over as PDFium reads it when it rebuilds a table: headers
     // inside it, a whole other document say, are not objects.
     size_t after = at + 3;
