@@ -47,6 +47,9 @@ std::optional<size_t> value_after_header(std::string_view bytes, size_t at, uint
 constexpr size_t kMostSections = 1024;            // of a /Prev chain
 constexpr uint64_t kObjectStreamCap = 64u << 20;  // a packed object stream we decode
 constexpr size_t kObjectStreamsRead = 4096;
+// Decoded object streams held at once: a page's objects come from a few of them, and holding
+// every one would hold most of a long file decoded.
+constexpr size_t kObjectStreamsKept = 16;
 constexpr uint64_t kCrossReferenceCap = 64u << 20;
 
 // The PNG row filters undone, rows of `columns` bytes each after their filter byte.
@@ -304,30 +307,53 @@ void Objects::index_object_streams() {
   for (uint32_t number : numbers) unpack(number);
 }
 
-void Objects::unpack(uint32_t number) {
-  if (!unpacked_streams_.insert(number).second || unpacked_.size() >= kObjectStreamsRead) return;
+std::optional<std::string> Objects::decode_object_stream(uint32_t number, Value& dictionary) {
   auto headed = offsets_.find(number);
-  if (headed == offsets_.end()) return;
+  if (headed == offsets_.end()) return std::nullopt;
   size_t at = headed->second;
-  auto dictionary = parse(bytes_, at);
-  if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return;
-  const Value* type = dictionary->find("Type");
-  if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") return;
-  const Value* first = dictionary->find("First");
-  const Value* count = dictionary->find("N");
-  if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
-    return;
-  auto raw = data_after(bytes_, at, *dictionary);
-  if (!raw) return;
+  auto parsed = parse(bytes_, at);
+  if (!parsed || !parsed->is(Value::Kind::dictionary)) return std::nullopt;
+  const Value* type = parsed->find("Type");
+  if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") return std::nullopt;
+  auto raw = data_after(bytes_, at, *parsed);
+  if (!raw) return std::nullopt;
   std::string decrypted;
   auto header = header_at(bytes_, headed->second - 3);
-  auto data =
-      decode::decoded(plain(*raw, *dictionary, header.value_or(Header{number, 0}), decrypted),
-                      *dictionary, kObjectStreamCap);
+  auto data = decode::decoded(plain(*raw, *parsed, header.value_or(Header{number, 0}), decrypted),
+                              *parsed, kObjectStreamCap);
+  dictionary = std::move(*parsed);
+  return data;
+}
+
+std::string_view Objects::object_stream(uint32_t number) {
+  auto found = std::find_if(decoded_.begin(), decoded_.end(),
+                            [&](const auto& stream) { return stream.first == number; });
+  if (found != decoded_.end()) {
+    decoded_.splice(decoded_.begin(), decoded_, found);
+    return decoded_.front().second;
+  }
+  Value dictionary;
+  auto data = decode_object_stream(number, dictionary);
+  if (!data) return {};
+  decoded_.emplace_front(number, std::move(*data));
+  if (decoded_.size() > kObjectStreamsKept) decoded_.pop_back();
+  return decoded_.front().second;
+}
+
+void Objects::unpack(uint32_t number) {
+  if (!unpacked_streams_.insert(number).second || streams_decoded_ >= kObjectStreamsRead) return;
+  Value dictionary;
+  auto data = decode_object_stream(number, dictionary);
   if (!data) return;
-  size_t stream_index = unpacked_.size();
-  unpacked_.push_back(std::move(*data));
-  std::string_view packed = unpacked_.back();
+  const Value* first = dictionary.find("First");
+  const Value* count = dictionary.find("N");
+  if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
+    return;
+  ++streams_decoded_;
+  const size_t headed = offsets_.find(number)->second;
+  decoded_.emplace_front(number, std::move(*data));
+  if (decoded_.size() > kObjectStreamsKept) decoded_.pop_back();
+  std::string_view packed = decoded_.front().second;
   size_t base = static_cast<size_t>(std::max(0.0, first->number));
   size_t pos = 0;
   for (double n = 0; n < count->number; ++n) {
@@ -343,9 +369,9 @@ void Objects::unpack(uint32_t number) {
     } else {
       // A headed definition later in the file than this stream replaces the packed one.
       auto later = offsets_.find(*member);
-      if (later != offsets_.end() && later->second > headed->second) continue;
+      if (later != offsets_.end() && later->second > headed) continue;
     }
-    packed_[*member] = {stream_index, base + *offset};
+    packed_[*member] = {number, base + *offset};
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -118,6 +119,11 @@ class Objects {
   void index_object_streams();
   // Decodes object stream `number` once and notes the objects it holds.
   void unpack(uint32_t number);
+  // The decoded data of object stream `number`, with its dictionary in `dictionary`.
+  std::optional<std::string> decode_object_stream(uint32_t number, Value& dictionary);
+  // Object stream `number` decoded, decoding it again when it is no longer held; valid until
+  // the next call.
+  std::string_view object_stream(uint32_t number);
   const security::Key* key();
   std::string_view bytes_;
   std::string password_;
@@ -132,7 +138,8 @@ class Objects {
   std::pmr::map<uint32_t, size_t> offsets_{&pool_};  // where each headed object's value starts
   // Every other headed start of an object defined more than once: few files have any.
   std::pmr::map<uint32_t, std::pmr::vector<size_t>> earlier_{&pool_};
-  std::pmr::map<uint32_t, std::pair<size_t, size_t>> packed_{&pool_};  // (object stream, offset)
+  // (object stream's number, offset in it)
+  std::pmr::map<uint32_t, std::pair<size_t, size_t>> packed_{&pool_};
   // What the cross-reference sections say, the newest first, when they can be followed: the
   // trailer, and the object stream each packed object is in.
   std::optional<Value> trailer_;
@@ -144,7 +151,8 @@ class Objects {
     std::pmr::map<uint32_t, size_t> in_use{&pool};  // where the newest section says each is
   };
   std::unique_ptr<Sections> sections_;
-  std::vector<std::string> unpacked_;    // decoded object streams
+  std::list<std::pair<uint32_t, std::string>> decoded_;  // the object streams used last, first
+  size_t streams_decoded_ = 0;
   std::set<uint32_t> unpacked_streams_;  // the object streams decoded or tried
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
   std::optional<const Value*> catalog_;  // once found: every page asks for it

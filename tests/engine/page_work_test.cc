@@ -4,6 +4,8 @@
 #include <pdfcore.h>
 #include <tessary/pdfium.h>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 #include <string>
 
 #include "pdfium_pages.h"
@@ -303,32 +305,55 @@ TEST(PageWork, EveryKindOfEmbeddedFontProgramCountsAsReadAndNothingElseDoes) {
   EXPECT_EQ(read_after(1), 1u);
 }
 
-TEST(PageWork, TextAndLimitsStayTheSameWhereEmbeddedFontsHavePdfiumsDocumentOpenedAgain) {
-  // Far more fonts than PDFium's document is kept open for, few bytes of content.
-  constexpr int kPages = 260;
-  const std::string pdf = font_per_page_pdf(kPages);
-  std::string expected;
-  for (int i = 1; i <= kPages; ++i)
-    expected += "page " + std::to_string(i) + (i < kPages ? "\n\n" : "\n");
-  auto all = take(pdfcore_extract_text(ptr(pdf), pdf.size(), nullptr, 0));
-  ASSERT_EQ(all.status, 0) << all.message;
-  EXPECT_EQ(all.bytes, expected);
-  // Pages on both sides of the reopenings, asked for after many others.
-  std::vector<uint32_t> chosen;
-  for (int i = kPages; i >= 1; i -= 3) chosen.push_back(static_cast<uint32_t>(i));
-  chosen.push_back(kPages);
-  auto some = take(pdfcore_extract_text(ptr(pdf), pdf.size(), chosen.data(), chosen.size()));
-  ASSERT_EQ(some.status, 0) << some.message;
-  std::string wanted;
-  for (size_t n = 0; n < chosen.size(); ++n)
-    wanted += (n ? "\n\npage " : "page ") + std::to_string(chosen[n]);
-  EXPECT_EQ(some.bytes, wanted + "\n");
+// The document written again with its dictionaries packed in object streams, 100 to a stream.
+std::string packed(const std::string& pdf) {
+  QPDF document;
+  document.processMemoryFile("fixture", pdf.data(), pdf.size());
+  QPDFWriter writer(document);
+  writer.setOutputMemory();
+  writer.setObjectStreamMode(qpdf_o_generate);
+  writer.write();
+  auto buffer = writer.getBufferSharedPointer();
+  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
 
-  // The last page asks too much drawing: refused after the reopenings as ever.
-  const std::string refused = font_per_page_pdf(
-      kPages, stream("/Filter /FlateDecode", fixture::deflate(repeated("n ", 12'000'000))));
-  EXPECT_EQ(take(pdfcore_extract_text(ptr(refused), refused.size(), nullptr, 0)).message,
-            kWorkMessage);
+TEST(PageWork, TextAndLimitsStayTheSameWhereEmbeddedFontsHavePdfiumsDocumentOpenedAgain) {
+  // Far more fonts than PDFium's document is kept open for, few bytes of content; packed, the
+  // page tree is in the first of some twenty object streams, which the screen reads again
+  // after each reopening.
+  constexpr int kPages = 640;
+  const std::string heavy =
+      stream("/Filter /FlateDecode", fixture::deflate(repeated("n ", 12'000'000)));
+  const struct {
+    const char* name;
+    std::string pdf;
+    std::string refused;
+  } cases[] = {
+      {"as written", font_per_page_pdf(kPages), font_per_page_pdf(kPages, heavy)},
+      {"packed", packed(font_per_page_pdf(kPages)), packed(font_per_page_pdf(kPages, heavy))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string expected;
+    for (int i = 1; i <= kPages; ++i)
+      expected += "page " + std::to_string(i) + (i < kPages ? "\n\n" : "\n");
+    auto all = take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), nullptr, 0));
+    ASSERT_EQ(all.status, 0) << all.message;
+    EXPECT_EQ(all.bytes, expected);
+    // Pages on both sides of the reopenings, asked for after many others.
+    std::vector<uint32_t> chosen;
+    for (int i = kPages; i >= 1; i -= 7) chosen.push_back(static_cast<uint32_t>(i));
+    chosen.push_back(kPages);
+    auto some = take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), chosen.data(), chosen.size()));
+    ASSERT_EQ(some.status, 0) << some.message;
+    std::string wanted;
+    for (size_t n = 0; n < chosen.size(); ++n)
+      wanted += (n ? "\n\npage " : "page ") + std::to_string(chosen[n]);
+    EXPECT_EQ(some.bytes, wanted + "\n");
+    // The last page asks too much drawing: refused after the reopenings as ever.
+    EXPECT_EQ(take(pdfcore_extract_text(ptr(c.refused), c.refused.size(), nullptr, 0)).message,
+              kWorkMessage);
+  }
   EXPECT_EQ(pdfium::open_handles(), 0);
 }
 
