@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "decode.h"
+#include "security.h"
 #include "syntax.h"
 #include "syntax_reading.h"
 
@@ -20,12 +21,26 @@ void Objects::index_headers() {
   sections_ = std::make_unique<Sections>();
   const bool followed = read_cross_references();
   sections_.reset();
-  if (followed) return;
-  // As PDFium rebuilds a table it cannot follow.
+  // PDFium also rebuilds the table when the catalog the trailer names is not a dictionary
+  // there, one the sections do not list say.
+  if (followed) {
+    const Value* root = trailer_ ? trailer_->find("Root") : nullptr;
+    const Value* catalog = root && root->is(Value::Kind::reference) ? get(root->object) : nullptr;
+    if (catalog && catalog->is(Value::Kind::dictionary)) return;
+  }
+  // As PDFium rebuilds a table it cannot follow, with what was read through it forgotten.
   offsets_.clear();
   earlier_.clear();
+  packed_.clear();
   packed_in_.clear();
   trailer_.reset();
+  decoded_.clear();
+  streams_decoded_ = 0;
+  unpacked_streams_.clear();
+  parsed_.clear();
+  catalog_.reset();
+  key_sought_ = encrypted_ = false;
+  key_.reset();
   scan_headers();
 }
 

@@ -227,8 +227,15 @@ bool parse_into(std::string_view bytes, size_t& at, Value& out, int depth) {
       out.items.push_back(std::move(item));
     }
   }
-  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.')
-    return parse_number_or_reference(bytes, at, out);
+  // PDFium takes a word for a number only when each of its bytes can be in one: "1\xDD" is a
+  // word that is no object, and ends an array it stands in.
+  auto numeric = [](char b) { return (b >= '0' && b <= '9') || b == '-' || b == '+' || b == '.'; };
+  if (numeric(c)) {
+    size_t end = at;
+    while (end < bytes.size() && is_regular(bytes[end]) && numeric(bytes[end])) ++end;
+    if (end == bytes.size() || !is_regular(bytes[end]))
+      return parse_number_or_reference(bytes, at, out);
+  }
   if (!is_regular(c)) return false;
   std::string word = regular_token(bytes, at);
   if (word == "true" || word == "false") {

@@ -252,6 +252,13 @@ TEST(PdfiumBounds, ACatalogPdfiumMayTakeFromADamagedFileHasItsPagesJudged) {
   const std::string pdf = fixture::form_fan_out_pdf(8) + "1 0 obj\n(broken)\nendobj\n";
   EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 1, 0.2f, 0)).message, kWorkMessage);
   EXPECT_EQ(take(pdfcore_render_page(ptr(pdf), pdf.size(), 2, 0.2f, 0)).message, "");
+  // A table that lists no catalog, which PDFium then finds by rebuilding the table.
+  std::string unlisted = fixture::form_fan_out_pdf(8);
+  const size_t first = unlisted.find("65535 f \n", unlisted.rfind("\nxref\n")) + 9;
+  unlisted.replace(first, 18, "0000000000 00000 f");
+  EXPECT_EQ(take(pdfcore_render_page(ptr(unlisted), unlisted.size(), 1, 0.2f, 0)).message,
+            kWorkMessage);
+  EXPECT_EQ(take(pdfcore_render_page(ptr(unlisted), unlisted.size(), 2, 0.2f, 0)).status, 0);
 }
 
 TEST(PdfiumBounds, FormsAreReadAsPdfiumReadsThemWhereBytesAreOdd) {
@@ -260,6 +267,10 @@ TEST(PdfiumBounds, FormsAreReadAsPdfiumReadsThemWhereBytesAreOdd) {
       {"/Resources <<", "/Resources \xFF\xFF <<"},  // 0xFF is white space
       {"/BBox", "/Junk \xA2\xA2 8 /BBox"},          // a value that is no object is dropped
       {"/BBox", "/Junk } /BBox"},
+      // A number with a byte no number has is a word that ends the array: the entries after it
+      // are the dictionary's.
+      {"/BBox [0 0 1 1]", "/BBox [0 0 1 1\xDD"},
+      {"/BBox [0 0 1 1]", "/BBox [0 0 1 1x ]"},
   };
   for (auto [written, odd_bytes] : odd) {
     std::vector<std::string> forms = fan_out(5, 8);

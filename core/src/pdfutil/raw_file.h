@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <qpdf/QPDFObjGen.hh>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,6 +124,10 @@ class RawFile {
   bool read_stream_data(size_t n, std::string_view length, size_t stream_at) const;
   bool unpack(uint32_t n, std::string& content) const;
   bool settle(Slot& slot) const;
+  // The objects of `ids` that are dictionaries in the file's text read side by side, their
+  // entries into `entries` (by place in `ids`); the rest left to load().
+  void read_ahead(std::span<const QPDFObjGen> ids,
+                  std::vector<std::optional<std::vector<RawEntry>>>& entries) const;
   // Object n read, when it is not yet; throws NotPlain when it cannot be.
   void load(size_t n, std::optional<std::vector<RawEntry>>* dictionary = nullptr) const;
   std::shared_ptr<const Template> build(const Slot& slot) const;

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <unordered_set>
 
 #include "pdfutil/objgen.h"
+#include "pdfutil/parallel.h"
 #include "pdfutil/raw_file.h"
 #include "pdfutil/raw_resources.h"
 #include "pdfutil/raw_slot.h"
@@ -10,6 +13,44 @@
 namespace pdfcore::pdfutil {
 
 using namespace raw;
+
+void RawFile::read_ahead(std::span<const QPDFObjGen> ids,
+                         std::vector<std::optional<std::vector<RawEntry>>>& entries) const {
+  constexpr size_t kAtATime = 64;
+  entries.assign(ids.size(), std::nullopt);
+  if (reading_ != Reading::OnDemand || ids.size() < 2 * kAtATime) return;
+  std::vector<size_t> chosen;  // places in `ids`, each object once
+  std::unordered_set<size_t> seen;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    auto n = static_cast<size_t>(ids[i].getObj());
+    if (ids[i].getObj() <= 0 || n >= slots_.size()) continue;
+    const Slot& slot = slots_[n];
+    if (slot.kind == Slot::Plain && !slot.ready && !slot.busy &&
+        slot.generation == ids[i].getGen() && seen.insert(n).second)
+      chosen.push_back(i);
+  }
+  std::vector<char> read(chosen.size(), 0);
+  parallel_for((chosen.size() + kAtATime - 1) / kAtATime, [&](size_t chunk) {
+    for (size_t k = chunk * kAtATime; k < std::min(chosen.size(), (chunk + 1) * kAtATime); ++k) {
+      std::string_view length;
+      size_t stream_at = 0;
+      size_t i = chosen[k];
+      read[k] = read_plain(static_cast<size_t>(ids[i].getObj()), &length, &stream_at, &entries[i]);
+    }
+  });
+  for (size_t k = 0; k < chosen.size(); ++k) {
+    size_t i = chosen[k];
+    Slot& slot = slots_[static_cast<size_t>(ids[i].getObj())];
+    if (read[k] && slot.kind != Slot::Stream && settle(slot)) {
+      slot.ready = true;
+      continue;
+    }
+    // Read again when asked for, and found wanting then as it would have been.
+    slot.kind = Slot::Plain;
+    slot.text = {};
+    entries[i].reset();
+  }
+}
 
 std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
   auto catalog = root_ ? text(*root_) : std::nullopt;
@@ -32,7 +73,8 @@ std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
     if (!ids) plain = false;
     return ids.value_or(std::vector<QPDFObjGen>{});
   };
-  std::function<void(QPDFObjGen, int)> kid = [&](QPDFObjGen og, int depth) {
+  std::function<void(const std::vector<QPDFObjGen>&, int)> kids;
+  auto kid = [&](QPDFObjGen og, int depth, std::optional<std::vector<RawEntry>>& read) {
     if (!plain || ++visits > visit_limit) {
       plain = false;
       return;
@@ -41,7 +83,7 @@ std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
     if (n >= slots_.size() || slots_[n].kind == Slot::Missing ||
         slots_[n].generation != og.getGen())
       return;  // a reference to nothing
-    std::optional<std::vector<RawEntry>> entries;
+    std::optional<std::vector<RawEntry>> entries = std::move(read);
     load(n, &entries);
     if (slots_[n].kind == Slot::Null) {
       plain = false;
@@ -73,13 +115,23 @@ std::optional<std::vector<QPDFObjGen>> RawFile::pages() const {
     if (!node) {
       pages.push_back(og);
     } else if (depth < 255 && nodes.insert(og).second) {
-      for (auto& item : kids_of(*entries)) kid(item, depth + 1);
+      kids(kids_of(*entries), depth + 1);
+    }
+  };
+  // A long node's kids are read a window at a time side by side, and walked in order.
+  kids = [&](const std::vector<QPDFObjGen>& ids, int depth) {
+    constexpr size_t kWindow = 1024;
+    std::vector<std::optional<std::vector<RawEntry>>> read;
+    for (size_t start = 0; start < ids.size(); start += kWindow) {
+      auto window = std::span(ids).subspan(start, std::min(kWindow, ids.size() - start));
+      read_ahead(window, read);
+      for (size_t i = 0; i < window.size(); ++i) kid(window[i], depth, read[i]);
     }
   };
   auto root_text = text(*tree);
   auto root_entries = root_text ? raw_entries(*root_text) : std::nullopt;
   if (!root_entries) return std::nullopt;
-  for (auto& item : kids_of(*root_entries)) kid(item, 1);
+  kids(kids_of(*root_entries), 1);
   if (!plain || pages.empty()) return std::nullopt;
   return pages;
 }

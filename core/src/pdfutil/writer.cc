@@ -19,12 +19,12 @@ namespace {
 
 constexpr uint32_t kSynthetic = UINT32_MAX;
 constexpr size_t kObjectsPerStream = 100;
-// Object streams are made side by side only when there are this many to make.
-constexpr size_t kBatchesPerThread = 8;
+// Object streams are made side by side when there are this many to make.
+constexpr size_t kBatchesPerThread = 2;
 // How many templates the walk makes ahead of where it is, and how many a thread makes: a
-// thread is worth starting for a few hundred objects, not for a few dozen.
+// waiting helper is worth waking for a few dozen objects.
 constexpr size_t kTemplatesAhead = 2048;
-constexpr size_t kTemplatesPerThread = 256;
+constexpr size_t kTemplatesPerThread = 64;
 // Templates of files read as text kept from the walk for writing while they come to no more
 // than this much text: a few pages' objects are made once, and a long file's are all let go
 // and made again when written, so that they are never all held beside the file being written.
