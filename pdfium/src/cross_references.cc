@@ -18,9 +18,12 @@ using reading::whole_number;
 
 void Objects::index_headers() {
   headers_indexed_ = true;
+  sections_ = std::make_unique<Sections>();
+  const bool followed = read_cross_references();
+  sections_.reset();
   // PDFium also rebuilds the table when the catalog the trailer names is not a dictionary
   // there, one the sections do not list say.
-  if (read_cross_references()) {
+  if (followed) {
     const Value* root = trailer_ ? trailer_->find("Root") : nullptr;
     const Value* catalog = root && root->is(Value::Kind::reference) ? get(root->object) : nullptr;
     if (catalog && catalog->is(Value::Kind::dictionary)) return;
@@ -30,10 +33,9 @@ void Objects::index_headers() {
   earlier_.clear();
   packed_.clear();
   packed_in_.clear();
-  listed_.clear();
-  in_use_.clear();
   trailer_.reset();
-  unpacked_.clear();
+  decoded_.clear();
+  streams_decoded_ = 0;
   unpacked_streams_.clear();
   parsed_.clear();
   catalog_.reset();
@@ -60,6 +62,9 @@ std::optional<size_t> value_after_header(std::string_view bytes, size_t at, uint
 constexpr size_t kMostSections = 1024;            // of a /Prev chain
 constexpr uint64_t kObjectStreamCap = 64u << 20;  // a packed object stream we decode
 constexpr size_t kObjectStreamsRead = 4096;
+// Decoded object streams held at once: a page's objects come from a few of them, and holding
+// every one would hold most of a long file decoded.
+constexpr size_t kObjectStreamsKept = 16;
 constexpr uint64_t kCrossReferenceCap = 64u << 20;
 
 // The PNG row filters undone, rows of `columns` bytes each after their filter byte.
@@ -106,7 +111,7 @@ std::optional<std::string> unpredicted(std::string_view data, size_t columns) {
 }  // namespace
 
 void Objects::place(uint32_t number, size_t offset) {
-  in_use_.try_emplace(in_use_.end(), number, offset);
+  sections_->in_use.try_emplace(sections_->in_use.end(), number, offset);
   // PDFium trusts the table past its first entry: an object not where its entry says is missing,
   // not sought elsewhere.
   if (auto value = value_after_header(bytes_, offset, number))
@@ -118,14 +123,17 @@ void Objects::place(uint32_t number, size_t offset) {
 // The sections list their objects in rising order, the newest section first: each table is
 // filled at its end, where the newest section's entries go, in constant time.
 bool Objects::newly_listed(uint32_t number) {
-  const size_t before = listed_.size();
-  listed_.insert(listed_.end(), number);
-  return listed_.size() != before;
+  auto& listed = sections_->listed;
+  const size_t before = listed.size();
+  listed.insert(listed.end(), number);
+  return listed.size() != before;
 }
 
 void Objects::define(uint32_t number, size_t value_start) {
-  earlier_.try_emplace(earlier_.end(), number)->second.push_back(value_start);
-  if (newly_listed(number)) offsets_.emplace_hint(offsets_.end(), number, value_start);
+  if (newly_listed(number))
+    offsets_.emplace_hint(offsets_.end(), number, value_start);
+  else
+    earlier_[number].push_back(value_start);
 }
 
 bool Objects::read_cross_references() {
@@ -157,7 +165,7 @@ bool Objects::read_cross_references() {
   // the sections place somewhere is there, by the number its header starts with; where it is not,
   // it rebuilds the whole table. It trusts a cross-reference stream unchecked.
   if (bytes_.substr(skip_space(bytes_, *start), 4) != "xref") return true;
-  for (auto [number, offset] : in_use_) {
+  for (auto [number, offset] : sections_->in_use) {
     if (offset == 0) continue;
     size_t word = skip_space(bytes_, offset);
     auto found = whole_number(bytes_, word);
@@ -187,7 +195,7 @@ bool Objects::read_table(size_t& at, std::optional<size_t>& next, std::optional<
         continue;
       }
       if (kind != 'n') return false;
-      if (*offset == 0 && *generation == 0 && listed_.count(*first + i) == 0) continue;
+      if (*offset == 0 && *generation == 0 && sections_->listed.count(*first + i) == 0) continue;
       place(*first + i, *offset);
     }
   }
@@ -293,8 +301,8 @@ void Objects::scan_headers() {
        at = bytes_.find("obj", at + 3)) {
     auto header = header_before(bytes_, at);
     if (!header) continue;
-    offsets_[header->first] = at + 3;
-    earlier_[header->first].push_back(at + 3);
+    auto [defined, fresh] = offsets_.try_emplace(header->first, at + 3);
+    if (!fresh) earlier_[header->first].push_back(std::exchange(defined->second, at + 3));
     // A stream's data is passed over as PDFium reads it when it rebuilds a table: headers
     // inside it, a whole other document say, are not objects.
     size_t after = at + 3;
@@ -314,30 +322,53 @@ void Objects::index_object_streams() {
   for (uint32_t number : numbers) unpack(number);
 }
 
-void Objects::unpack(uint32_t number) {
-  if (!unpacked_streams_.insert(number).second || unpacked_.size() >= kObjectStreamsRead) return;
+std::optional<std::string> Objects::decode_object_stream(uint32_t number, Value& dictionary) {
   auto headed = offsets_.find(number);
-  if (headed == offsets_.end()) return;
+  if (headed == offsets_.end()) return std::nullopt;
   size_t at = headed->second;
-  auto dictionary = parse(bytes_, at);
-  if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return;
-  const Value* type = dictionary->find("Type");
-  if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") return;
-  const Value* first = dictionary->find("First");
-  const Value* count = dictionary->find("N");
-  if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
-    return;
-  auto raw = data_after(bytes_, at, *dictionary);
-  if (!raw) return;
+  auto parsed = parse(bytes_, at);
+  if (!parsed || !parsed->is(Value::Kind::dictionary)) return std::nullopt;
+  const Value* type = parsed->find("Type");
+  if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") return std::nullopt;
+  auto raw = data_after(bytes_, at, *parsed);
+  if (!raw) return std::nullopt;
   std::string decrypted;
   auto header = header_at(bytes_, headed->second - 3);
-  auto data =
-      decode::decoded(plain(*raw, *dictionary, header.value_or(Header{number, 0}), decrypted),
-                      *dictionary, kObjectStreamCap);
+  auto data = decode::decoded(plain(*raw, *parsed, header.value_or(Header{number, 0}), decrypted),
+                              *parsed, kObjectStreamCap);
+  dictionary = std::move(*parsed);
+  return data;
+}
+
+std::string_view Objects::object_stream(uint32_t number) {
+  auto found = std::find_if(decoded_.begin(), decoded_.end(),
+                            [&](const auto& stream) { return stream.first == number; });
+  if (found != decoded_.end()) {
+    decoded_.splice(decoded_.begin(), decoded_, found);
+    return decoded_.front().second;
+  }
+  Value dictionary;
+  auto data = decode_object_stream(number, dictionary);
+  if (!data) return {};
+  decoded_.emplace_front(number, std::move(*data));
+  if (decoded_.size() > kObjectStreamsKept) decoded_.pop_back();
+  return decoded_.front().second;
+}
+
+void Objects::unpack(uint32_t number) {
+  if (!unpacked_streams_.insert(number).second || streams_decoded_ >= kObjectStreamsRead) return;
+  Value dictionary;
+  auto data = decode_object_stream(number, dictionary);
   if (!data) return;
-  size_t stream_index = unpacked_.size();
-  unpacked_.push_back(std::move(*data));
-  std::string_view packed = unpacked_.back();
+  const Value* first = dictionary.find("First");
+  const Value* count = dictionary.find("N");
+  if (!first || !first->is(Value::Kind::number) || !count || !count->is(Value::Kind::number))
+    return;
+  ++streams_decoded_;
+  const size_t headed = offsets_.find(number)->second;
+  decoded_.emplace_front(number, std::move(*data));
+  if (decoded_.size() > kObjectStreamsKept) decoded_.pop_back();
+  std::string_view packed = decoded_.front().second;
   size_t base = static_cast<size_t>(std::max(0.0, first->number));
   size_t pos = 0;
   for (double n = 0; n < count->number; ++n) {
@@ -353,9 +384,9 @@ void Objects::unpack(uint32_t number) {
     } else {
       // A headed definition later in the file than this stream replaces the packed one.
       auto later = offsets_.find(*member);
-      if (later != offsets_.end() && later->second > headed->second) continue;
+      if (later != offsets_.end() && later->second > headed) continue;
     }
-    packed_[*member] = {stream_index, base + *offset};
+    packed_[*member] = {number, base + *offset};
   }
 }
 

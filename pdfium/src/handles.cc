@@ -62,6 +62,7 @@ Document::Document(Document&& other) noexcept
       source_(std::move(other.source_)),
       password_(std::move(other.password_)),
       read_at_open_(other.read_at_open_),
+      fonts_at_open_(other.fonts_at_open_),
       form_(std::move(other.form_)),
       form_refused_(other.form_refused_),
       interactive_form_(other.interactive_form_) {}
@@ -98,6 +99,7 @@ std::optional<Document> Document::open(const Lock& lock, std::string_view bytes,
   Document document(api, handle, std::move(source), std::move(fill), refused, interactive);
   if (password) document.password_ = password;
   document.read_at_open_ = document.source_->content_read();
+  document.fonts_at_open_ = document.source_->fonts_read();
   return document;
 }
 
@@ -122,6 +124,7 @@ bool Document::reopen(const Lock& lock, unsigned long& error) {
   opened();
   error = kErrorSuccess;
   read_at_open_ = source_->content_read();
+  fonts_at_open_ = source_->fonts_read();
   if (filled) form_ = FormHandle::create(lock, handle_);
   return true;
 }
@@ -142,6 +145,10 @@ void Document::judge_ahead(const Lock&, std::vector<int> indices) {
 
 uint64_t Document::content_read_since_open(const Lock&) const {
   return source_ ? source_->content_read() - read_at_open_ : 0;
+}
+
+uint64_t Document::fonts_read_since_open(const Lock&) const {
+  return source_ ? source_->fonts_read() - fonts_at_open_ : 0;
 }
 
 uint64_t Document::refusals(const Lock&) const { return source_ ? source_->refusals() : 0; }

@@ -127,6 +127,7 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
     auto [it, fresh] = judged_.try_emplace(position);
     if (fresh) judge(position, size, it->second);
     if (it->second.content) content_read_ += size;
+    if (it->second.font) ++fonts_read_;
     if (it->second.filtered && !refused_.count(position) && !charge(it->second)) {
       std::memset(buffer, 0, size);
       refused_limit_ = limits_.page_budget;
@@ -148,30 +149,37 @@ void Source::screen(size_t position, unsigned char* buffer, size_t size) {
   }
 }
 
+Value Source::filters(Value dictionary) {
+  // The objects are shared with the thread judging pages ahead, so they are reached for only
+  // where a stream needs them.
+  if (!syntax::has_indirect_filters(dictionary)) return dictionary;
+  std::lock_guard hold(objects_lock_);
+  return objects().with_direct_filters(std::move(dictionary));
+}
+
 void Source::judge(size_t start, size_t size, Stream& stream) {
   auto dictionary = syntax::stream_dictionary(bytes_, start, &stream.header);
   if (!dictionary) return;
   const Value* type = dictionary->find("Type");
   stream.content =
       !type || !type->is(Value::Kind::name) || (type->text != "ObjStm" && type->text != "XRef");
+  // Type 1 and TrueType programs give the lengths of their parts, compact ones their kind.
+  const Value* subtype = dictionary->find("Subtype");
+  stream.font = dictionary->find("Length1") ||
+                (subtype && subtype->is(Value::Kind::name) &&
+                 (subtype->text == "Type1C" || subtype->text == "CIDFontType0C" ||
+                  subtype->text == "OpenType"));
   if (!dictionary->find("Filter")) return;
   stream.filtered = true;
   stream.data = bytes_.substr(start, size);
-  // The objects are shared with the thread judging pages ahead, so they are reached for only
-  // where a stream needs them.
-  if (syntax::has_indirect_filters(*dictionary)) {
-    std::lock_guard hold(objects_lock_);
-    stream.dictionary = objects().with_direct_filters(std::move(*dictionary));
-  } else {
-    stream.dictionary = std::move(*dictionary);
-  }
+  const Value direct = filters(std::move(*dictionary));
   const uint64_t cap = limits_.stream_cap;
-  stream.bound = decode::most_produced(size, stream.dictionary);
+  stream.bound = decode::most_produced(size, direct);
   // A stream too short to pass the cap, whatever its data, is not worth decoding.
   if (stream.bound <= cap) return;
   std::lock_guard hold(objects_lock_);
   auto known = measured_.find(start);
-  decode::Outcome outcome = known != measured_.end() ? known->second : measure(stream);
+  decode::Outcome outcome = known != measured_.end() ? known->second : measure(stream, direct);
   if (outcome.over_cap) {
     refused_[start] = start + size;
     refused_limit_ = cap;
@@ -181,22 +189,25 @@ void Source::judge(size_t start, size_t size, Stream& stream) {
   }
 }
 
-decode::Outcome Source::measure(const Stream& stream) {
+decode::Outcome Source::measure(const Stream& stream, const Value& dictionary) {
   // What cannot be decrypted here cannot be judged, and PDFium may make anything of it.
-  const Value* type = stream.dictionary.find("Type");
+  const Value* type = dictionary.find("Type");
   const bool cross_reference = type && type->is(Value::Kind::name) && type->text == "XRef";
   if (objects().sealed() && !cross_reference) return decode::Outcome{limits_.stream_cap + 1, true};
   std::string decrypted;
-  return decode::measure(objects().plain(stream.data, stream.dictionary, stream.header, decrypted),
-                         stream.dictionary, limits_.stream_cap);
+  return decode::measure(objects().plain(stream.data, dictionary, stream.header, decrypted),
+                         dictionary, limits_.stream_cap);
 }
 
 uint64_t Source::exact(Stream& stream) {
   if (stream.produced) return *stream.produced;
-  std::lock_guard hold(objects_lock_);
   const size_t start = static_cast<size_t>(stream.data.data() - bytes_.data());
+  // Judged as a filtered stream, so the bytes before it are its dictionary.
+  Value direct = filters(*syntax::stream_dictionary(bytes_, start));
+  std::lock_guard hold(objects_lock_);
   auto known = measured_.find(start);
-  stream.produced = known != measured_.end() ? known->second.produced : measure(stream).produced;
+  stream.produced =
+      known != measured_.end() ? known->second.produced : measure(stream, direct).produced;
   return *stream.produced;
 }
 

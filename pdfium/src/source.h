@@ -31,6 +31,9 @@ class Source {
   // How much stream data PDFium has read so far, each read counted, leaving out the object and
   // cross-reference streams that finding objects takes: what PDFium keeps grows with it.
   uint64_t content_read() const { return content_read_; }
+  // How many reads of embedded font programs PDFium has made so far: each font it loads costs
+  // it many times the program's bytes (a face, glyphs, metrics) until the document closes.
+  uint64_t fonts_read() const { return fonts_read_; }
   uint64_t refused_limit() const { return refused_limit_; }
   uint64_t refused_operations() const { return refused_operations_; }
   // Starts the decoding budget of one page: what PDFium reads from now on is charged to it.
@@ -50,22 +53,28 @@ class Source {
  private:
   static int read(void* self, unsigned long position, unsigned char* buffer, unsigned long size);
   void screen(size_t position, unsigned char* buffer, size_t size);
-  // Decides on the stream whose data PDFium starts to read at `start`.
-  // A stream whose data PDFium reads from its first byte, and what decoding it makes.
+  // A stream whose data PDFium reads from its first byte, and what decoding it makes. Every
+  // stream read is kept for the life of the document, so its dictionary is not: the rare
+  // measurement that needs it parses it again from the file.
   struct Stream {
     bool content = false;  // neither an object stream nor a cross-reference stream
+    bool font = false;     // an embedded font program
     bool filtered = false;
     std::string_view data;  // as in the file, encrypted or not
     syntax::Header header;
-    syntax::Value dictionary;
     uint64_t bound = 0;                // the most its filters can make
     std::optional<uint64_t> produced;  // what they do make, once measured
   };
+  // Decides on the stream whose data PDFium starts to read at `start`.
   void judge(size_t start, size_t size, Stream& stream);
   // Charges one read of the stream to the page's budget; false when it does not fit.
   bool charge(Stream& stream);
   uint64_t exact(Stream& stream);
-  decode::Outcome measure(const Stream& stream);
+  // The stream's dictionary with its filters made direct, for the decoders; takes
+  // `objects_lock_` when they refer to other objects.
+  syntax::Value filters(syntax::Value dictionary);
+  // Under `objects_lock_`.
+  decode::Outcome measure(const Stream& stream, const syntax::Value& dictionary);
   // Both under `objects_lock_`, which the thread judging ahead holds while it counts a page.
   syntax::Objects& objects();
   work::PageWork& work();
@@ -82,6 +91,7 @@ class Source {
   std::map<size_t, size_t> refused_;           // data start -> end, those PDFium must not decode
   uint64_t refusals_ = 0;
   uint64_t content_read_ = 0;
+  uint64_t fonts_read_ = 0;
   uint64_t refused_limit_ = 0;
   uint64_t refused_operations_ = 0;
   std::vector<Stream*> window_;  // charged by their bounds since the page began

@@ -527,7 +527,7 @@ std::optional<Value> Objects::parse_object(uint32_t number) {
     unpack(holder->second);
   if (auto packed = packed_.find(number); packed != packed_.end()) {
     size_t at = packed->second.second;
-    return parse(unpacked_[packed->second.first], at);
+    return parse(object_stream(static_cast<uint32_t>(packed->second.first)), at);
   }
   if (auto headed = offsets_.find(number); headed != offsets_.end()) {
     size_t at = headed->second;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <memory_resource>
@@ -118,6 +119,11 @@ class Objects {
   void index_object_streams();
   // Decodes object stream `number` once and notes the objects it holds.
   void unpack(uint32_t number);
+  // The decoded data of object stream `number`, with its dictionary in `dictionary`.
+  std::optional<std::string> decode_object_stream(uint32_t number, Value& dictionary);
+  // Object stream `number` decoded, decoding it again when it is no longer held; valid until
+  // the next call.
+  std::string_view object_stream(uint32_t number);
   const security::Key* key();
   std::string_view bytes_;
   std::string password_;
@@ -130,16 +136,24 @@ class Objects {
   // in a long one: their nodes come from one pool, let go of at once.
   std::pmr::monotonic_buffer_resource pool_;
   std::pmr::map<uint32_t, size_t> offsets_{&pool_};  // where each headed object's value starts
-  std::pmr::map<uint32_t, std::pmr::vector<size_t>> earlier_{&pool_};  // every headed start
-  std::pmr::map<uint32_t, std::pair<size_t, size_t>> packed_{&pool_};  // (object stream, offset)
+  // Every other headed start of an object defined more than once: few files have any.
+  std::pmr::map<uint32_t, std::pmr::vector<size_t>> earlier_{&pool_};
+  // (object stream's number, offset in it)
+  std::pmr::map<uint32_t, std::pair<size_t, size_t>> packed_{&pool_};
   // What the cross-reference sections say, the newest first, when they can be followed: the
   // trailer, and the object stream each packed object is in.
   std::optional<Value> trailer_;
   std::pmr::map<uint32_t, uint32_t> packed_in_{&pool_};
-  std::pmr::set<uint32_t> listed_{&pool_};          // the numbers a newer section already defined
-  std::pmr::map<uint32_t, size_t> in_use_{&pool_};  // where the newest section says each object is
-  std::vector<std::string> unpacked_;               // decoded object streams
-  std::set<uint32_t> unpacked_streams_;             // the object streams decoded or tried
+  // What reading the sections takes and nothing after it, let go of once they are read.
+  struct Sections {
+    std::pmr::monotonic_buffer_resource pool;
+    std::pmr::set<uint32_t> listed{&pool};          // the numbers a newer section already defined
+    std::pmr::map<uint32_t, size_t> in_use{&pool};  // where the newest section says each is
+  };
+  std::unique_ptr<Sections> sections_;
+  std::list<std::pair<uint32_t, std::string>> decoded_;  // the object streams used last, first
+  size_t streams_decoded_ = 0;
+  std::set<uint32_t> unpacked_streams_;  // the object streams decoded or tried
   std::map<uint32_t, std::unique_ptr<Value>> parsed_;
   std::optional<const Value*> catalog_;  // once found: every page asks for it
 };

@@ -4,6 +4,8 @@
 #include <pdfcore.h>
 #include <tessary/pdfium.h>
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 #include <string>
 
 #include "pdfium_pages.h"
@@ -221,6 +223,136 @@ TEST(PageWork, TextAndLimitsStayTheSameWherePdfiumsDocumentIsOpenedAgain) {
     const std::string refused = long_content_pdf(12, c.last);
     EXPECT_EQ(take(pdfcore_extract_text(ptr(refused), refused.size(), nullptr, 0)).message,
               c.message);
+  }
+  EXPECT_EQ(pdfium::open_handles(), 0);
+}
+
+// A page drawing its number (or `content`) in a font of its own, whose program is `program`
+// under the font descriptor's key `file`; objects from `first` on.
+std::vector<std::string> page_with_own_font(int first, int number, const std::string& file,
+                                            const std::string& program,
+                                            const std::string& content = {}) {
+  auto ref = [&](int offset) { return std::to_string(first + offset) + " 0 R"; };
+  return {"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents " + ref(1) +
+              " /Resources << /Font << /F1 " + ref(2) + " >> >> >>",
+          content.empty()
+              ? stream("", "BT /F1 24 Tf 20 20 Td (page " + std::to_string(number) + ") Tj ET")
+              : content,
+          "<< /Type /Font /Subtype /TrueType /BaseFont /Own" + std::to_string(number) +
+              " /FirstChar 32 /LastChar 126 /FontDescriptor " + ref(3) + " >>",
+          "<< /Type /FontDescriptor /FontName /Own" + std::to_string(number) +
+              " /Flags 32 /FontBBox [0 0 1000 1000] /ItalicAngle 0 /Ascent 800 /Descent -200"
+              " /CapHeight 700 /StemV 80 /" +
+              file + " " + ref(4) + " >>",
+          program};
+}
+
+// `pages` pages, each embedding a font program of its own; the last page's content is `last`
+// when given.
+std::string font_per_page_pdf(int pages, const std::string& last = {}) {
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+  std::string kids;
+  for (int i = 1; i <= pages; ++i) {
+    const int first = static_cast<int>(objects.size()) + 1;
+    kids += std::to_string(first) + " 0 R ";
+    auto page = page_with_own_font(
+        first, i, "FontFile2",
+        stream("/Length1 64 /Filter /FlateDecode", fixture::deflate(std::string(64, 'f'))),
+        i == pages ? last : std::string());
+    objects.insert(objects.end(), page.begin(), page.end());
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>";
+  return fixture::build_pdf(objects);
+}
+
+TEST(PageWork, EveryKindOfEmbeddedFontProgramCountsAsReadAndNothingElseDoes) {
+  // A TrueType program, a compact one, an image and a font PDFium has of its own, one a page.
+  std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                      "<< /Type /Pages /Kids [3 0 R 8 0 R 13 0 R] /Count 3 >>"};
+  const std::string data = fixture::deflate(std::string(64, 'f'));
+  auto add = [&](std::vector<std::string> more) {
+    objects.insert(objects.end(), more.begin(), more.end());
+  };
+  add(page_with_own_font(3, 1, "FontFile2", stream("/Length1 64 /Filter /FlateDecode", data)));
+  add(page_with_own_font(8, 2, "FontFile3", stream("/Subtype /Type1C /Filter /FlateDecode", data)));
+  add(
+      {"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents 14 0 R"
+       " /Resources << /Font << /F1 15 0 R >> /XObject << /Im 16 0 R >> >> >>",
+       stream("", "BT /F1 24 Tf 20 20 Td (page 3) Tj ET q 10 0 0 10 0 0 cm /Im Do Q"),
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+       stream("/Type /XObject /Subtype /Image /Width 8 /Height 8 /ColorSpace /DeviceGray"
+              " /BitsPerComponent 8 /Filter /FlateDecode",
+              data)});
+  const std::string pdf = fixture::build_pdf(objects);
+
+  const pdfium::Api* api = pdfium::bind(pdfium::default_path()).api;
+  ASSERT_TRUE(api);
+  pdfium::Lock lock(*api);
+  unsigned long error = 0;
+  auto document = pdfium::Document::open(lock, pdf, error, nullptr, pdfium::Document::Form::none);
+  ASSERT_TRUE(document) << error;
+  auto read_after = [&](int index) {
+    auto page = pdfium::Page::load(lock, *document, index);
+    EXPECT_TRUE(page && pdfium::TextPage::load(lock, *page));
+    return document->fonts_read_since_open(lock);
+  };
+  EXPECT_EQ(read_after(0), 1u);
+  EXPECT_EQ(read_after(1), 2u);
+  EXPECT_EQ(read_after(2), 2u);
+  // Each opening of PDFium's document starts the count again, as PDFium reads the fonts again.
+  ASSERT_TRUE(document->reopen(lock, error)) << error;
+  EXPECT_EQ(document->fonts_read_since_open(lock), 0u);
+  EXPECT_EQ(read_after(1), 1u);
+}
+
+// The document written again with its dictionaries packed in object streams, 100 to a stream.
+std::string packed(const std::string& pdf) {
+  QPDF document;
+  document.processMemoryFile("fixture", pdf.data(), pdf.size());
+  QPDFWriter writer(document);
+  writer.setOutputMemory();
+  writer.setObjectStreamMode(qpdf_o_generate);
+  writer.write();
+  auto buffer = writer.getBufferSharedPointer();
+  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+TEST(PageWork, TextAndLimitsStayTheSameWhereEmbeddedFontsHavePdfiumsDocumentOpenedAgain) {
+  // Far more fonts than PDFium's document is kept open for, few bytes of content; packed, the
+  // page tree is in the first of some twenty object streams, which the screen reads again
+  // after each reopening.
+  constexpr int kPages = 640;
+  const std::string heavy =
+      stream("/Filter /FlateDecode", fixture::deflate(repeated("n ", 12'000'000)));
+  const struct {
+    const char* name;
+    std::string pdf;
+    std::string refused;
+  } cases[] = {
+      {"as written", font_per_page_pdf(kPages), font_per_page_pdf(kPages, heavy)},
+      {"packed", packed(font_per_page_pdf(kPages)), packed(font_per_page_pdf(kPages, heavy))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string expected;
+    for (int i = 1; i <= kPages; ++i)
+      expected += "page " + std::to_string(i) + (i < kPages ? "\n\n" : "\n");
+    auto all = take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), nullptr, 0));
+    ASSERT_EQ(all.status, 0) << all.message;
+    EXPECT_EQ(all.bytes, expected);
+    // Pages on both sides of the reopenings, asked for after many others.
+    std::vector<uint32_t> chosen;
+    for (int i = kPages; i >= 1; i -= 7) chosen.push_back(static_cast<uint32_t>(i));
+    chosen.push_back(kPages);
+    auto some = take(pdfcore_extract_text(ptr(c.pdf), c.pdf.size(), chosen.data(), chosen.size()));
+    ASSERT_EQ(some.status, 0) << some.message;
+    std::string wanted;
+    for (size_t n = 0; n < chosen.size(); ++n)
+      wanted += (n ? "\n\npage " : "page ") + std::to_string(chosen[n]);
+    EXPECT_EQ(some.bytes, wanted + "\n");
+    // The last page asks too much drawing: refused after the reopenings as ever.
+    EXPECT_EQ(take(pdfcore_extract_text(ptr(c.refused), c.refused.size(), nullptr, 0)).message,
+              kWorkMessage);
   }
   EXPECT_EQ(pdfium::open_handles(), 0);
 }

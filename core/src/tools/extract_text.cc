@@ -14,9 +14,13 @@ namespace {
 
 // PDFium keeps what it has read for every page (fonts, content, their objects) until its document
 // closes, which on a long document is many times what a page needs; opening it again after this
-// much stream data lets go of it. Opening costs PDFium its cross-reference data and the page tree
-// again up to the page, so it is done seldom.
+// much stream data, or after this many embedded fonts, lets go of it. A font costs PDFium tens of
+// kilobytes however small its program (its face, glyphs and metrics), so a book that embeds its
+// fonts page by page holds far more than its stream data says. Opening costs PDFium its
+// cross-reference data and the page tree again up to the page (on a file of 30,000 objects about
+// 15 ms), so it is done no more often than that.
 constexpr uint64_t kContentBetweenReopenings = uint64_t{2} << 20;
+constexpr uint64_t kFontsBetweenReopenings = 100;
 
 [[noreturn]] void cannot_extract(const std::string& why) {
   throw PdfCoreError::parse(fmt::format("no se pudo extraer texto: {}", why));
@@ -104,7 +108,8 @@ Bytes extract_text(std::string_view input, const pdfutil::PageSelection& pages) 
     {
       // One page at a time under the lock; the conversion happens outside it.
       pdfium::Lock lock(api);
-      if (document->content_read_since_open(lock) > kContentBetweenReopenings) {
+      if (document->content_read_since_open(lock) > kContentBetweenReopenings ||
+          document->fonts_read_since_open(lock) > kFontsBetweenReopenings) {
         unsigned long code = pdfium::kErrorSuccess;
         if (!document->reopen(lock, code)) throw pdf_to_images::pdfium_open_error(code);
       }

@@ -348,6 +348,9 @@ class TESSARY_PDFIUM_API Document {
   // How much stream data PDFium has read since the document was last opened, the object and
   // cross-reference streams left out: what it keeps until it closes grows with it.
   uint64_t content_read_since_open(const Lock& lock) const;
+  // How many embedded font programs PDFium has read since the document was last opened: each
+  // it keeps costs it far more than its bytes.
+  uint64_t fonts_read_since_open(const Lock& lock) const;
   // Whether the interactive form was left out because its field tree is too large to go through.
   bool form_refused() const { return form_refused_; }
   const Api& api() const { return *api_; }
@@ -365,6 +368,7 @@ class TESSARY_PDFIUM_API Document {
   std::unique_ptr<Source> source_;  // PDFium reads through it until the document closes
   std::optional<std::string> password_;
   uint64_t read_at_open_ = 0;
+  uint64_t fonts_at_open_ = 0;
   std::unique_ptr<FormHandle> form_;
   bool form_refused_ = false;
   bool interactive_form_ = false;
