@@ -163,8 +163,14 @@ std::optional<PreparedForm> prepare(QPDFObjectHandle page, const std::optional<B
 }  // namespace
 
 QPDFObjectHandle carried(QPDF& target, QPDFObjectHandle value) {
-  if (value.isIndirect())
-    return value.getOwningQPDF() == &target ? value : target.copyForeignObject(value);
+  if (value.isIndirect()) {
+    if (value.getOwningQPDF() == &target) return value;
+    // The PDF library copies no page and no page tree node, and hands back nothing for one:
+    // kept, that nothing breaks the document when it is freed. A reference to a page from
+    // what is carried means nothing in the other document.
+    QPDFObjectHandle copy = target.copyForeignObject(value);
+    return copy.isInitialized() ? copy : QPDFObjectHandle::newNull();
+  }
   if (value.isArray()) {
     QPDFObjectHandle copy = QPDFObjectHandle::newArray();
     for (auto& item : value.aitems()) copy.appendItem(carried(target, item));

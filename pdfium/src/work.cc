@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -165,6 +166,7 @@ class Counter {
 
   uint64_t page(const Value& page) {
     const Value* resources = inherited_resources(objects_, page);
+    page_resources_ = resources;
     box_ = page_box(page);
     uint64_t total = 0;
     const Value* contents = page.find("Contents");
@@ -258,8 +260,9 @@ class Counter {
     const Value* dictionary = objects_.get(number);
     if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return 0;
     const Value* own = entry(objects_, dictionary, "Resources");
-    const Value* resources = own ? own : outer;
-    auto key = std::make_pair(number, own ? nullptr : outer);
+    const Value* resources = own ? own : outer ? outer : page_resources_;
+    const FormKey key{number, own ? nullptr : resources,
+                      falls_back(resources) ? page_resources_ : nullptr};
     if (auto known = memo_.find(key); known != memo_.end()) return known->second;
     // What a form costs where drawing stopped at the deepest level below it depends on how deep
     // it is drawn: a form drawing itself twice costs 2^40 drawings from the top, 2 from the
@@ -320,9 +323,25 @@ class Counter {
     return plus(scan.total, read / kBytesScanned, cap_);
   }
 
+  // A resource category as PDFium looks it up: in the resources drawn with, and in the page's
+  // when those have no such category at all.
+  const Value* category(const Value* resources, std::string_view name) {
+    const Value* found = entry(objects_, resources, name);
+    if (found || !resources || resources == page_resources_) return found;
+    return entry(objects_, page_resources_, name);
+  }
+
+  // Whether looking up a resource in `resources` may end in the page's.
+  bool falls_back(const Value* resources) {
+    if (!resources || resources == page_resources_) return false;
+    for (const char* name : {"XObject", "Pattern", "Font"})
+      if (!entry(objects_, resources, name)) return true;
+    return false;
+  }
+
   // The stream named `name` in the resource category `category`, when it is one.
   const Value* named_stream(const Value* resources, const char* category, const std::string& name) {
-    const Value* group = entry(objects_, resources, category);
+    const Value* group = this->category(resources, category);
     const Value* target = group ? group->find(name) : nullptr;
     if (!target || !target->is(Value::Kind::reference)) return nullptr;
     return objects_.stream_data(target->object) ? target : nullptr;
@@ -360,7 +379,7 @@ class Counter {
   // What each character code of the Type 3 font `name` costs to show: its glyph procedure, drawn
   // once for every glyph shown. A code the encoding does not name costs as much as the dearest.
   const std::vector<uint64_t>* glyph_costs(const Scan& scan, const std::string& name) {
-    const Value* fonts = entry(objects_, scan.resources, "Font");
+    const Value* fonts = category(scan.resources, "Font");
     const Value* named = fonts ? fonts->find(name) : nullptr;
     const Value* font = named ? objects_.resolve(*named) : nullptr;
     if (!font || !font->is(Value::Kind::dictionary)) return nullptr;
@@ -370,7 +389,7 @@ class Counter {
     if (!procedures) return nullptr;
     const Value* own = entry(objects_, font, "Resources");
     const Value* resources = own ? own : scan.resources;
-    auto key = std::make_pair(font, resources);
+    const GlyphKey key{font, resources, falls_back(resources) ? page_resources_ : nullptr};
     if (auto known = glyphs_.find(key); known != glyphs_.end()) return &known->second;
     auto& costs = glyphs_[key];
     costs.assign(256, 0);
@@ -404,7 +423,7 @@ class Counter {
   }
 
   const Value* drawn_form(const Value* resources, const std::string& name) {
-    const Value* xobjects = entry(objects_, resources, "XObject");
+    const Value* xobjects = category(resources, "XObject");
     const Value* target = xobjects ? xobjects->find(name) : nullptr;
     if (!target || !target->is(Value::Kind::reference)) return nullptr;
     const Value* object = objects_.get(target->object);
@@ -531,11 +550,16 @@ class Counter {
   const uint64_t cap_;
   const uint64_t stream_cap_;  // beyond it PDFium gets nothing of a stream
   PageWork::Measured& measured_;
-  std::map<std::pair<uint32_t, const Value*>, uint64_t> memo_;
-  std::map<std::pair<const Value*, const Value*>, std::vector<uint64_t>> glyphs_;
+  // A form's cost by the form, the resources it is drawn with when it has none, and the page's
+  // resources when its lookups may end there; a Type 3 font's glyph costs alike.
+  using FormKey = std::tuple<uint32_t, const Value*, const Value*>;
+  using GlyphKey = std::tuple<const Value*, const Value*, const Value*>;
+  std::map<FormKey, uint64_t> memo_;
+  std::map<GlyphKey, std::vector<uint64_t>> glyphs_;
+  const Value* page_resources_ = nullptr;    // of the page being counted
   std::pair<double, double> box_{612, 792};  // of the page being counted
   // Forms whose cost depends on the depth they are drawn at, with that depth.
-  std::map<std::pair<std::pair<uint32_t, const Value*>, int>, uint64_t> deep_memo_;
+  std::map<std::pair<FormKey, int>, uint64_t> deep_memo_;
   bool cut_ = false;  // whether the form being counted draws below the deepest level
 };
 

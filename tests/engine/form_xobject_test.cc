@@ -297,6 +297,28 @@ TEST(ImportPages, RepeatedNumbersMakeSeparateFormsSharingCopiedObjects) {
   EXPECT_EQ(fixture::saved(*source), fixture::saved(*fixture::load(source_pdf)));
 }
 
+TEST(ImportPages, ResourcesNamingAPageTreeNodeCarryANullForIt) {
+  // A damaged page's resources name its page tree node, which the PDF library does not copy:
+  // it becomes null, and the target can still be written and freed.
+  const std::string source_pdf = fixture::build_pdf(
+      {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents 4 0 R"
+       " /Resources << /Font << /F1 2 0 R /F2 5 0 R >> >> >>",
+       fixture::stream("", "BT /F1 12 Tf (x) Tj ET"),
+       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
+  auto source = fixture::load(source_pdf);
+  auto target = fixture::load(fixture::pages_pdf(1));
+  std::vector<uint32_t> numbers = {1};
+  auto forms = embed_pages_as_forms(*target, *source, numbers, std::nullopt, true);
+  ASSERT_TRUE(forms.size() == 1 && forms[0]);
+  QPDFObjectHandle fonts =
+      target->getObject(forms[0]->id).getDict().getKey("/Resources").getKey("/Font");
+  ASSERT_TRUE(fonts.getKey("/F1").isInitialized());
+  EXPECT_TRUE(fonts.getKey("/F1").isNull());
+  EXPECT_EQ(fonts.getKey("/F2").getKey("/BaseFont").getName(), "/Helvetica");
+  EXPECT_FALSE(fixture::saved(*target).empty());
+}
+
 TEST(ImportPages, MissingPageFailsAndLeavesTheTargetUnchanged) {
   auto source = fixture::load(fixture::pages_pdf(3));
   auto target = fixture::load(fixture::pages_pdf(1));

@@ -336,6 +336,9 @@ TEST(PdfiumBounds, FormsDrawingThemselvesCountAsOftenAsPdfiumDrawsThem) {
       // 2^40 drawings of each.
       {"a form drawing itself twice",
        forms_drawing_forms("/XObject << /Self 5 0 R >>", "q /Self Do Q /Self Do")},
+      // A form whose resources have no XObject category draws with the page's.
+      {"a form drawing itself twice through the page's resources",
+       forms_drawing_forms("", "q /Self Do Q /Self Do")},
       {"two forms drawing each other twice",
        forms_drawing_forms("/XObject << /Other 7 0 R >>", "q /Other Do Q /Other Do",
                            {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
