@@ -6,7 +6,6 @@
 #include <functional>
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include "support/image_fixtures.h"
 #include "support/pdf_builder.h"
@@ -75,15 +74,6 @@ fixture::Result strip(const std::string& pdf, std::vector<std::string> fields, b
   }
   return take(pdfcore_strip_metadata(ptr(pdf), pdf.size(), no_list ? nullptr : items.data(),
                                      lens.data(), no_list ? 0 : fields.size(), xmp));
-}
-
-std::string rewritten_by_library(QPDF& document) {
-  QPDFWriter writer(document);
-  writer.setOutputMemory();
-  writer.setObjectStreamMode(qpdf_o_generate);
-  writer.write();
-  auto buffer = writer.getBufferSharedPointer();
-  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
 }
 
 }  // namespace
@@ -362,7 +352,7 @@ TEST(CarryAnnotations, ReturnsTheOriginalBytesWhenTheEditedCopyMeansTheSame) {
   QPDFObjectHandle redrawn = reading->newStream("BT (Ana) Tj ET ");
   field.getKey("/AP").replaceKey("/N", redrawn);
   first_page.getKey("/Annots").getArrayItem(2).replaceKey("/V", QPDFObjectHandle::parse("<< >>"));
-  std::string renumbered = rewritten_by_library(*reading);
+  std::string renumbered = fixture::packed_by_library(*reading);
   ASSERT_NE(renumbered, original);
   auto result = carry(original, renumbered);
   ASSERT_EQ(result.status, 0) << result.message;
@@ -400,7 +390,7 @@ TEST(CarryAnnotations, TakesCommentsAndFieldValuesKeepingLinksFieldsAndContent) 
   field.getKey("/AP").replaceKey("/N", appearance);
   pages[0].replaceKey(
       "/Annots", QPDFObjectHandle::newArray({field, pages[0].getKey("/Annots").getArrayItem(2)}));
-  std::string edited_bytes = rewritten_by_library(*edited);
+  std::string edited_bytes = fixture::packed_by_library(*edited);
 
   auto result = carry(original, edited_bytes);
   ASSERT_EQ(result.status, 0) << result.message;
@@ -482,7 +472,7 @@ TEST(CarryAnnotations, AnAnnotationTheViewerRemovedTakesItsPopupAndLeavesNothing
   QPDFObjectHandle annots = page.getKey("/Annots");
   page.replaceKey("/Annots",
                   QPDFObjectHandle::newArray({annots.getArrayItem(1), annots.getArrayItem(2)}));
-  auto result = carry(original, rewritten_by_library(*edited));
+  auto result = carry(original, fixture::packed_by_library(*edited));
   ASSERT_EQ(result.status, 0) << result.message;
   auto document = open(result.bytes);
   QPDFObjectHandle result_page = document->getAllPages().at(0);

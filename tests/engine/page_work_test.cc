@@ -5,7 +5,6 @@
 #include <tessary/pdfium.h>
 
 #include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
 #include <string>
 
 #include "pdfium_pages.h"
@@ -309,12 +308,7 @@ TEST(PageWork, EveryKindOfEmbeddedFontProgramCountsAsReadAndNothingElseDoes) {
 std::string packed(const std::string& pdf) {
   QPDF document;
   document.processMemoryFile("fixture", pdf.data(), pdf.size());
-  QPDFWriter writer(document);
-  writer.setOutputMemory();
-  writer.setObjectStreamMode(qpdf_o_generate);
-  writer.write();
-  auto buffer = writer.getBufferSharedPointer();
-  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+  return fixture::packed_by_library(document);
 }
 
 TEST(PageWork, TextAndLimitsStayTheSameWhereEmbeddedFontsHavePdfiumsDocumentOpenedAgain) {

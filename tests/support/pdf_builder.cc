@@ -224,6 +224,15 @@ Loaded load(const std::string& pdf) {
 
 std::string saved(QPDF& document) { return pdfcore::pdfutil::standard_save(document).str(); }
 
+std::string packed_by_library(QPDF& document) {
+  QPDFWriter writer(document);
+  writer.setOutputMemory();
+  writer.setObjectStreamMode(qpdf_o_generate);
+  writer.write();
+  auto buffer = writer.getBufferSharedPointer();
+  return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
 std::string stream_text(QPDFObjectHandle stream) {
   auto buffer = stream.getStreamData(qpdf_dl_generalized);
   return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());

@@ -67,6 +67,9 @@ Loaded load(const std::string& pdf);
 // The engine's standard save of a document.
 std::string saved(QPDF& document);
 
+// The document as the PDF library writes it itself, its objects packed in object streams.
+std::string packed_by_library(QPDF& document);
+
 // A stream's data with its filters undone, read by the PDF library.
 std::string stream_text(QPDFObjectHandle stream);
 
