@@ -312,9 +312,22 @@ std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes,
   return std::make_pair(*number, i);
 }
 
+// Where `word` is first found from `at` on as PDFium finds a keyword: with white space or the
+// file's ends on both sides, so that "/endobj" or "xendstream" is none.
+static size_t keyword_at(std::string_view bytes, std::string_view word, size_t at) {
+  for (size_t found = bytes.find(word, at); found != std::string_view::npos;
+       found = bytes.find(word, found + 1)) {
+    const size_t after = found + word.size();
+    if ((found == 0 || is_space(bytes[found - 1])) &&
+        (after == bytes.size() || is_space(bytes[after])))
+      return found;
+  }
+  return std::string_view::npos;
+}
+
 // The data of the stream whose dictionary ends at `at`, as PDFium reads it: by /Length when it is
-// a direct number that fits and "endstream" follows it, else up to "endstream" or "endobj",
-// whichever comes first, and by /Length all the same when both are missing.
+// a direct number that fits and "endstream" follows it, else up to the keyword "endstream" or
+// "endobj", whichever comes first, and by /Length all the same when both are missing.
 std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
                                            const Value& dictionary) {
   at = skip_space(bytes, at);
@@ -323,7 +336,7 @@ std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
   while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\n') ++at;
-  size_t end = std::min(bytes.find("endstream", at), bytes.find("endobj", at));
+  size_t end = std::min(keyword_at(bytes, "endstream", at), keyword_at(bytes, "endobj", at));
   const Value* length = dictionary.find("Length");
   if (length && length->is(Value::Kind::number) && length->number >= 0 &&
       length->number <= static_cast<double>(bytes.size() - at)) {

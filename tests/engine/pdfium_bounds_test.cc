@@ -365,6 +365,15 @@ TEST(PdfiumBounds, FormsDrawingThemselvesCountAsOftenAsPdfiumDrawsThem) {
   }
   EXPECT_EQ(take(pdfcore_render_page(ptr(short_length), short_length.size(), 0, 0.2f, 0)).message,
             kWorkMessage);
+  // Nor does the name /endobj end it: PDFium looks for the keywords between white space.
+  std::string named_end = page_drawing(
+      "/XObject << /Self 5 0 R >>", "/endobj /Self Do",
+      {stream("/Type /XObject /Subtype /Form /BBox [0 0 1 1] /Resources << /XObject << /Self 5 0 R"
+              " >> >>",
+              "q /Self Do Q /Self Do")});
+  named_end.replace(named_end.find("/Length 16 >>"), 13, "/Length 1  >>");
+  EXPECT_EQ(take(pdfcore_render_page(ptr(named_end), named_end.size(), 0, 0.2f, 0)).message,
+            kWorkMessage);
   EXPECT_EQ(take(pdfcore_render_page(ptr(once), once.size(), 0, 0.2f, 0)).status, 0);
 }
 
