@@ -1,9 +1,8 @@
 // How PDFium counts the pages of a document as it loads it, made before PDFium is given it.
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <optional>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "tessary/pdfium.h"
@@ -32,45 +31,47 @@ class PageCount {
   bool bounded(const Value& catalog) {
     const Value* root = pages_root(objects_, catalog);
     if (!root || !root->find("Kids")) return true;
-    if (trusted(*root)) return true;
+    if (trusted(node(root))) return true;
     std::vector<Frame> path;
-    auto enter = [&](const Value* node) {
-      on_path_.insert(node);
-      path.push_back({node, kids_of(objects_, *node), entered_, written_.count(node) > 0});
+    auto enter = [&](Node& entered) {
+      entered.on_path = true;
+      path.push_back({&entered, entered_, entered.written.has_value()});
     };
-    enter(root);
+    enter(node(root));
     while (!path.empty()) {
       Frame& frame = path.back();
-      if (!frame.kids || frame.next >= frame.kids->items.size()) {
-        written_[frame.node] = frame.count;
-        if (frame.again && keeping_) again_cost_[frame.node] = entered_ - frame.entered_before;
-        on_path_.erase(frame.node);
+      Node& at = *frame.node;
+      if (frame.next >= at.kids.size()) {
+        at.written = frame.count;
+        if (frame.again && keeping_) at.again_cost = entered_ - frame.entered_before;
+        at.on_path = false;
         const int64_t count = frame.count;
         path.pop_back();
         if (!path.empty()) path.back().count += count;
         continue;
       }
-      const Value* kid = objects_.resolve(frame.kids->items[frame.next++]);
-      if (!kid || !kid->is(Value::Kind::dictionary)) continue;
-      if (on_path_.count(kid)) {
+      const Value* kid = at.kids[frame.next++];
+      if (!kid) continue;
+      Node& below = node(kid);
+      if (below.on_path) {
         keeping_ = false;
         continue;
       }
-      if (!counted_as_node(*kid)) {
+      if (!below.counted_as_node) {
         ++frame.count;
         continue;
       }
       if (++entered_ > most_) return false;
-      if (std::optional<int64_t> count = trusted(*kid)) {
+      if (std::optional<int64_t> count = trusted(below)) {
         frame.count += *count;
         continue;
       }
-      if (auto kept = again_cost_.find(kid); keeping_ && kept != again_cost_.end()) {
-        if ((entered_ += kept->second) > most_) return false;
-        frame.count += written_.at(kid);
+      if (keeping_ && below.again_cost) {
+        if ((entered_ += *below.again_cost) > most_) return false;
+        frame.count += *below.written;
         continue;
       }
-      enter(kid);
+      enter(below);
     }
     return true;
   }
@@ -78,14 +79,43 @@ class PageCount {
  private:
   static constexpr int64_t kPageLimit = 1 << 20;
 
+  // What the count needs of a node, read once however many paths lead to it.
+  struct Node {
+    std::vector<const Value*> kids;  // resolved; null where a kid is no dictionary
+    bool counted_as_node = false;
+    int64_t stated = 0;                  // its /Count, 0 when none is a number
+    std::optional<int64_t> written;      // the count PDFium writes back into it
+    std::optional<uint64_t> again_cost;  // nodes gone into below it when gone into again
+    bool on_path = false;
+  };
+
   struct Frame {
-    const Value* node;
-    const Value* kids;
+    Node* node;
     uint64_t entered_before;  // nodes gone into before this one
     bool again;               // gone into before, every node below it counted
     size_t next = 0;
     int64_t count = 0;
   };
+
+  Node& node(const Value* value) {
+    auto [found, fresh] = nodes_.try_emplace(value);
+    Node& made = found->second;
+    if (!fresh) return made;
+    if (const Value* kids = kids_of(objects_, *value)) {
+      made.kids.reserve(kids->items.size());
+      for (const Value& item : kids->items) {
+        const Value* kid = objects_.resolve(item);
+        made.kids.push_back(kid && kid->is(Value::Kind::dictionary) ? kid : nullptr);
+      }
+    }
+    made.counted_as_node = counted_as_node(*value);
+    const Value* stated = value->find("Count");
+    stated = stated ? objects_.resolve(*stated) : nullptr;
+    if (stated && stated->is(Value::Kind::number) && std::isfinite(stated->number) &&
+        std::abs(stated->number) < 1e18)
+      made.stated = static_cast<int64_t>(stated->number);
+    return made;
+  }
 
   // How PDFium's count tells a node from a page: by a /Type of /Pages or /Page where there is
   // one (a node with no /Kids counts as none, below which it goes all the same), else by /Kids.
@@ -96,17 +126,8 @@ class PageCount {
     return kid.find("Kids") != nullptr;
   }
 
-  std::optional<int64_t> trusted(const Value& node) {
-    int64_t count = 0;
-    if (auto written = written_.find(&node); written != written_.end()) {
-      count = written->second;
-    } else {
-      const Value* stated = node.find("Count");
-      stated = stated ? objects_.resolve(*stated) : nullptr;
-      if (stated && stated->is(Value::Kind::number) && std::isfinite(stated->number) &&
-          std::abs(stated->number) < 1e18)
-        count = static_cast<int64_t>(stated->number);
-    }
+  static std::optional<int64_t> trusted(const Node& at) {
+    const int64_t count = at.written ? *at.written : at.stated;
     if (count > 0 && count < kPageLimit) return count;
     return std::nullopt;
   }
@@ -114,10 +135,8 @@ class PageCount {
   Objects& objects_;
   const uint64_t most_;
   uint64_t entered_ = 0;
-  std::map<const Value*, int64_t> written_;
-  std::map<const Value*, uint64_t> again_cost_;  // nodes gone into below one gone into again
+  std::unordered_map<const Value*, Node> nodes_;
   bool keeping_ = true;
-  std::set<const Value*> on_path_;
 };
 
 }  // namespace
