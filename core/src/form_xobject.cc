@@ -81,20 +81,17 @@ std::string page_content(std::vector<QPDFObjectHandle>& streams) {
   std::string content;
   for (auto& stream : streams) {
     try {
-      std::string piece = pdfutil::decompressed_content(stream);
-      // Room for the newline too: content can be hundreds of megabytes, and growing copies it.
-      content.reserve(content.size() + piece.size() + 1);
-      content += piece;
+      pdfutil::join_content(content, pdfutil::decompressed_content(stream));
     } catch (const PdfCoreError& failure) {
       if (failure.kind() != error::Kind::Parse) throw;
       try {
         auto raw = stream.getRawStreamData();
         content.append(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize());
+        content += '\n';
       } catch (const std::exception& reading) {
         throw PdfCoreError::from(reading);
       }
     }
-    content += '\n';
   }
   return content;
 }

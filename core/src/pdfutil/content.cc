@@ -404,6 +404,16 @@ std::vector<QPDFObjectHandle> contents_entries(QPDFObjectHandle page) {
   return {};
 }
 
+void join_content(std::string& content, std::string&& piece) {
+  if (content.empty() && piece.capacity() > piece.size()) {
+    content = std::move(piece);
+  } else {
+    content.reserve(content.size() + piece.size() + 1);
+    content += piece;
+  }
+  content += '\n';
+}
+
 QPDFObjectHandle new_plain_stream(QPDF& document, const std::string& data) {
   return document.newStream(data);
 }
@@ -415,15 +425,7 @@ GraphicsBalance page_balance(QPDFObjectHandle page) {
   std::string content;
   for (auto& stream : page_content_streams(page)) {
     try {
-      std::string piece = decompressed_content(stream);
-      // Content can be hundreds of megabytes: the first piece is taken, not copied, and room
-      // for the rest and the newlines is made once.
-      if (content.empty() && piece.capacity() > piece.size()) {
-        content = std::move(piece);
-      } else {
-        content.reserve(content.size() + piece.size() + 1);
-        content += piece;
-      }
+      join_content(content, decompressed_content(stream));
     } catch (const PdfCoreError& failure) {
       if (failure.kind() == error::Kind::LimitExceeded) throw;
       return {};
@@ -431,7 +433,6 @@ GraphicsBalance page_balance(QPDFObjectHandle page) {
       if (auto limit = decode_limit_failure()) throw PdfCoreError::limit_exceeded(*limit);
       return {};
     }
-    content += '\n';
   }
   return graphics_balance(content);
 }

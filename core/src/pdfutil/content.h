@@ -113,6 +113,11 @@ GraphicsBalance graphics_balance(std::string_view content);
 // (either possibly by reference); entries that are not streams are left out.
 std::vector<QPDFObjectHandle> page_content_streams(QPDFObjectHandle page);
 
+// Adds one stream's decoded content and the newline after it to a page's joined content.
+// Content can be hundreds of megabytes: the first piece is taken, not copied, and room for each
+// later one and its newline is made once.
+void join_content(std::string& content, std::string&& piece);
+
 // Adds the operations after the page's content. Existing content that could
 // leave a changed matrix, clip or other state behind is first enclosed in
 // q/Q, with extra saves for any unmatched Q in it.
