@@ -339,9 +339,9 @@ class Counter {
     return false;
   }
 
-  // The stream named `name` in the resource category `category`, when it is one.
-  const Value* named_stream(const Value* resources, const char* category, const std::string& name) {
-    const Value* group = this->category(resources, category);
+  // The stream named `name` in the resource category `kind`, when it is one.
+  const Value* named_stream(const Value* resources, const char* kind, const std::string& name) {
+    const Value* group = category(resources, kind);
     const Value* target = group ? group->find(name) : nullptr;
     if (!target || !target->is(Value::Kind::reference)) return nullptr;
     return objects_.stream_data(target->object) ? target : nullptr;
