@@ -3,6 +3,7 @@
 // be followed.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "decode.h"
 #include "security.h"
@@ -12,6 +13,9 @@
 namespace tessary::pdfium::syntax {
 
 using reading::data_after;
+using reading::data_by_keyword;
+using reading::data_by_length;
+using reading::data_start;
 using reading::header_at;
 using reading::header_before;
 using reading::whole_number;
@@ -57,6 +61,37 @@ std::optional<size_t> value_after_header(std::string_view bytes, size_t at, uint
   if (bytes.substr(at, 3) != "obj" || (at + 3 < bytes.size() && is_regular(bytes[at + 3])))
     return std::nullopt;
   return at + 3;
+}
+
+// The integer a text starts with as PDFium reads one: an optional sign, then digits up to the
+// first other byte, held at the type's limit when it overflows.
+template <class Integer>
+Integer leading_integer(std::string_view text) {
+  size_t at = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++at;
+  Integer value = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    const int digit = text[at] - '0';
+    if (value > (std::numeric_limits<Integer>::max() - digit) / 10)
+      return negative && std::numeric_limits<Integer>::is_signed
+                 ? std::numeric_limits<Integer>::min()
+                 : std::numeric_limits<Integer>::max();
+    value = static_cast<Integer>(value * 10 + digit);
+  }
+  return negative ? static_cast<Integer>(-value) : value;
+}
+
+// A word between a table's subsections as PDFium reads it: a number when it is made of digits,
+// signs and points alone, of the digits it starts with; the word is passed over either way.
+std::optional<uint32_t> table_number(std::string_view bytes, size_t& at) {
+  size_t end = at;
+  while (end < bytes.size() && is_regular(bytes[end])) ++end;
+  const std::string_view word = bytes.substr(at, end - at);
+  at = end;
+  if (word.empty() || word.find_first_not_of("0123456789+-.") != std::string_view::npos)
+    return std::nullopt;
+  return leading_integer<uint32_t>(word);
 }
 
 constexpr size_t kMostSections = 1024;            // of a /Prev chain
@@ -175,30 +210,43 @@ bool Objects::read_cross_references() {
 }
 
 bool Objects::read_table(size_t& at, std::optional<size_t>& next, std::optional<size_t>& hybrid) {
+  // As PDFium reads a table: each subsection's two numbers, then its entries as records of
+  // exactly 20 bytes, an entry free when its 18th byte is "f" and in use otherwise, at the
+  // offset and of the generation its digits start with.
+  constexpr size_t kRecord = 20;
+  size_t entries = 0;
   for (;;) {
     at = skip_space(bytes_, at);
-    if (bytes_.substr(at, 7) == "trailer") break;
-    auto first = whole_number(bytes_, at);
+    size_t word = at;
+    auto first = table_number(bytes_, word);
+    if (!first) break;
+    at = word;
     at = skip_space(bytes_, at);
-    auto count = whole_number(bytes_, at);
-    if (!first || !count || *count > bytes_.size() / 18) return false;
-    for (uint32_t i = 0; i < *count; ++i) {
-      at = skip_space(bytes_, at);
-      auto offset = whole_number(bytes_, at);
-      at = skip_space(bytes_, at);
-      auto generation = whole_number(bytes_, at);
-      at = skip_space(bytes_, at);
-      if (!offset || !generation || at >= bytes_.size()) return false;
-      const char kind = bytes_[at++];
-      if (kind == 'f') {
+    const uint32_t count = table_number(bytes_, at).value_or(0);
+    at = skip_space(bytes_, at);
+    entries += count;
+    if (entries > bytes_.size() / kRecord || bytes_.size() - at < size_t{count} * kRecord)
+      return false;
+    for (uint32_t i = 0; i < count; ++i, at += kRecord) {
+      const std::string_view record = bytes_.substr(at, kRecord);
+      if (record[17] == 'f') {
         newly_listed(*first + i);  // freed in this revision
         continue;
       }
-      if (kind != 'n') return false;
-      if (*offset == 0 && *generation == 0 && sections_->listed.count(*first + i) == 0) continue;
-      place(*first + i, *offset);
+      const auto offset = leading_integer<int64_t>(record);
+      if (offset == 0 &&
+          record.substr(0, 10).find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+      const auto generation = leading_integer<int32_t>(record.substr(11));
+      if (offset == 0 && generation == 0 && sections_->listed.count(*first + i) == 0) continue;
+      if (offset < 0 || static_cast<uint64_t>(offset) >= bytes_.size())
+        newly_listed(*first + i);  // listed where nothing is
+      else
+        place(*first + i, static_cast<size_t>(offset));
     }
   }
+  if (bytes_.substr(at, 7) != "trailer" || (at + 7 < bytes_.size() && is_regular(bytes_[at + 7])))
+    return false;
   at += 7;
   auto trailer = parse(bytes_, at);
   if (!trailer || !trailer->is(Value::Kind::dictionary)) return false;
@@ -226,7 +274,8 @@ bool Objects::read_stream_section(size_t at, std::optional<size_t>& next) {
   if (!dictionary || !dictionary->is(Value::Kind::dictionary)) return false;
   const Value* type = dictionary->find("Type");
   if (!type || !type->is(Value::Kind::name) || type->text != "XRef") return false;
-  auto raw = data_after(bytes_, after, *dictionary);
+  // PDFium reads the section before any object can be looked up: only a direct length holds.
+  auto raw = data_after(bytes_, after, dictionary->find("Length"));
   if (!raw) return false;
   auto data = decode::decoded(*raw, *dictionary, kCrossReferenceCap);
   if (!data) return false;
@@ -297,6 +346,7 @@ bool Objects::read_stream_section(size_t at, std::optional<size_t>& next) {
 }
 
 void Objects::scan_headers() {
+  size_t unended = bytes_.size();
   for (size_t at = bytes_.find("obj"); at != std::string_view::npos;
        at = bytes_.find("obj", at + 3)) {
     auto header = header_before(bytes_, at);
@@ -308,9 +358,16 @@ void Objects::scan_headers() {
     size_t after = at + 3;
     auto value = parse(bytes_, after);
     if (!value || !value->is(Value::Kind::dictionary)) continue;
-    if (bytes_.substr(skip_space(bytes_, after), 6) != "stream") continue;
-    auto data = data_after(bytes_, after, *value);
-    if (!data) break;
+    auto start = data_start(bytes_, after);
+    if (!start) continue;
+    // No object can be looked up yet, so only a direct length holds. A stream PDFium cannot
+    // read is scanned through; once no keyword ends one, none ends any after it.
+    auto data = data_by_length(bytes_, *start, value->find("Length"));
+    if (!data && *start < unended) data = data_by_keyword(bytes_, *start);
+    if (!data) {
+      unended = std::min(unended, *start);
+      continue;
+    }
     at = static_cast<size_t>(data->data() - bytes_.data()) + data->size();
   }
 }
@@ -330,7 +387,17 @@ std::optional<std::string> Objects::decode_object_stream(uint32_t number, Value&
   if (!parsed || !parsed->is(Value::Kind::dictionary)) return std::nullopt;
   const Value* type = parsed->find("Type");
   if (!type || !type->is(Value::Kind::name) || type->text != "ObjStm") return std::nullopt;
-  auto raw = data_after(bytes_, at, *parsed);
+  // A length is followed only to an object outside object streams: finding one inside them may
+  // need this very stream.
+  const Value* length = parsed->find("Length");
+  std::optional<Value> plain_length;
+  if (length && length->is(Value::Kind::reference) && !packed_in_.count(length->object))
+    if (auto headed_length = offsets_.find(length->object); headed_length != offsets_.end()) {
+      size_t from = headed_length->second;
+      plain_length = parse(bytes_, from);
+      length = plain_length ? &*plain_length : nullptr;
+    }
+  auto raw = data_after(bytes_, at, length);
   if (!raw) return std::nullopt;
   std::string decrypted;
   auto header = header_at(bytes_, headed->second - 3);

@@ -325,26 +325,50 @@ static size_t keyword_at(std::string_view bytes, std::string_view word, size_t a
   return std::string_view::npos;
 }
 
-// The data of the stream whose dictionary ends at `at`, as PDFium reads it: by /Length when it is
-// a direct number that fits and "endstream" follows it, else up to the keyword "endstream" or
-// "endobj", whichever comes first, and by /Length all the same when both are missing.
-std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
-                                           const Value& dictionary) {
+// Where the data starts of the stream whose dictionary ends at `at`: on the line after the
+// keyword "stream".
+std::optional<size_t> data_start(std::string_view bytes, size_t at) {
   at = skip_space(bytes, at);
   if (bytes.substr(at, 6) != "stream") return std::nullopt;
   at += 6;
   while (at < bytes.size() && bytes[at] != '\n' && bytes[at] != '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\r') ++at;
   if (at < bytes.size() && bytes[at] == '\n') ++at;
-  size_t end = std::min(keyword_at(bytes, "endstream", at), keyword_at(bytes, "endobj", at));
-  const Value* length = dictionary.find("Length");
-  if (length && length->is(Value::Kind::number) && length->number >= 0 &&
-      length->number <= static_cast<double>(bytes.size() - at)) {
-    const size_t by_length = at + static_cast<size_t>(length->number);
-    if (end == std::string_view::npos || end == skip_space(bytes, by_length)) end = by_length;
-  }
+  return at;
+}
+
+// The data from `start` by the stream's /Length, which PDFium takes when the word after that
+// many bytes starts with "endstream" (it compares only the first nine bytes), whatever comes
+// before it. It takes the length's integer part, and no length reaching the file's end.
+std::optional<std::string_view> data_by_length(std::string_view bytes, size_t start,
+                                               const Value* length) {
+  if (!length || !length->is(Value::Kind::number) || !(length->number >= 0) ||
+      length->number >= static_cast<double>(bytes.size() - start))
+    return std::nullopt;
+  const auto size = static_cast<size_t>(length->number);
+  if (bytes.substr(skip_space(bytes, start + size), 9) != "endstream") return std::nullopt;
+  return bytes.substr(start, size);
+}
+
+// The data from `start` up to the keyword "endstream" or "endobj", whichever comes first, less
+// the line end before it, as PDFium reads a stream whose length does not hold.
+std::optional<std::string_view> data_by_keyword(std::string_view bytes, size_t start) {
+  size_t end = std::min(keyword_at(bytes, "endstream", start), keyword_at(bytes, "endobj", start));
   if (end == std::string_view::npos) return std::nullopt;
-  return bytes.substr(at, end - at);
+  if (end >= 2 && bytes[end - 2] == '\r' && bytes[end - 1] == '\n')
+    end -= 2;
+  else if (end >= 1 && (bytes[end - 1] == '\r' || bytes[end - 1] == '\n'))
+    --end;
+  if (end < start) return std::nullopt;
+  return bytes.substr(start, end - start);
+}
+
+// PDFium has no stream where neither holds.
+std::optional<std::string_view> data_after(std::string_view bytes, size_t at, const Value* length) {
+  auto start = data_start(bytes, at);
+  if (!start) return std::nullopt;
+  if (auto data = data_by_length(bytes, *start, length)) return data;
+  return data_by_keyword(bytes, *start);
 }
 
 }  // namespace reading
@@ -572,7 +596,10 @@ std::optional<std::string_view> Objects::stream_data(uint32_t number) {
   if (headed == offsets_.end()) return std::nullopt;
   size_t at = headed->second;
   if (!parse(bytes_, at)) return std::nullopt;
-  return data_after(bytes_, at, *value);
+  // PDFium follows a /Length that refers to its number.
+  const Value* length = value->find("Length");
+  if (length && length->is(Value::Kind::reference)) length = get(length->object);
+  return data_after(bytes_, at, length);
 }
 
 namespace {

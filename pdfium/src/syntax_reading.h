@@ -16,8 +16,12 @@ std::optional<uint32_t> whole_number(std::string_view bytes, size_t& at);
 std::optional<std::pair<uint32_t, size_t>> header_before(std::string_view bytes, size_t at);
 // The number and generation of the header whose "obj" is at `at`.
 std::optional<Header> header_at(std::string_view bytes, size_t at);
-// The data of the stream whose dictionary ends at `at`, as PDFium reads it.
-std::optional<std::string_view> data_after(std::string_view bytes, size_t at,
-                                           const Value& dictionary);
+// The data of the stream whose dictionary ends at `at`, as PDFium reads it, given its /Length
+// as far as PDFium follows it there; and the three steps of that reading.
+std::optional<std::string_view> data_after(std::string_view bytes, size_t at, const Value* length);
+std::optional<size_t> data_start(std::string_view bytes, size_t at);
+std::optional<std::string_view> data_by_length(std::string_view bytes, size_t start,
+                                               const Value* length);
+std::optional<std::string_view> data_by_keyword(std::string_view bytes, size_t start);
 
 }  // namespace tessary::pdfium::syntax::reading

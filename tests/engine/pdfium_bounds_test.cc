@@ -502,6 +502,21 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
   const size_t third_text = entries + 20 * 9;
   one_wrong.replace(third_text, 10, fmt_offset(std::stoul(one_wrong.substr(third_text, 10)) + 1));
   one_wrong += "11 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n";
+  // An entry whose generation is damaged: PDFium reads the table's entries as records of 20
+  // bytes and takes the digits a field starts with, so it keeps the table and the form it names.
+  std::string odd_generation = fixture::form_fan_out_pdf(7);
+  odd_generation.replace(entries + 20 * 12 + 11, 5, "000.0");
+  odd_generation += "11 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n";
+  // Page content whose /Length ends right before "endstream", with no white space between them,
+  // and whose object lacks its "endobj": PDFium takes the length, so the first form's header
+  // after it is no part of the content, in a rebuilt table as in the given one.
+  std::vector<std::string> abutting = fan_out(5, 7);
+  abutting.insert(abutting.begin(), "<< /Length 7 >>\nstream\n/Fan Doendstream\nendob");
+  const std::string abutting_tabled = fixture::one_page_pdf(
+      "/MediaBox [0 0 200 200] /Contents 4 0 R /Resources << /XObject << /Fan 5 0 R >> >>",
+      abutting);
+  std::string abutting_untabled = abutting_tabled;
+  abutting_untabled.replace(abutting_untabled.rfind("startxref") + 10, 1, "9");
   const struct {
     const char* name;
     std::string pdf;
@@ -511,6 +526,9 @@ TEST(PdfiumBounds, ObjectsAreTakenWherePdfiumFindsThemNotWhereTheirHeadersLook) 
       {"by a rebuilt table", untabled, 0},
       {"by a rebuilt table, past a stream without its end", unended_untabled, 0},
       {"by a table one entry of which is wrong", one_wrong, 1},
+      {"by a table one entry of which has an odd generation", odd_generation, 1},
+      {"by its table, past content whose length ends at endstream", abutting_tabled, 0},
+      {"by a rebuilt table, past content whose length ends at endstream", abutting_untabled, 0},
       {"by its cross-reference stream",
        packed + std::to_string(fan) + " 0 obj\n<< /Type /XObject /Subtype /Form >>\nendobj\n", 1},
   };
