@@ -101,6 +101,44 @@ TEST(Names, ThoseWithHashesDelimitersOrSpacesReadBackTheSameAfterEveryRewrite) {
   }
 }
 
+TEST(Strings, ThoseThatAreObjectsOfTheirOwnReadBackAfterEveryRewrite) {
+  // An outline entry's title and a note's text, each a string object referred to, as many
+  // writers make them; read as written and through the PDF library (which bytes before the
+  // header leave the file to).
+  std::string pdf = fixture::build_pdf({
+      "<< /Type /Catalog /Pages 2 0 R /Outlines 6 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 10 0 R] /Count 2 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents 4 0 R /Annots [8 0 R] >>",
+      fixture::stream("", "0 0 1 rg 10 10 50 50 re f"),
+      "(Cap\\355tulo 1)",
+      "<< /Type /Outlines /First 7 0 R /Last 7 0 R /Count 1 >>",
+      "<< /Title 5 0 R /Parent 6 0 R /Dest [3 0 R /Fit] >>",
+      "<< /Type /Annot /Subtype /Text /Rect [0 0 10 10] /Contents 9 0 R >>",
+      "(nota)",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] /Contents 4 0 R >>",
+  });
+  for (const std::string& input : {pdf, "junk\n" + pdf}) {
+    std::vector<std::pair<const char*, fixture::Result>> results = {
+        {"rotate", rotate(input, 90)},
+        {"delete", delete_pages(input, {2})},
+        {"compress", take(pdfcore_compress(ptr(input), input.size()))},
+        {"watermark", watermark(input)},
+        {"protect and unlock", protect_and_unlock(input)},
+    };
+    for (auto& [name, result] : results) {
+      SCOPED_TRACE(std::string(name) + (input == pdf ? "" : ", through the library"));
+      ASSERT_EQ(result.status, 0) << result.message;
+      auto document = open(result.bytes);
+      QPDFObjectHandle entry = document->getRoot().getKey("/Outlines").getKey("/First");
+      QPDFObjectHandle title = entry.getKey("/Title");
+      EXPECT_EQ(title.isString() ? title.getUTF8Value() : title.unparseResolved(), "Capítulo 1");
+      QPDFObjectHandle page = document->getAllPages()[0];
+      QPDFObjectHandle note = page.getKey("/Annots").getArrayItem(0);
+      EXPECT_EQ(note.getKey("/Contents").unparseResolved(), "(nota)");
+    }
+  }
+}
+
 TEST(Compress, GainsNothingOnWhatTheEngineHasWrittenBefore) {
   // Objects of every syntax the two ways of reading a file must write alike: names against
   // names and arrays, the empty name, nested dictionaries, strings, reals and references.

@@ -65,7 +65,8 @@ struct TemplateLeaves {
         return;
       case ::ot_string: {
         const size_t at = out.size();
-        out += value.unparse();
+        // The body of a string that is an object of its own, not a reference to it.
+        out += value.unparseResolved();
         if (t.stream)
           t.strings.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(out.size() - at),
                                value.getStringValue()});
