@@ -288,18 +288,27 @@ TEST(DeletePages, RemovesPagesAndWhatOnlyTheyUsed) {
       "<< /Type /Outlines /First 10 0 R /Last 10 0 R /Count 1 >>",
       "<< /Title (to page 2) /Parent 9 0 R /Dest [4 0 R /Fit] >>",
   });
-  auto result = delete_pages(pdf, {2, 2});
-  ASSERT_EQ(result.status, 0) << result.message;
-  auto document = open(result.bytes);
-  EXPECT_EQ(document->getAllPages().size(), 2u);
-  QPDFObjectHandle root = document->getRoot();
-  QPDFObjectHandle fields = root.getKey("/AcroForm").getKey("/Fields");
-  ASSERT_EQ(fields.getArrayNItems(), 1);
-  EXPECT_EQ(fields.getArrayItem(0).getKey("/T").getStringValue(), "shared");
-  QPDFObjectHandle entry = root.getKey("/Outlines").getKey("/First");
-  EXPECT_EQ(entry.getKey("/Title").getStringValue(), "to page 2");
-  EXPECT_TRUE(entry.getKey("/Dest").getArrayItem(0).isNull());
-  EXPECT_EQ(unreferenced(*document), 0u);
+  // Read as written, and through the PDF library (which bytes before the header leave it to).
+  for (const std::string& input : {pdf, "junk\n" + pdf}) {
+    SCOPED_TRACE(input.substr(0, 4));
+    auto result = delete_pages(input, {2, 2});
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto document = open(result.bytes);
+    auto pages = document->getAllPages();
+    ASSERT_EQ(pages.size(), 2u);
+    QPDFObjectHandle root = document->getRoot();
+    QPDFObjectHandle fields = root.getKey("/AcroForm").getKey("/Fields");
+    ASSERT_EQ(fields.getArrayNItems(), 1);
+    EXPECT_EQ(fields.getArrayItem(0).getKey("/T").getStringValue(), "shared");
+    EXPECT_EQ(pages[0].getKey("/Annots").getArrayItem(0).getObjGen(),
+              fields.getArrayItem(0).getObjGen());
+    QPDFObjectHandle entry = root.getKey("/Outlines").getKey("/First");
+    EXPECT_EQ(entry.getKey("/Title").getStringValue(), "to page 2");
+    EXPECT_TRUE(entry.getKey("/Dest").getArrayItem(0).isNull());
+    for (auto& page : pages)
+      EXPECT_EQ(page.getKey("/Parent").getObjGen(), root.getKey("/Pages").getObjGen());
+    EXPECT_EQ(unreferenced(*document), 0u);
+  }
 }
 
 TEST(DeletePages, RefusesEmptyListsAllPagesAndMissingPages) {

@@ -1,15 +1,22 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "error.h"
+#include "pdfutil/as_written.h"
+#include "pdfutil/objgen.h"
 #include "pdfutil/page_tree.h"
+#include "pdfutil/raw_file.h"
 #include "tools/page_tools.h"
 #include "tools/rebuild.h"
 
 namespace pdfcore::tools::delete_pages {
 
 using error::PdfCoreError;
+using pdfutil::ObjectKey;
+using PageIds = std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash>;
 
 std::vector<QPDFObjGen> page_annot_ids(QPDFObjectHandle page) {
   std::vector<QPDFObjGen> ids;
@@ -21,16 +28,97 @@ std::vector<QPDFObjGen> page_annot_ids(QPDFObjectHandle page) {
   return ids;
 }
 
+namespace {
+
+void check_request(const std::set<uint32_t>& requested, size_t count) {
+  for (uint32_t number : requested)
+    if (number == 0 || number > count)
+      throw PdfCoreError::invalid_argument(
+          fmt::format("la página {} no existe (el PDF tiene {})", number, count));
+  if (requested.size() == count)
+    throw PdfCoreError::invalid_argument("no se pueden borrar todas las páginas");
+}
+
+// The annotations a page of a file read as written lists by reference; nothing when its list
+// holds anything else, which is left to the PDF library.
+std::optional<std::vector<QPDFObjGen>> raw_annot_ids(const pdfutil::RawFile& file,
+                                                     QPDFObjGen page) {
+  auto text = file.text(page);
+  auto entries = text ? pdfutil::raw_entries(*text) : std::nullopt;
+  if (!entries) return std::nullopt;
+  std::optional<std::string_view> array;
+  for (auto& entry : *entries)
+    if (entry.key == "/Annots") array = entry.value;
+  if (!array) return std::vector<QPDFObjGen>{};
+  if (auto reference = pdfutil::raw_reference(*array)) array = file.text(*reference);
+  if (!array || array->empty() || array->front() != '[') return std::nullopt;
+  return pdfutil::raw_reference_array(*array);
+}
+
+// The pages kept of a file read as written, each made a leaf of the new tree, and what only the
+// deleted pages' annotation lists held left out of every list; nothing for a file left to the
+// PDF library.
+std::optional<Bytes> delete_as_written(std::string_view input,
+                                       const std::set<uint32_t>& requested) {
+  // A page or two of a long file: only the objects the rest reach are read.
+  auto file = pdfutil::RawFile::open(input, 0, false);
+  auto pages = file ? file->pages() : std::nullopt;
+  auto tree = file ? file->page_tree() : std::nullopt;
+  if (!pages || !tree) return std::nullopt;
+  check_request(requested, pages->size());
+
+  pdfutil::Writer writer({file.get()});
+  std::vector<ObjectKey> kept;
+  std::unordered_map<QPDFObjGen, std::shared_ptr<const pdfutil::Template>, pdfutil::ObjGenHash>
+      leaves;
+  PageIds removed_annots, kept_annots;
+  for (size_t i = 0; i < pages->size(); ++i) {
+    QPDFObjGen page = (*pages)[i];
+    const bool deleted = requested.count(static_cast<uint32_t>(i + 1)) > 0;
+    auto annots = raw_annot_ids(*file, page);
+    if (!annots) return std::nullopt;
+    for (QPDFObjGen og : *annots) (deleted ? removed_annots : kept_annots).insert(og);
+    if (deleted) continue;
+    kept.push_back({0, page});
+    if (leaves.count(page)) continue;
+    auto leaf = pdfutil::raw_leaf_page(*file, page, *tree);
+    auto made = leaf ? file->make(*leaf) : std::nullopt;
+    if (!made) return std::nullopt;
+    leaves[page] = std::make_shared<const pdfutil::Template>(std::move(*made));
+    writer.replace({0, page}, leaves[page]);
+  }
+  for (QPDFObjGen og : kept_annots) removed_annots.erase(og);
+  // The catalog keeps every entry; its /Pages, like the kept pages' /Parent, now names the new
+  // tree.
+  ObjectKey root = pdfutil::add_pages_node(
+      writer, kept, [&leaves](const ObjectKey& key) { return *leaves.at(key.og); });
+  writer.alias({0, *tree}, root);
+
+  // What pointed at a deleted page now holds null; lists lose the annotations that went with it.
+  const QPDFObjGen catalog = *file->root();
+  const PageIds all(pages->begin(), pages->end());
+  writer.set_raw_fate([&](ObjectKey key) {
+    QPDFObjGen og = key.og;
+    if (og == catalog) return pdfutil::Fate::Keep;
+    if (removed_annots.count(og)) return pdfutil::Fate::Omit;
+    if (leaves.count(og)) return pdfutil::Fate::Keep;
+    if (all.count(og)) return pdfutil::Fate::Null;
+    return pdfutil::raw_type_among(*file, og, {"/Page", "/Pages", "/Catalog"})
+               ? pdfutil::Fate::Null
+               : pdfutil::Fate::Keep;
+  });
+  return pdfutil::raw_write(writer, *file, {0, catalog}, pdfutil::save_version(file->version()));
+}
+
+}  // namespace
+
 Bytes delete_pages(std::string_view input, std::span<const uint32_t> numbers) {
+  std::set<uint32_t> requested(numbers.begin(), numbers.end());
+  if (auto written = pdfutil::as_written([&] { return delete_as_written(input, requested); }))
+    return std::move(*written);
   auto document = pdfutil::load_document(input);
   auto pages = pdfutil::get_pages_or_err(*document);
-  std::set<uint32_t> requested(numbers.begin(), numbers.end());
-  for (uint32_t number : requested)
-    if (number == 0 || number > pages.size())
-      throw PdfCoreError::invalid_argument(
-          fmt::format("la página {} no existe (el PDF tiene {})", number, pages.size()));
-  if (requested.size() == pages.size())
-    throw PdfCoreError::invalid_argument("no se pueden borrar todas las páginas");
+  check_request(requested, pages.size());
 
   std::vector<QPDFObjectHandle> kept;
   std::set<QPDFObjGen> removed_annots, kept_annots;
