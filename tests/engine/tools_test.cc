@@ -261,17 +261,23 @@ TEST(Reorder, AppliesAPermutationAndNamesTheFirstBadEntry) {
 
 TEST(Reorder, FlattensTheTreeKeepingInheritedAttributes) {
   uint32_t order[] = {3, 2, 1};
-  std::string pdf = inherited_tree();
-  auto result = take(pdfcore_reorder(ptr(pdf), pdf.size(), order, 3));
-  ASSERT_EQ(result.status, 0) << result.message;
-  auto document = open(result.bytes);
-  auto pages = document->getAllPages();
-  ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[2].getKey("/MediaBox").unparse(), "[ 0 0 400 500 ]");
-  EXPECT_EQ(pages[2].getKey("/Rotate").getIntValue(), 90);
-  EXPECT_TRUE(pages[2].getKey("/Resources").getKey("/Font").hasKey("/F1"));
-  for (auto& page : pages)
-    EXPECT_EQ(page.getKey("/Parent").getObjGen(), document->getRoot().getKey("/Pages").getObjGen());
+  const std::string pdf = inherited_tree();
+  // Read as written, and through the PDF library (which bytes before the header leave it to).
+  for (const std::string& input : {pdf, "junk\n" + pdf}) {
+    SCOPED_TRACE(input.substr(0, 4));
+    auto result = take(pdfcore_reorder(ptr(input), input.size(), order, 3));
+    ASSERT_EQ(result.status, 0) << result.message;
+    auto document = open(result.bytes);
+    auto pages = document->getAllPages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[2].getKey("/MediaBox").unparse(), "[ 0 0 400 500 ]");
+    EXPECT_EQ(pages[2].getKey("/Rotate").getIntValue(), 90);
+    EXPECT_TRUE(pages[2].getKey("/Resources").getKey("/Font").hasKey("/F1"));
+    QPDFObjectHandle root = document->getRoot().getKey("/Pages");
+    EXPECT_EQ(root.getKey("/Count").getIntValue(), 3);
+    for (auto& page : pages) EXPECT_EQ(page.getKey("/Parent").getObjGen(), root.getObjGen());
+    EXPECT_EQ(unreferenced(*document), 0u);
+  }
 }
 
 TEST(DeletePages, RemovesPagesAndWhatOnlyTheyUsed) {
