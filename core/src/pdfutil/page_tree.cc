@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "pdfutil/document.h"
+#include "pdfutil/raw_file.h"
 
 namespace pdfcore::pdfutil {
 
@@ -85,6 +86,25 @@ RebuiltTree::RebuiltTree(std::shared_ptr<const PageSet> all_pages,
                          const std::vector<QPDFObjectHandle>& kept_pages)
     : pages_(std::move(all_pages)) {
   for (auto& page : kept_pages) kept_.insert(page.getObjGen());
+}
+
+std::optional<RawLeaves> raw_leaves_under_new_tree(Writer& writer, const RawFile& file,
+                                                   QPDFObjGen tree,
+                                                   const std::vector<ObjectKey>& kept) {
+  RawLeaves leaves;
+  for (const ObjectKey& key : kept) {
+    if (leaves.pages.count(key.og)) continue;
+    auto leaf = raw_leaf_page(file, key.og, tree);
+    auto made = leaf ? file.make(*leaf) : std::nullopt;
+    if (!made) return std::nullopt;
+    auto& page = leaves.pages[key.og];
+    page = std::make_shared<const Template>(std::move(*made));
+    writer.replace(key, page);
+  }
+  leaves.root = add_pages_node(
+      writer, kept, [&leaves](const ObjectKey& key) { return *leaves.pages.at(key.og); });
+  writer.alias({0, tree}, leaves.root);
+  return leaves;
 }
 
 Fate RebuiltTree::operator()(QPDFObjectHandle object) const {

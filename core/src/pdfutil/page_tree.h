@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <qpdf/QPDF.hh>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +34,20 @@ ObjectKey add_pages_node(Writer& writer, const std::vector<QPDFObjectHandle>& ki
 // The same over any objects, with `copy` making the second listing of one.
 ObjectKey add_pages_node(Writer& writer, const std::vector<ObjectKey>& kids,
                          const std::function<Template(const ObjectKey&)>& copy);
+
+class RawFile;
+
+// The pages `kept` (source 0) of a file read as written, each made a leaf with what it inherits
+// its own, under a /Pages node that takes the place of the old tree `tree` in `writer`: the new
+// node, and each page's template. Nothing when a page needs what that reader leaves to the PDF
+// library.
+struct RawLeaves {
+  ObjectKey root;
+  std::unordered_map<QPDFObjGen, std::shared_ptr<const Template>, ObjGenHash> pages;
+};
+std::optional<RawLeaves> raw_leaves_under_new_tree(Writer& writer, const RawFile& file,
+                                                   QPDFObjGen tree,
+                                                   const std::vector<ObjectKey>& kept);
 
 // What a writer makes of the old structure once pages moved under new nodes:
 // pages that were left out, page-tree nodes and catalogs become null, and so

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <set>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "error.h"
@@ -60,7 +59,7 @@ std::optional<std::vector<QPDFObjGen>> raw_annot_ids(const pdfutil::RawFile& fil
 // PDF library.
 std::optional<Bytes> delete_as_written(std::string_view input,
                                        const std::set<uint32_t>& requested) {
-  // A page or two of a long file: only the objects the rest reach are read.
+  // Objects are read as the writer reaches them: those only deleted pages reach are not.
   auto file = pdfutil::RawFile::open(input, 0, false);
   auto pages = file ? file->pages() : std::nullopt;
   auto tree = file ? file->page_tree() : std::nullopt;
@@ -69,8 +68,6 @@ std::optional<Bytes> delete_as_written(std::string_view input,
 
   pdfutil::Writer writer({file.get()});
   std::vector<ObjectKey> kept;
-  std::unordered_map<QPDFObjGen, std::shared_ptr<const pdfutil::Template>, pdfutil::ObjGenHash>
-      leaves;
   PageIds removed_annots, kept_annots;
   for (size_t i = 0; i < pages->size(); ++i) {
     QPDFObjGen page = (*pages)[i];
@@ -78,21 +75,13 @@ std::optional<Bytes> delete_as_written(std::string_view input,
     auto annots = raw_annot_ids(*file, page);
     if (!annots) return std::nullopt;
     for (QPDFObjGen og : *annots) (deleted ? removed_annots : kept_annots).insert(og);
-    if (deleted) continue;
-    kept.push_back({0, page});
-    if (leaves.count(page)) continue;
-    auto leaf = pdfutil::raw_leaf_page(*file, page, *tree);
-    auto made = leaf ? file->make(*leaf) : std::nullopt;
-    if (!made) return std::nullopt;
-    leaves[page] = std::make_shared<const pdfutil::Template>(std::move(*made));
-    writer.replace({0, page}, leaves[page]);
+    if (!deleted) kept.push_back({0, page});
   }
   for (QPDFObjGen og : kept_annots) removed_annots.erase(og);
   // The catalog keeps every entry; its /Pages, like the kept pages' /Parent, now names the new
   // tree.
-  ObjectKey root = pdfutil::add_pages_node(
-      writer, kept, [&leaves](const ObjectKey& key) { return *leaves.at(key.og); });
-  writer.alias({0, *tree}, root);
+  auto leaves = pdfutil::raw_leaves_under_new_tree(writer, *file, *tree, kept);
+  if (!leaves) return std::nullopt;
 
   // What pointed at a deleted page now holds null; lists lose the annotations that went with it.
   const QPDFObjGen catalog = *file->root();
@@ -101,7 +90,7 @@ std::optional<Bytes> delete_as_written(std::string_view input,
     QPDFObjGen og = key.og;
     if (og == catalog) return pdfutil::Fate::Keep;
     if (removed_annots.count(og)) return pdfutil::Fate::Omit;
-    if (leaves.count(og)) return pdfutil::Fate::Keep;
+    if (leaves->pages.count(og)) return pdfutil::Fate::Keep;
     if (all.count(og)) return pdfutil::Fate::Null;
     return pdfutil::raw_type_among(*file, og, {"/Page", "/Pages", "/Catalog"})
                ? pdfutil::Fate::Null

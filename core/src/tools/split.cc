@@ -36,25 +36,14 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
 
   pdfutil::Writer writer({file.get()});
   std::vector<ObjectKey> kept;
-  std::unordered_map<QPDFObjGen, std::shared_ptr<const pdfutil::Template>, pdfutil::ObjGenHash>
-      leaves;
-  for (uint32_t number = from_page; number <= to_page; ++number) {
-    QPDFObjGen page = (*pages)[number - 1];
-    kept.push_back({0, page});
-    if (leaves.count(page)) continue;
-    auto leaf = pdfutil::raw_leaf_page(*file, page, *tree);
-    auto made = leaf ? file->make(*leaf) : std::nullopt;
-    if (!made) return std::nullopt;
-    leaves[page] = std::make_shared<const pdfutil::Template>(std::move(*made));
-    writer.replace({0, page}, leaves[page]);
-  }
-  ObjectKey root = pdfutil::add_pages_node(
-      writer, kept, [&leaves](const ObjectKey& key) { return *leaves.at(key.og); });
-  writer.alias({0, *tree}, root);
+  for (uint32_t number = from_page; number <= to_page; ++number)
+    kept.push_back({0, (*pages)[number - 1]});
+  auto leaves = pdfutil::raw_leaves_under_new_tree(writer, *file, *tree, kept);
+  if (!leaves) return std::nullopt;
 
   pdfutil::Template catalog;
   catalog.text = "<</Type/Catalog/Pages ";
-  catalog.slots.push_back({static_cast<uint32_t>(catalog.text.size()), root, false});
+  catalog.slots.push_back({static_cast<uint32_t>(catalog.text.size()), leaves->root, false});
   auto old_catalog = pdfutil::raw_entries(*file->text(*file->root()));
   for (auto& entry : *old_catalog) {
     if (entry.key != "/OCProperties") continue;
@@ -72,7 +61,7 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
   std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash> all(pages->begin(), pages->end());
   writer.set_raw_fate([&](ObjectKey key) {
     QPDFObjGen og = key.og;
-    if (leaves.count(og)) return pdfutil::Fate::Keep;
+    if (leaves->pages.count(og)) return pdfutil::Fate::Keep;
     if (all.count(og)) return pdfutil::Fate::Null;
     return pdfutil::raw_type_among(*file, og, {"/Page", "/Pages", "/Catalog"})
                ? pdfutil::Fate::Null
