@@ -4,13 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <vector>
 
 #include "pdfutil/budget.h"
 
@@ -51,12 +48,7 @@ void drain(Job& job) {
 class Pool {
  public:
   static Pool& get() {
-    // Never destroyed: a helper at work when the program ends still uses it.
-    static Pool* pool = [] {
-      auto* made = new Pool;
-      std::atexit([] { get().stop(); });
-      return made;
-    }();
+    static Pool* pool = new Pool;  // never destroyed: its threads outlive static objects
     return *pool;
   }
 
@@ -75,25 +67,13 @@ class Pool {
   }
 
  private:
-  // At the program's end, idle helpers end too, each freeing what it keeps for itself (its
-  // compressors); one at work ends once its work is done, unwaited for.
-  void stop() {
-    std::unique_lock lock(mutex_);
-    stopping_ = true;
-    wake_.notify_all();
-    left_.wait_for(lock, std::chrono::seconds(1), [&] { return idle_ == 0; });
-    std::vector<pthread_t> ended = std::move(ended_);
-    lock.unlock();
-    for (pthread_t thread : ended) pthread_join(thread, nullptr);
-  }
-
   // Under the lock: enough idle threads for `helpers`, as far as the limit allows.
   void start(size_t helpers) {
-    if (stopping_) return;
     // The PDF library resolves deep reference chains recursively: helpers get a deep stack.
     pthread_attr_t attr;
     pthread_attr_init(&attr);
     pthread_attr_setstacksize(&attr, 64u << 20);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
     while (idle_ < helpers && threads_ < kMostHelpers) {
       pthread_t thread;
       if (pthread_create(&thread, &attr, serve, this) != 0) break;
@@ -107,14 +87,7 @@ class Pool {
     auto& pool = *static_cast<Pool*>(self);
     std::unique_lock lock(pool.mutex_);
     while (true) {
-      pool.wake_.wait(lock, [&] { return pool.stopping_ || !pool.jobs_.empty(); });
-      if (pool.jobs_.empty()) {
-        --pool.threads_;
-        --pool.idle_;
-        pool.ended_.push_back(pthread_self());
-        pool.left_.notify_all();
-        return nullptr;
-      }
+      pool.wake_.wait(lock, [&] { return !pool.jobs_.empty(); });
       Job& job = *pool.jobs_.front();
       if (--job.wanted == 0) pool.jobs_.pop_front();
       ++job.active;
@@ -128,12 +101,10 @@ class Pool {
   }
 
   std::mutex mutex_;
-  std::condition_variable wake_, done_, left_;
+  std::condition_variable wake_, done_;
   std::deque<Job*> jobs_;
   size_t threads_ = 0;
   size_t idle_ = 0;
-  bool stopping_ = false;
-  std::vector<pthread_t> ended_;  // helpers that ended, to be joined
 };
 
 }  // namespace
