@@ -220,8 +220,7 @@ bool Objects::read_table(size_t& at, std::optional<size_t>& next, std::optional<
     size_t word = at;
     auto first = table_number(bytes_, word);
     if (!first) break;
-    at = word;
-    at = skip_space(bytes_, at);
+    at = skip_space(bytes_, word);
     const uint32_t count = table_number(bytes_, at).value_or(0);
     at = skip_space(bytes_, at);
     entries += count;
