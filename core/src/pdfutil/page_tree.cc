@@ -90,8 +90,10 @@ RebuiltTree::RebuiltTree(std::shared_ptr<const PageSet> all_pages,
 
 std::optional<RawLeaves> raw_leaves_under_new_tree(Writer& writer, const RawFile& file,
                                                    QPDFObjGen tree,
+                                                   const std::vector<QPDFObjGen>& all_pages,
                                                    const std::vector<ObjectKey>& kept) {
   RawLeaves leaves;
+  leaves.all.insert(all_pages.begin(), all_pages.end());
   for (const ObjectKey& key : kept) {
     if (leaves.pages.count(key.og)) continue;
     auto leaf = raw_leaf_page(file, key.og, tree);
@@ -105,6 +107,12 @@ std::optional<RawLeaves> raw_leaves_under_new_tree(Writer& writer, const RawFile
       writer, kept, [&leaves](const ObjectKey& key) { return *leaves.pages.at(key.og); });
   writer.alias({0, tree}, leaves.root);
   return leaves;
+}
+
+Fate RawLeaves::operator()(const RawFile& file, QPDFObjGen og) const {
+  if (pages.count(og)) return Fate::Keep;
+  if (all.count(og)) return Fate::Null;
+  return raw_type_among(file, og, {"/Page", "/Pages", "/Catalog"}) ? Fate::Null : Fate::Keep;
 }
 
 Fate RebuiltTree::operator()(QPDFObjectHandle object) const {

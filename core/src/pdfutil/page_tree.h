@@ -44,9 +44,13 @@ class RawFile;
 struct RawLeaves {
   ObjectKey root;
   std::unordered_map<QPDFObjGen, std::shared_ptr<const Template>, ObjGenHash> pages;
+  std::unordered_set<QPDFObjGen, ObjGenHash> all;  // every page of the old tree
+  // What the writer makes of an object of the old structure, as RebuiltTree decides it.
+  Fate operator()(const RawFile& file, QPDFObjGen og) const;
 };
 std::optional<RawLeaves> raw_leaves_under_new_tree(Writer& writer, const RawFile& file,
                                                    QPDFObjGen tree,
+                                                   const std::vector<QPDFObjGen>& all_pages,
                                                    const std::vector<ObjectKey>& kept);
 
 // What a writer makes of the old structure once pages moved under new nodes:

@@ -80,21 +80,15 @@ std::optional<Bytes> delete_as_written(std::string_view input,
   for (QPDFObjGen og : kept_annots) removed_annots.erase(og);
   // The catalog keeps every entry; its /Pages, like the kept pages' /Parent, now names the new
   // tree.
-  auto leaves = pdfutil::raw_leaves_under_new_tree(writer, *file, *tree, kept);
+  auto leaves = pdfutil::raw_leaves_under_new_tree(writer, *file, *tree, *pages, kept);
   if (!leaves) return std::nullopt;
 
   // What pointed at a deleted page now holds null; lists lose the annotations that went with it.
   const QPDFObjGen catalog = *file->root();
-  const PageIds all(pages->begin(), pages->end());
   writer.set_raw_fate([&](ObjectKey key) {
-    QPDFObjGen og = key.og;
-    if (og == catalog) return pdfutil::Fate::Keep;
-    if (removed_annots.count(og)) return pdfutil::Fate::Omit;
-    if (leaves->pages.count(og)) return pdfutil::Fate::Keep;
-    if (all.count(og)) return pdfutil::Fate::Null;
-    return pdfutil::raw_type_among(*file, og, {"/Page", "/Pages", "/Catalog"})
-               ? pdfutil::Fate::Null
-               : pdfutil::Fate::Keep;
+    if (key.og == catalog) return pdfutil::Fate::Keep;
+    if (removed_annots.count(key.og)) return pdfutil::Fate::Omit;
+    return (*leaves)(*file, key.og);
   });
   return pdfutil::raw_write(writer, *file, {0, catalog}, pdfutil::save_version(file->version()));
 }

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <unordered_set>
-
 #include "error.h"
 #include "pdfutil/as_written.h"
 #include "pdfutil/objgen.h"
@@ -38,7 +36,7 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
   std::vector<ObjectKey> kept;
   for (uint32_t number = from_page; number <= to_page; ++number)
     kept.push_back({0, (*pages)[number - 1]});
-  auto leaves = pdfutil::raw_leaves_under_new_tree(writer, *file, *tree, kept);
+  auto leaves = pdfutil::raw_leaves_under_new_tree(writer, *file, *tree, *pages, kept);
   if (!leaves) return std::nullopt;
 
   pdfutil::Template catalog;
@@ -58,15 +56,7 @@ std::optional<Bytes> split_as_written(std::string_view input, uint32_t from_page
   catalog.text += ">>";
   ObjectKey catalog_key = writer.add_synthetic(std::move(catalog));
 
-  std::unordered_set<QPDFObjGen, pdfutil::ObjGenHash> all(pages->begin(), pages->end());
-  writer.set_raw_fate([&](ObjectKey key) {
-    QPDFObjGen og = key.og;
-    if (leaves->pages.count(og)) return pdfutil::Fate::Keep;
-    if (all.count(og)) return pdfutil::Fate::Null;
-    return pdfutil::raw_type_among(*file, og, {"/Page", "/Pages", "/Catalog"})
-               ? pdfutil::Fate::Null
-               : pdfutil::Fate::Keep;
-  });
+  writer.set_raw_fate([&](ObjectKey key) { return (*leaves)(*file, key.og); });
   return pdfutil::raw_write(writer, *file, catalog_key, pdfutil::save_version(file->version()));
 }
 
