@@ -415,8 +415,11 @@ std::string_view Objects::object_stream(uint32_t number) {
   }
   Value dictionary;
   auto data = decode_object_stream(number, dictionary);
-  if (!data) return {};
-  decoded_.emplace_front(number, std::move(*data));
+  return data ? hold_decoded(number, std::move(*data)) : std::string_view();
+}
+
+std::string_view Objects::hold_decoded(uint32_t number, std::string data) {
+  decoded_.emplace_front(number, std::move(data));
   if (decoded_.size() > kObjectStreamsKept) decoded_.pop_back();
   return decoded_.front().second;
 }
@@ -432,9 +435,7 @@ void Objects::unpack(uint32_t number) {
     return;
   ++streams_decoded_;
   const size_t headed = offsets_.find(number)->second;
-  decoded_.emplace_front(number, std::move(*data));
-  if (decoded_.size() > kObjectStreamsKept) decoded_.pop_back();
-  std::string_view packed = decoded_.front().second;
+  std::string_view packed = hold_decoded(number, std::move(*data));
   size_t base = static_cast<size_t>(std::max(0.0, first->number));
   size_t pos = 0;
   for (double n = 0; n < count->number; ++n) {

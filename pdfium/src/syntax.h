@@ -124,6 +124,9 @@ class Objects {
   // Object stream `number` decoded, decoding it again when it is no longer held; valid until
   // the next call.
   std::string_view object_stream(uint32_t number);
+  // Holds a decoded object stream as the one used last, letting go of the one used longest ago
+  // beyond those kept; valid until the next call.
+  std::string_view hold_decoded(uint32_t number, std::string data);
   const security::Key* key();
   std::string_view bytes_;
   std::string password_;
